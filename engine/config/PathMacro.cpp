@@ -1,0 +1,15 @@
+#include "engine/config/PathMacro.h"
+
+#include "engine/config/Directories.h"
+#include "platform/core/Files.h"
+
+std::string expandPathMacroCopy(std::string_view path) {
+    if (path.empty() || path.front() != '$') return std::string(path);
+    size_t close = path.find(')');
+    std::string_view rest = close == std::string_view::npos ? std::string_view{} : path.substr(close + 1);
+    bool rootData = path.find("ROOTDATA") != std::string_view::npos;
+    std::string folder = rootData ? gDirectories.getDataSubdir() : gDirectories.getInstallDir();
+    return folder + trov::normalizeSeparators(rest);
+}
+
+void expandPathMacro(std::string& path) { path = expandPathMacroCopy(path); }

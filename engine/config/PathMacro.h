@@ -1,0 +1,11 @@
+#pragma once
+// Catalogue path macros: "$(ROOTDATA)\x" stands for <install>/data/x, any other
+// "$(...)" for the install directory. Stored paths may use '\\'; it is read as '/'.
+
+#include <string>
+#include <string_view>
+
+// Expands a leading macro in place; a path without one is left as it is.
+void expandPathMacro(std::string& path);
+// The same expansion into a new text; the path itself is not changed.
+std::string expandPathMacroCopy(std::string_view path);

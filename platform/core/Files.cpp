@@ -1,0 +1,181 @@
+#include "platform/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+namespace trov {
+
+namespace {
+
+bool iequalChars(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), iequalChars);
+}
+
+// Glob match of '*' and '?', ignoring case.
+bool globMatch(std::string_view s, std::string_view p) {
+    size_t si = 0, pi = 0, star = std::string_view::npos, mark = 0;
+    while (si < s.size()) {
+        if (pi < p.size() && (p[pi] == '?' || iequalChars(p[pi], s[si]))) {
+            ++si;
+            ++pi;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            mark = si;
+        } else if (star != std::string_view::npos) {
+            pi = star + 1;
+            si = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+}
+
+std::string replaceSuffix(std::string_view name, std::string_view oldSuffix, std::string_view newSuffix) {
+    if (name.size() >= oldSuffix.size() && iequals(name.substr(name.size() - oldSuffix.size()), oldSuffix))
+        return std::string(name.substr(0, name.size() - oldSuffix.size())) + std::string(newSuffix);
+    return std::string(name);
+}
+
+}  // namespace
+
+std::string normalizeSeparators(std::string_view path) {
+    std::string out(path);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+std::string joinPath(std::string_view dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    std::string out(dir);
+    if (out.back() != '/') out += '/';
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    out += name;
+    return out;
+}
+
+std::optional<fs::path> findFileIgnoringCase(const fs::path& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return path;
+    fs::path dir = path.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string want = path.filename().string();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (iequals(it->path().filename().string(), want)) return path.parent_path() / it->path().filename();
+    }
+    return std::nullopt;
+}
+
+bool matchesMask(std::string_view name, std::string_view mask) { return globMatch(name, mask); }
+
+bool isReadOnlyFile(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & S_IWUSR) == 0;
+}
+
+bool makeWritable(const fs::path& path) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    return !ec;
+}
+
+bool makeReadOnly(const fs::path& path) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, ec);
+    return !ec;
+}
+
+std::string programFileName(std::string_view windowsName) { return replaceSuffix(windowsName, ".exe", ""); }
+
+std::string libraryFileName(std::string_view windowsName) { return replaceSuffix(windowsName, ".dll", ".so"); }
+
+LineReader::LineReader(const fs::path& path) : in_(path, std::ios::binary) {}
+
+bool LineReader::next(std::string& line) {
+    if (!in_.is_open() || !std::getline(in_, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++lineNumber_;
+    return true;
+}
+
+SafeFileWriter::SafeFileWriter(fs::path target) : target_(std::move(target)) {
+    fs::path dir = target_.parent_path();
+    if (dir.empty()) dir = ".";
+    if (auto temp = createUniqueFile(dir, "." + target_.filename().string() + ".tmp")) {
+        temp_ = *temp;
+        out_.open(temp_, std::ios::binary | std::ios::trunc);
+    }
+}
+
+SafeFileWriter::~SafeFileWriter() {
+    if (!committed_ && !temp_.empty()) {
+        if (out_.is_open()) out_.close();
+        std::error_code ec;
+        fs::remove(temp_, ec);
+    }
+}
+
+bool SafeFileWriter::commit() {
+    if (committed_ || !out_.is_open()) return false;
+    out_.flush();
+    bool ok = out_.good();
+    out_.close();
+    ok = ok && !out_.fail();
+    if (!ok) return false;
+    // Keep the old file's mode bits; a new file gets the usual ones.
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0)
+        ::chmod(temp_.c_str(), st.st_mode & 07777);
+    else
+        ::chmod(temp_.c_str(), 0644);
+    std::error_code ec;
+    fs::rename(temp_, target_, ec);
+    if (ec) return false;
+    committed_ = true;
+    return true;
+}
+
+bool writeFileSafely(const fs::path& target, std::string_view content) {
+    SafeFileWriter w(target);
+    if (!w.isOpen()) return false;
+    w.write(content);
+    return w.commit();
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix) {
+    static std::mt19937_64 rng{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path p = dir / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000000));
+        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return p;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace trov

@@ -1,0 +1,117 @@
+#include "platform/core/Reporter.h"
+
+#include <cstdio>
+
+namespace trov {
+
+namespace {
+
+class DefaultReporter : public Reporter {
+public:
+    int errorBox(const std::string& caption, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return 0;
+    }
+    void infoBox(const std::string& caption, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+    bool askYesNo(const std::string& caption, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s (answered no)\n", caption.c_str(), text.c_str());
+        return false;
+    }
+    std::optional<std::string> chooseFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+DefaultReporter gDefaultReporter;
+Reporter* gReporter = nullptr;
+
+void printMessage(const std::string& caption, const std::string& text) {
+    std::printf("Message: %s\n   %s %d\n", caption.c_str(), text.c_str(), 0);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Reporter& reporter() { return gReporter ? *gReporter : gDefaultReporter; }
+
+Reporter* setReporter(Reporter* r) {
+    Reporter* old = gReporter;
+    gReporter = r;
+    return old;
+}
+
+int showErrorBox(std::string_view caption, std::string_view text, int code) {
+    std::string full(text);
+    if (code != 0) full += " " + std::to_string(code);
+    return reporter().errorBox(std::string(caption), full);
+}
+
+void showInfoBox(std::string_view caption, std::string_view text) {
+    reporter().infoBox(std::string(caption), std::string(text));
+}
+
+bool askYesNo(std::string_view caption, std::string_view text) {
+    return reporter().askYesNo(std::string(caption), std::string(text));
+}
+
+int ConsoleReporter::errorBox(const std::string& caption, const std::string& text) {
+    printMessage(caption, text);
+    return 0;
+}
+void ConsoleReporter::infoBox(const std::string& caption, const std::string& text) {
+    printMessage(caption, text);
+}
+bool ConsoleReporter::askYesNo(const std::string& caption, const std::string& text) {
+    printMessage(caption, text);
+    return false;
+}
+std::optional<std::string> ConsoleReporter::chooseFile(const std::string& caption,
+                                                       const std::string& missingPath) {
+    printMessage(caption, missingPath);
+    return std::nullopt;
+}
+
+RecordingReporter::RecordingReporter() { previous_ = setReporter(this); }
+RecordingReporter::~RecordingReporter() { setReporter(previous_); }
+
+int RecordingReporter::errorBox(const std::string& caption, const std::string& text) {
+    entries_.push_back({Kind::Error, caption, text});
+    return 0;
+}
+void RecordingReporter::infoBox(const std::string& caption, const std::string& text) {
+    entries_.push_back({Kind::Info, caption, text});
+}
+bool RecordingReporter::askYesNo(const std::string& caption, const std::string& text) {
+    entries_.push_back({Kind::Question, caption, text});
+    if (yesNoAnswers_.empty()) return false;
+    bool a = yesNoAnswers_.front();
+    yesNoAnswers_.erase(yesNoAnswers_.begin());
+    return a;
+}
+std::optional<std::string> RecordingReporter::chooseFile(const std::string& caption,
+                                                         const std::string& missingPath) {
+    entries_.push_back({Kind::ChooseFile, caption, missingPath});
+    if (fileAnswers_.empty()) return std::nullopt;
+    auto a = fileAnswers_.front();
+    fileAnswers_.erase(fileAnswers_.begin());
+    return a;
+}
+
+std::vector<RecordingReporter::Entry> RecordingReporter::errors() const {
+    std::vector<Entry> out;
+    for (const auto& e : entries_)
+        if (e.kind == Kind::Error) out.push_back(e);
+    return out;
+}
+
+bool RecordingReporter::hasError(std::string_view caption, std::string_view textPart) const {
+    for (const auto& e : entries_)
+        if (e.kind == Kind::Error && e.caption == caption &&
+            (textPart.empty() || e.text.find(textPart) != std::string::npos))
+            return true;
+    return false;
+}
+
+}  // namespace trov

@@ -1,0 +1,86 @@
+#pragma once
+// The one seam through which the engine reports faults and asks questions.
+// The program decides how they are shown: message boxes on the desktop,
+// "Message:" lines in the runner, a recording in tests.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trov {
+
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    // An error box: caption and the full text (the code, if any, already appended).
+    virtual int errorBox(const std::string& caption, const std::string& text) = 0;
+    // A plain information box.
+    virtual void infoBox(const std::string& caption, const std::string& text) = 0;
+    // A yes/no question; true for yes.
+    virtual bool askYesNo(const std::string& caption, const std::string& text) = 0;
+    // Asks for a replacement of a missing file; nothing when the user declines.
+    virtual std::optional<std::string> chooseFile(const std::string& caption,
+                                                  const std::string& missingPath) = 0;
+};
+
+// The process-wide reporter. Without one installed, reports go to standard error
+// and questions are answered no.
+Reporter& reporter();
+// Installs a reporter (not owned) and returns the one it replaces; null restores the default.
+Reporter* setReporter(Reporter* r);
+
+// Shows an error box; a non-zero code is appended to the text as " %d".
+int showErrorBox(std::string_view caption, std::string_view text, int code = 0);
+void showInfoBox(std::string_view caption, std::string_view text);
+bool askYesNo(std::string_view caption, std::string_view text);
+
+// Writes every report to standard output as "Message: %s\n   %s %d\n" (the runner's form).
+class ConsoleReporter : public Reporter {
+public:
+    int errorBox(const std::string& caption, const std::string& text) override;
+    void infoBox(const std::string& caption, const std::string& text) override;
+    bool askYesNo(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> chooseFile(const std::string& caption,
+                                          const std::string& missingPath) override;
+};
+
+// Records every report; questions take their answers from a queue (no when empty).
+class RecordingReporter : public Reporter {
+public:
+    enum class Kind { Error, Info, Question, ChooseFile };
+    struct Entry {
+        Kind kind;
+        std::string caption;
+        std::string text;
+    };
+
+    RecordingReporter();  // installs itself
+    ~RecordingReporter() override;  // restores the previous reporter
+    RecordingReporter(const RecordingReporter&) = delete;
+    RecordingReporter& operator=(const RecordingReporter&) = delete;
+
+    int errorBox(const std::string& caption, const std::string& text) override;
+    void infoBox(const std::string& caption, const std::string& text) override;
+    bool askYesNo(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> chooseFile(const std::string& caption,
+                                          const std::string& missingPath) override;
+
+    void answerYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
+    void answerFile(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<Entry> errors() const;
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+    // True when an error box had this caption (and, when given, a text containing the part).
+    bool hasError(std::string_view caption, std::string_view textPart = {}) const;
+
+private:
+    std::vector<Entry> entries_;
+    std::vector<bool> yesNoAnswers_;
+    std::vector<std::optional<std::string>> fileAnswers_;
+    Reporter* previous_ = nullptr;
+};
+
+}  // namespace trov

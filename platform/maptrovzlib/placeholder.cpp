@@ -1,0 +1,2 @@
+// Replaced by the zip extension library.
+extern "C" void* initZip() { return nullptr; }

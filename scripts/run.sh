@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds and runs the main job on the bundled sample installation.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >/dev/null
+exec build/install/trovdesk/sessioninfo build/install
