@@ -1,2 +1,0 @@
-// Replaced by the zip extension library.
-extern "C" void* initZip() { return nullptr; }

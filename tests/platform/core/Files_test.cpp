@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Files.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using testing_support::readText;
+using testing_support::TempDir;
+using testing_support::writeText;
+
+TEST(Files, NameHelpers) {
+    EXPECT_EQ(trov::libraryFileName("maptrovzlib.dll"), "maptrovzlib.so");
+    EXPECT_EQ(trov::libraryFileName("ZLIB.DLL"), "ZLIB.so");
+    EXPECT_EQ(trov::programFileName("trov.exe"), "trov");
+    EXPECT_EQ(trov::programFileName("trov"), "trov");
+    EXPECT_EQ(trov::normalizeSeparators("bitmap\\backgrounds\\x.jpg"), "bitmap/backgrounds/x.jpg");
+    EXPECT_EQ(trov::joinPath("a/", "/b"), "a/b");
+    EXPECT_EQ(trov::joinPath("", "b"), "b");
+
+    struct Mask {
+        const char* name;
+        const char* mask;
+        bool matches;
+    };
+    for (const Mask& m : std::vector<Mask>{{"a.SOL", "*.sol", true},
+                                           {"a.sol.bak", "*.sol", false},
+                                           {"ab.rot", "a?.rot", true},
+                                           {"a.rot", "a?.rot", false}})
+        EXPECT_EQ(trov::matchesMask(m.name, m.mask), m.matches) << m.name << " " << m.mask;
+}
+
+TEST(Files, FindsExactThenIgnoringCase) {
+    TempDir tmp;
+    writeText(tmp / "Soil.SOL", "x");
+    EXPECT_EQ(trov::findFileIgnoringCase(tmp / "Soil.SOL"), tmp / "Soil.SOL");
+    EXPECT_EQ(trov::findFileIgnoringCase(tmp / "soil.sol"), tmp / "Soil.SOL");
+    EXPECT_FALSE(trov::findFileIgnoringCase(tmp / "other.sol").has_value());
+    EXPECT_FALSE(trov::findFileIgnoringCase(tmp / "nofolder" / "soil.sol").has_value());
+}
+
+TEST(Files, SafeWriterReplacesOnlyOnCommitAndKeepsModeBits) {
+    TempDir tmp;
+    const fs::path target = tmp / "user.rot";
+    writeText(target, "old");
+    ASSERT_TRUE(trov::makeReadOnly(target));
+    {
+        trov::SafeFileWriter w(target);
+        ASSERT_TRUE(w.isOpen());
+        w.write("half");
+    }  // not committed
+    EXPECT_EQ(readText(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
+
+    EXPECT_TRUE(trov::writeFileSafely(target, "new"));
+    EXPECT_EQ(readText(target), "new");
+    EXPECT_TRUE(trov::isReadOnlyFile(target));
+    EXPECT_TRUE(trov::makeWritable(target));
+    EXPECT_FALSE(trov::isReadOnlyFile(target));
+    EXPECT_FALSE(trov::writeFileSafely(tmp / "missing" / "x.txt", "x"));
+}
+
+TEST(Files, LineReaderAcceptsBothLineEnds) {
+    TempDir tmp;
+    writeText(tmp / "f.txt", "one\r\ntwo\nthree");
+    trov::LineReader r(tmp / "f.txt");
+    std::vector<std::string> lines;
+    for (std::string line; r.next(line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(r.lineNumber(), 3);
+    EXPECT_FALSE(trov::LineReader(tmp / "missing.txt").isOpen());
+}
