@@ -13,7 +13,8 @@ extern DatabaseManager* gDatabaseManager;
 extern Configuration* gConfiguration;
 
 // Checks the catalogue and the session directory, fills gDirectories and builds
-// the database manager. 1 on success, 0 on failure.
+// the database manager. 1 on success, 0 on failure, -1 when a definition file
+// stopped the start (its message has been shown; the program ends with code 1).
 int initInterface(std::string_view cataloguePath, std::string_view installDir, std::string_view dataDir,
                   std::string_view sessionDir);
 // Builds the configuration (defaults, "trovdesk.cfg", profile, URL table); false
