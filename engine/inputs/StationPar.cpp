@@ -1,0 +1,183 @@
+#include "engine/inputs/StationPar.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/inputs/ClimateInputText.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whole part of a value read from a file, kept within what an int holds.
+int wholeNumber(float v) {
+    if (!(v > -1.0e9f)) return -1000000000;
+    if (!(v < 1.0e9f)) return 1000000000;
+    return static_cast<int>(v);
+}
+
+const std::pair<const char*, const char*> kStates[] = {
+    {"AL", "Alabama"},        {"AK", "Alaska"},         {"AZ", "Arizona"},        {"AR", "Arkansas"},
+    {"CA", "California"},     {"CO", "Colorado"},       {"CT", "Connecticut"},    {"DE", "Delaware"},
+    {"FL", "Florida"},        {"GA", "Georgia"},        {"HI", "Hawaii"},         {"ID", "Idaho"},
+    {"IL", "Illinois"},       {"IN", "Indiana"},        {"IA", "Iowa"},           {"KS", "Kansas"},
+    {"KY", "Kentucky"},       {"LA", "Louisiana"},      {"ME", "Maine"},          {"MD", "Maryland"},
+    {"MA", "Massachusetts"},  {"MI", "Michigan"},       {"MN", "Minnesota"},      {"MS", "Mississippi"},
+    {"MO", "Missouri"},       {"MT", "Montana"},        {"NE", "Nebraska"},       {"NV", "Nevada"},
+    {"NH", "New Hampshire"},  {"NJ", "New Jersey"},     {"NM", "New Mexico"},     {"NY", "New York"},
+    {"NC", "North Carolina"}, {"ND", "North Dakota"},   {"OH", "Ohio"},           {"OK", "Oklahoma"},
+    {"OR", "Oregon"},         {"PA", "Pennsylvania"},   {"RI", "Rhode Island"},   {"SC", "South Carolina"},
+    {"SD", "South Dakota"},   {"TN", "Tennessee"},      {"TX", "Texas"},          {"UT", "Utah"},
+    {"VT", "Vermont"},        {"VA", "Virginia"},       {"WA", "Washington"},     {"WV", "West Virginia"},
+    {"WI", "Wisconsin"},      {"WY", "Wyoming"},        {"DC", "District of Columbia"},
+    {"PR", "Puerto Rico"},    {"PI", "Pacific Islands"},
+};
+
+}  // namespace
+
+stationPar::stationPar(std::string_view path) : path_(trov::normalizeSeparators(path)) {}
+
+bool stationPar::read() {
+    read_ = true;
+    if (path_.empty()) return read_ = false;
+    const std::string path = climate_text::locateFile(path_);
+    if (!climate_text::pathFits(path, kPathLimit)) return read_ = false;
+    climate_text::BoundedLineReader in(path, kLineLimit);
+    if (!in.isOpen()) {
+        std::error_code ec;
+        const std::string cwd = std::filesystem::current_path(ec).string();
+        trov::showErrorBox(path, trov::strprintf("Could not find PAR file %s from directory: %s", path.c_str(), cwd.c_str()));
+        return read_ = false;
+    }
+    path_ = path;
+
+    std::string line;
+    auto nextLine = [&](std::size_t limit) {
+        const bool ok = in.next(line);
+        if (line.size() > limit || in.lastWasCut()) {
+            line.resize(limit);
+            reportLongLine(in.lineNumber());
+        }
+        return ok;
+    };
+    if (nextLine(kNameLineLimit)) readNameLine(line);
+    if (nextLine(kLineLimit)) {
+        float years = 0;
+        if (climate_text::scan(line, " LATT=%f LONG=%f YEARS=%f TYPE=%d", {&latitude_, &longitude_, &years, &type_}) >= 3)
+            years_ = wholeNumber(years);
+    }
+    if (nextLine(kLineLimit)) climate_text::scan(line, " ELEVATION =%f TP5 =%f TP6=%f ", {&elevation_, &tp5_, &tp6_});
+    int rows = 0;
+    while (rows < kRows && nextLine(kLineLimit)) {
+        if (!readRow(line, rows)) {
+            trov::showErrorBox(trov::strprintf("Error in reading .PAR file %s", path.c_str()), path);
+            return read_ = false;
+        }
+        ++rows;
+    }
+    // A file ending early would be written back with empty rows.
+    if (rows < kRows) {
+        trov::showErrorBox(trov::strprintf("Error in reading .PAR file %s", path.c_str()),
+                           trov::strprintf("%s ends at line %d, before all %d rows were read", path.c_str(),
+                                           in.lineNumber(), kRows));
+        return read_ = false;
+    }
+    return read_;
+}
+
+void stationPar::reportLongLine(int lineNumber) const {
+    trov::showErrorBox(trov::strprintf("Error in reading .PAR file %s", path_.c_str()),
+                       climate_text::longLineText(path_, lineNumber, lineNumber == 1 ? kNameLineLimit : kLineLimit));
+}
+
+// The name field is the line's first 40 characters; its last word is the state
+// code when it has at most 3 characters.
+void stationPar::readNameLine(std::string_view line) {
+    if (line.size() < kNameField) {
+        // The characters after the end count as part of the last word.
+        stateCode_ = "???";
+        stationName_ = std::string(line);
+    } else {
+        const std::string field(line.substr(0, kNameField));
+        std::size_t i = kNameField - 1;
+        while (i > 0 && isBlank(field[i])) --i;
+        std::size_t j = i;
+        while (j > 0 && !isBlank(field[j])) --j;
+        const std::size_t length = i - j;
+        if (length > 3) {
+            stateCode_ = "???";
+            stationName_ = field;
+        } else {
+            stateCode_ = field.substr(j + 1, length);
+            std::size_t k = j;
+            while (k > 0 && isBlank(field[k])) --k;
+            stationName_ = field.substr(0, k + 1);
+        }
+    }
+    // The writer puts one blank before the name; without taking it off again the
+    // name would grow by a blank at every read and write.
+    if (!stationName_.empty() && stationName_.front() == ' ') stationName_.erase(0, 1);
+}
+
+bool stationPar::readRow(std::string_view line, int row) {
+    Row values{};
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        const std::size_t at = kLabelWidth + m * kValueWidth;
+        const std::string_view field = at < line.size() ? line.substr(at, kValueWidth) : std::string_view{};
+        if (climate_text::scan(field, "%f", {&values[m]}) < 1) return false;
+    }
+    values_[static_cast<std::size_t>(row)] = values;
+    labels_[static_cast<std::size_t>(row)] = std::string(line.substr(0, kLabelWidth));
+    return true;
+}
+
+bool stationPar::write(std::optional<std::string_view> newPath) {
+    if (newPath) {
+        const std::string path = trov::normalizeSeparators(*newPath);
+        if (!climate_text::pathFits(path, kPathLimit)) return false;
+        path_ = path;
+    }
+    if (path_.empty()) return false;
+    const std::string nameAndState = stationName_ + " " + stateCode_;
+    std::string text = trov::strprintf(" %-39s 999999 0\n", nameAndState.c_str());
+    text += trov::strprintf(" LATT=%7.2lf LONG=%7.2lf YEARS= %2d. TYPE= %1d \n", static_cast<double>(latitude_),
+                            static_cast<double>(longitude_), years_, type_);
+    text += trov::strprintf(" ELEVATION =%5d. TP5 =%5.2f TP6=%5.2f \n", wholeNumber(elevation_),
+                            static_cast<double>(tp5_), static_cast<double>(tp6_));
+    for (std::size_t r = 0; r < values_.size(); ++r) text += writeRows(labels_[r], values_[r]);
+    text += "\n\n\n";
+    return trov::writeFileSafely(path_, text);
+}
+
+std::string stationPar::writeRows(std::string_view label, const Row& values) {
+    const bool solar = label.find("SOL") != std::string_view::npos;
+    const int decimals = solar ? 1 : label.find("Time") != std::string_view::npos ? 3 : 2;
+    std::string line = trov::strprintf("%8.*s", static_cast<int>(label.size()), label.data());
+    for (float v : values) line += trov::strprintf("%6.*f", decimals, static_cast<double>(v));
+    // A small negative value shows as a blank, a minus sign and its decimals.
+    if (!solar)
+        for (auto at = line.find("-0."); at != std::string::npos; at = line.find("-0.", at + 3)) line.replace(at, 3, " -.");
+    return line + "\n";
+}
+
+int stationPar::getRow(int row, Row& values) const {
+    if (row < 0 || row >= kRows) return 0;
+    values = values_[static_cast<std::size_t>(row)];
+    return kMonths;
+}
+
+void stationPar::setRow(int row, const Row& values) {
+    if (row < 0 || row >= kRows) return;
+    values_[static_cast<std::size_t>(row)] = values;
+}
+
+std::optional<std::string> stationPar::getStateName() const {
+    if (stateCode_.size() >= 3) return std::nullopt;
+    const std::string code = stateCode_.substr(0, 2);
+    for (const auto& [abbreviation, name] : kStates)
+        if (code == abbreviation) return std::string(name);
+    return std::nullopt;
+}
