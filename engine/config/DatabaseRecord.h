@@ -61,6 +61,13 @@ public:
     // Reads the kind's parameter lines, which follow the comment lines in a record file.
     virtual void readBody(LineSource& in);
 
+    // The record parameter editor's generic view of a kind: how many parameters
+    // it shows as text, the display text of one in metric or English units, and
+    // the entry of a typed text. Kinds without editor texts keep these.
+    virtual int editorParameterCount() const { return 0; }
+    virtual std::string getParameterText(int /*index*/, bool /*english*/) const { return {}; }
+    virtual void setParameterText(int /*index*/, std::string_view /*text*/, bool /*english*/) {}
+
 protected:
     // The three comment lines, an unset one as an empty line.
     void printComments(std::ostream& out) const;
