@@ -6,6 +6,7 @@
 #include "engine/config/ConfigurationText.h"
 #include "engine/config/DatabaseManager.h"
 #include "engine/config/Session.h"
+#include "engine/config/TextScanner.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
@@ -68,7 +69,7 @@ std::string Configuration::getManagementVersion() const {
 int Configuration::setManagementVersion(std::string_view text) {
     // Read and scaled in single precision, as the code has always been made.
     std::optional<int> code;
-    if (auto v = config_text::leadingFloat(text)) {
+    if (auto v = scanFloat(text)) {
         float scaled = *v * 10.0f;
         code = config_text::truncateToInt(scaled);
     }
@@ -79,7 +80,7 @@ int Configuration::setManagementVersion(std::string_view text) {
 std::string Configuration::climateDataVersion() const { return climateDataVersion_ == 1995 ? "1995" : "2015"; }
 
 int Configuration::setClimateDataVersion(std::string_view text) {
-    climateDataVersion_ = config_text::leadingInt(text).value_or(2015);
+    climateDataVersion_ = scanInt(text).value_or(2015);
     return climateDataVersion_;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/config/Configuration.h"
 #include "engine/config/ConfigurationText.h"
 #include "engine/config/PathMacro.h"
+#include "engine/config/TextScanner.h"
 #include "platform/core/Files.h"
 
 using namespace config_text;
@@ -25,7 +26,7 @@ bool isInsideInstall(const fs::path& full, const std::string& installDir) {
     if (ec || install.empty()) return false;
     if (install.size() > 1 && install.back() == '/') install.pop_back();
     const std::string text = full.string();
-    if (text.size() < install.size() || !iequals(std::string_view(text).substr(0, install.size()), install))
+    if (text.size() < install.size() || !equalsIgnoringCase(std::string_view(text).substr(0, install.size()), install))
         return false;
     return text.size() == install.size() || install.back() == '/' || text[install.size()] == '/';
 }
@@ -58,7 +59,7 @@ bool Configuration::applyExtensionLine(std::string_view line, const std::string&
     if (rest.empty() || rest.front() == '#') return false;
     const std::string_view keyword = nextWord(rest);
 
-    if (iequals(keyword, "profile")) {
+    if (equalsIgnoringCase(keyword, "profile")) {
         std::size_t eq = rest.find('=');
         if (eq == std::string_view::npos) return false;
         std::string_view after = rest.substr(eq + 1);
@@ -67,31 +68,31 @@ bool Configuration::applyExtensionLine(std::string_view line, const std::string&
         loadProfile(installDir, name);
         return true;
     }
-    if (iequals(keyword, "rem")) {
+    if (equalsIgnoringCase(keyword, "rem")) {
         applyRemLine(trimTrailingBlanks(skipBlanks(rest)), installDir);
         return false;
     }
     if (!extension_) return false;
 
-    if (iequals(keyword, "title")) {
+    if (equalsIgnoringCase(keyword, "title")) {
         std::string_view title = skipBlanks(rest);
         if (!title.empty()) title_ = title.substr(0, kTitleCapacity);  // shown only, so cut
-    } else if (iequals(keyword, "add")) {
-        if (!iequals(nextWord(rest), "database")) return false;
+    } else if (equalsIgnoringCase(keyword, "add")) {
+        if (!equalsIgnoringCase(nextWord(rest), "database")) return false;
         auto a = splitAssignment(rest);
         if (!a || a->key.empty()) return false;
         std::string path(trimTrailingBlanks(a->rest));
         if (path.empty()) return false;
         expandPathMacro(path);
         addDatabaseFile(a->key, trov::normalizeSeparators(path));
-    } else if (iequals(keyword, "RENAME_OP")) {
+    } else if (equalsIgnoringCase(keyword, "RENAME_OP")) {
         std::string_view first = skipBlanks(rest);
         std::size_t end = closingQuoteEnd(first);
         if (end == std::string_view::npos) return false;
         std::string_view second = skipBlanks(first.substr(end));
         if (closingQuoteEnd(second) == std::string_view::npos) return false;
         renameOperationType(quotedText(first), quotedText(second));
-    } else if (iequals(keyword, "HIDE_OP")) {
+    } else if (equalsIgnoringCase(keyword, "HIDE_OP")) {
         std::string_view name = skipBlanks(rest);
         if (closingQuoteEnd(name) == std::string_view::npos) return false;
         hideOperationType(quotedText(name));

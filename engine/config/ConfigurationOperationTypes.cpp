@@ -2,6 +2,7 @@
 
 #include "engine/config/Configuration.h"
 #include "engine/config/ConfigurationText.h"
+#include "engine/config/TextScanner.h"
 
 // The operation types of the management editor. Files and the model keep the
 // default names; renaming and hiding only change what the user sees.
@@ -39,7 +40,7 @@ void Configuration::initOperationTypes() {
 template <typename Table>
 auto Configuration::findOperationType(Table& table, std::string_view name) -> decltype(&table[0]) {
     for (auto& t : table)
-        if (config_text::iequals(t.defaultName, name)) return &t;
+        if (equalsIgnoringCase(t.defaultName, name)) return &t;
     return nullptr;
 }
 

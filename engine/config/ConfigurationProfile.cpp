@@ -6,6 +6,7 @@
 
 #include "engine/config/Configuration.h"
 #include "engine/config/ConfigurationText.h"
+#include "engine/config/TextScanner.h"
 #include "engine/projects/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -102,7 +103,7 @@ void Configuration::readProfile(trov::LineReader& in) {
         // Over-long keys and values refuse the line; the conductivity list is read
         // from the line itself and only bounded by it.
         if (!a || a->key.size() > kFieldCapacity) continue;
-        if (iequals(a->key, "soilRestrictKsat")) {
+        if (equalsIgnoringCase(a->key, "soilRestrictKsat")) {
             readKsatList(a->rest);
             continue;
         }
@@ -141,11 +142,11 @@ void Configuration::applyProfileValue(std::string_view key, std::string_view val
     for (const auto& [name, member] : kFlags)
         if (key == name) return void(this->*member = value == "yes");
     for (const auto& [name, member] : kIntegers)
-        if (key == name) return void(this->*member = leadingInt(value).value_or(0));
+        if (key == name) return void(this->*member = scanInt(value).value_or(0));
     for (const auto& [name, member] : kReals)
         if (key == name) {
             // An unreadable number leaves the value as it was.
-            if (auto v = leadingFloat(value)) this->*member = *v;
+            if (auto v = scanFloat(value)) this->*member = *v;
             return;
         }
     for (int layer = 0; layer < kLegendLayerCount; ++layer)
@@ -156,7 +157,7 @@ void Configuration::applyProfileValue(std::string_view key, std::string_view val
     } else if (key == "soilVersion") {
         setSoilVersion(value);
     } else if (key == "trov_version") {
-        int year = leadingInt(value).value_or(2012);
+        int year = scanInt(value).value_or(2012);
         modelYear_ = year == 2022 ? 2024 : year;
     } else if (key == "pluvexDataVersion") {
         setClimateDataVersion(value);
@@ -187,10 +188,10 @@ void Configuration::readGraphicsBlock(trov::LineReader& in) {
 void Configuration::readLegendBlock(int layer, trov::LineReader& in) {
     std::string raw;
     if (!in.next(raw)) return;
-    FieldScanner header(boundedLine(raw));
-    auto colour = header.integer(16);
-    auto flag = colour && header.comma() ? header.integer() : std::nullopt;
-    auto count = flag && header.comma() ? header.integer() : std::nullopt;
+    TextScanner header(boundedLine(raw));
+    auto colour = header.readInteger(16);
+    auto flag = colour && header.expect(',') ? header.readInteger() : std::nullopt;
+    auto count = flag && header.expect(',') ? header.readInteger() : std::nullopt;
     // A header that cannot be read leaves the layer as it was.
     if (!count || *colour < 0 || *colour > static_cast<long long>(UINT32_MAX)) return;
     LegendLayer& l = legends_[static_cast<std::size_t>(layer)];
@@ -202,13 +203,13 @@ void Configuration::readLegendBlock(int layer, trov::LineReader& in) {
     auto lows = l.lows;
     auto highs = l.highs;
     for (std::size_t i = 0; i < static_cast<std::size_t>(l.classCount) && in.next(raw); ++i) {
-        FieldScanner line(boundedLine(raw));
-        if (!line.integer() || !line.comma()) continue;
-        auto low = line.real();
+        TextScanner line(boundedLine(raw));
+        if (!line.readInteger() || !line.expect(',')) continue;
+        auto low = line.readDouble();
         if (!low) continue;
         lows[i] = static_cast<float>(*low);
-        if (!line.comma()) continue;
-        if (auto high = line.real()) highs[i] = static_cast<float>(*high);
+        if (!line.expect(',')) continue;
+        if (auto high = line.readDouble()) highs[i] = static_cast<float>(*high);
     }
     if (l.classCount > 0) setShadingClasses(layer, lows, highs);
 }
@@ -220,7 +221,7 @@ void Configuration::readKsatList(std::string_view list) {
     std::size_t stored = 0;
     while (stored < ksat_.size()) {
         std::size_t comma = list.find(',');
-        if (auto v = leadingDouble(list.substr(0, comma))) ksat_[stored++] = *v;
+        if (auto v = scanDouble(list.substr(0, comma))) ksat_[stored++] = *v;
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
     }

@@ -1,13 +1,15 @@
 #pragma once
 // Small scanners for the line-oriented texts of the configuration: the profile,
 // "trovdesk.cfg" and "urls.txt". They work on views of one line and never read
-// past its end; numbers are read as the C scanners would read a leading number.
+// past its end. Numbers and letter case are read with engine/config/TextScanner.h.
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/config/TextScanner.h"
 
 namespace config_text {
 
@@ -25,7 +27,8 @@ std::string_view trimTrailingBlanks(std::string_view s);
 // The next blank-separated word (blanks before it skipped); the view moves past it.
 std::string_view nextWord(std::string_view& s);
 
-bool iequals(std::string_view a, std::string_view b);
+// The same as equalsIgnoringCase, under the name older callers use.
+inline bool iequals(std::string_view a, std::string_view b) { return equalsIgnoringCase(a, b); }
 
 // Stores the text when it fits the capacity; a longer one is refused (false).
 bool assignBounded(std::string& to, std::string_view text, std::size_t capacity);
@@ -44,12 +47,6 @@ std::string_view quotedText(std::string_view s);
 // The position just past the closing quote of a quoted text; npos when not closed.
 std::size_t closingQuoteEnd(std::string_view s);
 
-// Leading numbers after blanks; nothing when no digits begin there or the value
-// does not fit.
-std::optional<long long> leadingInteger(std::string_view s, int base = 10);
-std::optional<int> leadingInt(std::string_view s);
-std::optional<double> leadingDouble(std::string_view s);
-std::optional<float> leadingFloat(std::string_view s);
 // Truncates towards zero; nothing when the value is not finite or beyond int.
 std::optional<int> truncateToInt(double value);
 
@@ -57,18 +54,5 @@ std::optional<int> truncateToInt(double value);
 // first, then ignoring letter case).
 std::string programFolderFile(std::string_view installDir, std::string_view name);
 std::optional<std::filesystem::path> findProgramFolderFile(std::string_view installDir, std::string_view name);
-
-// Reads comma-separated fields of one line as a C scanner would ("%x,%d,%d").
-class FieldScanner {
-public:
-    explicit FieldScanner(std::string_view line) : rest_(line) {}
-    std::optional<long long> integer(int base = 10);
-    std::optional<double> real();
-    // Consumes one literal comma; false when the next character is not one.
-    bool comma();
-
-private:
-    std::string_view rest_;
-};
 
 }  // namespace config_text

@@ -1,9 +1,39 @@
 #include "engine/config/ContourDB.h"
 
+#include "engine/config/Configuration.h"
+#include "engine/config/RangeBodyReader.h"
+#include "engine/config/Session.h"
+#include "platform/core/Format.h"
+
 ContourDB::ContourDB(std::string_view name, std::string_view path, int flag, bool load)
     : RecordDatabase(name, path, flag, load, 5) {}
 
-// The contouring parameter lines are not read or written yet: only the comment lines.
-void ContourRecord::print(std::ostream& out) const { printComments(out); }
-void ContourRecord::readBody(LineSource&) {}
-void ContourRecord::copyParametersFrom(const ContourRecord&) {}
+void ContourRecord::print(std::ostream& out) const {
+    printComments(out);
+    const auto& v = values_;
+    out << trov::strprintf("%.5f %.5f %.5f %.5f\n", v[0], v[1], v[2], v[3]);
+}
+
+void ContourRecord::readBody(LineSource& in) {
+    auto& v = values_;
+    RangeBodyReader(in, "Contouring", *this).readLine({&v[0], &v[1], &v[2], &v[3]});
+}
+
+void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay, bool withKey,
+                                    int contouring2012) const {
+    const int versionCode = gConfiguration ? gConfiguration->getManagementVersionCode() : 984;
+    writeManagement(out, firstDay, lastDay, withKey, contouring2012, versionCode);
+}
+
+void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay, bool withKey, int contouring2012,
+                                    int versionCode) const {
+    if (withKey) out << getKey() << '\n';
+    printComments(out);
+    if (withKey) out << "1  #landuse\n";  // contouring is a cropland practice
+    const auto& v = values_;
+    if (versionCode == 984)
+        out << trov::strprintf("%.5f %.5f %.5f %.5f\n\n", v[0], v[1], v[2], v[3]);
+    else
+        out << trov::strprintf("%.5f %.5f %.5f %.5f  %d %d %d\n\n", v[0], v[1], v[2], v[3], firstDay, lastDay,
+                               contouring2012);
+}

@@ -1,5 +1,12 @@
 #include "engine/config/DailyIrrDB.h"
 
+#include <algorithm>
+
+#include "engine/config/ImpoundNumberLines.h"
+#include "platform/core/Format.h"
+
+using namespace number_lines;
+
 DailyIrrDB::DailyIrrDB(std::string_view name, std::string_view path, int flag, bool load)
     : RecordDatabase(name, path, flag, load, 12) {}
 
@@ -9,7 +16,43 @@ DailyIrrRecord* DailyIrrDB::addRecord(std::string_view key, std::string_view nam
     return record;
 }
 
-// The daily irrigation parameter lines are not read or written yet: only the comment lines.
-void DailyIrrRecord::print(std::ostream& out) const { printComments(out); }
-void DailyIrrRecord::readBody(LineSource&) {}
-void DailyIrrRecord::copyParametersFrom(const DailyIrrRecord& source) { dailyType = source.dailyType; }
+void DailyIrrRecord::readBody(LineSource& source) {
+    NumberLineReader in(source, "Daily irrigation", *this);
+    in.numbers({&dailyType});
+    if (dailyType == 1) {
+        in.numbers({&dailyRate, &dailyDepth, &dailyNozzleEnergy});
+        return;
+    }
+    int count = dailyEventCount;
+    if (!in.numbers({&count})) return;
+    dailyEvents = readFurrowEvents(in, count, false);
+    dailyEventCount = static_cast<int>(dailyEvents.size());
+}
+
+void DailyIrrRecord::print(std::ostream& out) const {
+    printComments(out);
+    out << trov::strprintf("%d   #  type\n", dailyType);
+    if (dailyType == 1) {
+        out << trov::strprintf("\t%.8f %f %f\n", static_cast<double>(dailyRate), static_cast<double>(dailyDepth),
+                               static_cast<double>(dailyNozzleEnergy));
+    } else {
+        out << trov::strprintf("\t%d\n", static_cast<int>(dailyEvents.size()));
+        for (const FurrowEvent& e : dailyEvents)
+            out << trov::strprintf("\t\t%.8f %d %d\n", static_cast<double>(e.rate), e.begin, e.end);
+    }
+    out << "\n\n";
+}
+
+void DailyIrrRecord::copyParametersFrom(const DailyIrrRecord& source) {
+    dailyType = source.dailyType;
+    dailyDepth = source.dailyDepth;
+    dailyRate = source.dailyRate;
+    dailyNozzleEnergy = source.dailyNozzleEnergy;
+    dailyEventCount = source.dailyEventCount;
+    dailyEvents = source.dailyEvents;
+}
+
+void DailyIrrRecord::setEventCount(int count) {
+    dailyEventCount = std::max(0, count);
+    dailyEvents.assign(static_cast<size_t>(dailyEventCount), FurrowEvent{});
+}

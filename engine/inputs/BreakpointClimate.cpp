@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/config/Directories.h"
-#include "engine/inputs/ClimateInputText.h"
+#include "engine/config/TextScanner.h"
+#include "engine/inputs/InputText.h"
 #include "engine/projects/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -14,8 +15,8 @@ namespace {
 using Monthly = std::array<float, 12>;
 
 int scanMonthly(const std::string& line, Monthly& v) {
-    return climate_text::scan(line, "%f %f %f %f %f %f %f %f %f %f %f %f",
-                              {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]});
+    return scanFormat(line, "%f %f %f %f %f %f %f %f %f %f %f %f",
+                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]});
 }
 
 bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -23,10 +24,10 @@ bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 4
 }  // namespace
 
 breakpointClimate::breakpointClimate(std::string_view pathText) {
-    const std::string path = climate_text::locateFile(pathText);
-    if (!climate_text::pathFits(path, kPathLimit)) return;
+    const std::string path = input_text::locateFile(pathText);
+    if (!input_text::pathFits(path, kPathLimit)) return;
     path_ = path;
-    climate_text::BoundedLineReader in(path_, kLineLimit);
+    input_text::BoundedLineReader in(path_, kLineLimit, input_text::BoundedLineReader::LongLines::Cut);
     if (!in.isOpen()) return;
     opened_ = true;
 
@@ -34,14 +35,14 @@ breakpointClimate::breakpointClimate(std::string_view pathText) {
     int lineNumber = 0;
     if (!nextLine(in, line, lineNumber)) {
         report(1, "Not a valid file, no data");
-    } else if (float version = 0; climate_text::scan(line, "%f", {&version}) < 1) {
+    } else if (float version = 0; scanFormat(line, "%f", {&version}) < 1) {
         report(1, "Line 1 should contain a version number, 0.00");
     } else if (!nextLine(in, line, lineNumber)) {
         report(2, "Not a valid file, no data");
     } else {
         // A third number left out is taken as none, so such a file is not examined.
         int a = 0, b = 0, c = -1;
-        if (climate_text::scan(line, "%d %d %d", {&a, &b, &c}) < 1) {
+        if (scanFormat(line, "%d %d %d", {&a, &b, &c}) < 1) {
             report(2, "File is not marked as a continuous breakpoint,line should start with 1 1");
         } else if (a == 1 && b == 1 && (c == 0 || c == 1)) {
             continuous_ = true;
@@ -80,15 +81,15 @@ void breakpointClimate::closeReport() {
 
 // Every line counts, read or missing, so the report names the line where
 // something was expected.
-bool breakpointClimate::nextLine(climate_text::BoundedLineReader& in, std::string& line, int& lineNumber) {
+bool breakpointClimate::nextLine(input_text::BoundedLineReader& in, std::string& line, int& lineNumber) {
     ++lineNumber;
-    const bool ok = in.next(line);
-    if (in.lastWasCut())
+    const auto status = in.next(line);
+    if (status == input_text::BoundedLineReader::Status::TooLong)
         report(lineNumber, trov::strprintf("Line is longer than %zu characters, the rest of it is ignored", kLineLimit));
-    return ok;
+    return status != input_text::BoundedLineReader::Status::End;
 }
 
-void breakpointClimate::checkDays(climate_text::BoundedLineReader& in, int& lineNumber) {
+void breakpointClimate::checkDays(input_text::BoundedLineReader& in, int& lineNumber) {
     std::string line;
     nextLine(in, line, lineNumber);
     if (line.find(':') == std::string::npos) report(lineNumber, "Missing station name, 'Station: city'");
@@ -96,7 +97,7 @@ void breakpointClimate::checkDays(climate_text::BoundedLineReader& in, int& line
     nextLine(in, line, lineNumber);
     float lat = 0, lon = 0, elev = 0;
     int observed = 0, begin = 0, years = 0;
-    if (climate_text::scan(line, "%f %f %f %d %d %d", {&lat, &lon, &elev, &observed, &begin, &years}) < 6)
+    if (scanFormat(line, "%f %f %f %d %d %d", {&lat, &lon, &elev, &observed, &begin, &years}) < 6)
         report(lineNumber, "Station info not complete");
     checkMonthlyValues(in, lineNumber);
     nextLine(in, line, lineNumber);
@@ -107,7 +108,7 @@ void breakpointClimate::checkDays(climate_text::BoundedLineReader& in, int& line
     }
 }
 
-void breakpointClimate::checkMonthlyValues(climate_text::BoundedLineReader& in, int& lineNumber) {
+void breakpointClimate::checkMonthlyValues(input_text::BoundedLineReader& in, int& lineNumber) {
     std::string line;
     Monthly maxima{}, minima{}, radiation{}, precipitation{};
     nextLine(in, line, lineNumber);
@@ -137,12 +138,12 @@ void breakpointClimate::checkMonthlyValues(climate_text::BoundedLineReader& in, 
     if (scanMonthly(line, precipitation) < 12) report(lineNumber, "Missing or incorrect precipitation");
 }
 
-void breakpointClimate::checkDayLine(climate_text::BoundedLineReader& in, const std::string& line, int& lineNumber) {
+void breakpointClimate::checkDayLine(input_text::BoundedLineReader& in, const std::string& line, int& lineNumber) {
     StoredDay stored;
     int count = 0;
     float w[6] = {};
-    if (climate_text::scan(line, "%d %d %d %d %f %f %f %f %f %f",
-                           {&stored.day, &stored.month, &stored.year, &count, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5]}) < 10) {
+    if (scanFormat(line, "%d %d %d %d %f %f %f %f %f %f",
+                   {&stored.day, &stored.month, &stored.year, &count, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5]}) < 10) {
         report(lineNumber, "Incorrect format should be day month year max min rad vel dir dew");
         return;
     }
@@ -165,7 +166,7 @@ void breakpointClimate::checkDayLine(climate_text::BoundedLineReader& in, const 
     days_.push_back(std::move(stored));
 }
 
-std::optional<breakpointDay> breakpointClimate::readBreakpoints(climate_text::BoundedLineReader& in, int count,
+std::optional<breakpointDay> breakpointClimate::readBreakpoints(input_text::BoundedLineReader& in, int count,
                                                                  int& lineNumber) {
     std::vector<float> times, depths;
     bool havePrevious = false;
@@ -177,7 +178,7 @@ std::optional<breakpointDay> breakpointClimate::readBreakpoints(climate_text::Bo
             break;
         }
         float time = 0, depth = 0, extra = 0;
-        const int n = climate_text::scan(line, "%f %f %f", {&time, &depth, &extra});
+        const int n = scanFormat(line, "%f %f %f", {&time, &depth, &extra});
         if (n < 2) {
             report(lineNumber, "Breakpoint does not have correct format");
             continue;

@@ -14,7 +14,7 @@
 namespace trov {
 class SafeFileWriter;
 }
-namespace climate_text {
+namespace input_text {
 class BoundedLineReader;
 }
 
@@ -66,11 +66,11 @@ private:
         std::optional<breakpointDay> record;
     };
 
-    bool nextLine(climate_text::BoundedLineReader& in, std::string& line, int& lineNumber);
-    void checkDays(climate_text::BoundedLineReader& in, int& lineNumber);
-    void checkMonthlyValues(climate_text::BoundedLineReader& in, int& lineNumber);
-    void checkDayLine(climate_text::BoundedLineReader& in, const std::string& line, int& lineNumber);
-    std::optional<breakpointDay> readBreakpoints(climate_text::BoundedLineReader& in, int count, int& lineNumber);
+    bool nextLine(input_text::BoundedLineReader& in, std::string& line, int& lineNumber);
+    void checkDays(input_text::BoundedLineReader& in, int& lineNumber);
+    void checkMonthlyValues(input_text::BoundedLineReader& in, int& lineNumber);
+    void checkDayLine(input_text::BoundedLineReader& in, const std::string& line, int& lineNumber);
+    std::optional<breakpointDay> readBreakpoints(input_text::BoundedLineReader& in, int count, int& lineNumber);
     void checkTimeUnits();
     static void nextDate(int& month, int& day, int& year);
     bool coversMinute(int dayIndex, int minute) const;

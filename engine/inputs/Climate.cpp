@@ -3,8 +3,7 @@
 #include <filesystem>
 
 #include "engine/config/TextScanner.h"
-
-#include "engine/inputs/ClimateInputText.h"
+#include "engine/inputs/InputText.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -26,25 +25,26 @@ void climate::readHeader(std::string_view pathText) {
     rOption_ = 0;
     iOption_ = 0;
 
-    const std::string path = climate_text::locateFile(pathText);
-    if (!climate_text::pathFits(path, kTextLimit)) return;
-    climate_text::BoundedLineReader in(path, kLineLimit);
+    const std::string path = input_text::locateFile(pathText);
+    if (!input_text::pathFits(path, kTextLimit)) return;
+    input_text::BoundedLineReader in(path, kLineLimit, input_text::BoundedLineReader::LongLines::Cut);
     if (!in.isOpen()) return;
     path_ = path;
 
     std::string line;
     auto nextLine = [&] {
-        const bool ok = in.next(line);
-        if (in.lastWasCut()) trov::showErrorBox(kCaption, climate_text::longLineText(path, in.lineNumber(), kLineLimit));
-        return ok;
+        const auto status = in.next(line);
+        if (status == input_text::BoundedLineReader::Status::TooLong)
+            trov::showErrorBox(kCaption, input_text::longLineText(path, in.lineNumber(), kLineLimit));
+        return status != input_text::BoundedLineReader::Status::End;
     };
     nextLine();
-    if (nextLine()) climate_text::scan(line, "%d", {&simulationMode_});
+    if (nextLine()) scanFormat(line, "%d", {&simulationMode_});
     if (nextLine()) readStationLine(line);
     nextLine();
     if (nextLine())
-        climate_text::scan(line, "%f %f %f %d %d %d",
-                           {&latitude_, &longitude_, &elevation_, &observedYears_, &beginYear_, &simulatedYears_});
+        scanFormat(line, "%f %f %f %d %d %d",
+                   {&latitude_, &longitude_, &elevation_, &observedYears_, &beginYear_, &simulatedYears_});
     bool haveDataLine = false;
     for (int i = 0; i < 11; ++i) haveDataLine = nextLine();
     if (haveDataLine) readFirstStorm(line);
@@ -99,11 +99,11 @@ void climate::readGeneratorVersion(std::string_view line) {
     while (p < line.size() && line[p] == ' ') ++p;
     const std::size_t start = p;
     while (p < line.size() && line[p] != ' ') ++p;
-    generatorVersion_ = climate_text::boundedField(line.substr(start, p - start), kVersionLimit,
-                                                   "The generator version", path_);
+    generatorVersion_ = input_text::boundedField(line.substr(start, p - start), kVersionLimit,
+                                                 "The generator version", path_);
     const std::string_view rest = line.substr(p);
-    if (auto r = rest.find("-r:"); r != std::string_view::npos) climate_text::scan(rest.substr(r + 3), "%d", {&rOption_});
-    if (auto i = rest.find("-I:"); i != std::string_view::npos) climate_text::scan(rest.substr(i + 3), "%d", {&iOption_});
+    if (auto r = rest.find("-r:"); r != std::string_view::npos) scanFormat(rest.substr(r + 3), "%d", {&rOption_});
+    if (auto i = rest.find("-I:"); i != std::string_view::npos) scanFormat(rest.substr(i + 3), "%d", {&iOption_});
 }
 
 void climate::readFirstStorm(std::string_view line) {
@@ -118,8 +118,8 @@ void climate::readFirstStorm(std::string_view line) {
     }
     int day = 0, month = 0, year = 0;
     float amount = 0, duration = 0, timeToPeak = 0, ratio = 0;
-    const int n = climate_text::scan(line, "%d %d %d %f %f %f %f",
-                                     {&day, &month, &year, &amount, &duration, &timeToPeak, &ratio});
+    const int n = scanFormat(line, "%d %d %d %f %f %f %f",
+                             {&day, &month, &year, &amount, &duration, &timeToPeak, &ratio});
     // Only what scanned changes, so a bad line cannot rescale the old values.
     if (n >= 1) stormDay_ = day;
     if (n >= 2) stormMonth_ = month;
@@ -143,7 +143,7 @@ void climate::setSourceNote(std::string_view line) {
         sourceNote_.clear();
         return;
     }
-    sourceNote_ = climate_text::cutToLimit(line.substr(bar), kTextLimit - 1) + "\n";
+    sourceNote_ = input_text::cutToLimit(line.substr(bar), kTextLimit - 1) + "\n";
 }
 
 std::string climate::getFileName() const { return std::filesystem::path(path_).filename().string(); }

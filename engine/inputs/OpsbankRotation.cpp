@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/config/TextScanner.h"
-#include "engine/inputs/ClimateInputText.h"
+#include "engine/inputs/InputText.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -119,14 +119,14 @@ void writeEvent(JsonWriter& w, const OpsbankEvent& e) {
 }  // namespace
 
 OpsbankRotation::OpsbankRotation(std::string_view path) : events_(kMaxEvents) {
-    const std::string located = climate_text::locateFile(path);
-    if (!climate_text::pathFits(located, kPathLimit)) return;
+    const std::string located = input_text::locateFile(path);
+    if (!input_text::pathFits(located, kPathLimit)) return;
     path_ = located;
     if (auto text = trov::readWholeFile(located)) read(*text);
 }
 
 std::string OpsbankRotation::bounded(std::string_view text, std::size_t limit, const char* what) const {
-    return climate_text::boundedField(text, limit, what, path_);
+    return input_text::boundedField(text, limit, what, path_);
 }
 
 void OpsbankRotation::read(const std::string& text) {
@@ -285,7 +285,7 @@ std::string OpsbankRotation::writeJson() const {
 
 bool OpsbankRotation::saveJson(std::string_view pathText) {
     const std::string path = trov::normalizeSeparators(pathText);
-    if (!climate_text::pathFits(path, kPathLimit)) return false;
+    if (!input_text::pathFits(path, kPathLimit)) return false;
     if (!trov::writeFileSafely(path, writeJson())) return false;
     path_ = path;
     return true;

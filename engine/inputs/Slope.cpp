@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/inputs/SlopeSoilFiles.h"
+#include "engine/inputs/InputText.h"
 #include "engine/projects/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -75,7 +75,7 @@ std::string slope::fileText() const {
 
 bool slope::write(const std::string& path) {
     const std::string target = trov::normalizeSeparators(path);
-    if (!checkWritePath(target, kMaxPathLength)) return false;
+    if (!input_text::checkWritePath(target, kMaxPathLength)) return false;
     if (!trov::writeFileSafely(target, fileText())) return false;
     path_ = target;
     return true;

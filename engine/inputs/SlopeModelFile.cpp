@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/inputs/InputText.h"
 #include "engine/inputs/Slope.h"
-#include "engine/inputs/SlopeSoilFiles.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
@@ -22,7 +22,7 @@ float interpolate(const SlopePoint& a, const SlopePoint& b, float distance) {
 
 bool slope::writeModelSlopeFile(const std::string& path, std::span<const float> elementEnds) const {
     const std::string target = trov::normalizeSeparators(path);
-    if (!checkWritePath(target, kMaxPathLength)) return false;
+    if (!input_text::checkWritePath(target, kMaxPathLength)) return false;
 
     std::string text = "97.5\n#\n# from slope\n#\n#\n";
     text += trov::strprintf("%d\n", static_cast<int>(elementEnds.size()));

@@ -2,12 +2,12 @@
 // into one profile, and the optional segments the profile was built from.
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/config/TextScanner.h"
+#include "engine/inputs/InputText.h"
 #include "engine/inputs/Slope.h"
-#include "engine/inputs/SlopeSoilFiles.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -16,14 +16,6 @@ namespace {
 constexpr std::size_t kMaxLineLength = 4094;
 constexpr const char* kReadCaption = "Slope file can't be read";
 constexpr const char* kBadFormat = "Bad format in slope file";
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
 
 std::string_view skipBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -42,21 +34,23 @@ std::string taggedText(std::string_view line, std::size_t tagLength) {
 
 // The lines of one slope file, with the faults it reports.
 class slope::FileReader {
+    using Reader = input_text::BoundedLineReader;
+
 public:
-    explicit FileReader(const std::string& path) : in_(path, kMaxLineLength), path_(path) {}
+    explicit FileReader(const std::string& path) : in_(path, kMaxLineLength, Reader::LongLines::Stop), path_(path) {}
     bool isOpen() const { return in_.isOpen(); }
 
     // The next line; false at the end of the file or at an over-long line (reported).
     bool next(std::string& line) {
         switch (in_.next(line)) {
-            case BoundedLineReader::Status::Line:
+            case Reader::Status::Line:
                 return true;
-            case BoundedLineReader::Status::TooLong:
+            case Reader::Status::TooLong:
                 trov::showErrorBox(kReadCaption, trov::strprintf("Line %d of %s is longer than %zu characters",
                                                                  in_.lineNumber(), path_.c_str(), kMaxLineLength));
                 reported_ = true;
                 return false;
-            case BoundedLineReader::Status::End:
+            case Reader::Status::End:
                 break;
         }
         return false;
@@ -105,7 +99,7 @@ private:
         pos_ = 0;
     }
 
-    BoundedLineReader in_;
+    Reader in_;
     std::string path_;
     bool reported_ = false;
     std::string points_;
@@ -113,8 +107,8 @@ private:
 };
 
 void slope::readFile(const std::string& path) {
-    const std::string resolved = resolveInputFile(path);
-    if (!fitsField(resolved, kMaxPathLength)) {
+    const std::string resolved = input_text::locateFile(path);
+    if (!input_text::fitsField(resolved, kMaxPathLength)) {
         trov::showErrorBox(kReadCaption, trov::strprintf("The file name is longer than %zu characters: %s",
                                                          kMaxPathLength, resolved.c_str()));
         errorCount_ = 1;
@@ -173,7 +167,7 @@ void slope::readFile(const std::string& path) {
     auto readSegments = [&]() -> bool {
         std::string line;
         bool found = false;
-        while (!found && in.next(line)) found = startsWithNoCase(skipBlanks(line), "Segments");
+        while (!found && in.next(line)) found = startsWithIgnoringCase(skipBlanks(line), "Segments");
         if (!found) return !in.failed();
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) return true;

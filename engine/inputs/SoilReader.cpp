@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/inputs/InputText.h"
 #include "engine/inputs/Soil.h"
-#include "engine/inputs/SlopeSoilFiles.h"
 #include "engine/inputs/SoilVersion.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -19,26 +19,27 @@ constexpr std::size_t kMaxLineLength = 255;
 void soil::readFile(const std::string& path) {
     versionMajor_ = 0;
     versionMinor_ = 0;
-    const std::string resolved = resolveInputFile(path);
+    const std::string resolved = input_text::locateFile(path);
     const std::string caption = trov::strprintf("Error in soil file: %s", resolved.c_str());
-    if (!fitsField(resolved, kMaxPathLength)) {
+    if (!input_text::fitsField(resolved, kMaxPathLength)) {
         trov::showErrorBox(caption, trov::strprintf("The file name is longer than %zu characters.", kMaxPathLength));
         return;
     }
-    BoundedLineReader in(resolved, kMaxLineLength);
+    using Reader = input_text::BoundedLineReader;
+    Reader in(resolved, kMaxLineLength, Reader::LongLines::Stop);
     if (!in.isOpen()) return;
     path_ = resolved;
 
     std::string line;
     bool tooLong = false;
     auto next = [&]() {
-        const BoundedLineReader::Status status = in.next(line);
-        if (status == BoundedLineReader::Status::TooLong) {
+        const Reader::Status status = in.next(line);
+        if (status == Reader::Status::TooLong) {
             tooLong = true;
             trov::showErrorBox(caption, trov::strprintf("Line %d is longer than %zu characters.", in.lineNumber(),
                                                         kMaxLineLength));
         }
-        return status == BoundedLineReader::Status::Line;
+        return status == Reader::Status::Line;
     };
 
     if (!next()) return;

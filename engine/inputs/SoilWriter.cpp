@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "engine/inputs/InputText.h"
 #include "engine/inputs/Soil.h"
-#include "engine/inputs/SlopeSoilFiles.h"
 #include "engine/inputs/SoilVersion.h"
 #include "engine/projects/Timestamp.h"
 #include "platform/core/Files.h"
@@ -31,7 +31,7 @@ std::string soil::bodyText(std::string_view name) const {
 
 bool soil::write(const std::string& path, std::string_view name) {
     const std::string target = trov::normalizeSeparators(path);
-    if (!checkWritePath(target, kMaxPathLength)) return false;
+    if (!input_text::checkWritePath(target, kMaxPathLength)) return false;
     std::string boundedName;
     copyBounded(boundedName, name, kMaxNameLength, "soil name");
 

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/inputs/ClimateInputText.h"
+#include "engine/config/TextScanner.h"
+#include "engine/inputs/InputText.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -43,9 +44,9 @@ stationPar::stationPar(std::string_view path) : path_(trov::normalizeSeparators(
 bool stationPar::read() {
     read_ = true;
     if (path_.empty()) return read_ = false;
-    const std::string path = climate_text::locateFile(path_);
-    if (!climate_text::pathFits(path, kPathLimit)) return read_ = false;
-    climate_text::BoundedLineReader in(path, kLineLimit);
+    const std::string path = input_text::locateFile(path_);
+    if (!input_text::pathFits(path, kPathLimit)) return read_ = false;
+    input_text::BoundedLineReader in(path, kLineLimit, input_text::BoundedLineReader::LongLines::Cut);
     if (!in.isOpen()) {
         std::error_code ec;
         const std::string cwd = std::filesystem::current_path(ec).string();
@@ -56,20 +57,20 @@ bool stationPar::read() {
 
     std::string line;
     auto nextLine = [&](std::size_t limit) {
-        const bool ok = in.next(line);
-        if (line.size() > limit || in.lastWasCut()) {
+        const auto status = in.next(line);
+        if (line.size() > limit || status == input_text::BoundedLineReader::Status::TooLong) {
             line.resize(limit);
             reportLongLine(in.lineNumber());
         }
-        return ok;
+        return status != input_text::BoundedLineReader::Status::End;
     };
     if (nextLine(kNameLineLimit)) readNameLine(line);
     if (nextLine(kLineLimit)) {
         float years = 0;
-        if (climate_text::scan(line, " LATT=%f LONG=%f YEARS=%f TYPE=%d", {&latitude_, &longitude_, &years, &type_}) >= 3)
+        if (scanFormat(line, " LATT=%f LONG=%f YEARS=%f TYPE=%d", {&latitude_, &longitude_, &years, &type_}) >= 3)
             years_ = wholeNumber(years);
     }
-    if (nextLine(kLineLimit)) climate_text::scan(line, " ELEVATION =%f TP5 =%f TP6=%f ", {&elevation_, &tp5_, &tp6_});
+    if (nextLine(kLineLimit)) scanFormat(line, " ELEVATION =%f TP5 =%f TP6=%f ", {&elevation_, &tp5_, &tp6_});
     int rows = 0;
     while (rows < kRows && nextLine(kLineLimit)) {
         if (!readRow(line, rows)) {
@@ -90,7 +91,7 @@ bool stationPar::read() {
 
 void stationPar::reportLongLine(int lineNumber) const {
     trov::showErrorBox(trov::strprintf("Error in reading .PAR file %s", path_.c_str()),
-                       climate_text::longLineText(path_, lineNumber, lineNumber == 1 ? kNameLineLimit : kLineLimit));
+                       input_text::longLineText(path_, lineNumber, lineNumber == 1 ? kNameLineLimit : kLineLimit));
 }
 
 // The name field is the line's first 40 characters; its last word is the state
@@ -127,7 +128,7 @@ bool stationPar::readRow(std::string_view line, int row) {
     for (std::size_t m = 0; m < values.size(); ++m) {
         const std::size_t at = kLabelWidth + m * kValueWidth;
         const std::string_view field = at < line.size() ? line.substr(at, kValueWidth) : std::string_view{};
-        if (climate_text::scan(field, "%f", {&values[m]}) < 1) return false;
+        if (scanFormat(field, "%f", {&values[m]}) < 1) return false;
     }
     values_[static_cast<std::size_t>(row)] = values;
     labels_[static_cast<std::size_t>(row)] = std::string(line.substr(0, kLabelWidth));
@@ -137,7 +138,7 @@ bool stationPar::readRow(std::string_view line, int row) {
 bool stationPar::write(std::optional<std::string_view> newPath) {
     if (newPath) {
         const std::string path = trov::normalizeSeparators(*newPath);
-        if (!climate_text::pathFits(path, kPathLimit)) return false;
+        if (!input_text::pathFits(path, kPathLimit)) return false;
         path_ = path;
     }
     if (path_.empty()) return false;
