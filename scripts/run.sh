@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the main job on the bundled sample installation.
+# Builds and runs the main job: the desktop program on the bundled sample installation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-exec build/install/trovdesk/sessioninfo build/install
+exec build/install/trovdesk/trovdesk "$@"

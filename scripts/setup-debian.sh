@@ -11,4 +11,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsqlite3-dev sqlite3 libpugixml-dev rapidjson-dev libtiff-dev libjpeg-dev \
   libcurl4-openssl-dev libminizip-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  zip unzip >/dev/null
+  fonts-dejavu-core zip unzip >/dev/null

@@ -1,0 +1,18 @@
+#pragma once
+// Imports of archives from the File menu: a project archive with its data
+// records, and a data archive unpacked over the data folder.
+
+#include <string>
+
+enum class ArchivedProjectKind { Hillslope, Watershed };
+
+// The kind of project an archive holds: the last entry naming ".prw" or ".prj" decides.
+ArchivedProjectKind archivedProjectKind(const std::string& archivePath);
+
+// Imports the project archive through the database manager and reports the outcome.
+bool importProjectArchive(const std::string& archivePath);
+
+// Unpacks every entry below the folder: folders are created, files replace
+// those present (a read-only one stays read-only), failures are reported per
+// entry. Ends with "Done importing data to TROV directory.".
+void importDataArchive(const std::string& archivePath, const std::string& folder);

@@ -1,0 +1,11 @@
+#include "desktop/shell/CCommandLineInfo2.h"
+
+void CCommandLineInfo2::parse(const std::vector<std::string>& arguments) {
+    for (const std::string& item : arguments) {
+        // A flag's leading "/" or "-" is dropped, as the framework's parser did before it passed the item on.
+        if (!item.empty() && (item.front() == '/' || item.front() == '-'))
+            startProject_ = item.substr(1);
+        else
+            startProject_ = item;
+    }
+}

@@ -1,0 +1,224 @@
+#include "desktop/shell/CHollinApp.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/shell/CAboutDlg.h"
+#include "desktop/shell/CCommandLineInfo2.h"
+#include "desktop/shell/CMainFrame.h"
+#include "desktop/shell/CSplashWnd.h"
+#include "desktop/shell/CStartScreen.h"
+#include "desktop/shell/CommandIds.h"
+#include "desktop/shell/ExtensionConfig.h"
+#include "desktop/shell/PendingViews.h"
+#include "desktop/shell/StartupFiles.h"
+#include "engine/config/Configuration.h"
+#include "engine/config/Directories.h"
+#include "engine/config/Session.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/DocManager.h"
+#include "platform/qt/DocTemplate.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/qt/HelpTopics.h"
+#include "platform/qt/RecentFileList.h"
+
+namespace fs = std::filesystem;
+using Outcome = CHollinApp::Outcome;
+
+namespace {
+
+CHollinApp* gApp = nullptr;
+
+constexpr const char* kMissingCaption = "TROV Data Files Missing";
+
+Outcome endAtOnce(int code) { return {Outcome::Kind::EndAtOnce, code}; }
+
+// Writability of the working directory, probed with a file of our own so that a user's file is never touched.
+bool isWritableDir(const std::string& dir) {
+    auto probe = trov::createUniqueFile(dir, ".trov-write-probe");
+    if (!probe) return false;
+    std::error_code ec;
+    fs::remove(*probe, ec);
+    return true;
+}
+
+template <class Doc, class View>
+std::unique_ptr<trov::qt::DocTemplate> makeTemplate(int resource, const char* text) {
+    return std::make_unique<trov::qt::DocTemplate>(
+        resource, text, [] { return std::make_unique<Doc>(); }, [] { return new View; });
+}
+
+}  // namespace
+
+CHollinApp::CHollinApp(std::string programPath, std::vector<std::string> arguments)
+    : programPath_(std::move(programPath)),
+      arguments_(std::move(arguments)),
+      recentFiles_(std::make_unique<trov::qt::RecentFileList>(QStringLiteral("trovdesk"), 4)),
+      docManager_(std::make_unique<trov::qt::DocManager>()) {
+    gApp = this;
+}
+
+CHollinApp::~CHollinApp() {
+    if (qApp) qApp->removeEventFilter(this);
+    mainFrame_.reset();
+    if (gApp == this) gApp = nullptr;
+}
+
+CHollinApp* CHollinApp::instance() { return gApp; }
+
+std::string CHollinApp::installDirFromProgram(const std::string& programPath) {
+    return fs::path(programPath).parent_path().parent_path().string();
+}
+
+std::string CHollinApp::programDir() const { return fs::path(programPath_).parent_path().string(); }
+
+bool CHollinApp::findInstallation() {
+    installDir_ = installDirFromProgram(programPath_);
+    if (checkInstallFiles(installDir_)) return true;
+    if (!trov::askYesNo(kMissingCaption, "Can't find TROV installation files. Do you want to search for them?"))
+        return false;
+    if (auto chosen = trov::qt::chooseFolder(QStringLiteral("Choose where TROV data files are located"))) {
+        if (!checkInstallFiles(chosen->toStdString())) {
+            trov::showInfoBox(kMissingCaption, "Can't find TROV installation files.");
+            return false;
+        }
+        installDir_ = chosen->toStdString();
+    }
+    // A cancelled search goes on with the program's own installation (and fails later).
+    return true;
+}
+
+void CHollinApp::registerHillslopeTemplate() {
+    docManager_->addDocTemplate(makeTemplate<CHollinDoc, CHollinView>(
+        129, "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document"));
+}
+
+void CHollinApp::registerWatershedTemplates() {
+    docManager_->addDocTemplate(makeTemplate<CWaterDoc, CWaterView>(
+        131, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document"));
+    docManager_->addDocTemplate(makeTemplate<CWaterDemDoc, CWaterDemView>(
+        140, "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document"));
+}
+
+Outcome CHollinApp::InitInstance() {
+    startProject_.clear();
+    CCommandLineInfo2 commandLine;
+    commandLine.parse(arguments_);
+    startProject_ = commandLine.startProject();
+    CSplashWnd::enable(commandLine.showSplash());
+    if (qApp) qApp->installEventFilter(this);
+
+    if (!findInstallation()) return endAtOnce(-1);
+    workingDir_ = installDir_;
+    std::error_code ec;
+    fs::current_path(workingDir_, ec);
+
+    if (!isWritableDir(workingDir_)) {
+        trov::showErrorBox("Read Only Directory Detected",
+                           trov::strprintf("The directory: %s is readonly and can not be used to run TROV "
+                                           "simulations.\nTROV should be reinstalled to another location.\n\n"
+                                           "Windows 7 and Vista users: install TROV to a location outside of "
+                                           "Program Files",
+                                           workingDir_.c_str()));
+        return endAtOnce(-1);
+    }
+    trov::showInfoBox("TROV Directories Being Used",
+                      trov::strprintf("TROV install to be used:\n%s\n\nTROV Working Directory:\n%s",
+                                      installDir_.c_str(), workingDir_.c_str()));
+
+    if (!unpackDataZip(installDir_))
+        trov::showErrorBox("TROV Ending", "Error starting TROV, could not install data files");
+    makeListedFilesWritable(installDir_);
+    readExtensionConfig(workingDir_);
+
+    const int started = initInterface(workingDir_ + "/trovdesk/database.txt", installDir_, workingDir_, workingDir_);
+    if (started == 0) {
+        trov::showErrorBox("TROV Ending", "Error starting TROV for Windows");
+        return endAtOnce(1);
+    }
+    // The crop definitions of another version have been reported already.
+    if (started < 0) return endAtOnce(1);
+    if (!gDirectories.writeList()) trov::showErrorBox("Failed to list directories", workingDir_);
+    if (!initConfiguration()) {
+        trov::showErrorBox("Error starting trovdesk", interfaceErrorText());
+        return {Outcome::Kind::EndNormally, 99};
+    }
+
+    recentFiles_->load();
+    registerHillslopeTemplate();
+    mainFrame_ = std::make_unique<CMainFrame>(*this);
+    if (!mainFrame_->OnCreate()) return {Outcome::Kind::Fail, 0};
+    docManager_->setMdiArea(mainFrame_->mdiArea());
+    if (!docManager_->newDocument()) return {Outcome::Kind::Fail, 0};
+    mainFrame_->show();
+    registerWatershedTemplates();
+
+    checkWinterSettingsFile();
+    if (gConfiguration->getStartScreen()) runStartScreen();
+    deleteTempPlotFiles();
+    return {Outcome::Kind::Run, 0};
+}
+
+int CHollinApp::ExitInstance() {
+    termInterface();
+    return 0;
+}
+
+bool CHollinApp::eventFilter(QObject* watched, QEvent* event) {
+    if (CSplashWnd::preTranslate(event)) return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void CHollinApp::AddToRecentFileList(const std::string& path) {
+    std::string ext = fs::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".prj" || ext == ".prs" || ext == ".prw" || ext == ".pdm") {
+        recentFiles_->add(path);
+        if (mainFrame_) mainFrame_->updateRecentFiles();
+    }
+}
+
+trov::qt::Document* CHollinApp::OpenDocumentFile(const std::string& path) {
+    trov::qt::Document* doc = docManager_->openDocumentFile(path);
+    if (doc && !path.empty()) AddToRecentFileList(path);
+    return doc;
+}
+
+void CHollinApp::prepareHelp() const {
+    std::error_code ec;
+    fs::current_path(programDir(), ec);
+    const std::string help = trov::qt::helpFolder(programPath_);
+    if (!fs::is_directory(help, ec))
+        trov::showErrorBox("Error: Help not found", trov::strprintf("Could not find Help file: %s\n", help.c_str()));
+}
+
+void CHollinApp::openHelpTopic(int topic, int) {
+    prepareHelp();
+    trov::qt::openHelpTopic(topic, programPath_);
+}
+
+void CHollinApp::openHelpContents() {
+    prepareHelp();
+    trov::qt::openHelpContents(programPath_);
+}
+
+void CHollinApp::OnAppAbout() {
+    CAboutDlg about(programPath_, installDir_, mainFrame_.get());
+    about.exec();
+}
+
+bool CHollinApp::onCommand(int id) {
+    if (id != cmd::AppAbout) return false;
+    OnAppAbout();
+    return true;
+}
+
+std::optional<bool> CHollinApp::commandEnabled(int id) const {
+    if (id == cmd::AppAbout) return true;
+    return std::nullopt;
+}

@@ -1,0 +1,398 @@
+#include "desktop/shell/CMainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <cmath>
+
+#include "desktop/shell/AppServices.h"
+#include "desktop/shell/ArchiveImports.h"
+#include "desktop/shell/CHollinApp.h"
+#include "desktop/shell/CSplashWnd.h"
+#include "desktop/shell/CStartScreen.h"
+#include "desktop/shell/CTrovStatusBar.h"
+#include "desktop/shell/CommandIds.h"
+#include "desktop/shell/MainMenus.h"
+#include "desktop/shell/PendingViews.h"
+#include "desktop/shell/SoilTools.h"
+#include "desktop/shell/UpdateCheck.h"
+#include "engine/config/Configuration.h"
+#include "engine/config/Directories.h"
+#include "engine/config/Session.h"
+#include "engine/config/Units.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/DocManager.h"
+#include "platform/qt/DocTemplate.h"
+#include "platform/qt/Document.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/qt/MdiChildFrame.h"
+#include "platform/qt/RecentFileList.h"
+#include "platform/qt/View.h"
+
+namespace {
+
+constexpr int kRecentFileCount = 4;
+
+QString qstr(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<std::string> chooseFile(const char* title, const char* filter, const std::string& initial,
+                                      const char* suffix = "") {
+    trov::qt::FileDialogOptions o;
+    o.title = QString::fromLatin1(title);
+    o.filter = QString::fromLatin1(filter);
+    o.initialPath = qstr(initial);
+    o.defaultSuffix = QString::fromLatin1(suffix);
+    if (auto chosen = trov::qt::chooseOpenFile(o)) return chosen->toStdString();
+    return std::nullopt;
+}
+
+QIcon standardIcon(QStyle* style, int id) {
+    switch (id) {
+        case cmd::FileNew: return style->standardIcon(QStyle::SP_FileIcon);
+        case cmd::FileOpen: return style->standardIcon(QStyle::SP_DialogOpenButton);
+        case cmd::FileSave: return style->standardIcon(QStyle::SP_DialogSaveButton);
+        case cmd::HelpFinder: return style->standardIcon(QStyle::SP_DialogHelpButton);
+        case cmd::DeleteSection: return style->standardIcon(QStyle::SP_TrashIcon);
+        case cmd::ImportInput: return style->standardIcon(QStyle::SP_ArrowDown);
+        case cmd::ViewEditInput: return style->standardIcon(QStyle::SP_FileDialogContentsView);
+        case cmd::Preferences: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+        case cmd::RunWatershed: return style->standardIcon(QStyle::SP_MediaPlay);
+        case cmd::ZoomIn: return style->standardIcon(QStyle::SP_ArrowUp);
+        case cmd::ZoomOut: return style->standardIcon(QStyle::SP_ArrowDown);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CHollinApp& app) : app_(app) {
+    setObjectName(QStringLiteral("mainFrame"));
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea_);
+    // A little smaller than the screen, at its top left corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        setGeometry(1, 1, s.width() - 50, s.height() - 50);
+    }
+    addHandlers();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
+        const int t = activeTemplate();
+        showMenu(t == 129 ? 129 : t == 131 || t == 140 ? 131 : 128);
+        updateCommandStates();
+    });
+}
+
+CMainFrame::~CMainFrame() {
+    // The area reports its windows going while the frame is taken down.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    if (QPointer<QWidget>& window = projectSetWindow()) {
+        window->setParent(nullptr);
+        window->close();
+    }
+    projectSetWindow() = nullptr;
+}
+
+QPointer<QWidget>& CMainFrame::projectSetWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+bool CMainFrame::OnCreate() {
+    mainToolBar_ = makeToolBar(128, QStringLiteral("mainToolBar"));
+    watershedToolBar_ = makeToolBar(131, QStringLiteral("watershedToolBar"));
+    if (!mainToolBar_ || !watershedToolBar_) return false;
+    addToolBar(Qt::TopToolBarArea, mainToolBar_);
+    addToolBar(Qt::RightToolBarArea, watershedToolBar_);
+    statusBar_ = new CTrovStatusBar(this);
+    setStatusBar(statusBar_);
+    CSplashWnd::showSplash(this);
+    return true;
+}
+
+void CMainFrame::ActivateFrame() {
+    if (gConfiguration) setWindowTitle(qstr(gConfiguration->getTitle()));
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    // The menu is built when the first window activates; without one the frame's own menu shows.
+    if (currentMenu_ == 0) {
+        showMenu(128);
+        updateCommandStates();
+    }
+    QMainWindow::showEvent(event);
+    ActivateFrame();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    trov::qt::DocManager& docs = app_.docManager();
+    if (!docs.saveAllModified()) {
+        event->ignore();
+        return;
+    }
+    docs.closeAllDocuments();
+    event->accept();
+}
+
+QToolBar* CMainFrame::makeToolBar(int resource, const QString& name) {
+    const auto buttons = toolbarResource(resource);
+    if (buttons.empty()) return nullptr;
+    auto* bar = new QToolBar(name, this);
+    bar->setObjectName(name);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : buttons) {
+        if (id == 0)
+            bar->addSeparator();
+        else
+            bar->addAction(action(id));
+    }
+    return bar;
+}
+
+QAction* CMainFrame::action(int id) {
+    auto it = actions_.find(id);
+    if (it != actions_.end()) return it->second;
+    auto* a = new QAction(QString::fromLatin1(commandTip(id)), this);
+    a->setObjectName(QStringLiteral("command%1").arg(id));
+    a->setIcon(standardIcon(style(), id));
+    a->setToolTip(a->text());
+    connect(a, &QAction::triggered, this, [this, id] { routeCommand(id); });
+    actions_[id] = a;
+    return a;
+}
+
+QMenu* CMainFrame::menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path) {
+    auto it = menus.find(path);
+    if (it != menus.end()) return it->second;
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('|'));
+    QMenu* menu = cut < 0 ? bar->addMenu(path) : menuFor(bar, menus, path.left(cut))->addMenu(path.mid(cut + 1));
+    menus[path] = menu;
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+    return menu;
+}
+
+void CMainFrame::showMenu(int resource) {
+    if (resource == currentMenu_) return;
+    currentMenu_ = resource;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    std::map<QString, QMenu*> menus;
+    for (const MenuEntry& e : menuResource(resource)) {
+        const QString path = QString::fromLatin1(e.path);
+        if (e.id == 0) {
+            menuFor(bar, menus, path)->addSeparator();
+            continue;
+        }
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('|'));
+        QMenu* menu = menuFor(bar, menus, path.left(cut));
+        if (e.id == cmd::FileMru1) {
+            for (int i = 0; i < kRecentFileCount; ++i) menu->addAction(action(cmd::FileMru1 + i));
+            continue;
+        }
+        QAction* a = action(e.id);
+        const QStringList textAndKey = path.mid(cut + 1).split(QLatin1Char('\t'));
+        a->setText(textAndKey.first());
+        if (textAndKey.size() > 1) a->setShortcut(QKeySequence(textAndKey[1]));
+        menu->addAction(a);
+    }
+    updateRecentFiles();
+}
+
+void CMainFrame::updateRecentFiles() {
+    const auto& files = app_.recentFiles().files();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* a = action(cmd::FileMru1 + i);
+        const bool present = static_cast<std::size_t>(i) < files.size();
+        a->setVisible(present);
+        if (present) a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(qstr(files[static_cast<std::size_t>(i)])));
+    }
+}
+
+trov::qt::CommandTarget* CMainFrame::activeView() const {
+    auto* frame = qobject_cast<trov::qt::MdiChildFrame*>(mdiArea_->activeSubWindow());
+    return frame ? frame->activeView() : nullptr;
+}
+
+trov::qt::CommandTarget* CMainFrame::activeDocument() const {
+    auto* frame = qobject_cast<trov::qt::MdiChildFrame*>(mdiArea_->activeSubWindow());
+    return frame ? frame->document() : nullptr;
+}
+
+int CMainFrame::activeTemplate() const {
+    auto* frame = qobject_cast<trov::qt::MdiChildFrame*>(mdiArea_->activeSubWindow());
+    trov::qt::Document* doc = frame ? frame->document() : nullptr;
+    return doc && doc->docTemplate() ? doc->docTemplate()->resourceId() : 0;
+}
+
+void CMainFrame::routeCommand(int id) {
+    trov::qt::CommandTarget* view = activeView();
+    trov::qt::CommandTarget* doc = activeDocument();
+    if (!(view && view->onCommand(id)) && !(doc && doc->onCommand(id)) && !onCommand(id)) app_.onCommand(id);
+    updateCommandStates();
+}
+
+void CMainFrame::updateCommandStates() {
+    const trov::qt::CommandTarget* targets[] = {activeView(), activeDocument(), this, &app_};
+    for (auto& [id, a] : actions_) {
+        std::optional<bool> enabled, checked;
+        for (const trov::qt::CommandTarget* t : targets) {
+            if (!t) continue;
+            if (!enabled) enabled = t->commandEnabled(id);
+            if (!checked) checked = t->commandChecked(id);
+        }
+        a->setEnabled(enabled.value_or(false));
+        a->setCheckable(checked.has_value());
+        if (checked) a->setChecked(*checked);
+    }
+}
+
+bool CMainFrame::onCommand(int id) {
+    auto it = handlers_.find(id);
+    if (it == handlers_.end()) return false;
+    it->second();
+    return true;
+}
+
+std::optional<bool> CMainFrame::commandEnabled(int id) const {
+    if (id == cmd::ZoomIn || id == cmd::ZoomOut) {
+        const int t = activeTemplate();
+        return t == 131 || t == 140;
+    }
+    if (id >= cmd::FileMru1 && id < cmd::FileMru1 + kRecentFileCount)
+        return static_cast<std::size_t>(id - cmd::FileMru1) < app_.recentFiles().files().size();
+    if (handlers_.count(id)) return true;
+    return std::nullopt;
+}
+
+void CMainFrame::addHandlers() {
+    using namespace cmd;
+    handlers_[FileNew] = [this] { onFileNew(); };
+    handlers_[FileOpen] = [this] { onFileOpen(); };
+    handlers_[OpenWatershed] = [this] { onOpenWatershed(); };
+    handlers_[TaskSelector] = [this] { onTaskSelector(); };
+    handlers_[SoilArchiveProgram] = [] { startSoilExtractor(); };
+    handlers_[HillslopeWizard] = [] {};
+    handlers_[DatabaseMaintenance] = [this] { onDatabaseMaintenance(); };
+    handlers_[ImportProjectHillslope] = [this] { onImportProject(); };
+    handlers_[ImportProjectWatershed] = [this] { onImportProject(); };
+    handlers_[ImportDataZip] = [this] { onImportDataZip(); };
+    handlers_[ImportSoilDatabase] = [this] { onImportSoilDatabase(); };
+    handlers_[WindowCascade] = [this] { mdiArea_->cascadeSubWindows(); };
+    handlers_[WindowTile] = [this] { mdiArea_->tileSubWindows(); };
+    handlers_[HelpFinder] = [this] { onHelpFinder(); };
+    handlers_[CheckForUpdates] = [] { runUpdateCheck(); };
+    handlers_[AppExit] = [this] { close(); };
+    handlers_[ViewToolbar] = [this] { mainToolBar_->setVisible(!mainToolBar_->isVisible()); };
+    handlers_[ViewStatusBar] = [this] { statusBar_->setVisible(!statusBar_->isVisible()); };
+    for (int i = 0; i < kRecentFileCount; ++i)
+        handlers_[FileMru1 + i] = [this, i] {
+            const auto& files = app_.recentFiles().files();
+            if (static_cast<std::size_t>(i) < files.size()) app_.OpenDocumentFile(std::string(files[static_cast<std::size_t>(i)]));
+        };
+}
+
+void CMainFrame::setStatusText(const QString& text) { statusBar_->setPaneText(CTrovStatusBar::Message, text); }
+
+void CMainFrame::hideCoordinatePanes() {
+    statusBar_->setPaneDisabled(CTrovStatusBar::X, true);
+    statusBar_->setPaneDisabled(CTrovStatusBar::Y, true);
+}
+
+CMainFrame::ScaleBar CMainFrame::computeMapScale(float unitsPerPixel, int metric, float factor) {
+    const double perPixel = static_cast<double>(unitsPerPixel) * (metric == 1 ? 1.0 : static_cast<double>(factor));
+    ScaleBar s;
+    s.metric = metric == 1 ? 1 : 0;
+    s.value = static_cast<int>(std::trunc(50.0 * perPixel));
+    if (s.value > 5000 || s.value < 10) {
+        s.pixels = 50;
+        return s;
+    }
+    if (s.value >= 1000)
+        s.value = (s.value + 500) / 1000 * 1000;
+    else if (s.value >= 100)
+        s.value = (s.value + 50) / 100 * 100;
+    else
+        s.value = (s.value + 5) / 10 * 10;
+    s.pixels = static_cast<int>(std::trunc(s.value / perPixel));
+    return s;
+}
+
+void CMainFrame::setMapScale(float unitsPerPixel, int metric) {
+    if (unitsPerPixel < 0) {
+        statusBar_->setScaleOwnerDrawn(false, 0);
+        return;
+    }
+    // Metres to the display's length unit.
+    const float factor = gConfiguration && !gConfiguration->isMetric() ? convertMetersToFeet(1.0f) : 1.0f;
+    const ScaleBar s = computeMapScale(unitsPerPixel, metric, factor);
+    statusBar_->setScale(s.value, s.pixels, s.metric);
+    statusBar_->setScaleOwnerDrawn(true, 2 * s.pixels + 25);
+}
+
+void CMainFrame::onFileNew() {
+    if (gConfiguration) app_.OpenDocumentFile(gDirectories.getProjectsDir() + "/" + gConfiguration->getTemplate());
+}
+
+void CMainFrame::onFileOpen() {
+    if (auto path = chooseFile("Select a project file:", "TROV Project Files(*.prj)|*.prj||",
+                               gDirectories.getProjectsDir() + "/unnamed.prj", "prj"))
+        app_.OpenDocumentFile(*path);
+}
+
+void CMainFrame::onOpenWatershed() {
+    if (auto path = chooseFile("Select a watershed project file:", "TROV Watershed Files(*.prw;*.prd)|*.prw;*.prd||",
+                               gDirectories.getProjectsDir() + "/unnamed.prw"))
+        app_.OpenDocumentFile(*path);
+}
+
+void CMainFrame::onTaskSelector() {
+    CStartScreen screen(this);
+    if (screen.exec() == QDialog::Accepted) {
+        switch (screen.taskCode()) {
+            case CStartScreen::kDefaultProject:
+                onFileNew();
+                if (CHollinView* view = getHillslopeView()) view->doRun();
+                break;
+            case CStartScreen::kOpenProject: onFileOpen(); break;
+            case CStartScreen::kOpenWatershed: onOpenWatershed(); break;
+            default:
+                // Project sets and the wizard have windows of their own, not yet here.
+                break;
+        }
+    }
+    applyStartScreenChoice(screen.dontShowAgain());
+}
+
+void CMainFrame::onDatabaseMaintenance() {
+    if (app_.docManager().hasOpenDocuments()) {
+        trov::showErrorBox("Warning", "Please first close all project windows.");
+        return;
+    }
+    // The maintenance window itself comes with the data-exchange tools.
+}
+
+void CMainFrame::onImportProject() {
+    if (auto path = chooseFile("Select a project zip file:", "Archived Projects(*.zip)|*.zip||",
+                               gDirectories.getProjectsDir()))
+        importProjectArchive(*path);
+}
+
+void CMainFrame::onImportDataZip() {
+    if (auto path = chooseFile("Select a project zip file:", "Archived Projects(*.zip)|*.zip||",
+                               gDirectories.getProjectsDir()))
+        importDataArchive(*path, gDirectories.getDataFolder());
+}
+
+void CMainFrame::onImportSoilDatabase() {
+    if (auto path = chooseFile("Select a GLEBA GEOPED Soil Database File:", "GLEBA GEOPED Databases(*.mdb)|*.mdb||",
+                               gDirectories.soilsDir()))
+        runSoilDatabaseImport(*path);
+}
+
+void CMainFrame::onHelpFinder() { app_.openHelpContents(); }

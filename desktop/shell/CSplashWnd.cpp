@@ -1,0 +1,107 @@
+#include "desktop/shell/CSplashWnd.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QTimerEvent>
+
+namespace {
+bool gEnabled = false;
+CSplashWnd* gSplash = nullptr;
+constexpr int kShowMs = 2000;
+}  // namespace
+
+void CSplashWnd::enable(bool enabled) { gEnabled = enabled; }
+
+CSplashWnd* CSplashWnd::current() { return gSplash; }
+
+void CSplashWnd::showSplash(QWidget* parent) {
+    if (!gEnabled || gSplash) return;
+    gSplash = new CSplashWnd(parent);
+    gSplash->show();
+    gSplash->update();
+}
+
+bool CSplashWnd::preTranslate(const QEvent* event) {
+    if (!gSplash) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+            gSplash->hide();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CSplashWnd::hideIfShown() {
+    if (gSplash) gSplash->hide();
+}
+
+CSplashWnd::CSplashWnd(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(splashPicture()) {
+    setObjectName(QStringLiteral("splash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCursor(Qt::ArrowCursor);
+    setFixedSize(picture_.size());
+    // Centred on the screen of the parent.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->geometry().center() - rect().center());
+    timerId_ = startTimer(kShowMs);
+}
+
+CSplashWnd::~CSplashWnd() {
+    if (gSplash == this) gSplash = nullptr;
+}
+
+void CSplashWnd::hide() {
+    if (timerId_) killTimer(timerId_);
+    timerId_ = 0;
+    if (gSplash == this) gSplash = nullptr;
+    QWidget* main = parentWidget();
+    close();
+    if (main) main->update();
+}
+
+void CSplashWnd::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+void CSplashWnd::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == timerId_) hide();
+}
+
+QPixmap CSplashWnd::splashPicture() {
+    QPixmap pixmap(420, 260);
+    QPainter p(&pixmap);
+    QLinearGradient sky(0, 0, 0, 260);
+    sky.setColorAt(0, QColor(70, 120, 170));
+    sky.setColorAt(0.6, QColor(170, 200, 220));
+    sky.setColorAt(1, QColor(110, 150, 70));
+    p.fillRect(pixmap.rect(), sky);
+    // A hillslope running down to a stream.
+    QPolygon hill;
+    hill << QPoint(0, 150) << QPoint(140, 170) << QPoint(300, 215) << QPoint(420, 235) << QPoint(420, 260)
+         << QPoint(0, 260);
+    p.setBrush(QColor(120, 90, 50));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(hill);
+    p.setPen(Qt::white);
+    QFont title = p.font();
+    title.setPointSize(28);
+    title.setBold(true);
+    p.setFont(title);
+    p.drawText(QRect(0, 40, 420, 60), Qt::AlignCenter, QStringLiteral("TROV"));
+    QFont sub = p.font();
+    sub.setPointSize(11);
+    sub.setBold(false);
+    p.setFont(sub);
+    p.drawText(QRect(0, 100, 420, 30), Qt::AlignCenter, QStringLiteral("Soil erosion and hydrology model"));
+    return pixmap;
+}

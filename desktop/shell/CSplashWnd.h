@@ -1,0 +1,35 @@
+#pragma once
+// The splash window: a borderless picture over the main frame for two seconds,
+// gone earlier at the first key or mouse button. At most one exists.
+
+#include <QPixmap>
+#include <QWidget>
+
+class QEvent;
+
+class CSplashWnd : public QWidget {
+    Q_OBJECT
+public:
+    static void enable(bool enabled);
+    // Shows the splash over the parent unless disabled or one is shown already.
+    static void showSplash(QWidget* parent);
+    // True (and the splash is hidden) for a key or mouse-button press while a splash is shown.
+    static bool preTranslate(const QEvent* event);
+    static void hideIfShown();
+    static CSplashWnd* current();
+
+    // Ends the splash window.
+    void hide();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    explicit CSplashWnd(QWidget* parent);
+    ~CSplashWnd() override;
+    static QPixmap splashPicture();
+
+    QPixmap picture_;
+    int timerId_ = 0;
+};

@@ -1,0 +1,210 @@
+#include "desktop/shell/CStartScreen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "desktop/shell/AppServices.h"
+#include "desktop/shell/CHollinApp.h"
+#include "desktop/shell/PendingViews.h"
+#include "engine/config/Configuration.h"
+#include "engine/config/Directories.h"
+#include "engine/config/Session.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/qt/HelpTopics.h"
+
+namespace {
+
+struct Task {
+    int control;
+    const char* text;
+    int code;
+};
+
+// Radio buttons in their dialog order.
+constexpr Task kTasks[] = {
+    {1197, "Use the default TROV project", CStartScreen::kDefaultProject},
+    {1169, "Create a new hillslope project", CStartScreen::kNewProject},
+    {1198, "Open an existing hillslope project", CStartScreen::kOpenProject},
+    {1199, "Open a worksheet project set", CStartScreen::kOpenProjectSet},
+    {1195, "Open a watershed project", CStartScreen::kOpenWatershed},
+};
+
+// Picture buttons: control, icon style, radio index it selects.
+struct Picture {
+    int control;
+    QStyle::StandardPixmap icon;
+    int radioIndex;
+};
+constexpr Picture kPictures[] = {
+    {1419, QStyle::SP_MediaPlay, 0},      {1416, QStyle::SP_FileIcon, 1},  {1421, QStyle::SP_DialogOpenButton, 2},
+    {1420, QStyle::SP_FileDialogDetailedView, 3}, {1422, QStyle::SP_DirIcon, 4},
+};
+
+// The order in which the checked radio decides the task (a later one wins).
+constexpr int kCodeOrder[] = {1197, 1198, 1199, 1195, 1169};
+
+QString controlName(int id) { return QStringLiteral("control%1").arg(id); }
+
+}  // namespace
+
+CStartScreen::CStartScreen(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dialog217"));
+    setWindowTitle(QStringLiteral("Welcome to TROV for Windows"));
+    radios_ = new QButtonGroup(this);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < static_cast<int>(std::size(kTasks)); ++i) {
+        const Task& t = kTasks[i];
+        auto* radio = new QRadioButton(QString::fromLatin1(t.text), this);
+        radio->setObjectName(controlName(t.control));
+        radios_->addButton(radio, i);
+        const Picture& pic = *std::find_if(std::begin(kPictures), std::end(kPictures),
+                                           [i](const Picture& p) { return p.radioIndex == i; });
+        auto* button = new QToolButton(this);
+        button->setObjectName(controlName(pic.control));
+        button->setIcon(style()->standardIcon(pic.icon));
+        button->setIconSize(QSize(32, 32));
+        connect(button, &QToolButton::clicked, this, [this, i] { selectTask(i); });
+        grid->addWidget(button, i, 0);
+        grid->addWidget(radio, i, 1);
+    }
+    radios_->button(0)->setChecked(true);
+
+    auto* summary = new QLabel(QString::fromStdString(summaryText()), this);
+    summary->setObjectName(controlName(1604));
+    summary->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    summary->setFrameShape(QFrame::StyledPanel);
+
+    dontShow_ = new QCheckBox(QStringLiteral("Don't show again at startup"), this);
+    dontShow_->setObjectName(controlName(1203));
+    if (gConfiguration && !gConfiguration->getStartScreen()) dontShow_->setChecked(true);
+
+    auto* start = new QPushButton(QStringLiteral("Start Task"), this);
+    start->setObjectName(QStringLiteral("IDOK"));
+    start->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(controlName(1171));
+    connect(start, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [] {
+        if (CHollinApp* app = CHollinApp::instance()) app->openHelpTopic(trov::qt::kDialogHelpBase + 217);
+    });
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addWidget(summary, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(dontShow_);
+    buttons->addStretch();
+    buttons->addWidget(start);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+}
+
+void CStartScreen::selectTask(int radioIndex) {
+    if (QAbstractButton* b = radios_->button(radioIndex)) b->setChecked(true);
+}
+
+void CStartScreen::accept() {
+    taskCode_ = 0;
+    for (int control : kCodeOrder) {
+        auto* radio = findChild<QRadioButton*>(controlName(control));
+        if (radio && radio->isChecked())
+            taskCode_ = std::find_if(std::begin(kTasks), std::end(kTasks),
+                                     [control](const Task& t) { return t.control == control; })->code;
+    }
+    dontShowAgain_ = dontShow_->isChecked();
+    QDialog::accept();
+}
+
+void CStartScreen::reject() {
+    dontShowAgain_ = dontShow_->isChecked();
+    QDialog::reject();
+}
+
+std::string CStartScreen::winterLine(const std::string& frostPath) {
+    const char* const mostDetailed =
+        "   Most detailed winter simulations (1cm and 2cm freeze layers, water redistribution).";
+    trov::LineReader in(frostPath);
+    if (!in.isOpen()) return mostDetailed;
+    std::string first;
+    in.next(first);
+    first = first.substr(0, 255);
+    int a = 0, b = 0, c = 0;
+    if (std::sscanf(first.c_str(), "%d %d %d", &a, &b, &c) != 3) return {};
+    // A zero divisor gives the same infinite value the old division gave.
+    const auto share = [](double top, int by) { return top / static_cast<double>(by); };
+    if (a == 0 && b <= 3 && c <= 3)
+        return trov::strprintf(
+            "  Bypassing most detailed winter processing: (%.1fcm and %.1fcm freeze layers, no water redistribution).",
+            share(10, b), share(20, c));
+    if (a == 1 && b == 10 && c == 10) return mostDetailed;
+    return trov::strprintf(
+        "   Bypassing some detailed winter processing: (%.1fcm and %.1fcm freeze layers, water redistribution).",
+        share(10, b), share(20, c));
+}
+
+std::string CStartScreen::summaryText() {
+    std::string s;
+    if (gConfiguration) {
+        s += trov::strprintf("Target TROV Version: %d\n", gConfiguration->getModelYear());
+        s += trov::strprintf("Target TROV Management File Version: %s\n\n",
+                             gConfiguration->getManagementVersion().c_str());
+    }
+    s += "Directories:\n";
+    s += trov::strprintf("  Data Files: %s\n", gDirectories.getDataDir().c_str());
+    s += trov::strprintf("  Project Files: %s\n", gDirectories.getProjectsDir().c_str());
+    s += trov::strprintf("  Install: %s\n", gDirectories.getInstallDir().c_str());
+    s += "\nCurrent Winter Settings:\n";
+    s += winterLine(Directories::join(gDirectories.getRunsDir(), "/frost.txt"));
+    return s;
+}
+
+void applyStartScreenChoice(bool dontShowAgain) {
+    if (!gConfiguration) return;
+    // The box and the setting agree when they differ in meaning: shown = not "don't show".
+    if (dontShowAgain == gConfiguration->getStartScreen()) {
+        gConfiguration->setStartScreen(!dontShowAgain);
+        gConfiguration->markProfileChanged();
+        gConfiguration->saveProfile();
+    }
+}
+
+void runStartScreen() {
+    CStartScreen screen;
+    const bool ok = screen.exec() == QDialog::Accepted;
+    if (ok) {
+        CHollinView* view = getHillslopeView();
+        switch (screen.taskCode()) {
+            case CStartScreen::kDefaultProject:
+                if (view) view->doRun();
+                break;
+            case CStartScreen::kOpenProject:
+                if (view) view->doFileOpen();
+                break;
+            case CStartScreen::kOpenProjectSet:
+                if (view) view->doOpenProjectSet();
+                break;
+            case CStartScreen::kOpenWatershed:
+                if (view) view->doOpenWatershed();
+                break;
+            default:
+                // The project wizard comes with the hillslope tools.
+                break;
+        }
+    }
+    applyStartScreenChoice(screen.dontShowAgain());
+}

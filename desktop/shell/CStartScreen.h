@@ -1,0 +1,50 @@
+#pragma once
+// The start screen (dialog 217 "Welcome to TROV for Windows"): a summary of the
+// settings and the choice of the first task. runStartScreen shows it and carries
+// the task out.
+
+#include <QDialog>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+class CStartScreen : public QDialog {
+    Q_OBJECT
+public:
+    // Task codes.
+    static constexpr int kDefaultProject = 1;
+    static constexpr int kOpenProject = 2;
+    static constexpr int kOpenProjectSet = 3;
+    static constexpr int kOpenWatershed = 4;
+    static constexpr int kNewProject = 7;
+
+    explicit CStartScreen(QWidget* parent = nullptr);
+
+    int taskCode() const { return taskCode_; }
+    bool dontShowAgain() const { return dontShowAgain_; }
+
+    // The summary of control 1604 for the session's configuration and folders.
+    static std::string summaryText();
+    // The winter line of the summary from a "frost.txt"; empty when its first
+    // line does not hold three integers.
+    static std::string winterLine(const std::string& frostPath);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    void selectTask(int radioIndex);
+
+    QButtonGroup* radios_ = nullptr;
+    QCheckBox* dontShow_ = nullptr;
+    int taskCode_ = 0;
+    bool dontShowAgain_ = false;
+};
+
+// Shows the start screen and carries out the chosen task on the hillslope window.
+void runStartScreen();
+// Turns the start screen off or on as the "Don't show again" box says, saving the profile at once.
+void applyStartScreenChoice(bool dontShowAgain);

@@ -1,0 +1,71 @@
+#include "desktop/shell/ExtensionConfig.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/shell/CExtDlg.h"
+#include "engine/config/ConfigurationText.h"
+#include "platform/core/Files.h"
+
+namespace fs = std::filesystem;
+using namespace config_text;
+
+namespace {
+
+constexpr std::size_t kExtensionLineCapacity = 255;
+constexpr const char* kMarker = "loadconfig.txt";
+
+std::string restOfLine(std::string_view rest) { return std::string(trimTrailingBlanks(skipBlanks(rest))); }
+
+}  // namespace
+
+ExtensionDescription readExtensionDescription(const std::string& cfgPath) {
+    ExtensionDescription d;
+    trov::LineReader in(cfgPath);
+    std::string raw;
+    while (in.next(raw)) {
+        std::string_view rest = skipBlanks(std::string_view(raw).substr(0, kExtensionLineCapacity));
+        if (rest.empty() || rest.front() == '#') continue;
+        const std::string_view keyword = nextWord(rest);
+        if (iequals(keyword, "add")) {
+            d.hasAdd = true;
+        } else if (iequals(keyword, "rem")) {
+            d.hasRem = true;
+        } else if (iequals(keyword, "title")) {
+            d.hasTitle = true;
+            d.title = restOfLine(rest);
+        } else if (iequals(keyword, "info")) {
+            d.info = restOfLine(rest);
+        } else if (iequals(keyword, "image")) {
+            d.image = restOfLine(rest);
+        } else if (iequals(keyword, "doc")) {
+            d.doc = restOfLine(rest);
+        }
+    }
+    return d;
+}
+
+int readExtensionConfig(const std::string& workingDir) {
+    std::error_code ec;
+    fs::current_path(workingDir, ec);
+    const fs::path marker = fs::path(workingDir) / kMarker;
+    if (auto old = trov::findFileIgnoringCase(marker)) {
+        trov::makeWritable(*old);
+        fs::remove(*old, ec);
+    }
+    const fs::path cfgPath = fs::path(workingDir) / "trovdesk" / "trovdesk.cfg";
+    const auto cfg = trov::findFileIgnoringCase(cfgPath);
+    if (!cfg || !std::ifstream(*cfg).is_open()) return 0;
+
+    const ExtensionDescription d = readExtensionDescription(cfg->string());
+    bool accept = false;
+    if (d.hasTitle) {
+        CExtDlg dialog(d.title, d.info, d.image, d.doc, nullptr);
+        accept = dialog.exec() == QDialog::Accepted;
+    } else {
+        accept = !d.hasAdd && !d.hasRem;
+    }
+    if (accept) std::ofstream(marker).close();
+    fs::current_path(workingDir, ec);
+    return 0;
+}

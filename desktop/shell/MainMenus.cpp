@@ -1,0 +1,210 @@
+#include "desktop/shell/MainMenus.h"
+
+
+#include "desktop/shell/CommandIds.h"
+
+namespace {
+
+using namespace cmd;
+
+// The recent files sit where the separator before Exit is; the frame fills them in.
+constexpr MenuEntry kMenu128[] = {
+    {FileNew, "&File|&New\tCtrl+N"},
+    {FileOpen, "&File|&Open...\tCtrl+O"},
+    {0, "&File"},
+    {OpenProjectSet, "&File|Open Project Set"},
+    {NewProjectSet, "&File|New Project Set"},
+    {0, "&File"},
+    {OpenWatershed, "&File|Open Watershed"},
+    {0, "&File"},
+    {FileMru1, "&File|Recent File"},
+    {0, "&File"},
+    {AppExit, "&File|E&xit"},
+    {ViewToolbar, "&View|&Toolbar"},
+    {ViewStatusBar, "&View|&Status Bar"},
+    {0, "&View"},
+    {Preferences, "&View|&Preferences"},
+    {TaskSelector, "&Tools|Show Task Selector"},
+    {0, "&Tools"},
+    {SoilArchiveProgram, "&Tools|Soil Archive Program"},
+    {HillslopeWizard, "&Tools|Hillslope Model Wizard"},
+    {0, "&Tools"},
+    {DatabaseMaintenance, "&Tools|Database Maintenance|Rename/Delete/Edit Entries"},
+    {ExportCropRecords, "&Tools|Database Maintenance|Export Crop Records"},
+    {HelpFinder, "&Help|&Help Topics"},
+    {0, "&Help"},
+    {AppAbout, "&Help|&About TROV..."},
+};
+
+constexpr MenuEntry kMenu129[] = {
+    {FileNew, "&File|&New\tCtrl+N"},
+    {FileOpen, "&File|&Open...\tCtrl+O"},
+    {FileSave, "&File|&Save\tCtrl+S"},
+    {FileSaveAs, "&File|Save &As..."},
+    {0, "&File"},
+    {OpenProjectSet, "&File|Open Project Set"},
+    {NewProjectSet, "&File|New Project Set"},
+    {0, "&File"},
+    {OpenWatershed, "&File|Open Watershed"},
+    {NewWatershed, "&File|New Watershed"},
+    {0, "&File"},
+    {ImportProjectHillslope, "&File|Import|Project"},
+    {ImportDataZip, "&File|Import|Data Zip File"},
+    {ExportHillslope, "&File|Export|Hillslope Project"},
+    {0, "&File"},
+    {FilePrint, "&File|&Print...\tCtrl+P"},
+    {FilePrintPreview, "&File|Print Pre&view"},
+    {0, "&File"},
+    {FileMru1, "&File|Recent File"},
+    {0, "&File"},
+    {AppExit, "&File|E&xit"},
+    {EditCut, "&Edit|Cu&t\tCtrl+X"},
+    {EditCopy, "&Edit|&Copy\tCtrl+C"},
+    {EditPaste, "&Edit|&Paste\tCtrl+V"},
+    {DeleteSection, "&Edit|&Delete"},
+    {ImportInput, "&Edit|&Import"},
+    {0, "&Edit"},
+    {CopyResults, "&Edit|Copy Results"},
+    {ViewToolbar, "&View|&Toolbar"},
+    {ViewStatusBar, "&View|&Status Bar"},
+    {0, "&View"},
+    {Preferences, "&View|&Preferences"},
+    {OptionMetric, "&Option|Use Metric Units"},
+    {InputSelections, "&Option|Input Selections"},
+    {0, "&Option"},
+    {Run, "&Option|Run"},
+    {0, "&Option"},
+    {WinterProcesses, "&Option|Winter Processes"},
+    {AlternateSeepage, "&Option|Alternate Hourly Seepage"},
+    {TaskSelector, "&Tools|Show Task Selector"},
+    {0, "&Tools"},
+    {AddClimateLocation, "&Tools|Add Climate Location"},
+    {ClimateParEditor, "&Tools|Climate PAR Editor"},
+    {TextToGds, "&Tools|Text to GDS Convertor"},
+    {BreakpointCheck, "&Tools|Breakpoint Climate File Check"},
+    {ClimateBuilder, "&Tools|Climate file builder"},
+    {0, "&Tools"},
+    {CoverCalibration, "&Tools|Cover Calibration"},
+    {ReturnPeriods, "&Tools|Return Period Analysis"},
+    {0, "&Tools"},
+    {SoilArchiveProgram, "&Tools|Soil Archive Program"},
+    {ImportSoilDatabase, "&Tools|Import Soil Data (GLEBA 2002 QEST)"},
+    {0, "&Tools"},
+    {DatabaseMaintenance, "&Tools|Database Maintenance|Rename/Delete/Edit Entries"},
+    {ExportCropRecords, "&Tools|Database Maintenance|Export Crop Records"},
+    {ExportOperationsRecords, "&Tools|Database Maintenance|Export Operations Records"},
+    {0, "&Tools"},
+    {ExternalPrograms, "&Tools|External Programs"},
+    {WindowCascade, "&Window|&Cascade"},
+    {HelpFinder, "&Help|&Help Topics"},
+    {OnlineInterfaces, "&Help|&Trov Online Interfaces"},
+    {HomePage, "&Help|TROV Home Page"},
+    {CheckForUpdates, "&Help|Check for Updates"},
+    {0, "&Help"},
+    {AppAbout, "&Help|&About TROV..."},
+};
+
+constexpr MenuEntry kMenu131[] = {
+    {FileNew, "&File|&New\tCtrl+N"},
+    {FileOpen, "&File|&Open...\tCtrl+O"},
+    {FileSave, "&File|&Save\tCtrl+S"},
+    {0, "&File"},
+    {OpenWatershed, "&File|Open Watershed"},
+    {0, "&File"},
+    {ImportProjectWatershed, "&File|Import|Project"},
+    {0, "&File"},
+    {FilePrint, "&File|&Print...\tCtrl+P"},
+    {0, "&File"},
+    {FileMru1, "&File|Recent File"},
+    {0, "&File"},
+    {AppExit, "&File|E&xit"},
+    {ViewToolbar, "&View|&Toolbar"},
+    {ViewStatusBar, "&View|&Status Bar"},
+    {0, "&View"},
+    {Preferences, "&View|&Preferences"},
+    {LayoutView, "&View|Layout View"},
+    {ZoomIn, "&Options|Zoom In"},
+    {ZoomOut, "&Options|Zoom Out"},
+    {0, "&Options"},
+    {RunOptions, "&Options|Run Options"},
+    {RunWatershed, "&Options|Run"},
+    {SoilArchiveProgram, "&Tools|Soil Archive Program"},
+    {HillslopeWizard, "&Tools|Hillslope Model Wizard"},
+    {0, "&Tools"},
+    {DatabaseMaintenance, "&Tools|Database Maintenance|Rename/Delete/Edit Entries"},
+    {WindowCascade, "&Window|&Cascade"},
+    {WindowTile, "&Window|&Tile"},
+    {HelpFinder, "&Help|&Help Topics"},
+    {0, "&Help"},
+    {AppAbout, "&Help|&About TROV..."},
+};
+
+constexpr int kToolbar128[] = {FileNew,       FileOpen,     FileSave,       0,          EditCut,      EditCopy,
+                               EditPaste,     0,            DeleteSection,  ImportInput, ViewEditInput, OptionMetric,
+                               Preferences,   InputSelections, 0,           FilePrint,  HelpFinder};
+
+constexpr int kToolbar131[] = {LayoutView, ZoomIn,    ZoomOut,       Measure, 0,          PolygonMode,
+                               ManagementLayer, SoilLayer, NoLayers, 0,       Shading,    SoilLoss,
+                               SedimentYield, Runoff, 0,             TextOutput, RunOptions, RunWatershed};
+
+struct Tip {
+    int id;
+    const char* text;
+};
+
+constexpr Tip kTips[] = {
+    {FileNew, "New"},
+    {FileOpen, "Open"},
+    {FileSave, "Save"},
+    {EditCut, "Cut"},
+    {EditCopy, "Copy"},
+    {EditPaste, "Paste"},
+    {DeleteSection, "Delete a soil or management section"},
+    {ImportInput, "Import an input"},
+    {ViewEditInput, "View or edit an input"},
+    {OptionMetric, "Metric/English units"},
+    {Preferences, "Preferences"},
+    {InputSelections, "Input selections"},
+    {FilePrint, "Print"},
+    {HelpFinder, "Help topics"},
+    {LayoutView, "Layout view"},
+    {ZoomIn, "Zoom in"},
+    {ZoomOut, "Zoom out"},
+    {Measure, "Measure"},
+    {PolygonMode, "Polygon mode"},
+    {ManagementLayer, "Management layer"},
+    {SoilLayer, "Soil layer"},
+    {NoLayers, "No layers"},
+    {Shading, "Shading"},
+    {SoilLoss, "Soil loss"},
+    {SedimentYield, "Sediment yield"},
+    {Runoff, "Runoff"},
+    {TextOutput, "Text output"},
+    {RunOptions, "Run options"},
+    {RunWatershed, "Run the watershed"},
+};
+
+}  // namespace
+
+std::span<const MenuEntry> menuResource(int resource) {
+    switch (resource) {
+        case 128: return kMenu128;
+        case 129: return kMenu129;
+        case 131: return kMenu131;
+        default: return {};
+    }
+}
+
+std::span<const int> toolbarResource(int resource) {
+    switch (resource) {
+        case 128: return kToolbar128;
+        case 131: return kToolbar131;
+        default: return {};
+    }
+}
+
+const char* commandTip(int id) {
+    for (const Tip& t : kTips)
+        if (t.id == id) return t.text;
+    return "";
+}

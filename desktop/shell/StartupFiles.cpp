@@ -1,0 +1,119 @@
+#include "desktop/shell/StartupFiles.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/config/Directories.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/BatchRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool canRead(const fs::path& path) {
+    const auto found = trov::findFileIgnoringCase(path);
+    return found && std::ifstream(*found).is_open();
+}
+
+// Looks a path up below a folder one component at a time, each exactly or ignoring letter case.
+std::optional<fs::path> findBelow(const fs::path& base, const fs::path& relative) {
+    fs::path at = base;
+    for (const auto& part : relative) {
+        auto next = trov::findFileIgnoringCase(at / part);
+        if (!next) return std::nullopt;
+        at = *next;
+    }
+    return at;
+}
+
+}  // namespace
+
+bool checkInstallFiles(const std::string& dir) {
+    const fs::path base(dir);
+    if (!canRead(base / "trovdesk" / "database.txt")) return false;
+    for (const char* model : {"trov.exe", "trov_2024.exe", "trov_2012.exe"})
+        if (canRead(base / "trov" / trov::programFileName(model))) return true;
+    return false;
+}
+
+bool unpackDataZip(const std::string& installDir) {
+    std::error_code ec;
+    fs::current_path(installDir, ec);
+    const auto archive = findBelow(installDir, fs::path("Data") / "trovData.zip");
+    if (!archive || !std::ifstream(*archive).is_open()) return true;
+
+    const std::string installer = (fs::path(installDir) / "trovdesk" / trov::programFileName("installzip.exe")).string();
+    trov::qt::BatchRunner run;
+    const bool started = ::access(installer.c_str(), X_OK) == 0 && run.startProgram(installer, {installDir}, installDir);
+    if (started) {
+        trov::qt::BatchRunner::WaitOptions wait;
+        wait.intervalMs = 100;
+        run.wait(wait);
+    }
+    // A failed unpack counts as one that did not start: the archive stays for the next start.
+    if (!started || run.exitCode() != 0) {
+        trov::showErrorBox("Error", trov::strprintf("Error occurs when uncompressing file \n\t%s\n", archive->c_str()));
+        return false;
+    }
+    trov::makeWritable(*archive);
+    fs::permissions(*archive, fs::perms::owner_read, fs::perm_options::add, ec);
+    fs::rename(*archive, archive->parent_path() / "trovDataOriginal.zip", ec);
+    return true;
+}
+
+void makeListedFilesWritable(const std::string& installDir) {
+    std::error_code ec;
+    fs::current_path(installDir, ec);
+    const fs::path listPath = fs::path(installDir) / "trovdesk" / "filelistwr.txt";
+    const auto found = trov::findFileIgnoringCase(listPath);
+    trov::LineReader in(found.value_or(listPath));
+    if (!in.isOpen()) {
+        trov::showErrorBox(listPath.string(), "Could not open file");
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string line;
+    while (in.next(line)) {
+        // The reader has taken the line end off; only a stray CR or LF may be left.
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        const fs::path named = fs::path(installDir) / trov::normalizeSeparators(line);
+        const fs::path file = trov::findFileIgnoringCase(named).value_or(named);
+        bool ok = !line.empty() && fs::exists(file, ec);
+        if (ok) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+            ok = !ec;
+        }
+        if (!ok) trov::showErrorBox(line, "Missing file");
+        QCoreApplication::processEvents();
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void checkWinterSettingsFile() {
+    const std::string path = Directories::join(gDirectories.getRunsDir(), "/frost.txt");
+    const auto text = trov::readWholeFile(path);
+    if (!text) return;
+    int a = 0, b = 0, c = 0;
+    float d = 0, e = 0, f = 0, g = 0;
+    if (std::sscanf(text->c_str(), "%d %d %d %f %f %f %f", &a, &b, &c, &d, &e, &f, &g) != 7) {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+}
+
+void deleteTempPlotFiles() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(gDirectories.getGnuplotDir(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (trov::matchesMask(name, "G?_*.tmp") && (name[1] == 'A' || name[1] == 'B' || name[1] == 'C'))
+            fs::remove(entry.path(), ec);
+    }
+}

@@ -1,0 +1,47 @@
+#include "platform/qt/MdiChildFrame.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+#include "platform/qt/DocTemplate.h"
+#include "platform/qt/Document.h"
+#include "platform/qt/View.h"
+
+namespace trov::qt {
+
+MdiChildFrame::MdiChildFrame(QWidget* parent) : QMdiSubWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+
+bool MdiChildFrame::onCreateClient(DocTemplate& docTemplate, Document& document) {
+    View* view = createView(docTemplate, document, this);
+    if (!view) return false;
+    setWidget(view);
+    view_ = view;
+    return true;
+}
+
+View* MdiChildFrame::createView(DocTemplate& docTemplate, Document& document, QWidget* parent) {
+    View* view = docTemplate.createView(document);
+    if (view) view->setParent(parent);
+    return view;
+}
+
+Document* MdiChildFrame::document() const { return view_ ? view_->document() : nullptr; }
+
+void MdiChildFrame::closeWithoutAsking() {
+    askOnClose_ = false;
+    close();
+}
+
+void MdiChildFrame::closeEvent(QCloseEvent* event) {
+    Document* doc = document();
+    // Only the document's last window asks.
+    const bool lastWindow =
+        doc && std::all_of(doc->views().begin(), doc->views().end(), [this](View* v) { return isAncestorOf(v); });
+    if (askOnClose_ && lastWindow && !doc->saveModified()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace trov::qt

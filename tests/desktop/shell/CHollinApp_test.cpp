@@ -1,0 +1,208 @@
+#include "desktop/shell/CHollinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QScreen>
+
+#include "desktop/shell/AppServices.h"
+#include "desktop/shell/CMainFrame.h"
+#include "desktop/shell/PendingViews.h"
+#include "desktop/shell/ShellFixture.h"
+#include "desktop/shell/ZipTestSupport.h"
+#include "engine/config/Configuration.h"
+#include "platform/qt/DocManager.h"
+#include "platform/qt/DocTemplate.h"
+#include "platform/qt/RecentFileList.h"
+
+using namespace shell_fixture;
+using testing_support::readText;
+using testing_support::writeText;
+using qt_testing::ModalDriver;
+
+namespace {
+
+class CHollinAppTest : public StartedShell {};
+
+// Chooses a folder in the folder browser, or cancels it with an empty text.
+ModalDriver::Handler chooseFolder(const std::string& folder) {
+    return [folder](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        if (folder.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QString::fromStdString(folder));
+        dialog->selectFile(QString::fromStdString(folder));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+}  // namespace
+
+TEST_F(CHollinAppTest, StartsOnTheSampleInstallationAndEndsCleanly) {
+    const auto outcome = start();
+    ASSERT_TRUE(runs(outcome)) << (rec.entries().empty() ? "" : rec.entries().front().text);
+    const std::string dir = install.str();
+    EXPECT_TRUE(hasInfo("TROV Directories Being Used",
+                        "TROV install to be used:\n" + dir + "\n\nTROV Working Directory:\n" + dir));
+    EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().caption << ": " << rec.errors().front().text;
+    EXPECT_EQ(fs::current_path(), install.path());
+    EXPECT_TRUE(fs::exists(install / "mydirs.txt"));
+    EXPECT_EQ(gDirectories.getInstallDir(), dir);
+    EXPECT_EQ(gDirectories.getSessionDir(), dir);
+    // Without a title or extension lines the extension counts as accepted.
+    EXPECT_TRUE(fs::exists(install / "loadconfig.txt"));
+
+    std::vector<int> templates;
+    for (const auto& t : app->docManager().templates()) templates.push_back(t->resourceId());
+    EXPECT_EQ(templates, (std::vector<int>{129, 131, 140}));
+    CMainFrame* frame = app->mainFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), "TROV Model for Windows");
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(frame->currentMenu(), 129);
+    EXPECT_TRUE(getHillslopeView());
+
+    QCoreApplication::processEvents();
+    const fs::path shot = fs::path(TROV_INSTALL_DIR).parent_path() / "tests" / "trovdesk-main-frame.png";
+    EXPECT_TRUE(frame->grab().save(QString::fromStdString(shot.string())));
+
+    // Shutdown saves the profile through the engine.
+    gConfiguration->setCalYears(21);
+    gConfiguration->markProfileChanged();
+    frame->close();
+    EXPECT_EQ(app->ExitInstance(), 0);
+    EXPECT_FALSE(gConfiguration);
+    EXPECT_NE(readText(profilePath()).find("calYears = 21"), std::string::npos);
+}
+
+TEST_F(CHollinAppTest, TheLastCommandLineItemIsTheStartProject) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string project;
+    };
+    for (const Case& c : {Case{{"a.prj", "b.prj"}, "b.prj"}, Case{{"/p", "x.prj"}, "x.prj"}, Case{{}, ""}}) {
+        CHollinApp parsed(programPath(), c.args);
+        ASSERT_TRUE(runs(parsed.InitInstance()));
+        EXPECT_EQ(parsed.startProject(), c.project);
+        termInterface();
+    }
+}
+
+TEST_F(CHollinAppTest, MissingInstallFilesAskAndNoEndsAtOnce) {
+    fs::remove(install / "trov" / "trov_2024");
+    rec.answerYesNo(false);
+    EXPECT_TRUE(endsAtOnce(start(), -1));
+    ASSERT_EQ(rec.entries().size(), 1u);
+    EXPECT_EQ(rec.entries()[0].caption, "TROV Data Files Missing");
+    EXPECT_EQ(rec.entries()[0].text, "Can't find TROV installation files. Do you want to search for them?");
+}
+
+TEST_F(CHollinAppTest, ASearchedFolderWithoutTheFilesEndsAtOnce) {
+    fs::remove(install / "trov" / "trov_2024");
+    testing_support::TempDir empty;
+    rec.answerYesNo(true);
+    modals.then(chooseFolder(empty.str()));
+    EXPECT_TRUE(endsAtOnce(start(), -1));
+    EXPECT_TRUE(hasInfo("TROV Data Files Missing", "Can't find TROV installation files."));
+}
+
+TEST_F(CHollinAppTest, ASearchedFolderWithTheFilesBecomesTheInstallation) {
+    fs::remove(install / "trov" / "trov_2024");
+    testing_support::TempDir other;
+    testing_support::copySampleInstall(other.path());
+    fs::copy_file(profilePath(), other / "trovdesk" / "default.pro", fs::copy_options::overwrite_existing);
+    rec.answerYesNo(true);
+    modals.then(chooseFolder(other.str()));
+    ASSERT_TRUE(runs(start()));
+    EXPECT_EQ(app->installDir(), other.str());
+    EXPECT_EQ(gDirectories.getInstallDir(), other.str());
+}
+
+TEST_F(CHollinAppTest, ACancelledSearchGoesOnAndEndsWhenTheCatalogueIsMissing) {
+    fs::remove(install / "trov" / "trov_2024");
+    fs::remove(install / "trovdesk" / "database.txt");
+    rec.answerYesNo(true);
+    modals.then(chooseFolder(""));
+    EXPECT_TRUE(endsAtOnce(start(), 1));
+    EXPECT_TRUE(rec.hasError("TROV Ending", "Error starting TROV for Windows"));
+}
+
+TEST_F(CHollinAppTest, AnInvalidCatalogueEndsNormallyWithCode99) {
+    writeText(install / "trovdesk" / "database.txt", "Version 2031.1\nSomething else entirely\n");
+    const auto outcome = start();
+    EXPECT_EQ(outcome.kind, CHollinApp::Outcome::Kind::EndNormally);
+    EXPECT_EQ(outcome.exitCode, 99);
+    EXPECT_TRUE(rec.hasError("Error starting trovdesk", "Need newer version"));
+}
+
+TEST_F(CHollinAppTest, CropDefinitionsOfAnotherVersionEndWithoutASecondBox) {
+    writeText(install / "data" / "databases" / "crops.db.par", "98.1\n0\n");
+    EXPECT_TRUE(endsAtOnce(start(), 1));
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].caption, "A newer version of the crop parameter file is required");
+}
+
+TEST_F(CHollinAppTest, TheFirstStartUnpacksTheDataArchiveOnce) {
+    ASSERT_TRUE(makeZip(install / "data" / "trovData.zip", {{"projects/first.prj", "first"}}));
+    ASSERT_TRUE(runs(start()));
+    EXPECT_EQ(readText(install / "data" / "projects" / "first.prj"), "first");
+    EXPECT_FALSE(fs::exists(install / "data" / "trovData.zip"));
+    EXPECT_TRUE(fs::exists(install / "data" / "trovDataOriginal.zip"));
+    app.reset();
+    termInterface();
+
+    fs::remove(install / "data" / "projects" / "first.prj");
+    ASSERT_TRUE(runs(start()));
+    EXPECT_FALSE(fs::exists(install / "data" / "projects" / "first.prj"));
+}
+
+TEST_F(CHollinAppTest, AFailedUnpackIsReportedAndTheArchiveStaysForTheNextStart) {
+    ASSERT_TRUE(makeZip(install / "data" / "trovData.zip", {{"projects/first.prj", "first"}}));
+    for (const char* failure : {"exit", "crash"}) {
+        rec.clear();
+        setenv("INSTALLZIP_FAIL", failure, 1);
+        const auto outcome = start();
+        unsetenv("INSTALLZIP_FAIL");
+        EXPECT_TRUE(runs(outcome));
+        EXPECT_TRUE(rec.hasError("Error", "Error occurs when uncompressing file \n\t")) << failure;
+        EXPECT_TRUE(rec.hasError("TROV Ending", "Error starting TROV, could not install data files"));
+        EXPECT_TRUE(fs::exists(install / "data" / "trovData.zip"));
+        EXPECT_FALSE(fs::exists(install / "data" / "trovDataOriginal.zip"));
+        app.reset();
+        termInterface();
+    }
+    fs::remove(install / "trovdesk" / "installzip");
+    rec.clear();
+    EXPECT_TRUE(runs(start()));
+    EXPECT_TRUE(rec.hasError("TROV Ending"));
+}
+
+TEST_F(CHollinAppTest, OnlyProjectsJoinTheRecentFiles) {
+    ASSERT_TRUE(runs(start()));
+    for (const char* path : {"/p/test.zip", "/p/x.PRJ", "/p/set.prs", "/p/notes.txt", "/p/shed.prw"})
+        app->AddToRecentFileList(path);
+    EXPECT_EQ(app->recentFiles().files(), (std::vector<std::string>{"/p/shed.prw", "/p/set.prs", "/p/x.PRJ"}));
+}
+
+TEST_F(CHollinAppTest, TheStartScreenShowsWhenTheProfileAsksForIt) {
+    setProfile("startScreen", "yes");
+    bool shown = false;
+    modals.then([&](QWidget* w) {
+        shown = w->objectName() == "dialog217";
+        ModalDriver::reject(w);
+    });
+    ASSERT_TRUE(runs(start()));
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(CHollinAppTest, HelpMakesTheProgramFolderCurrentAndSaysWhenItIsMissing) {
+    ASSERT_TRUE(runs(start()));
+    app->openHelpTopic(0x20000 + 217);
+    EXPECT_EQ(fs::current_path(), install / "trovdesk");
+    EXPECT_TRUE(rec.hasError("Error: Help not found", "Could not find Help file: " + (install / "trovdesk" / "trovdesk_help").string()));
+}

@@ -1,0 +1,96 @@
+#include "desktop/shell/CStartScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "desktop/shell/ShellFixture.h"
+#include "engine/config/Configuration.h"
+
+using namespace shell_fixture;
+using testing_support::readText;
+using testing_support::writeText;
+
+namespace {
+
+class CStartScreenTest : public StartedShell {
+protected:
+    void SetUp() override {
+        StartedShell::SetUp();
+        ASSERT_TRUE(runs(start()));
+    }
+    bool profileSaysStartScreen() const { return readText(profilePath()).find("startScreen = yes") != std::string::npos; }
+};
+
+}  // namespace
+
+TEST(StartScreenWinterLine, FollowsTheFirstLineOfTheWinterSettings) {
+    testing_support::TempDir dir;
+    const std::string most = "   Most detailed winter simulations (1cm and 2cm freeze layers, water redistribution).";
+    struct Case {
+        const char* text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"0 2 2\n1 1 1 1\n",
+         "  Bypassing most detailed winter processing: (5.0cm and 10.0cm freeze layers, no water redistribution)."},
+        {"1 10 10\n", most},
+        {"1 5 5\n", "   Bypassing some detailed winter processing: (2.0cm and 4.0cm freeze layers, water redistribution)."},
+        {"1 5\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        writeText(dir / "frost.txt", c.text);
+        EXPECT_EQ(CStartScreen::winterLine((dir / "frost.txt").string()), c.line) << c.text;
+    }
+    EXPECT_EQ(CStartScreen::winterLine((dir / "none.txt").string()), most);
+}
+
+TEST_F(CStartScreenTest, SummarisesTheSessionAndPicksATaskByItsPictureButton) {
+    CStartScreen screen;
+    const QString summary = screen.findChild<QLabel*>("control1604")->text();
+    EXPECT_TRUE(summary.startsWith("Target TROV Version: 2024\nTarget TROV Management File Version: 98.4\n\nDirectories:\n"));
+    EXPECT_TRUE(summary.contains(QString::fromStdString("  Install: " + install.str() + "\n")));
+    EXPECT_TRUE(summary.endsWith("water redistribution)."));
+
+    struct Case {
+        const char* picture;
+        int code;
+    };
+    for (const Case& c : {Case{"control1419", 1}, Case{"control1416", 7}, Case{"control1421", 2},
+                          Case{"control1420", 3}, Case{"control1422", 4}}) {
+        screen.findChild<QToolButton*>(c.picture)->click();
+        screen.accept();
+        EXPECT_EQ(screen.taskCode(), c.code) << c.picture;
+    }
+}
+
+TEST_F(CStartScreenTest, CancelWithDontShowAgainStillTurnsTheStartScreenOff) {
+    ASSERT_TRUE(gConfiguration->getStartScreen() == false);
+    gConfiguration->setStartScreen(true);
+    modals.then([](QWidget* w) {
+        w->findChild<QCheckBox*>("control1203")->setChecked(true);
+        w->findChild<QPushButton*>("IDCANCEL")->click();
+    });
+    runStartScreen();
+    EXPECT_FALSE(gConfiguration->getStartScreen());
+    EXPECT_FALSE(profileSaysStartScreen());
+
+    // Shown with the box checked; unchecking it turns the start screen back on.
+    bool shownChecked = false;
+    modals.then([&](QWidget* w) {
+        auto* box = w->findChild<QCheckBox*>("control1203");
+        shownChecked = box->isChecked();
+        box->setChecked(false);
+        w->findChild<QRadioButton*>("control1169")->setChecked(true);
+        w->findChild<QPushButton*>("IDOK")->click();
+    });
+    runStartScreen();
+    EXPECT_TRUE(shownChecked);
+    EXPECT_TRUE(gConfiguration->getStartScreen());
+    EXPECT_TRUE(profileSaysStartScreen());
+}

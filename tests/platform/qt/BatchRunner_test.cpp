@@ -1,0 +1,114 @@
+#include "platform/qt/BatchRunner.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "platform/qt/QtTestSupport.h"
+#include "support/TestSupport.h"
+
+using trov::qt::BatchRunner;
+using testing_support::TempDir;
+using testing_support::readText;
+using testing_support::writeText;
+
+namespace {
+
+BatchRunner::WaitOptions every(int ms) {
+    BatchRunner::WaitOptions o;
+    o.intervalMs = ms;
+    return o;
+}
+
+// A process that has ended may stay a zombie here until someone reaps it.
+bool processAlive(pid_t pid) {
+    const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+}  // namespace
+
+TEST(BatchRunner, RunsTheBatchInItsFolderAndGivesItsExitCode) {
+    qt_testing::application();
+    TempDir dir;
+    writeText(dir / "job.bat", "pwd > where.txt\nexit 7\n");
+    BatchRunner run;
+    ASSERT_TRUE(run.startBatch((dir / "job.bat").string(), dir.str()));
+    EXPECT_EQ(run.wait(every(20)), BatchRunner::End::Finished);
+    EXPECT_EQ(run.exitCode(), 7);
+    EXPECT_FALSE(run.endedBySignal());
+    EXPECT_EQ(readText(dir / "where.txt"), dir.str() + "\n");
+}
+
+TEST(BatchRunner, StartsProgramsWithArgumentsThatNeedNoQuoting) {
+    TempDir dir;
+    BatchRunner run;
+    ASSERT_TRUE(run.startProgram("/bin/sh", {"-c", "printf '%s' \"$1\" > out.txt", "sh", "a b 'c'"}, dir.str()));
+    run.wait(every(10));
+    EXPECT_EQ(readText(dir / "out.txt"), "a b 'c'");
+    BatchRunner missing;
+    EXPECT_FALSE(missing.startProgram("/no/such/program", {}, dir.str()));
+}
+
+TEST(BatchRunner, ShellQuotingSurvivesTheShell) {
+    TempDir dir;
+    const std::string odd = "it's a \"file\" $HOME `x`";
+    writeText(dir / "q.bat", "printf '%s' " + BatchRunner::shellQuote(odd) + " > out.txt\n");
+    BatchRunner run;
+    ASSERT_TRUE(run.startBatch((dir / "q.bat").string(), dir.str()));
+    run.wait(every(10));
+    EXPECT_EQ(readText(dir / "out.txt"), odd);
+}
+
+TEST(BatchRunner, CancelEndsTheWholeGroup) {
+    qt_testing::application();
+    TempDir dir;
+    // The shell starts a long child and records its process id.
+    writeText(dir / "long.bat", "sleep 30 &\necho $! > child.txt\nwait\n");
+    BatchRunner run;
+    ASSERT_TRUE(run.startBatch((dir / "long.bat").string(), dir.str()));
+    int polls = 0;
+    BatchRunner::WaitOptions o = every(20);
+    o.keepGoing = [&] { return ++polls < 10 || !std::filesystem::exists(dir / "child.txt"); };
+    EXPECT_EQ(run.wait(o), BatchRunner::End::Cancelled);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_TRUE(run.endedBySignal());
+    const pid_t child = static_cast<pid_t>(std::stoi(readText(dir / "child.txt")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(processAlive(child));
+}
+
+TEST(BatchRunner, PollLimitTerminatesAHangingRunAfterThatManyPolls) {
+    TempDir dir;
+    writeText(dir / "hang.bat", "sleep 30\n");
+    BatchRunner run;
+    ASSERT_TRUE(run.startBatch((dir / "hang.bat").string(), dir.str()));
+    BatchRunner::WaitOptions o = every(100);
+    o.maxPolls = 10;
+    o.pumpEvents = false;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(run.wait(o), BatchRunner::End::PollLimit);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(run.exitCode());
+}
+
+TEST(BatchRunner, TheUserInterfaceStaysLiveWhileWaiting) {
+    qt_testing::application();
+    TempDir dir;
+    writeText(dir / "short.bat", "sleep 0.5\n");
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    BatchRunner run;
+    ASSERT_TRUE(run.startBatch((dir / "short.bat").string(), dir.str()));
+    EXPECT_EQ(run.wait(every(200)), BatchRunner::End::Finished);
+    EXPECT_GE(ticks, 10);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Widget tests: one QApplication for the test program (offscreen unless told
+// otherwise), and a driver that answers modal dialogs as they come up.
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+
+namespace qt_testing {
+
+inline QApplication& application() {
+    static QApplication* app = []() -> QApplication* {
+        // Another helper of the test program may have made it already.
+        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // Qt's own notes (offscreen limits, runtime folder) would clutter the test output.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+        static int argc = 1;
+        static char name[] = "trov-widget-test";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QApplication(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        return a;
+    }();
+    return *app;
+}
+
+// A fixture base that makes the application before any widget member is built.
+struct WithApplication {
+    WithApplication() { application(); }
+};
+
+// Each handler gets the next modal widget that comes up (a dialog or a message
+// box) and closes it; handlers run in the order they were queued.
+class ModalDriver {
+public:
+    using Handler = std::function<void(QWidget*)>;
+
+    ModalDriver() {
+        application();
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+    void then(Handler h) { handlers_.push_back(std::move(h)); }
+    int handled() const { return handled_; }
+    // Modal windows that came up with no handler left (each was closed).
+    int unexpected() const { return unexpected_; }
+    bool idle() const { return handlers_.empty(); }
+
+    // Closing handlers for the common cases.
+    static void accept(QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+    }
+    static void reject(QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    }
+    // A handler that presses one button of a message box.
+    static Handler press(QMessageBox::StandardButton button) {
+        return [button](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                if (QAbstractButton* b = box->button(button)) b->click();
+        };
+    }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last_) return;
+        last_ = modal;
+        if (handlers_.empty()) {
+            // A window nobody expected would hang the test: close it and say so.
+            ++unexpected_;
+            reject(modal);
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(QMessageBox::Cancel);
+            return;
+        }
+        Handler h = std::move(handlers_.front());
+        handlers_.pop_front();
+        ++handled_;
+        h(modal);
+    }
+
+    QTimer timer_;
+    std::deque<Handler> handlers_;
+    QPointer<QWidget> last_;
+    int handled_ = 0;
+    int unexpected_ = 0;
+};
+
+}  // namespace qt_testing
