@@ -1,6 +1,7 @@
 #include "engine/config/ChannelDB.h"
 
-#include "engine/config/ImpoundNumberLines.h"
+#include "engine/config/NumberLines.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 using namespace number_lines;
@@ -32,13 +33,13 @@ std::optional<std::string> managementText(std::string_view line) {
 }  // namespace
 
 void ChannelRecord::readBody(LineSource& source) {
-    NumberLineReader in(source, "Channel", *this);
+    RecordBodyReader in(source, "Channel", *this);
     auto& v = channelValue;
-    in.numbers({&channelShape, &controlStructure, &frictionMethod, &channelReserved});
-    in.numbers({&v[0], &v[1]});
-    in.numbers({&v[2], &v[3], &v[4], &v[5], &v[6]});
-    in.numbers({&v[7], &v[8], &v[9]});
-    in.numbers({&v[10], &v[11], &v[12]});
+    in.readLine({&channelShape, &controlStructure, &frictionMethod, &channelReserved});
+    in.readLine({&v[0], &v[1]});
+    in.readLine({&v[2], &v[3], &v[4], &v[5], &v[6]});
+    in.readLine({&v[7], &v[8], &v[9]});
+    in.readLine({&v[10], &v[11], &v[12]});
     const std::optional<std::string> line = in.line();
     if (!line) return;
     if (std::optional<std::string> text = managementText(*line))

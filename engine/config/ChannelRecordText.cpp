@@ -7,6 +7,7 @@
 #include "engine/config/DatabaseManager.h"
 #include "engine/config/Directories.h"
 #include "engine/config/TextScanner.h"
+#include "engine/config/UnitFactors.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::string fixed4(double v) { return trov::strprintf("%.4f", v); }
 std::string fixed6(double v) { return trov::strprintf("%.6f", v); }
 std::string fixed7(double v) { return trov::strprintf("%.7f", v); }
 
-constexpr double kFeetPerMetre = 3.2808;
+using unit_factor::kFeetPerMetre;
 
 // One numeric parameter. The English value is the metric one times the factor,
 // and the same factor takes English text back, so a value shown in English and

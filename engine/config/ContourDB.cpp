@@ -1,8 +1,7 @@
 #include "engine/config/ContourDB.h"
 
-#include "engine/config/Configuration.h"
-#include "engine/config/RangeBodyReader.h"
-#include "engine/config/Session.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 ContourDB::ContourDB(std::string_view name, std::string_view path, int flag, bool load)
@@ -16,13 +15,12 @@ void ContourRecord::print(std::ostream& out) const {
 
 void ContourRecord::readBody(LineSource& in) {
     auto& v = values_;
-    RangeBodyReader(in, "Contouring", *this).readLine({&v[0], &v[1], &v[2], &v[3]});
+    RecordBodyReader(in, "Contouring", *this).readLine({&v[0], &v[1], &v[2], &v[3]});
 }
 
 void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay, bool withKey,
                                     int contouring2012) const {
-    const int versionCode = gConfiguration ? gConfiguration->getManagementVersionCode() : 984;
-    writeManagement(out, firstDay, lastDay, withKey, contouring2012, versionCode);
+    writeManagement(out, firstDay, lastDay, withKey, contouring2012, managementVersionCode());
 }
 
 void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay, bool withKey, int contouring2012,
@@ -31,7 +29,7 @@ void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay
     printComments(out);
     if (withKey) out << "1  #landuse\n";  // contouring is a cropland practice
     const auto& v = values_;
-    if (versionCode == 984)
+    if (versionCode == kManagementVersion984)
         out << trov::strprintf("%.5f %.5f %.5f %.5f\n\n", v[0], v[1], v[2], v[3]);
     else
         out << trov::strprintf("%.5f %.5f %.5f %.5f  %d %d %d\n\n", v[0], v[1], v[2], v[3], firstDay, lastDay,

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/config/RangeUnitTextRecord.h"
 #include "engine/config/RecordDatabase.h"
+#include "engine/config/UnitTextRecord.h"
 
 class ContourRecord : public FloatParameterRecord<4> {
 public:

@@ -1,9 +1,15 @@
 #include "engine/config/CropDB.h"
 
 #include "engine/config/CropOperationsSupport.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/NumberLines.h"
+#include "engine/config/RecordBodyReader.h"
+#include "engine/config/RecordExport.h"
 #include "engine/config/TextScanner.h"
 #include "platform/core/Format.h"
 
+using number_lines::formatFixed5;
+using number_lines::joinFloats;
 using record_support::UnitClass;
 
 namespace {
@@ -38,14 +44,14 @@ bool CropDB::loadExtra(const std::string& path) {
 }
 
 void CropDB::exportTable(const std::string& path) {
-    record_support::exportToFile(path, [this](std::ostream& out) { exportTable(out); });
+    record_export::exportToFile(path, [this](std::ostream& out) { exportTable(out); });
 }
 
 void CropDB::exportTable(std::ostream& out) {
     int number = 0;
     for (DatabaseRecord* r = firstRecord(); r; r = nextRecord()) {
         const auto& crop = static_cast<const CropRecord&>(*r);
-        out << record_support::exportHead(++number, crop);
+        out << record_export::exportHead(++number, crop);
         out << trov::strprintf("%d\t%s\t", crop.getLanduse(), crop.getTextParameter().c_str());
         for (int i = 1; i <= 18; ++i) out << trov::strprintf("%.5f\t", static_cast<double>(crop.getValue(i)));
         out << trov::strprintf("%d\t", static_cast<int>(crop.getValue(CropRecord::kFragilityIndex)));
@@ -78,39 +84,31 @@ void CropRecord::copyParametersFrom(const CropRecord& source) { p_ = source.p_; 
 
 // Missing values are 0; the reader reports the first fault of the record.
 void CropRecord::readBody(LineSource& in) {
-    record_support::BodyReader body(in, "Crop", *this);
+    RecordBodyReader body(in, "Crop", *this);
     p_ = Parameters{};
-    p_.landuse = body.intLine();
+    const std::span<float> v(p_.values);
+    body.readLine({&p_.landuse});
     setTextParameter(body.line().value_or(std::string()));
-    std::array<float, 10> line{};
-    auto take = [&](int first, size_t count) {
-        for (size_t i = 0; i < count; ++i) p_.values[static_cast<size_t>(first) + i] = line[i];
-    };
-    body.floatLine(std::span(line).first(10), 10);
-    take(1, 10);
-    body.floatLine(std::span(line).first(8), 8);
-    take(11, 8);
-    p_.fragility = body.intLine();
-    body.floatLine(std::span(line).first(10), 10);
-    take(20, 10);
-    p_.integer28 = body.truncatedValue(line[8]);
-    p_.values[kIntegerIndex] = 0.0f;
+    body.readFloats(v.subspan(1, 10), 10);
+    body.readFloats(v.subspan(11, 8), 8);
+    body.readLine({&p_.fragility});
+    body.readFloats(v.subspan(20, 10), 10);
+    p_.integer28 = record_support::truncatedField(body, v[kIntegerIndex]);
+    v[kIntegerIndex] = 0.0f;
     // Older files end the record after parameter 32.
-    body.floatLine(std::span(line).first(4), 3);
-    take(30, 4);
+    body.readFloats(v.subspan(30, 4), 3);
 }
 
 void CropRecord::writeParameterLines(std::ostream& out, bool withParameter33) const {
-    using record_support::joined;
     const std::span<const float> v(p_.values);
     out << trov::strprintf("%d  #landuse\n", p_.landuse);
     out << p_.text << '\n';
-    out << joined(5, v.subspan(1, 10)) << '\n';
-    out << joined(5, v.subspan(11, 8)) << '\n';
+    out << joinFloats(formatFixed5, v.subspan(1, 10)) << '\n';
+    out << joinFloats(formatFixed5, v.subspan(11, 8)) << '\n';
     out << trov::strprintf(isFragile() ? "%d  # mfo - <fragile>\n" : "%d  # mfo - <non fragile>\n", p_.fragility);
-    out << joined(5, v.subspan(20, 8))
+    out << joinFloats(formatFixed5, v.subspan(20, 8))
         << trov::strprintf(" %d %.5f\n", p_.integer28, static_cast<double>(p_.values[29]));
-    out << joined(5, v.subspan(30, withParameter33 ? 4 : 3)) << "\n\n";
+    out << joinFloats(formatFixed5, v.subspan(30, withParameter33 ? 4 : 3)) << "\n\n";
 }
 
 void CropRecord::print(std::ostream& out) const {
@@ -121,7 +119,7 @@ void CropRecord::print(std::ostream& out) const {
 void CropRecord::writeManagement(std::ostream& out, bool withKey) const {
     if (withKey) out << getKey() << '\n';
     printComments(out);
-    writeParameterLines(out, record_support::managementVersionCode() != record_support::kVersion984);
+    writeParameterLines(out, managementVersionCode() != kManagementVersion984);
 }
 
 std::string CropRecord::getParameterText(int index, bool english, std::optional<std::string_view> text,

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/config/ImpoundNumberLines.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
-
-using namespace number_lines;
 
 DailyIrrDB::DailyIrrDB(std::string_view name, std::string_view path, int flag, bool load)
     : RecordDatabase(name, path, flag, load, 12) {}
@@ -17,14 +15,14 @@ DailyIrrRecord* DailyIrrDB::addRecord(std::string_view key, std::string_view nam
 }
 
 void DailyIrrRecord::readBody(LineSource& source) {
-    NumberLineReader in(source, "Daily irrigation", *this);
-    in.numbers({&dailyType});
+    RecordBodyReader in(source, "Daily irrigation", *this);
+    in.readLine({&dailyType});
     if (dailyType == 1) {
-        in.numbers({&dailyRate, &dailyDepth, &dailyNozzleEnergy});
+        in.readLine({&dailyRate, &dailyDepth, &dailyNozzleEnergy});
         return;
     }
     int count = dailyEventCount;
-    if (!in.numbers({&count})) return;
+    if (!in.readLine({&count})) return;
     dailyEvents = readFurrowEvents(in, count, false);
     dailyEventCount = static_cast<int>(dailyEvents.size());
 }

@@ -67,8 +67,14 @@ public:
     virtual int editorParameterCount() const { return 0; }
     virtual std::string getParameterText(int /*index*/, bool /*english*/) const { return {}; }
     virtual void setParameterText(int /*index*/, std::string_view /*text*/, bool /*english*/) {}
+    // Enters a typed text the way the record editors do: a text equal to the one
+    // shown leaves the stored value alone, so showing a value in the other unit
+    // system and saving it back unchanged never drifts it by the display rounding.
+    void enterParameterText(int index, std::string_view text, bool english) {
+        if (text == getParameterText(index, english)) return;
+        setParameterText(index, text, english);
+    }
 
-protected:
     // The three comment lines, an unset one as an empty line.
     void printComments(std::ostream& out) const;
 

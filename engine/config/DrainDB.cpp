@@ -1,6 +1,6 @@
 #include "engine/config/DrainDB.h"
 
-#include "engine/config/RangeBodyReader.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 DrainDB::DrainDB(std::string_view name, std::string_view path, int flag, bool load)
@@ -29,7 +29,7 @@ ParameterUnit DrainRecord::unitOf(int index) const {
 }
 
 void DrainRecord::readBody(LineSource& in) {
-    RangeBodyReader reader(in, "Drainage", *this);
+    RecordBodyReader reader(in, "Drainage", *this);
     auto& v = values_;
     if (reader.readLine({&landuse_})) reader.readLine({&v[0], &v[1], &v[2], &v[3]});
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/config/RangeUnitTextRecord.h"
 #include "engine/config/RecordDatabase.h"
+#include "engine/config/UnitTextRecord.h"
 
 class DrainRecord : public FloatParameterRecord<4> {
 public:

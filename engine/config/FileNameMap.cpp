@@ -1,6 +1,6 @@
 #include "engine/config/FileNameMap.h"
 
-#include "engine/config/ConfigurationText.h"
+#include "engine/config/TextScanner.h"
 
 std::unique_ptr<FileNameMap> gFileNameMap;
 
@@ -11,6 +11,6 @@ void FileNameMap::add(std::string_view oldName, std::string_view newPath) {
 
 std::optional<std::string> FileNameMap::lookup(std::string_view oldName) const {
     for (const auto& [name, path] : pairs_)
-        if (config_text::iequals(name, oldName)) return path;
+        if (equalsIgnoringCase(name, oldName)) return path;
     return std::nullopt;
 }

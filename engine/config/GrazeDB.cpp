@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/config/ResidueBodyLines.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 using trov::strprintf;
@@ -46,22 +46,22 @@ const GrazeRecord::Period& GrazeRecord::period(int i) const {
 // A schedule that states more than 20 periods keeps the first 20; the lines of
 // the others are read past, so the records after it stay in step.
 void GrazeRecord::readBody(LineSource& in) {
-    BodyLines body(in, getName());
+    RecordBodyReader body(in, "Grazing", *this);
     int stated = 0;
-    if (body.read(2, landuse_, stated) < 2) return;
+    if (body.read({&landuse_, &stated}, 2).value_or(0) < 2) return;
     if (stated < 0 || stated > kMaxPeriods)
-        body.reportLine(strprintf("states %d grazing periods; a schedule holds 0 to %d", stated, kMaxPeriods));
+        body.fault(strprintf("%d grazing periods, a schedule holds 0 to %d", stated, kMaxPeriods));
     setPeriodCount(stated);
     if (!isCropland())
-        body.read(5, pasture_.area, pasture_.forageAvailable, pasture_.maxDigestibility, pasture_.minDigestibility,
-                  pasture_.supplementalFeed);
+        body.readLine({&pasture_.area, &pasture_.forageAvailable, &pasture_.maxDigestibility,
+                       &pasture_.minDigestibility, &pasture_.supplementalFeed});
     Period extra;
     for (int i = 0; i < stated && !body.ended(); ++i) {
         Period& p = i < kMaxPeriods ? periods_[static_cast<size_t>(i)] : extra;
         if (isCropland())
-            body.read(6, p.animals, p.startDay, p.endDay, p.fieldArea, p.bodyWeight, p.digestibility);
+            body.readLine({&p.animals, &p.startDay, &p.endDay, &p.fieldArea, &p.bodyWeight, &p.digestibility});
         else
-            body.read(6, p.animals, p.bodyWeight, p.startDay, p.endDay, p.feedStartDay, p.feedEndDay);
+            body.readLine({&p.animals, &p.bodyWeight, &p.startDay, &p.endDay, &p.feedStartDay, &p.feedEndDay});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/config/ImpoundLayout.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 using namespace number_lines;
@@ -12,11 +13,11 @@ using namespace impound_layout;
 ImpoundDB::ImpoundDB(std::string_view name, std::string_view path, int flag, bool load)
     : RecordDatabase(name, path, flag, load, 11) {}
 
-void impound_layout::readLine(NumberLineReader& in, const Line<ImpoundRecord>& line) {
+void impound_layout::readLine(RecordBodyReader& in, const Line<ImpoundRecord>& line) {
     if (line.empty()) return;
-    std::vector<ScanTarget> fields;
+    std::vector<BodyField> fields;
     for (const Slot<ImpoundRecord>& s : line) fields.emplace_back(s.value);
-    in.numbers(fields);
+    in.readLine(fields);
 }
 
 void impound_layout::copyLine(const Line<ImpoundRecord>& to, const Line<const ImpoundRecord>& from) {
@@ -26,7 +27,7 @@ void impound_layout::copyLine(const Line<ImpoundRecord>& to, const Line<const Im
 namespace {
 
 template <size_t N>
-void readLines(NumberLineReader& in, const std::array<Line<ImpoundRecord>, N>& lines) {
+void readLines(RecordBodyReader& in, const std::array<Line<ImpoundRecord>, N>& lines) {
     for (const Line<ImpoundRecord>& line : lines) readLine(in, line);
 }
 
@@ -44,11 +45,11 @@ void printLines(std::ostream& out, const std::array<Line<const ImpoundRecord>, N
 void printInt(std::ostream& out, int value) { out << trov::strprintf("%d\n", value); }
 
 // Up to count lines of one number each; the column ends early at the end of the input.
-std::vector<float> readColumn(NumberLineReader& in, int count) {
+std::vector<float> readColumn(RecordBodyReader& in, int count) {
     std::vector<float> column;
     for (int i = 0; i < count; ++i) {
         float value = 0;
-        if (!in.numbers({&value})) break;
+        if (!in.readLine({&value})) break;
         column.push_back(value);
     }
     return column;
@@ -56,7 +57,7 @@ std::vector<float> readColumn(NumberLineReader& in, int count) {
 
 // The columns of a point table: the count is what the first column holds, and
 // the others are made to hold as many (missing points read as 0).
-int readTable(NumberLineReader& in, int declared, std::initializer_list<std::vector<float>*> columns) {
+int readTable(RecordBodyReader& in, int declared, std::initializer_list<std::vector<float>*> columns) {
     int count = std::max(0, declared);
     bool first = true;
     for (std::vector<float>* column : columns) {
@@ -75,35 +76,35 @@ void printColumn(std::ostream& out, const std::vector<float>& column) {
 }  // namespace
 
 void ImpoundRecord::readBody(LineSource& source) {
-    NumberLineReader in(source, "Impoundment", *this);
-    in.numbers({&structureKind});
-    in.numbers({&dropSpillwayType});
+    RecordBodyReader in(source, "Impoundment", *this);
+    in.readLine({&structureKind});
+    in.readLine({&dropSpillwayType});
     if (dropSpillwayType != 0) readLines(in, dropLines(*this, dropSpillwayType));
     for (size_t n = 0; n < 2; ++n) {
-        in.numbers({&culvertPresent[n]});
+        in.readLine({&culvertPresent[n]});
         if (!culvertPresent[n]) continue;
-        in.numbers({&culvertSetting[n]});
+        in.readLine({&culvertSetting[n]});
         readLines(in, culvertLines(*this, n));
     }
-    in.numbers({&rockFillPresent});
+    in.readLine({&rockFillPresent});
     if (rockFillPresent) readLine(in, rockFillLine(*this));
-    in.numbers({&emergencyType});
+    in.readLine({&emergencyType});
     if (emergencyType == 1) readLines(in, emergencyLines(*this));
     if (emergencyType == 2) {
         int declared = dischargePointCount;
-        in.numbers({&declared});
-        in.numbers({&emergencyValue[3]});
+        in.readLine({&declared});
+        in.readLine({&emergencyValue[3]});
         dischargePointCount = readTable(in, declared, {&dischargeStage, &dischargeFlow});
     }
-    in.numbers({&filterFencePresent});
+    in.readLine({&filterFencePresent});
     if (filterFencePresent) readLine(in, filterFenceLine(*this));
-    in.numbers({&riserPresent});
+    in.readLine({&riserPresent});
     if (riserPresent) readLines(in, riserLines(*this));
     readLine(in, miscLine(*this));
-    in.numbers({&structureSize, &miscSetting});
+    in.readLine({&structureSize, &miscSetting});
     int declared = salPointCount;
-    in.numbers({&declared});
-    in.numbers({&salLeadStage, &salLeadArea, &salLeadLength});
+    in.readLine({&declared});
+    in.readLine({&salLeadStage, &salLeadArea, &salLeadLength});
     salPointCount = readTable(in, declared, {&salStage, &salArea, &salLength});
 }
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/config/ImpoundDB.h"
-#include "engine/config/ImpoundNumberLines.h"
+#include "engine/config/NumberLines.h"
+
+class RecordBodyReader;
 
 namespace impound_layout {
 
@@ -121,7 +123,7 @@ inline std::string lineText(number_lines::FloatFormat format, const Line<const I
 }
 
 // Reads the next line into the line's fields; an empty line of fields reads nothing.
-void readLine(number_lines::NumberLineReader& in, const Line<ImpoundRecord>& line);
+void readLine(RecordBodyReader& in, const Line<ImpoundRecord>& line);
 void copyLine(const Line<ImpoundRecord>& to, const Line<const ImpoundRecord>& from);
 
 // The editor's parameters of a structure group.

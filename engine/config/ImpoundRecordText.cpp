@@ -6,11 +6,8 @@
 
 #include "engine/config/ImpoundDB.h"
 #include "engine/config/ImpoundLayout.h"
-#include "engine/config/ImpoundNumberLines.h"
 #include "engine/config/TextScanner.h"
 #include "platform/core/Format.h"
-
-using namespace number_lines;
 
 using namespace impound_layout;
 

@@ -1,22 +1,20 @@
 #include "engine/config/IniDB.h"
 
-
-#include "engine/config/Configuration.h"
 #include "engine/config/DatabaseManager.h"
-#include "engine/config/ResidueBodyLines.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/RecordBodyReader.h"
+#include "engine/config/RecordExport.h"
 #include "engine/config/Session.h"
-#include "platform/core/Files.h"
+#include "engine/config/TextScanner.h"
+#include "engine/config/UnitFactors.h"
 #include "platform/core/Format.h"
 
 using trov::strprintf;
 
 namespace {
 
-constexpr double kInchesPerMetre = 39.3696;
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kPoundsPerKg = 2.2046;
-constexpr double kSquareMetresPerSquareYard = 0.8361;
-constexpr double kSquareYardsPerAcre = 4840;
+using namespace unit_factor;
+
 constexpr double kPoundsPerKgTimesSquareMetresPerSquareYard = 1.84326606;  // the entry's one constant
 constexpr double kSquareMetresPerAcre = 4046.724;                          // 0.8361 x 4840
 
@@ -47,8 +45,6 @@ const char* rtypLine(int rtyp) { return rtyp == 1 ? "1  # rtyp - temporary\n" : 
 
 Database* cropDatabase() { return gDatabaseManager ? gDatabaseManager->findDatabase("CropDef") : nullptr; }
 
-int managementVersionCode() { return gConfiguration ? gConfiguration->getManagementVersionCode() : 984; }
-
 std::string g4(double v) { return strprintf("%0.4g", v); }
 
 }  // namespace
@@ -59,20 +55,20 @@ IniDB::IniDB(std::string_view name, std::string_view path, int flag, bool load)
 // The record-file body: the crop key line, then the parameter lines. A last line
 // of two numbers (the older form) leaves parameters 21 and 22 at 0.
 void IniRecord::readBody(LineSource& in) {
-    BodyLines body(in, getName());
+    RecordBodyReader body(in, "Cropland initial-condition", *this);
     cropKey_ = body.line();
     if (!cropKey_) return;
-    body.read(1, landuse_);
+    body.readLine({&landuse_});
     float days[2]{};
-    body.read(6, value(1), value(2), days[0], days[1], value(5), value(6));
+    body.readLine({&value(1), &value(2), &days[0], &days[1], &value(5), &value(6)});
     whole_.daysSinceTillage = static_cast<int>(days[0]);
     whole_.daysSinceHarvest = static_cast<int>(days[1]);
     float mang = 0;
-    if (body.read(1, mang) == 1) whole_.mang = static_cast<int>(mang);
-    body.read(5, value(8), value(9), value(10), value(11), value(12));
-    body.read(1, whole_.rtyp);
-    body.read(5, value(14), value(15), value(16), value(17), value(18));
-    const int last = body.read(2, value(19), value(20), value(21), value(22));
+    if (body.read({&mang}, 1) == 1u) whole_.mang = static_cast<int>(mang);
+    body.readLine({&value(8), &value(9), &value(10), &value(11), &value(12)});
+    body.readLine({&whole_.rtyp});
+    body.readLine({&value(14), &value(15), &value(16), &value(17), &value(18)});
+    const size_t last = body.read({&value(19), &value(20), &value(21), &value(22)}, 2).value_or(0);
     if (last < 3) value(21) = 0;
     if (last < 4) value(22) = 0;
 }
@@ -83,7 +79,7 @@ void IniRecord::writeManagement(std::ostream& out, bool withKey) const {
     writeManagement(out, withKey, managementVersionCode());
 }
 
-void IniRecord::writeManagement(std::ostream& out, bool withKey, int managementVersionCode) const {
+void IniRecord::writeManagement(std::ostream& out, bool withKey, int versionCode) const {
     const char* crop = cropKey_ ? cropKey_->c_str() : "";
     if (withKey) out << getKey() << '\n';
     printComments(out);
@@ -98,7 +94,7 @@ void IniRecord::writeManagement(std::ostream& out, bool withKey, int managementV
     out << rtypLine(whole_.rtyp);
     out << strprintf("%.5f %.5f %.5f %.5f %.5f\n", double(value(14)), double(value(15)), double(value(16)),
                      double(value(17)), double(value(18)));
-    if (withKey && managementVersionCode == 984)
+    if (withKey && versionCode == kManagementVersion984)
         out << strprintf("%.5f %.5f\n\n\n", double(value(19)), double(value(20)));
     else
         out << strprintf("%.5f %.5f %.5f %.5f\n\n\n", double(value(19)), double(value(20)), double(value(21)),
@@ -121,7 +117,7 @@ std::string IniRecord::displayText(int index, bool english) const {
         case Shown::Length: return g4(english ? v * kInchesPerMetre : v * 100);
         case Shown::Rainfall: return g4(english ? v / kMillimetresPerInch : v);
         case Shown::Mass:
-            return g4(english ? v * kPoundsPerKg * kSquareMetresPerSquareYard * kSquareYardsPerAcre : v);
+            return g4(english ? v * kPoundsPerKilogram * kSquareMetresPerSquareYard * kSquareYardsPerAcre : v);
         case Shown::Mang:
             // A code outside 1 to 3 shows as its number, which the entry leaves as it is.
             return whole_.mang >= 1 && whole_.mang <= 3 ? kMangNames[static_cast<size_t>(whole_.mang - 1)]
@@ -144,8 +140,8 @@ std::string IniRecord::getParameterText(int index, bool english, std::optional<s
         case Shown::Length: return g4(textEnglish ? 100 * v / kInchesPerMetre : v / 100 * kInchesPerMetre);
         case Shown::Rainfall: return g4(textEnglish ? v * kMillimetresPerInch : v / kMillimetresPerInch);
         case Shown::Mass:
-            return g4(textEnglish ? v / kSquareMetresPerAcre / kPoundsPerKg
-                                  : kPoundsPerKg * v * kSquareMetresPerSquareYard * kSquareYardsPerAcre);
+            return g4(textEnglish ? v / kSquareMetresPerAcre / kPoundsPerKilogram
+                                  : kPoundsPerKilogram * v * kSquareMetresPerSquareYard * kSquareYardsPerAcre);
         default: return std::string(*text);
     }
 }
@@ -205,15 +201,9 @@ std::string IniRecord::tableFields() const {
 }
 
 bool IniDB::exportTable(const std::string& path) {
-    trov::SafeFileWriter out(trov::normalizeSeparators(path));
-    if (!out.isOpen()) return false;
-    int number = 0;
-    for (DatabaseRecord* r = firstRecord(); r; r = nextRecord()) {
-        const auto* ini = static_cast<const IniRecord*>(r);
-        out.write(strprintf("%d\t%d\t%s\t%s\t%s\t%s\t%s\t", ++number, r->getTypeCode(), r->getKey().c_str(),
-                            r->getName().c_str(), r->getComment(0).c_str(), r->getComment(1).c_str(),
-                            r->getComment(2).c_str()));
-        out.write(ini->tableFields());
-    }
-    return out.commit();
+    return record_export::exportToFile(path, [this](std::ostream& out) {
+        int number = 0;
+        for (DatabaseRecord* r = firstRecord(); r; r = nextRecord())
+            out << record_export::exportHead(++number, *r) << static_cast<const IniRecord*>(r)->tableFields();
+    });
 }

@@ -43,7 +43,7 @@ public:
     // The record's entry in the management file (withKey) or its record-file
     // body (without): the version decides the entry's last line only.
     void writeManagement(std::ostream& out, bool withKey) const;
-    void writeManagement(std::ostream& out, bool withKey, int managementVersionCode) const;
+    void writeManagement(std::ostream& out, bool withKey, int versionCode) const;
     // The comment lines, then the initial-condition parameter lines of a record file.
     void print(std::ostream& out) const override;
     // The initial-condition parameter lines that follow the comment lines.

@@ -1,6 +1,6 @@
 #include "engine/config/IniRangeDB.h"
 
-#include "engine/config/RangeBodyReader.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -30,7 +30,7 @@ ParameterUnit IniRangeRecord::unitOf(int index) const {
 }
 
 void IniRangeRecord::readBody(LineSource& in) {
-    RangeBodyReader reader(in, "Rangeland initial-condition", *this);
+    RecordBodyReader reader(in, "Rangeland initial-condition", *this);
     if (!reader.readLine({&landuse_})) return;
     auto& v = values_;
     if (!reader.readLine({&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]})) return;

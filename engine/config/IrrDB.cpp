@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/config/ImpoundNumberLines.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
-
-using namespace number_lines;
 
 IrrDB::IrrDB(std::string_view name, std::string_view path, int flag, bool load)
     : RecordDatabase(name, path, flag, load, 4) {}
@@ -22,20 +20,20 @@ IrrRecord::RowLayout IrrRecord::rowLayout() const {
     return irrSystemType == 1 ? RowLayout::DateSprinkler : RowLayout::DateFurrow;
 }
 
-void IrrRecord::readRow(NumberLineReader& in, size_t j) {
+void IrrRecord::readRow(RecordBodyReader& in, size_t j) {
     switch (rowLayout()) {
         case RowLayout::DepletionSprinkler:
-            in.numbers({&sprinklerRate[j], &depthRatio[j], &maxRatio[j], &nozzleEnergy[j], &rowDay[j], &rowEndDay[j]});
+            in.readLine({&sprinklerRate[j], &depthRatio[j], &maxRatio[j], &nozzleEnergy[j], &rowDay[j], &rowEndDay[j]});
             break;
         case RowLayout::DepletionFurrow:
-            in.numbers({&furrowRate[j], &furrowDuration[j], &furrowExtra[j], &furrowDepthRatio[j], &furrowMaxRatio[j],
+            in.readLine({&furrowRate[j], &furrowDuration[j], &furrowExtra[j], &furrowDepthRatio[j], &furrowMaxRatio[j],
                         &rowDay[j], &rowEndDay[j]});
             break;
         case RowLayout::DateSprinkler:
-            in.numbers({&rowDay[j], &sprinklerRate[j], &fixedDepth[j], &nozzleEnergy[j]});
+            in.readLine({&rowDay[j], &sprinklerRate[j], &fixedDepth[j], &nozzleEnergy[j]});
             break;
         case RowLayout::DateFurrow:
-            if (!in.numbers({&rowDay[j], &dateEventCount[j]})) break;
+            if (!in.readLine({&rowDay[j], &dateEventCount[j]})) break;
             dateEvents[j] = readFurrowEvents(in, dateEventCount[j], true);
             dateEventCount[j] = static_cast<int>(dateEvents[j].size());
             break;
@@ -44,24 +42,24 @@ void IrrRecord::readRow(NumberLineReader& in, size_t j) {
 
 // A row beyond the room of the schedule: its lines are read and dropped, so the
 // records after it still line up.
-void IrrRecord::skipRow(NumberLineReader& in) const {
+void IrrRecord::skipRow(RecordBodyReader& in) const {
     const std::optional<std::string> line = in.line();
     if (!line || rowLayout() != RowLayout::DateFurrow) return;
     int day = 0;
     int events = 0;
-    const ScanTarget fields[] = {&day, &events};
-    scanNumbers(*line, fields);
+    const BodyField fields[] = {&day, &events};
+    RecordBodyReader::scan(*line, fields);
     while (events-- > 0 && in.line()) continue;
 }
 
 void IrrRecord::readBody(LineSource& source) {
-    NumberLineReader in(source, "Irrigation", *this);
-    in.numbers({&irrSchedule, &irrSystemType, &irrRowCount});
+    RecordBodyReader in(source, "Irrigation", *this);
+    in.readLine({&irrSchedule, &irrSystemType, &irrRowCount});
     const int declared = std::max(0, irrRowCount);
     irrRowCount = std::min(declared, rowCapacity());
     if (declared > irrRowCount) in.fault(trov::strprintf("%d rows, only %d can be kept", declared, irrRowCount));
-    in.numbers({&irrCtype, &irrStart, &irrEnd});
-    in.numbers({&minDepth, &maxDepth});
+    in.readLine({&irrCtype, &irrStart, &irrEnd});
+    in.readLine({&minDepth, &maxDepth});
     for (int j = 0; j < irrRowCount; ++j) readRow(in, static_cast<size_t>(j));
     for (int j = irrRowCount; j < declared; ++j) skipRow(in);
 }

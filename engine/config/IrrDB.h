@@ -12,9 +12,7 @@
 #include "engine/config/IrrFurrowEvent.h"
 #include "engine/config/RecordDatabase.h"
 
-namespace number_lines {
-class NumberLineReader;
-}
+class RecordBodyReader;
 
 class IrrRecord : public DatabaseRecord {
    public:
@@ -72,8 +70,8 @@ class IrrRecord : public DatabaseRecord {
    private:
     enum class RowLayout { DepletionSprinkler, DepletionFurrow, DateSprinkler, DateFurrow };
     RowLayout rowLayout() const;
-    void readRow(number_lines::NumberLineReader& in, size_t row);
-    void skipRow(number_lines::NumberLineReader& in) const;
+    void readRow(RecordBodyReader& in, size_t row);
+    void skipRow(RecordBodyReader& in) const;
     void printRow(std::ostream& out, size_t row) const;
 };
 

@@ -1,15 +1,13 @@
 #include "engine/config/IrrFurrowEvent.h"
 
-#include "engine/config/ImpoundNumberLines.h"
+#include "engine/config/RecordBodyReader.h"
 
-using namespace number_lines;
-
-std::vector<FurrowEvent> readFurrowEvents(NumberLineReader& in, int count, bool withFourth) {
+std::vector<FurrowEvent> readFurrowEvents(RecordBodyReader& in, int count, bool withFourth) {
     std::vector<FurrowEvent> events;
     for (int i = 0; i < count; ++i) {
         FurrowEvent e;
-        const ScanTarget fields[] = {&e.rate, &e.begin, &e.end, &e.fourth};
-        if (!in.numbers(std::span<const ScanTarget>(fields, withFourth ? 4 : 3))) break;
+        const BodyField fields[] = {&e.rate, &e.begin, &e.end, &e.fourth};
+        if (!in.readLine(std::span<const BodyField>(fields, withFourth ? 4 : 3))) break;
         events.push_back(e);
     }
     return events;

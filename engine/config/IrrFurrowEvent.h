@@ -4,9 +4,7 @@
 
 #include <vector>
 
-namespace number_lines {
-class NumberLineReader;
-}
+class RecordBodyReader;
 
 struct FurrowEvent {
     float rate = 0;  // inflow, m3/s
@@ -19,4 +17,4 @@ struct FurrowEvent {
 // Reads up to count event lines ("%f %d %d", with the fourth integer when asked);
 // a line that does not parse gives an event of what it holds. The list ends
 // early at the end of the input, so a damaged count never outgrows the file.
-std::vector<FurrowEvent> readFurrowEvents(number_lines::NumberLineReader& in, int count, bool withFourth);
+std::vector<FurrowEvent> readFurrowEvents(RecordBodyReader& in, int count, bool withFourth);

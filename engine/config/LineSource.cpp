@@ -21,7 +21,9 @@ std::optional<TextLineSource> TextLineSource::fromFile(const std::string& path) 
     std::string text;
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
-    return TextLineSource(std::move(text));
+    TextLineSource source(std::move(text));
+    source.name_ = file.string();
+    return source;
 }
 
 bool TextLineSource::nextLine(std::string& line) {

@@ -7,6 +7,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class LineSource {
 public:
@@ -15,16 +16,20 @@ public:
     virtual bool nextLine(std::string& line) = 0;
     // Number of the line last read, from 1.
     virtual int lineNumber() const = 0;
+    // The file the lines come from, for messages; empty for lines from memory or a stream.
+    virtual std::string_view sourceName() const { return {}; }
 };
 
 class TextLineSource : public LineSource {
 public:
     explicit TextLineSource(std::string text) : text_(std::move(text)) {}
-    // The file's text (exact name first, then a case-insensitive match); nothing when it cannot be read.
+    // The file's text (exact name first, then a case-insensitive match), named
+    // after the file read; nothing when it cannot be read.
     static std::optional<TextLineSource> fromFile(const std::string& path);
 
     bool nextLine(std::string& line) override;
     int lineNumber() const override { return line_; }
+    std::string_view sourceName() const override { return name_; }
     void rewind() {
         pos_ = 0;
         line_ = 0;
@@ -32,6 +37,7 @@ public:
 
 private:
     std::string text_;
+    std::string name_;
     size_t pos_ = 0;
     int line_ = 0;
 };

@@ -1,9 +1,15 @@
 #include "engine/config/OperationsDB.h"
 
 #include "engine/config/CropOperationsSupport.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/NumberLines.h"
+#include "engine/config/RecordBodyReader.h"
+#include "engine/config/RecordExport.h"
 #include "engine/config/TextScanner.h"
 #include "platform/core/Format.h"
 
+using number_lines::formatFixed4;
+using number_lines::joinFloats;
 using record_support::UnitClass;
 
 namespace {
@@ -31,14 +37,14 @@ OperationsDB::OperationsDB(std::string_view name, std::string_view path, int fla
     : RecordDatabase(name, path, flag, load, 1) {}
 
 void OperationsDB::exportTable(const std::string& path) {
-    record_support::exportToFile(path, [this](std::ostream& out) { exportTable(out); });
+    record_export::exportToFile(path, [this](std::ostream& out) { exportTable(out); });
 }
 
 void OperationsDB::exportTable(std::ostream& out) {
     int number = 0;
     for (DatabaseRecord* r = firstRecord(); r; r = nextRecord()) {
         const auto& op = static_cast<const OperationsRecord&>(*r);
-        out << record_support::exportHead(++number, op);
+        out << record_export::exportHead(++number, op);
         out << trov::strprintf("%d\t%.4f\t%.4f\t%d\t", op.getLanduse(), static_cast<double>(op.getValue(0)),
                                static_cast<double>(op.getValue(1)), static_cast<int>(op.getValue(2)));
         out << trov::strprintf("%d\t%d\t", op.getImplementCode(), op.getCultivatorPosition());
@@ -112,23 +118,21 @@ void OperationsRecord::copyParametersFrom(const OperationsRecord& source) { p_ =
 
 // Missing values are 0; the reader reports the first fault of the record.
 void OperationsRecord::readBody(LineSource& in) {
-    record_support::BodyReader body(in, "Operation", *this);
+    RecordBodyReader body(in, "Operation", *this);
     p_ = Parameters{};
-    p_.landuse = body.intLine();
-    std::array<float, 9> line{};
-    body.floatLine(std::span(line).first(3), 3);
-    p_.values[0] = line[0];
-    p_.values[1] = line[1];
-    p_.rows = body.truncatedValue(line[2]);
-    p_.implement = body.intLine();
+    body.readLine({&p_.landuse});
+    float rows = 0.0f;
+    body.readLine({&p_.values[0], &p_.values[1], &rows});
+    p_.rows = record_support::truncatedField(body, rows);
+    body.readLine({&p_.implement});
     // Only a cultivator has a position line.
     if (p_.implement == kCultivator) {
-        body.floatLine(std::span(line).first(1), 1);
-        p_.position = body.truncatedValue(line[0]);
+        float position = 0.0f;
+        body.readLine({&position});
+        p_.position = record_support::truncatedField(body, position);
     }
     // Files written for "98.4" end the line after parameter 11; a ninth number missing is 0.
-    body.floatLine(line, 7);
-    for (size_t i = 0; i < line.size(); ++i) p_.values[5 + i] = line[i];
+    body.readFloats(std::span(p_.values).subspan(5, 9), 7);
 }
 
 void OperationsRecord::writeParameterLines(std::ostream& out, bool withParameters12And13) const {
@@ -138,7 +142,7 @@ void OperationsRecord::writeParameterLines(std::ostream& out, bool withParameter
     const std::string_view word = implementComment(p_.implement);
     out << trov::strprintf("%d # pcode - %.*s\n", p_.implement, static_cast<int>(word.size()), word.data());
     if (p_.implement == kCultivator) out << trov::strprintf("%d # cultposition\n", p_.position);
-    out << record_support::joined(4, v.subspan(5, withParameters12And13 ? 9 : 7)) << "\n\n";
+    out << joinFloats(formatFixed4, v.subspan(5, withParameters12And13 ? 9 : 7)) << "\n\n";
 }
 
 void OperationsRecord::print(std::ostream& out) const {
@@ -149,7 +153,7 @@ void OperationsRecord::print(std::ostream& out) const {
 void OperationsRecord::writeManagement(std::ostream& out, bool withKey) const {
     if (withKey) out << getKey() << '\n';
     printComments(out);
-    writeParameterLines(out, record_support::managementVersionCode() != record_support::kVersion984);
+    writeParameterLines(out, managementVersionCode() != kManagementVersion984);
 }
 
 void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int eventType, int /*disturbFlag*/,
@@ -157,7 +161,7 @@ void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int 
                                              std::ostream& out) const {
     const std::span<const float> v(p_.values);
     out << getKey() << "_RES\n";
-    record_support::writeComments(out, residue);
+    residue.printComments(out);
     out << trov::strprintf("%d  #landuse\n", p_.landuse);
     out << trov::strprintf("%.4f %.4f %d\n", static_cast<double>(v[0]), static_cast<double>(v[1]), p_.rows);
     switch (eventType) {
@@ -166,7 +170,7 @@ void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int 
         case 25: out << "19  # residue removal (tand and flat) - disturb \n"; break;
         default: break;
     }
-    out << record_support::joined(4, v.subspan(5, 9)) << '\n';
+    out << joinFloats(formatFixed4, v.subspan(5, 9)) << '\n';
     const double first = static_cast<double>(firstAmount);
     switch (eventType) {
         case 7: out << trov::strprintf("%.4f #  amount\n\n\n", first); break;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/config/RangeBodyReader.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -54,7 +54,7 @@ void RangeRecord::setParameter(int index, double value) {
 }
 
 void RangeRecord::readBody(LineSource& in) {
-    RangeBodyReader reader(in, "Rangeland plant", *this);
+    RecordBodyReader reader(in, "Rangeland plant", *this);
     if (!reader.readLine({&landuse_})) return;
     for (const auto& [first, last] : kLines) {
         std::vector<BodyField> fields;

@@ -1,6 +1,7 @@
 #include "engine/config/ResidueDB.h"
 
-#include "engine/config/ResidueBodyLines.h"
+#include "engine/config/RecordBodyReader.h"
+#include "engine/config/TextScanner.h"
 #include "platform/core/Format.h"
 
 using trov::strprintf;
@@ -12,7 +13,7 @@ constexpr int kBurningKind = 6;
 
 const char* text(const std::optional<std::string>& key) { return key ? key->c_str() : ""; }
 
-void keepWord(std::optional<std::string>& key, int count, int position, const std::string& word) {
+void keepWord(std::optional<std::string>& key, size_t count, size_t position, const std::string& word) {
     if (count > position) key = word;
 }
 
@@ -34,40 +35,42 @@ std::string ResidueDB::parameterName(int kind, int index) const {
 
 // Keys in a value line are single words; a key that is missing stays unset.
 void ResidueRecord::readBody(LineSource& in) {
-    BodyLines body(in, getName());
-    body.read(1, v_.kind);  // a kind that does not read passes its value line over
+    RecordBodyReader body(in, "Residue", *this);
+    body.read({&v_.kind}, 1);  // a kind that does not read passes its value line over
     if (v_.kind == 1 || v_.kind == 2 || v_.kind == 7) {
         const std::optional<std::string> line = body.line();
         if (!line) return;
         v_.sourceKind = scanInt(*line).value_or(0);
         std::string first, second;
-        int n = 0;
+        size_t n = 0;
+        size_t required = 0;
         if (v_.kind == 1) {
-            n = namesOperation() ? BodyLines::scan(*line, v_.sourceKind, v_.addedAmount, first, second)
-                                 : BodyLines::scan(*line, v_.sourceKind, v_.addedAmount, second);
+            n = namesOperation() ? RecordBodyReader::scan(*line, {&v_.sourceKind, &v_.addedAmount, &first, &second})
+                                 : RecordBodyReader::scan(*line, {&v_.sourceKind, &v_.addedAmount, &second});
             if (namesOperation()) keepWord(v_.operationKey, n, 2, first);
             keepWord(v_.cropKey, n, namesOperation() ? 3 : 2, second);
-            body.check(n, 2);
+            required = 2;
         } else if (v_.kind == 2) {
-            n = BodyLines::scan(*line, v_.sourceKind, v_.removedAmount, first);
+            n = RecordBodyReader::scan(*line, {&v_.sourceKind, &v_.removedAmount, &first});
             if (namesOperation()) keepWord(v_.operationKey, n, 2, first);
-            body.check(n, 2);
+            required = 2;
         } else {
-            n = BodyLines::scan(*line, v_.sourceKind, v_.standingFraction, v_.flatFraction, first);
+            n = RecordBodyReader::scan(*line, {&v_.sourceKind, &v_.standingFraction, &v_.flatFraction, &first});
             if (namesOperation()) keepWord(v_.operationKey, n, 3, first);
-            body.check(n, 3);
+            required = 3;
         }
+        if (n < required) body.fault("a number is missing or is not a number");
         return;
     }
     switch (v_.kind) {
-        case 3: body.read(2, v_.kind3[0], v_.kind3[1]); break;
-        case 4: body.read(1, v_.kind4); break;
+        case 3: body.readLine({&v_.kind3[0], &v_.kind3[1]}); break;
+        case 4: body.readLine({&v_.kind4}); break;
         case kHerbicideKind:
-            body.read(6, v_.herbicideActive, v_.herbicide[0], v_.herbicide[1], v_.herbicide[2], v_.herbicide[3],
-                      v_.herbicideDecomposition);
+            body.readLine({&v_.herbicideActive, &v_.herbicide[0], &v_.herbicide[1], &v_.herbicide[2],
+                           &v_.herbicide[3], &v_.herbicideDecomposition});
             break;
         case kBurningKind:
-            body.read(5, v_.burning[0], v_.burning[1], v_.burning[2], v_.burning[3], v_.burning[4]);
+            body.readLine({&v_.burning[0], &v_.burning[1], &v_.burning[2], &v_.burning[3], &v_.burning[4]});
             break;
         default: body.line(); break;  // a kind of no known layout: its line is passed over
     }

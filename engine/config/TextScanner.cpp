@@ -17,6 +17,16 @@ void TextScanner::skipBlanks() {
     while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
 }
 
+std::optional<std::string_view> TextScanner::readWord() {
+    size_t start = pos_;
+    while (start < text_.size() && isSpace(text_[start])) ++start;
+    if (start >= text_.size()) return std::nullopt;
+    size_t end = start;
+    while (end < text_.size() && !isSpace(text_[end])) ++end;
+    pos_ = end;
+    return text_.substr(start, end - start);
+}
+
 bool TextScanner::expect(char c) {
     if (pos_ >= text_.size() || text_[pos_] != c) return false;
     ++pos_;

@@ -18,6 +18,9 @@ public:
     std::optional<int> readInt();
     // "%f": a decimal number with optional fraction and exponent; nothing when there is none.
     std::optional<float> readFloat();
+    // "%s": white space skipped, then the characters up to the next white space;
+    // nothing (and no move) at the end of the text.
+    std::optional<std::string_view> readWord();
     // A literal character that must come next (no white space is skipped).
     bool expect(char c);
     void skipBlanks();

@@ -3,13 +3,13 @@
 #include <sstream>
 
 #include "DatabaseTestSupport.h"
-#include "ImpoundChannelIrrTesting.h"
+#include "KindTesting.h"
 #include "engine/config/ChannelDB.h"
 #include "engine/config/Directories.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using namespace kinds_testing;
+using namespace kind_testing;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(ChannelRecord, ManagementLineForms) {
         else
             EXPECT_FALSE(r->managementPath) << c.line;
         EXPECT_EQ(r->getDefinitionText() != nullptr, c.management != nullptr);
-        EXPECT_EQ(rec.hasError("Damaged database record", "line 6: the management file is missing"), !c.management);
+        expectFault(rec, "", "Channel", "K", c.management ? "" : "line 6: the management file is missing", c.line);
         rec.clear();
     }
 }
@@ -262,7 +262,7 @@ TEST(ChannelDB, DamagedFiles) {
         std::string text;
         int records;
         bool current;
-        const char* message;  // after the record's key; empty: none
+        const char* message;  // "line <n>: <what>"; empty: none
     };
     const std::string record = "C1 1\nFirst\n\n\n\n";
     const std::string second = "C2 1\nSecond\n\n\n\n" + std::string(kRatingCurveBody);
@@ -278,10 +278,11 @@ TEST(ChannelDB, DamagedFiles) {
     };
     for (const Case& c : cases) {
         rec.clear();
-        ChannelDB db("ChannelDef", box.write(std::string("install/data/") + c.name + ".db", c.text), 1, true);
+        const std::string path = box.write(std::string("install/data/") + c.name + ".db", c.text);
+        ChannelDB db("ChannelDef", path, 1, true);
         EXPECT_EQ(db.getRecordCount(), c.records) << c.name;
         EXPECT_EQ(db.isCurrent(), c.current) << c.name;
-        expectFault(rec, "Channel record \"C1\", ", c.message, c.name);
+        expectFault(rec, path, "Channel", "C1", c.message, c.name);
     }
     rec.clear();
     ChannelDB missing("ChannelDef", box.install() + "/data/none.db", 1, true);

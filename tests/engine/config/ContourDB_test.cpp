@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "DatabaseTestSupport.h"
+#include "KindTesting.h"
 #include "engine/config/Configuration.h"
 #include "engine/config/ContourDB.h"
 #include "engine/config/Session.h"
@@ -17,23 +18,6 @@ std::string entry(const ContourRecord& r, int first, int last, bool withKey, int
     r.writeManagement(out, first, last, withKey, option);
     return out.str();
 }
-
-// A session configuration with the given management-file version, for the test's scope.
-class ConfiguredVersion {
-public:
-    explicit ConfiguredVersion(const std::string& installDir, std::string_view version)
-        : configuration_(installDir), previous_(gConfiguration) {
-        configuration_.setManagementVersion(version);
-        gConfiguration = &configuration_;
-    }
-    ~ConfiguredVersion() { gConfiguration = previous_; }
-    ConfiguredVersion(const ConfiguredVersion&) = delete;
-    ConfiguredVersion& operator=(const ConfiguredVersion&) = delete;
-
-private:
-    Configuration configuration_;
-    Configuration* previous_;
-};
 
 }  // namespace
 
@@ -70,7 +54,7 @@ TEST(ContourDB, ManagementEntryByVersion) {
     };
     for (const Case& c :
          std::vector<Case>{{"98.4", "\n\n"}, {"2017.1", "  1 365 0\n\n"}, {"2024.5", "  1 365 0\n\n"}}) {
-        ConfiguredVersion configured(box.install(), c.version);
+        kind_testing::ManagementVersion configured(c.version);
         EXPECT_EQ(entry(r, 1, 365, true, 0), head + numbers + c.tail) << c.version;
     }
     std::ostringstream out;

@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "CropOperationsTesting.h"
 #include "DatabaseTestSupport.h"
+#include "KindTesting.h"
 #include "engine/config/CropDB.h"
 #include "platform/core/Reporter.h"
 
-using crop_ops_testing::ManagementVersion;
-using crop_ops_testing::printed;
-using crop_ops_testing::sampleDatabase;
+using kind_testing::ManagementVersion;
+using kind_testing::printed;
+using kind_testing::sampleDatabase;
 using database_test::Sandbox;
 
 namespace {
@@ -121,7 +121,7 @@ TEST(CropDB, ReadsTheLayoutsOfOlderFiles) {
 }
 
 // Damaged files never crash: the damage is reported once per record, naming the
-// record and the line, and the records around it still load.
+// file, the line and the record, and the records around it still load.
 TEST(CropDB, DamagedBodiesAreReportedAndTheOtherRecordsLoad) {
     Sandbox box;
     const std::string second = "SOY 1\nSoybeans\na\nb\nc\n" + kBody;
@@ -135,14 +135,17 @@ TEST(CropDB, DamagedBodiesAreReportedAndTheOtherRecordsLoad) {
     std::string overLong = kBody;
     overLong.replace(overLong.find("bu/a"), 4, std::string(100000, 'u'));
 
-    crop_ops_testing::expectDamagedFiles<CropDB>(box, {
+    kind_testing::expectDamagedFiles<CropDB>(box, {
         {"truncated inside the body", cropFile(kBody.substr(0, kBody.find("2  # mfo"))), 1,
-         "Crop record \"CORN\", line 11: the file ends inside the record"},
-        {"truncated after the name", "2004.1\n1\nCORN 1\nCorn\n", 1, "Crop record \"CORN\""},
-        {"a word among the numbers", twoRecords(wordInLine3), 2, "Crop record \"CORN\", line 10: 10 numbers expected, 3 found"},
-        {"an integer out of range", twoRecords(huge), 2, "line 13: a number is out of range"},
+         "line 11: Crop record \"CORN\": the file ends inside the record"},
+        {"truncated after the name", "2004.1\n1\nCORN 1\nCorn\n", 1,
+         "line 4: Crop record \"CORN\": the file ends inside the record"},
+        {"a word among the numbers", twoRecords(wordInLine3), 2,
+         "line 10: Crop record \"CORN\": a number is missing or is not a number"},
+        {"an integer out of range", twoRecords(huge), 2, "line 13: Crop record \"CORN\": a number is out of range"},
         {"an over-long text line", twoRecords(overLong), 2, ""},
-        {"landuse not a number", twoRecords("x\n" + kBody.substr(kBody.find('\n') + 1)), 2, "line 8: a whole number"},
+        {"landuse not a number", twoRecords("x\n" + kBody.substr(kBody.find('\n') + 1)), 2,
+         "line 8: Crop record \"CORN\": a number is missing or is not a number"},
     }, [](CropDB& db, const char* what) {
         EXPECT_EQ(static_cast<CropRecord*>(db.findRecord("Soybeans"))->getValue(33), 0.125f) << what;
     });
@@ -212,7 +215,7 @@ TEST(CropRecord, EditorTextsShowConvertAndEnter) {
 
 TEST(CropRecord, SampleRecordsSurviveTheEditorAndTheUserRecordFile) {
     Sandbox box;
-    crop_ops_testing::expectSampleSurvives<CropDB>(box, "crops.db", 5, 34);
+    kind_testing::expectSampleSurvives<CropDB>(box, "crops.db", 5, 34);
 }
 
 TEST(CropDB, ExportWritesOneLinePerRecordWithoutParameter33) {

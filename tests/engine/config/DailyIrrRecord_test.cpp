@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
-#include "ImpoundChannelIrrTesting.h"
+#include "KindTesting.h"
 #include "engine/config/DailyIrrDB.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using namespace kinds_testing;
+using namespace kind_testing;
 
 TEST(DailyIrrRecord, SprinklerAndFurrowBodies) {
     // Rate, depth and nozzle energy, in this order, both ways.
@@ -91,7 +91,7 @@ TEST(DailyIrrDB, DamagedFiles) {
         const char* name;
         std::string text;
         int events;
-        const char* message;  // after the record's key; empty: none
+        const char* message;  // "line <n>: <what>"; empty: none
     };
     const Case cases[] = {
         {"truncated", head + "2\n2000000000\n0.0006 1 2\n", 1, "line 10: the file ends inside the record"},
@@ -104,12 +104,13 @@ TEST(DailyIrrDB, DamagedFiles) {
     };
     for (const Case& c : cases) {
         rec.clear();
-        DailyIrrDB db("DailyIrrDef", box.write(std::string("install/data/") + c.name + ".db", c.text), 1, true);
+        const std::string path = box.write(std::string("install/data/") + c.name + ".db", c.text);
+        DailyIrrDB db("DailyIrrDef", path, 1, true);
         ASSERT_EQ(db.getRecordCount(), 1) << c.name;
         auto* r = static_cast<DailyIrrRecord*>(db.firstRecord());
         EXPECT_EQ(r->dailyEventCount, c.events) << c.name;
         EXPECT_EQ(r->dailyEvents.size(), static_cast<size_t>(c.events)) << c.name;
-        expectFault(rec, "Daily irrigation record \"D1\", ", c.message, c.name);
+        expectFault(rec, path, "Daily irrigation", "D1", c.message, c.name);
         rec.clear();
         EXPECT_EQ(printedBody<DailyIrrRecord>(std::string_view(printed(*r)).substr(3)), printed(*r)) << c.name;
         EXPECT_TRUE(rec.empty()) << c.name;

@@ -16,17 +16,22 @@
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
+using database_test::defaultBody;
 using database_test::filesIn;
 using database_test::Sandbox;
 using testing_support::readText;
 
 namespace {
 
-std::string records(int count, const std::string& prefix, int locked = 1) {
+const int kCrop = 0, kRange = 3, kContour = 5, kGraze = 8;
+
+// A record file of the kind with records named "<prefix> <i>".
+std::string records(int typeCode, int count, const std::string& prefix, int locked = 1) {
+    const std::string body = defaultBody(typeCode);
     std::string text = "2004.1\n" + std::to_string(count) + "\n";
     for (int i = 0; i < count; ++i)
         text += prefix + std::to_string(i) + " " + std::to_string(locked) + "\n" + prefix + " " + std::to_string(i) +
-                "\n\n\n\n";
+                "\n\n\n\n" + body;
     return text;
 }
 
@@ -47,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(ManagerTest, CatalogueLinesMakeDatabasesOnlyWhenComplete) {
-    data("crop.db", records(2, "C"));
+    data("crop.db", records(kCrop, 2, "C"));
     const std::string path = catalogue(
         "# comment\n\nDatabase CropDef = $(ROOTDATA)/crop.db\nDatabase GrazeDef= $(ROOTDATA)/graze.db\n"
         "Database Unknown = x.db\nDatabase Soils = $(ROOTDATA)/soils\n");
@@ -72,26 +77,30 @@ TEST_F(ManagerTest, CatalogueLinesMakeDatabasesOnlyWhenComplete) {
 }
 
 TEST_F(ManagerTest, TwoCropLinesAndWhereRecordsJoin) {
-    data("a.db", records(1, "A"));
-    data("b.db", records(1, "B"));
-    data("g1.db", records(1, "G"));
-    data("g2.db", records(1, "H"));
-    user("mine (0).db", "2004.1    0\n1\nM  0\nmine\n\n\n\n");
-    user("graze (8).db", "2004.1    8\n1\nU  0\nuser graze\n\n\n\n");
-    const std::string extra = data("extra.db", records(1, "E", 0));
+    data("a.db", records(kCrop, 1, "A"));
+    data("b.db", records(kCrop, 1, "B"));
+    data("g1.db", records(kGraze, 1, "G"));
+    data("g2.db", records(kGraze, 1, "H"));
+    user("mine (0).db", "2004.1    0\n1\nM  0\nmine\n\n\n\n" + defaultBody(kCrop));
+    user("graze (8).db", "2004.1    8\n1\nU  0\nuser graze\n\n\n\n" + defaultBody(kGraze));
+    const std::string extra = data("extra.db", records(kGraze, 1, "E", 0));
+    const std::string extraCrop = data("extra crop.db", records(kCrop, 1, "E", 0));
     DatabaseManager m(catalogue("Database CropDef = $(ROOTDATA)/a.db\nDatabase CropSecond = $(ROOTDATA)/b.db\n"
                                 "Database GrazeDef = $(ROOTDATA)/g1.db\nDatabase GrazeMore = $(ROOTDATA)/g2.db\n"));
     Database* first = m.findDatabase("CropDef");
     Database* second = m.findDatabase("CropSecond");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
     EXPECT_EQ(m.getCropDB(), second);
     EXPECT_NE(second->findRecord("mine"), nullptr);
     EXPECT_EQ(first->findRecord("mine"), nullptr);
     // User records join the last database of their kind, "add database" files the first.
+    ASSERT_NE(m.findDatabase("GrazeMore"), nullptr);
     EXPECT_NE(m.findDatabase("GrazeMore")->findRecord("user graze"), nullptr);
     EXPECT_EQ(m.getGrazeDB(), m.findDatabase("GrazeDef"));
     EXPECT_EQ(m.addDatabaseFile("GrazeDef", extra, 0), 1);
     EXPECT_NE(m.findDatabase("GrazeDef")->findRecord("E 0"), nullptr);
-    EXPECT_EQ(m.addDatabaseFile("CropAnything", extra, 0), 1);
+    EXPECT_EQ(m.addDatabaseFile("CropAnything", extraCrop, 0), 1);
     EXPECT_NE(second->findRecord("E 0"), nullptr);
     EXPECT_EQ(m.addDatabaseFile("RangeDef", extra, 0), 1);  // no database of the kind
     EXPECT_EQ(m.addDatabaseFile("Soils", extra, 0), 0);
@@ -99,19 +108,21 @@ TEST_F(ManagerTest, TwoCropLinesAndWhereRecordsJoin) {
 }
 
 TEST_F(ManagerTest, HiddenDatabasesGetNoShippedRecords) {
-    data("crop.db", records(3, "C"));
+    data("crop.db", records(kCrop, 3, "C"));
     data("crop.db.par", "99.12\n1\n\"Height\" \"M\"\n");
-    user("mine (0).db", "2004.1    0\n1\nM  0\nmine\n\n\n\n");
+    user("mine (0).db", "2004.1    0\n1\nM  0\nmine\n\n\n\n" + defaultBody(kCrop));
     box.write("install/trovdesk/trovdesk.cfg", "# extension\nHIDE database Crop = ./data/CROP.DB\n");
     const std::string path = catalogue("Database CropDef = $(ROOTDATA)\\crop.db\n");
     {
         DatabaseManager shown(path);  // no marker: no hidden list
+        ASSERT_NE(shown.getCropDB(), nullptr);
         EXPECT_TRUE(shown.hiddenList().empty());
         EXPECT_EQ(shown.getCropDB()->getRecordCount(), 4);
     }
     box.write("install/loadconfig.txt", "");
     DatabaseManager m(path);
     ASSERT_EQ(m.hiddenList().size(), 1u);
+    ASSERT_NE(m.getCropDB(), nullptr);
     EXPECT_EQ(m.hiddenList()[0], box.install() + "/data/CROP.DB");
     EXPECT_EQ(m.getCropDB()->getRecordCount(), 1);
     EXPECT_NE(m.getCropDB()->findRecord("mine"), nullptr);
@@ -125,16 +136,21 @@ TEST_F(ManagerTest, HiddenDatabasesGetNoShippedRecords) {
 }
 
 TEST_F(ManagerTest, LegacyUserFileIsMigratedOnceWithoutReplacingNewerFiles) {
-    data("graze.db", records(1, "S"));
-    data("graze_user.db", "1\n3\nL 1\nlocked\n\n\n\nA 0\nalpha\nold comment\n\n\nB\nbeta\nold\n\n\n");
-    user("alpha (8).db", "2004.1    8\n1\nA  0\nalpha\nnewer comment\n\n\n");
+    const std::string body = defaultBody(kGraze);
+    data("graze.db", records(kGraze, 1, "S"));
+    data("graze_user.db", "1\n3\nL 1\nlocked\n\n\n\n" + body + "A 0\nalpha\nold comment\n\n\n" + body +
+                              "B\nbeta\nold\n\n\n" + body);
+    user("alpha (8).db", "2004.1    8\n1\nA  0\nalpha\nnewer comment\n\n\n" + body);
     recentProgram();
     const std::string path = catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n");
     {
         DatabaseManager m(path);
         Database* db = m.getGrazeDB();
+        ASSERT_NE(db, nullptr);
         EXPECT_EQ(db->getRecordCount(), 3);  // shipped, alpha (kept), beta (migrated)
+        ASSERT_NE(db->findRecord("alpha"), nullptr);
         EXPECT_EQ(db->findRecord("alpha")->getComment(0), "newer comment");
+        ASSERT_NE(db->findRecord("beta"), nullptr);
         EXPECT_FALSE(db->findRecord("beta")->isLocked());
         EXPECT_EQ(db->findRecord("locked"), nullptr);
         EXPECT_FALSE(db->isDirty());
@@ -142,22 +158,24 @@ TEST_F(ManagerTest, LegacyUserFileIsMigratedOnceWithoutReplacingNewerFiles) {
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"alpha (8).db", "beta (8).db"}));
     EXPECT_FALSE(fs::exists(box.install() + "/data/graze_user.db"));
     EXPECT_TRUE(fs::exists(box.install() + "/data/graze_user_user.olddb"));
-    EXPECT_EQ(readText(box.userDb() + "/beta (8).db"), "2004.1    8\n1\nB  0\nbeta\nold\n\n\n");
+    EXPECT_EQ(readText(box.userDb() + "/beta (8).db"), "2004.1    8\n1\nB  0\nbeta\nold\n\n\n" + body);
 
     // When the file cannot be retired, a later start still keeps the user's files.
     fs::rename(box.install() + "/data/graze_user_user.olddb", box.install() + "/data/graze_user.db");
     fs::remove(box.install() + "/trovdesk/trovdesk");
-    user("beta (8).db", "2004.1    8\n1\nB  0\nbeta\nedited\n\n\n");
+    user("beta (8).db", "2004.1    8\n1\nB  0\nbeta\nedited\n\n\n" + body);
     {
         DatabaseManager m(path);
+        ASSERT_NE(m.getGrazeDB(), nullptr);
+        ASSERT_NE(m.getGrazeDB()->findRecord("beta"), nullptr);
         EXPECT_EQ(m.getGrazeDB()->findRecord("beta")->getComment(0), "edited");
     }
     EXPECT_TRUE(fs::exists(box.install() + "/data/graze_user.db"));
-    EXPECT_EQ(readText(box.userDb() + "/beta (8).db"), "2004.1    8\n1\nB  0\nbeta\nedited\n\n\n");
+    EXPECT_EQ(readText(box.userDb() + "/beta (8).db"), "2004.1    8\n1\nB  0\nbeta\nedited\n\n\n" + body);
 }
 
 TEST_F(ManagerTest, UserFolderFilesJoinByTheirFirstLine) {
-    data("range.db", records(1, "R"));
+    data("range.db", records(kRange, 1, "R"));
     struct Case {
         const char* file;
         const char* firstLine;
@@ -168,17 +186,19 @@ TEST_F(ManagerTest, UserFolderFilesJoinByTheirFirstLine) {
         {"d.db", "2004.1", false},            {"e.db", "words", false},       {"f.DB", "2004.1    3", true},
         {"g.txt", "2004.1 3", false},         {"h.db", "", false},
     };
-    for (const Case& c : cases) user(c.file, std::string(c.firstLine) + "\n1\nK  0\n" + c.file + "\n\n\n\n");
+    for (const Case& c : cases)
+        user(c.file, std::string(c.firstLine) + "\n1\nK  0\n" + c.file + "\n\n\n\n" + defaultBody(kRange));
     fs::create_directories(box.userDb() + "/folder.db");
     DatabaseManager m(catalogue("Database RangeDef = $(ROOTDATA)/range.db\n"));
     RangeDB* db = m.getRangeDB();
+    ASSERT_NE(db, nullptr);
     for (const Case& c : cases) EXPECT_EQ(db->findRecord(c.file) != nullptr, c.joins) << c.file;
     EXPECT_EQ(db->getRecordCount(), 3);
 }
 
 TEST_F(ManagerTest, OldContourFileKeepsItsDatabaseOutOfTheList) {
-    data("contour.db", "98\n1\nK\nold\n\n\n\n");
-    user("c (5).db", "2004.1    5\n1\nU  0\nuser contour\n\n\n\n");
+    data("contour.db", "98\n1\nK\nold\n\n\n\n" + defaultBody(kContour));
+    user("c (5).db", "2004.1    5\n1\nU  0\nuser contour\n\n\n\n" + defaultBody(kContour));
     DatabaseManager m(catalogue("Database ContourDef = $(ROOTDATA)/contour.db\n"));
     EXPECT_EQ(m.getContourDB(), nullptr);
     EXPECT_EQ(m.findDatabase("ContourDef"), nullptr);
@@ -208,12 +228,15 @@ TEST_F(ManagerTest, DefinitionBlocksMakeMissingDatabasesOfSomeKinds) {
 }
 
 TEST_F(ManagerTest, DestructionSavesChangedDatabasesAndTheSprinklers) {
-    data("graze.db", records(2, "G", 0));
+    data("graze.db", records(kGraze, 2, "G", 0));
     data("sprinklers.db", "Spray|1|2|3|4|5|6\n");
     {
         DatabaseManager m(catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n"
                                     "Database CenterPivot = $(ROOTDATA)/sprinklers.db\n"));
+        ASSERT_NE(m.getGrazeDB(), nullptr);
+        ASSERT_NE(m.getSprinklerDB(), nullptr);
         DatabaseRecord* r = m.getGrazeDB()->findRecord("G 1");
+        ASSERT_NE(r, nullptr);
         r->setModified();
         m.getGrazeDB()->setDirty();
         m.getSprinklerDB()->setChanged();
@@ -223,10 +246,10 @@ TEST_F(ManagerTest, DestructionSavesChangedDatabasesAndTheSprinklers) {
 }
 
 TEST_F(ManagerTest, AnOldCropDefinitionFileStopsTheStart) {
-    data("crop.db", records(1, "C"));
+    data("crop.db", records(kCrop, 1, "C"));
     data("crop.db.par", "98.4\n0\n");
-    data("graze.db", records(1, "G"));
-    user("u (8).db", "2004.1    8\n1\nU  0\nuser\n\n\n\n");
+    data("graze.db", records(kGraze, 1, "G"));
+    user("u (8).db", "2004.1    8\n1\nU  0\nuser\n\n\n\n" + defaultBody(kGraze));
     trov::RecordingReporter rec;
     DatabaseManager m(catalogue("Database CropDef = $(ROOTDATA)/crop.db\nDatabase GrazeDef = $(ROOTDATA)/graze.db\n"));
     EXPECT_TRUE(m.fatalDefinitionError());
@@ -237,12 +260,14 @@ TEST_F(ManagerTest, AnOldCropDefinitionFileStopsTheStart) {
 }
 
 TEST_F(ManagerTest, ManyUserRecordFilesMergeIntoOneDatabase) {
-    data("graze.db", records(500, "S"));
+    data("graze.db", records(kGraze, 500, "S"));
+    const std::string body = defaultBody(kGraze);
     for (int i = 0; i < 1000; ++i)
         user("r" + std::to_string(i) + " (8).db",
-             "2004.1    8\n1\nK" + std::to_string(i) + "  0\nr" + std::to_string(i) + "\n\n\n\n");
+             "2004.1    8\n1\nK" + std::to_string(i) + "  0\nr" + std::to_string(i) + "\n\n\n\n" + body);
     DatabaseManager m(catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n"));
     Database* db = m.getGrazeDB();
+    ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->getRecordCount(), 1500);
     std::string previous;
     int n = 0;
@@ -251,6 +276,7 @@ TEST_F(ManagerTest, ManyUserRecordFilesMergeIntoOneDatabase) {
         previous = *name;
     }
     EXPECT_EQ(n, 1500);
+    ASSERT_NE(db->findRecord("r999"), nullptr);
     EXPECT_EQ(db->findRecord("r999")->userFileName(), "r999 (8)");
 }
 

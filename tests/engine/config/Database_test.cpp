@@ -16,6 +16,7 @@
 #include "engine/config/OperationsDB.h"
 #include "DatabaseTestSupport.h"
 
+using database_test::defaultBody;
 using database_test::filesIn;
 using database_test::Sandbox;
 
@@ -153,7 +154,9 @@ TEST(Database, RenameWritesTheNewFileAndRemovesTheOld) {
     EXPECT_FALSE(db.renameRecord("missing", "new"));
     EXPECT_TRUE(db.renameRecord("old", "new"));
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"new (8).db"}));
-    EXPECT_EQ(testing_support::readText(box.userDb() + "/new (8).db"), "2004.1    8\n1\nA  0\nnew\n\n\n\n");
+    EXPECT_EQ(testing_support::readText(box.userDb() + "/new (8).db"),
+              "2004.1    8\n1\nA  0\nnew\n\n\n\n" + defaultBody(8));
+    ASSERT_NE(db.findRecord("new"), nullptr);
     EXPECT_EQ(db.findRecord("new")->getKey(), "A");
 
     // Two names of one file name: the file stays.
@@ -201,7 +204,8 @@ TEST(Database, PrintWritesTheCountAndEveryRecord) {
     db.addRecord("a", "a")->setComment(0, "A");
     std::ostringstream out;
     db.print(out);
-    EXPECT_EQ(out.str(), "\t2 total records\nA\n\n\nB\n\n\n");
+    const std::string body = defaultBody(8);
+    EXPECT_EQ(out.str(), "\t2 total records\nA\n\n\n" + body + "B\n\n\n" + body);
     db.save();
 }
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
-#include "ResidueTestSupport.h"
+#include "KindTesting.h"
 #include "engine/config/GrazeDB.h"
-#include "engine/config/ResidueBodyLines.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using record_test::bodyOf;
-using record_test::managementOf;
+using kind_testing::printed;
+using kind_testing::managementOf;
 
 namespace {
 
@@ -37,15 +36,15 @@ TEST(GrazeDB, CroplandAndRangelandBodiesReadAndPrintAsTheFileHoldsThem) {
     GrazeDB db("GrazeDef", box.write("install/data/g.db", fileOf({{"crop", kCropland}, {"range", kRangeland}})), 1,
                true);
     ASSERT_EQ(db.getRecordCount(), 2);
-    EXPECT_EQ(bodyOf(record_test::recordOf<GrazeRecord>(db, "crop")), kCropland);
-    EXPECT_EQ(bodyOf(record_test::recordOf<GrazeRecord>(db, "range")), kRangeland);
+    EXPECT_EQ(printed(kind_testing::recordOf<GrazeRecord>(db, "crop")), kCropland);
+    EXPECT_EQ(printed(kind_testing::recordOf<GrazeRecord>(db, "range")), kRangeland);
     EXPECT_TRUE(rec.empty());
-    const GrazeRecord& crop = record_test::recordOf<GrazeRecord>(db, "crop");
+    const GrazeRecord& crop = kind_testing::recordOf<GrazeRecord>(db, "crop");
     EXPECT_EQ(crop.getPeriodCount(), 2);
     EXPECT_EQ(crop.period(1).animals, 12);
     EXPECT_EQ(crop.period(1).endDay, 288);
     EXPECT_FLOAT_EQ(crop.period(1).fieldArea, 2500.25f);
-    const GrazeRecord& range = record_test::recordOf<GrazeRecord>(db, "range");
+    const GrazeRecord& range = kind_testing::recordOf<GrazeRecord>(db, "range");
     EXPECT_FLOAT_EQ(range.pasture().supplementalFeed, 2.0f);
     EXPECT_EQ(range.period(0).feedEndDay, 151);
 }
@@ -54,14 +53,14 @@ TEST(GrazeDB, ManagementLinesOfCroplandPeriodsAndRangelandCycles) {
     Sandbox box;
     GrazeDB db("GrazeDef", box.write("install/data/g.db", fileOf({{"crop", kCropland}, {"range", kRangeland}})), 1,
                true);
-    EXPECT_EQ(managementOf(record_test::recordOf<GrazeRecord>(db, "crop")),
+    EXPECT_EQ(managementOf(kind_testing::recordOf<GrazeRecord>(db, "crop")),
               "       20 4e+04 450 0.65\n"
               "       135   # start 5 / 15\n"
               "       196   # end 7 / 15\n"
               "       12 2500 480 0.55\n"
               "       0   # start 0 / 0\n"
               "       288   # end 10 / 15\n");
-    EXPECT_EQ(managementOf(record_test::recordOf<GrazeRecord>(db, "range")),
+    EXPECT_EQ(managementOf(kind_testing::recordOf<GrazeRecord>(db, "range")),
               "       2e+06 0.5 0.7 0.4 2\n"
               "       1    # cycles\n"
               "           50  450  # animals, weight\n"
@@ -75,9 +74,9 @@ TEST(GrazeDB, ALanduseOtherThanCroplandIsRangeland) {
     Sandbox box;
     const char* body = "\n\n\n3 1\n1.000000 0.100000 0.200000 0.300000 0.000000\n2 300.000000 1 365 0 366\n";
     GrazeDB db("GrazeDef", box.write("install/data/g.db", fileOf({{"odd", body}})), 1, true);
-    const GrazeRecord& odd = record_test::recordOf<GrazeRecord>(db, "odd");
+    const GrazeRecord& odd = kind_testing::recordOf<GrazeRecord>(db, "odd");
     EXPECT_EQ(odd.getLanduse(), 3);
-    EXPECT_EQ(bodyOf(odd), body);
+    EXPECT_EQ(printed(odd), body);
     EXPECT_NE(managementOf(odd).find("       365   # end 12 / 31\n       0   # sup feed start 0 / 0\n"
                                      "       366   # sup feed end 12 / 32\n"),
               std::string::npos);
@@ -97,7 +96,7 @@ TEST(GrazeDB, AUserRecordReadsBackTheSameAndACopyTakesWhatItsLanduseUses) {
         r->period(2).animals = 7;  // beyond the count: not copied
         r->setModified();
         db.copyRecordFrom(db, "my range", "my copy");
-        const GrazeRecord& copy = record_test::recordOf<GrazeRecord>(db, "my copy");
+        const GrazeRecord& copy = kind_testing::recordOf<GrazeRecord>(db, "my copy");
         EXPECT_EQ(copy.getPeriodCount(), 2);
         EXPECT_FLOAT_EQ(copy.pasture().area, 150000.0f);
         EXPECT_EQ(copy.period(0).feedStartDay, 110);
@@ -106,7 +105,7 @@ TEST(GrazeDB, AUserRecordReadsBackTheSameAndACopyTakesWhatItsLanduseUses) {
         db.save(box.userDb());
     }
     GrazeDB back("GrazeDef", box.userDb() + "/my range (8).db", 1, true);
-    EXPECT_EQ(bodyOf(record_test::recordOf<GrazeRecord>(back, "my range")),
+    EXPECT_EQ(printed(kind_testing::recordOf<GrazeRecord>(back, "my range")),
               "\n\n\n2 2\n150000.000000 0.500000 0.600000 0.300000 1.500000\n"
               "10 400.000000 100 200 110 150\n12 420.000000 210 260 0 0\n");
 }
@@ -121,13 +120,14 @@ TEST(GrazeDB, ASchedulePastTheTableIsCutWithAMessage) {
     GrazeDB db("GrazeDef", box.write("install/data/g.db", fileOf({{"many", many.c_str()}, {"crop", kCropland}})), 1,
                true);
     EXPECT_EQ(db.getRecordCount(), 2);
-    const GrazeRecord& cut = record_test::recordOf<GrazeRecord>(db, "many");
+    const GrazeRecord& cut = kind_testing::recordOf<GrazeRecord>(db, "many");
     EXPECT_EQ(cut.getPeriodCount(), 20);
     EXPECT_EQ(cut.period(19).animals, 20);
-    EXPECT_EQ(bodyOf(record_test::recordOf<GrazeRecord>(db, "crop")), kCropland);
+    EXPECT_EQ(printed(kind_testing::recordOf<GrazeRecord>(db, "crop")), kCropland);
     ASSERT_EQ(rec.entries().size(), 1u);
     EXPECT_EQ(rec.entries()[0].caption, kDamagedRecordCaption);
-    EXPECT_EQ(rec.entries()[0].text, "Record \"many\": line 8 states 22 grazing periods; a schedule holds 0 to 20");
+    EXPECT_EQ(rec.entries()[0].text,
+              box.root().string() + "/install/data/g.db, line 8: Grazing record \"K\": 22 grazing periods, a schedule holds 0 to 20");
 }
 
 TEST(GrazeDB, DamagedBodiesAreReportedAndTheRestLoads) {
@@ -137,10 +137,10 @@ TEST(GrazeDB, DamagedBodiesAreReportedAndTheRestLoads) {
         const char* text;
     };
     const Case cases[] = {
-        {"count missing", "\n\n\n1\n\n", "line 8 does not hold"},
-        {"animals not a number", "\n\n\n1 1\nmany 1 2 3 4 5\n", "line 9 does not hold"},
-        {"pasture short", "\n\n\n2 1\n1 2\n1 2 3 4 5 6\n", "line 9 does not hold"},
-        {"negative count", "\n\n\n1 -1\n", "line 8 states -1 grazing periods"},
+        {"count missing", "\n\n\n1\n\n", "line 8: Grazing record \"K\": a number is missing or is not a number"},
+        {"animals not a number", "\n\n\n1 1\nmany 1 2 3 4 5\n", "line 9: Grazing record \"K\": a number is missing"},
+        {"pasture short", "\n\n\n2 1\n1 2\n1 2 3 4 5 6\n", "line 9: Grazing record \"K\": a number is missing"},
+        {"negative count", "\n\n\n1 -1\n", "line 8: Grazing record \"K\": -1 grazing periods"},
     };
     for (const Case& c : cases) {
         Sandbox box;
@@ -148,13 +148,12 @@ TEST(GrazeDB, DamagedBodiesAreReportedAndTheRestLoads) {
         GrazeDB db("GrazeDef", box.write("install/data/g.db", fileOf({{"bad", c.body}, {"range", kRangeland}})), 1,
                    true);
         EXPECT_EQ(db.getRecordCount(), 2) << c.what;
-        EXPECT_EQ(bodyOf(record_test::recordOf<GrazeRecord>(db, "range")), kRangeland) << c.what;
-        ASSERT_EQ(rec.entries().size(), 1u) << c.what;
-        EXPECT_NE(rec.entries()[0].text.find(c.text), std::string::npos) << rec.entries()[0].text;
+        EXPECT_EQ(printed(kind_testing::recordOf<GrazeRecord>(db, "range")), kRangeland) << c.what;
+        kind_testing::expectDamagedBox(rec, c.text, c.what);
     }
     Sandbox box;
     trov::RecordingReporter rec;
     GrazeDB db("GrazeDef", box.write("install/data/g.db", "2004.1\n1\nK 1\ncut\n\n\n\n1 3\n1 2 3 4 5 6\n"), 1, true);
-    EXPECT_EQ(record_test::recordOf<GrazeRecord>(db, "cut").getPeriodCount(), 3);
-    EXPECT_TRUE(rec.hasError(kDamagedRecordCaption, "the file ends after line 9"));
+    EXPECT_EQ(kind_testing::recordOf<GrazeRecord>(db, "cut").getPeriodCount(), 3);
+    kind_testing::expectDamagedBox(rec, "line 9: Grazing record \"K\": the file ends inside the record", "cut");
 }

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "DatabaseTestSupport.h"
-#include "ImpoundChannelIrrTesting.h"
+#include "KindTesting.h"
 #include "engine/config/ImpoundDB.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using namespace kinds_testing;
+using namespace kind_testing;
 
 namespace {
 
@@ -347,7 +347,7 @@ TEST(ImpoundDB, DamagedFiles) {
         const char* name;
         std::string text;
         int records;
-        const char* message;  // after the record's key; empty: none
+        const char* message;  // "line <n>: <what>"; empty: none
     };
     const Case cases[] = {
         {"version not a number", "impoundments\n" + head + std::string(kEveryStructure), 1, ""},
@@ -365,9 +365,10 @@ TEST(ImpoundDB, DamagedFiles) {
     };
     for (const Case& c : cases) {
         rec.clear();
-        ImpoundDB db("ImpoundmentDef", box.write(std::string("install/data/") + c.name + ".db", c.text), 1, true);
+        const std::string path = box.write(std::string("install/data/") + c.name + ".db", c.text);
+        ImpoundDB db("ImpoundmentDef", path, 1, true);
         EXPECT_EQ(db.getRecordCount(), c.records) << c.name;
-        expectFault(rec, "Impoundment record \"P1\", ", c.message, c.name);
+        expectFault(rec, path, "Impoundment", "P1", c.message, c.name);
         for (DatabaseRecord* r = db.firstRecord(); r; r = db.nextRecord()) {
             auto* i = static_cast<ImpoundRecord*>(r);
             EXPECT_EQ(i->dischargeStage.size(), static_cast<size_t>(i->dischargePointCount)) << c.name;

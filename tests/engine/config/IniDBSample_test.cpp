@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ResidueTestSupport.h"
+#include "KindTesting.h"
 #include "engine/config/DatabaseManager.h"
 #include "engine/config/GrazeDB.h"
 #include "engine/config/IniDB.h"
@@ -38,7 +38,7 @@ protected:
         const std::string text = testing_support::readText(install_ + "/data/databases/" + file);
         for (DatabaseRecord* r = db.firstRecord(); r; r = db.nextRecord()) {
             EXPECT_TRUE(r->isLocked()) << r->getName();
-            EXPECT_NE(text.find(r->getKey() + " 1\n" + r->getName() + "\n" + record_test::bodyOf(*r)), std::string::npos)
+            EXPECT_NE(text.find(r->getKey() + " 1\n" + r->getName() + "\n" + kind_testing::printed(*r)), std::string::npos)
                 << r->getName();
         }
     }

@@ -3,18 +3,17 @@
 #include <memory>
 
 #include "DatabaseTestSupport.h"
-#include "ResidueTestSupport.h"
+#include "KindTesting.h"
 #include "engine/config/Configuration.h"
 #include "engine/config/CropDB.h"
 #include "engine/config/DatabaseManager.h"
 #include "engine/config/IniDB.h"
-#include "engine/config/ResidueBodyLines.h"
 #include "engine/config/Session.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using record_test::bodyOf;
-using record_test::managementOf;
+using kind_testing::printed;
+using kind_testing::managementOf;
 using testing_support::readText;
 
 namespace {
@@ -83,17 +82,17 @@ TEST(IniDB, TheBodyReadsAndPrintsAsTheFileHoldsIt) {
     trov::RecordingReporter rec;
     IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
     ASSERT_EQ(db.getRecordCount(), 1);
-    const IniRecord& r = record_test::recordOf<IniRecord>(db, "Corn residue");
+    const IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     EXPECT_EQ(r.getCropKey(), "CORN");
     EXPECT_EQ(r.getLanduse(), 1);
-    EXPECT_EQ(bodyOf(r), kBody);
+    EXPECT_EQ(printed(r), kBody);
     EXPECT_TRUE(rec.empty());
 }
 
 TEST(IniDB, TheEntrysLastLineFollowsTheManagementVersion) {
     Sandbox box;
     IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
-    IniRecord& r = record_test::recordOf<IniRecord>(db, "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     r.setCropIndex(3);
     const std::string head = kEntryHead;
     EXPECT_EQ(managementOf(r, true, 984), head + "0.15000 0.20000\n\n\n");
@@ -107,9 +106,9 @@ TEST(IniDB, TheEntrysLastLineFollowsTheManagementVersion) {
     config.setManagementVersion("2017.1");
     gConfiguration = &config;
     EXPECT_EQ(managementOf(r, true), head + "0.15000 0.20000 0.30000 0.40000\n\n\n");
-    EXPECT_EQ(bodyOf(r), kBody);
+    EXPECT_EQ(printed(r), kBody);
     config.setManagementVersion("98.4");
-    EXPECT_EQ(bodyOf(r), kBody);  // the body always carries four numbers
+    EXPECT_EQ(printed(r), kBody);  // the body always carries four numbers
     gConfiguration = nullptr;
 }
 
@@ -119,15 +118,15 @@ TEST(IniDB, AnOlderLastLineOfTwoNumbersLeavesTheUnderstoryCoversAtZero) {
     body.replace(body.find("0.15000 0.20000 0.30000 0.40000"), 31, "0.15000 0.20000");
     trov::RecordingReporter rec;
     IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(body)), 1, true);
-    const IniRecord& r = record_test::recordOf<IniRecord>(db, "Corn residue");
+    const IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     EXPECT_EQ(r.getParameterText(21, false), "0");
     EXPECT_EQ(r.getParameterText(22, false), "0");
-    EXPECT_NE(bodyOf(r).find("0.15000 0.20000 0.00000 0.00000\n"), std::string::npos);
+    EXPECT_NE(printed(r).find("0.15000 0.20000 0.00000 0.00000\n"), std::string::npos);
     EXPECT_TRUE(rec.empty());
 }
 
 TEST_F(IniDBSession, DisplayTextsInMetricAndEnglishUnits) {
-    IniRecord& r = record_test::recordOf<IniRecord>(load(kBody), "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kBody), "Corn residue");
     struct Shown {
         int index;
         const char* metric;
@@ -155,7 +154,7 @@ TEST_F(IniDBSession, DisplayTextsInMetricAndEnglishUnits) {
 }
 
 TEST_F(IniDBSession, EnteredTextsAreStoredMetric) {
-    IniRecord& r = record_test::recordOf<IniRecord>(load(kBody), "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kBody), "Corn residue");
     r.setParameterText(5, "1", true);
     EXPECT_EQ(r.getParameterText(5, false), "2.54");
     r.setParameterText(9, "3", false);
@@ -188,7 +187,7 @@ TEST_F(IniDBSession, EnteredTextsAreStoredMetric) {
 }
 
 TEST_F(IniDBSession, EveryParameterComesBackFromItsEnglishText) {
-    IniRecord& r = record_test::recordOf<IniRecord>(load(kBody), "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kBody), "Corn residue");
     ASSERT_EQ(r.editorParameterCount(), 23);
     for (int i = 0; i < r.editorParameterCount(); ++i) {
         const std::string metric = r.getParameterText(i, false);
@@ -204,15 +203,15 @@ TEST(IniDB, CodesOutsideTheirNamesAndAnEmptyCropKey) {
     body.replace(body.find("1 # mang annual"), 15, "0 # mang");
     body.replace(body.find("1  # rtyp - temporary"), 21, "0");
     IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(body)), 1, true);
-    IniRecord& r = record_test::recordOf<IniRecord>(db, "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     EXPECT_EQ(r.getCropKey(), "");
     EXPECT_EQ(r.getParameterText(0, false), " ");
     EXPECT_EQ(r.getParameterText(7, false), "0");
     EXPECT_EQ(r.getParameterText(13, false), "Permanent");
-    const std::string printed = bodyOf(r);
-    EXPECT_NE(printed.find("after corn\n\n\n1  #landuse\n"), std::string::npos);
-    EXPECT_NE(printed.find("0 # mang \n"), std::string::npos);
-    EXPECT_NE(printed.find("2  # rtyp - permanent\n"), std::string::npos);
+    const std::string text = printed(r);
+    EXPECT_NE(text.find("after corn\n\n\n1  #landuse\n"), std::string::npos);
+    EXPECT_NE(text.find("0 # mang \n"), std::string::npos);
+    EXPECT_NE(text.find("2  # rtyp - permanent\n"), std::string::npos);
     EXPECT_NE(managementOf(r, true, 984).find("0 # iresd  <>\n"), std::string::npos);
 }
 
@@ -243,7 +242,7 @@ TEST(IniDB, ANewRecordIsSavedAndACopyNamesNoCrop) {
         IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
         db.addRecord("NEW", "Saved unedited");
         db.copyRecordFrom(db, "Corn residue", "Copied");
-        const IniRecord& copy = record_test::recordOf<IniRecord>(db, "Copied");
+        const IniRecord& copy = kind_testing::recordOf<IniRecord>(db, "Copied");
         EXPECT_FALSE(copy.getCropKey());
         EXPECT_EQ(copy.getParameterText(8, false), "381");
         EXPECT_EQ(copy.getKey(), "CORNRES");
@@ -253,7 +252,7 @@ TEST(IniDB, ANewRecordIsSavedAndACopyNamesNoCrop) {
     IniDB back("IniCropDef", box.userDb() + "/Copied (2).db", 1, true);
     std::string copied = kBody;
     copied.replace(copied.find("CORN\n"), 5, "\n");
-    EXPECT_EQ(bodyOf(record_test::recordOf<IniRecord>(back, "Copied")), copied);
+    EXPECT_EQ(printed(kind_testing::recordOf<IniRecord>(back, "Copied")), copied);
 }
 
 TEST(IniDB, DamagedBodiesAreReportedAndTheRestLoads) {
@@ -264,9 +263,9 @@ TEST(IniDB, DamagedBodiesAreReportedAndTheRestLoads) {
         const char* text;
     };
     const Case cases[] = {
-        {"landuse not a number", "1  #landuse", "cropland", "line 9 does not hold"},
-        {"short first line", "1.10000 0.25000 200 30 0.01000 0.55000", "1.1 0.25", "line 10 does not hold"},
-        {"last line of one number", "0.15000 0.20000 0.30000 0.40000", "0.15", "line 15 does not hold"},
+        {"landuse not a number", "1  #landuse", "cropland", "line 9: Cropland initial-condition record \"BAD\": a number is missing"},
+        {"short first line", "1.10000 0.25000 200 30 0.01000 0.55000", "1.1 0.25", "line 10: Cropland initial-condition record \"BAD\""},
+        {"last line of one number", "0.15000 0.20000 0.30000 0.40000", "0.15", "line 15: Cropland initial-condition record \"BAD\""},
     };
     for (const Case& c : cases) {
         Sandbox box;
@@ -276,10 +275,8 @@ TEST(IniDB, DamagedBodiesAreReportedAndTheRestLoads) {
         const std::string text = "2004.1\n2\nBAD 1\nbad\n" + bad + "GOOD 1\ngood\n" + kBody;
         IniDB db("IniCropDef", box.write("install/data/ini.db", text), 1, true);
         EXPECT_EQ(db.getRecordCount(), 2) << c.what;
-        EXPECT_EQ(bodyOf(record_test::recordOf<IniRecord>(db, "good")), kBody) << c.what;
-        ASSERT_EQ(rec.entries().size(), 1u) << c.what;
-        EXPECT_EQ(rec.entries()[0].caption, kDamagedRecordCaption);
-        EXPECT_NE(rec.entries()[0].text.find(c.text), std::string::npos) << rec.entries()[0].text;
+        EXPECT_EQ(printed(kind_testing::recordOf<IniRecord>(db, "good")), kBody) << c.what;
+        kind_testing::expectDamagedBox(rec, c.text, c.what);
     }
     Sandbox box;
     trov::RecordingReporter rec;
@@ -287,5 +284,6 @@ TEST(IniDB, DamagedBodiesAreReportedAndTheRestLoads) {
     cut.resize(cut.find("1 # mang"));
     IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(cut)), 1, true);
     EXPECT_EQ(db.getRecordCount(), 1);
-    EXPECT_TRUE(rec.hasError(kDamagedRecordCaption, "the file ends after line 10"));
+    kind_testing::expectDamagedBox(
+        rec, "line 10: Cropland initial-condition record \"CORNRES\": the file ends inside the record", "cut");
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
-#include "ImpoundChannelIrrTesting.h"
+#include "KindTesting.h"
 #include "engine/config/IrrDB.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using namespace kinds_testing;
+using namespace kind_testing;
 
 namespace {
 
@@ -90,21 +90,17 @@ TEST(IrrRecord, RowsBeyondTheRoomOfTheScheduleAreRefused) {
     };
     for (const Case& c : cases) {
         trov::RecordingReporter rec;
-        IrrDB db(
-            "IrrDef",
-            box.write(std::string("install/data/") + c.name + ".db", rowsFile(c.schedule, c.system, c.rows, c.row)), 1,
-            true);
+        const std::string path =
+            box.write(std::string("install/data/") + c.name + ".db", rowsFile(c.schedule, c.system, c.rows, c.row));
+        IrrDB db("IrrDef", path, 1, true);
         ASSERT_EQ(db.getRecordCount(), 2) << c.name;
         EXPECT_EQ(record(db, "Big").irrRowCount, c.kept) << c.name;
         // The record after it still lines up.
         EXPECT_EQ(record(db, "Next").irrRowCount, 1) << c.name;
         EXPECT_EQ(record(db, "Next").rowEndDay[0], 200) << c.name;
         if (c.rows > c.kept) {
-            ASSERT_EQ(rec.errors().size(), 1u) << c.name;
-            EXPECT_EQ(rec.errors()[0].caption, "Damaged database record");
-            EXPECT_EQ(
-                rec.errors()[0].text,
-                trov::strprintf("Irrigation record \"BIG\", line 8: %d rows, only %d can be kept", c.rows, c.kept));
+            expectFault(rec, path, "Irrigation", "BIG",
+                        trov::strprintf("line 8: %d rows, only %d can be kept", c.rows, c.kept), c.name);
         } else {
             EXPECT_TRUE(rec.empty()) << c.name;
         }
@@ -221,7 +217,7 @@ TEST(IrrDB, DamagedFiles) {
         const char* name;
         std::string text;
         int rows;
-        const char* message;  // after the record's key; empty: none
+        const char* message;  // "line <n>: <what>"; empty: none
     };
     const Case cases[] = {
         {"truncated", head + "2 2 1\n0 0 0\n0.01 0.02\n175 1000000\n0.0006 1 2 0\n", 1,
@@ -235,11 +231,12 @@ TEST(IrrDB, DamagedFiles) {
     };
     for (const Case& c : cases) {
         rec.clear();
-        IrrDB db("IrrDef", box.write(std::string("install/data/") + c.name + ".db", c.text), 1, true);
+        const std::string path = box.write(std::string("install/data/") + c.name + ".db", c.text);
+        IrrDB db("IrrDef", path, 1, true);
         ASSERT_EQ(db.getRecordCount(), 1) << c.name;
         const IrrRecord& r = record(db, "Irrigation");
         EXPECT_EQ(r.irrRowCount, c.rows) << c.name;
-        expectFault(rec, "Irrigation record \"I1\", ", c.message, c.name);
+        expectFault(rec, path, "Irrigation", "I1", c.message, c.name);
         rec.clear();
         EXPECT_EQ(printedBody<IrrRecord>(std::string_view(printed(r)).substr(3)), printed(r)) << c.name;
         EXPECT_TRUE(rec.empty()) << c.name;

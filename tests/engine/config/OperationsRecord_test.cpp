@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "CropOperationsTesting.h"
 #include "DatabaseTestSupport.h"
+#include "KindTesting.h"
 #include "engine/config/OperationsDB.h"
 #include "platform/core/Reporter.h"
 
-using crop_ops_testing::ManagementVersion;
-using crop_ops_testing::printed;
-using crop_ops_testing::sampleDatabase;
+using kind_testing::ManagementVersion;
+using kind_testing::printed;
+using kind_testing::sampleDatabase;
 using database_test::Sandbox;
 
 namespace {
@@ -112,13 +112,17 @@ TEST_F(OperationsRecordTest, ReadsShortValueLinesAndTheCultivatorPosition) {
 TEST_F(OperationsRecordTest, DamagedBodiesAreReportedAndTheOtherRecordsLoad) {
     const std::string second = "SECOND 1\nSecond\na\nb\nc\n" + kOtherBody;
     auto twoRecords = [&](const std::string& firstBody) { return "2004.1\n2\nOP 1\nOperation\nc0\nc1\nc2\n" + firstBody + second; };
-    crop_ops_testing::expectDamagedFiles<OperationsDB>(box, {
+    kind_testing::expectDamagedFiles<OperationsDB>(box, {
         {"truncated before the position line", operationsFile("1\n0.35 0.25 6\n3\n"), 1,
-         "Operation record \"OP\", line 10: the file ends inside the record"},
-        {"a word among the first numbers", twoRecords("1\n0.35 many 6\n4\n0 0 0 0 0 0 0\n"), 2, "line 9: 3 numbers expected, 1 found"},
-        {"rows out of range", twoRecords("1\n0.35 0.25 1e30\n4\n0 0 0 0 0 0 0\n"), 2, "line 9: a number is out of range"},
-        {"six values", twoRecords("1\n0.35 0.25 6\n4\n0 0 0 0 0 0\n"), 2, "line 11: 7 numbers expected, 6 found"},
-        {"implement not a number", twoRecords("1\n0.35 0.25 6\nplanter\n0 0 0 0 0 0 0\n"), 2, "line 10: a whole number"},
+         "line 10: Operation record \"OP\": the file ends inside the record"},
+        {"a word among the first numbers", twoRecords("1\n0.35 many 6\n4\n0 0 0 0 0 0 0\n"), 2,
+         "line 9: Operation record \"OP\": a number is missing or is not a number"},
+        {"rows out of range", twoRecords("1\n0.35 0.25 1e30\n4\n0 0 0 0 0 0 0\n"), 2,
+         "line 9: Operation record \"OP\": a number is out of range"},
+        {"six values", twoRecords("1\n0.35 0.25 6\n4\n0 0 0 0 0 0\n"), 2,
+         "line 11: Operation record \"OP\": a number is missing or is not a number"},
+        {"implement not a number", twoRecords("1\n0.35 0.25 6\nplanter\n0 0 0 0 0 0 0\n"), 2,
+         "line 10: Operation record \"OP\": a number is missing or is not a number"},
         {"an over-long line", twoRecords("1\n0.35 0.25 6" + std::string(100000, ' ') + "\n4\n0 0 0 0 0 0 0\n"), 2, ""},
     }, [](OperationsDB& db, const char* what) {
         EXPECT_EQ(static_cast<OperationsRecord*>(db.findRecord("Second"))->getValue(13), 0.1f) << what;
@@ -261,7 +265,7 @@ TEST_F(OperationsRecordTest, EditorTextsShowConvertAndEnter) {
 }
 
 TEST_F(OperationsRecordTest, SampleRecordsSurviveTheEditorAndTheUserRecordFile) {
-    crop_ops_testing::expectSampleSurvives<OperationsDB>(box, "operations.db", 7, 14);
+    kind_testing::expectSampleSurvives<OperationsDB>(box, "operations.db", 7, 14);
 }
 
 TEST_F(OperationsRecordTest, ExportWritesOneLinePerRecordWithoutParameters12And13) {

@@ -14,6 +14,7 @@
 #include "engine/config/DrainDB.h"
 #include "engine/config/IniRangeDB.h"
 #include "engine/config/RangeDB.h"
+#include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -139,7 +140,7 @@ TEST(RangeKinds, DamagedBodiesOfRangeIniRangeContourAndDrainRecords) {
         int typeCode;
         std::string text;
         int records;
-        std::string message;  // part of the box's text; empty when none
+        std::string message;  // part of the box's text after the file's name; empty when none
         std::function<void(Database&)> check;
     };
     auto lastParameter = [](int typeCode, double expected) {
@@ -157,29 +158,29 @@ TEST(RangeKinds, DamagedBodiesOfRangeIniRangeContourAndDrainRecords) {
     };
     const std::vector<Case> cases{
         {"range: file ends in the body", 3, "2004.1\n1\nA 1\nDamaged\n\n\n\n2  #landuse\n", 1,
-         "Rangeland plant record \"A\", line 8: the file ends inside the record", nullptr},
+         "line 8: Rangeland plant record \"A\": the file ends inside the record", nullptr},
         {"range: a word among the numbers", 3, head + replaced(rangeLines, "1 2 3", "1 2 x") + after + rangeLines, 2,
-         "Rangeland plant record \"A\", line 9: a number is missing", lastParameter(3, 33)},
+         "line 9: Rangeland plant record \"A\": a number is missing", lastParameter(3, 33)},
         {"range: a parameter line missing", 3,
          head + replaced(rangeLines, "11 12 13 14 15 16 17 18 19 20\n", "") + after + rangeLines, 2,
-         "Rangeland plant record \"A\", line 11: a number is missing", lastParameter(3, 33)},
+         "line 11: Rangeland plant record \"A\": a number is missing", lastParameter(3, 33)},
         {"range: an over-long parameter line", 3,
          "2004.1\n1\nB 1\nAfter\n\n\n\n2  #landuse\n1 2 3 4 5 6 7 8 9 10 " + longLine +
              "\n11 12 13 14 15 16 17 18 19 20\n21 22 23 24 25 26 27 28 29 30\n31 32 33\n",
          1, "", lastParameter(3, 33)},
         {"rangeland initial: landuse is not a number", 9,
          head + replaced(iniLines, "2  #landuse", "rangeland") + after + iniLines, 2,
-         "Rangeland initial-condition record \"A\", line 8: a number is missing", lastParameter(9, 1800)},
+         "line 8: Rangeland initial-condition record \"A\": a number is missing", lastParameter(9, 1800)},
         {"rangeland initial: file ends in the body", 9, "1\n1\nA 1\nDamaged\n\n\n\n2\n", 1,
-         "Rangeland initial-condition record \"A\", line 8: the file ends", nullptr},
+         "line 8: Rangeland initial-condition record \"A\": the file ends", nullptr},
         {"contour: too few numbers", 5,
          "2004.1\n2\nA 1\nDamaged\n\n\n\n0.01 0.1\nB 1\nAfter\n\n\n\n0.01 0.1 100 0.762\n", 2,
-         "Contouring record \"A\", line 8: a number is missing", lastParameter(5, 0.762)},
+         "line 8: Contouring record \"A\": a number is missing", lastParameter(5, 0.762)},
         {"contour: file ends after the name", 5, "2004.1\n1\nA 1\nDamaged\n", 1,
-         "Contouring record \"A\", line 4: the file ends", nullptr},
+         "line 4: Contouring record \"A\": the file ends", nullptr},
         {"drainage: parameters are words", 6,
          "1\n2\nA 1\nDamaged\n\n\n\n1  #landuse\ndeep wide\n\n\nB 1\nAfter\n\n\n\n1  #landuse\n1 0.01 0.1 20 \n", 2,
-         "Drainage record \"A\", line 9: a number is missing", lastParameter(6, 20)},
+         "line 9: Drainage record \"A\": a number is missing", lastParameter(6, 20)},
         {"drainage: no records at all", 6, "1\n", 0, "", nullptr},
         {"contour: missing file", 5, "", 0, "", nullptr},
     };
@@ -196,7 +197,7 @@ TEST(RangeKinds, DamagedBodiesOfRangeIniRangeContourAndDrainRecords) {
             EXPECT_TRUE(rec.empty()) << c.what;
         } else {
             ASSERT_EQ(rec.errors().size(), 1u) << c.what;
-            EXPECT_TRUE(rec.hasError("Damaged database record", c.message)) << c.what << ": " << rec.errors()[0].text;
+            EXPECT_TRUE(rec.hasError(kDamagedRecordCaption, path + ", " + c.message)) << c.what << ": " << rec.errors()[0].text;
         }
         if (c.check) c.check(*db);
     }

@@ -13,6 +13,7 @@
 #include "engine/config/RangeDB.h"
 #include "platform/core/Reporter.h"
 
+using database_test::defaultBody;
 using database_test::filesIn;
 using database_test::Sandbox;
 using testing_support::readText;
@@ -26,6 +27,8 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
+const int kCrop = 0, kRange = 3, kContour = 5, kGraze = 8, kChannel = 10;
+
 std::vector<Seen> seen(Database& db) {
     std::vector<Seen> out;
     for (DatabaseRecord* r = db.firstRecord(); r; r = db.nextRecord())
@@ -37,6 +40,7 @@ std::vector<Seen> seen(Database& db) {
 
 TEST(RecordFile, FrameSkipsBlankAndCommentLinesAndCarriesTheLockedValue) {
     Sandbox box;
+    const std::string body = defaultBody(kGraze);
     const std::string path = box.write("install/data/graze.db",
                                        "2004.1\n"
                                        "# comment before the count\n"
@@ -48,17 +52,21 @@ TEST(RecordFile, FrameSkipsBlankAndCommentLinesAndCarriesTheLockedValue) {
                                        "Winter\r\n"
                                        "c0 100%\n"
                                        "# taken as comment 1\n"
-                                       "c2\n"
-                                       "\n"
-                                       "K2\n"  // no number: the locked value of the record before
-                                       "Spring\n"
-                                       "\n\n\n"
-                                       "K3\tword\n"  // not a number: unlocked
-                                       "Autumn\n"
-                                       "a\nb\nc\n"
-                                       "K4  \n"
-                                       "Summer pasture\n"
-                                       "x\ny\nz\n");
+                                       "c2\n" +
+                                           body +
+                                           "\n"
+                                           "K2\n"  // no number: the locked value of the record before
+                                           "Spring\n"
+                                           "\n\n\n" +
+                                           body +
+                                           "K3\tword\n"  // not a number: unlocked
+                                           "Autumn\n"
+                                           "a\nb\nc\n" +
+                                           body +
+                                           "K4  \n"
+                                           "Summer pasture\n"
+                                           "x\ny\nz\n" +
+                                           body);
     GrazeDB db("GrazeDef", path, 1, true);
     EXPECT_EQ(db.getRecordCount(), 4);
     EXPECT_EQ(seen(db), (std::vector<Seen>{{"K3", "Autumn", 0, "a", "b", "c"},
@@ -69,23 +77,28 @@ TEST(RecordFile, FrameSkipsBlankAndCommentLinesAndCarriesTheLockedValue) {
     EXPECT_FALSE(db.isDirty());
 
     // The first record of a file without a number is unlocked.
-    const std::string second = box.write("install/data/g2.db", "x\n1\nK\nName\n\n\n\n");
+    const std::string second = box.write("install/data/g2.db", "x\n1\nK\nName\n\n\n\n" + body);
     GrazeDB db2("GrazeDef", second, 1, true);
+    ASSERT_NE(db2.firstRecord(), nullptr);
     EXPECT_EQ(db2.firstRecord()->lockedValue(), 0);
 }
 
 TEST(RecordFile, VersionLineRulesOfTheKinds) {
     Sandbox box;
+    // In the old layout the name line is comment 0, so two comment lines follow it.
     const std::string old = "98.5\n1\nC 1\n`Corn\nsecond\nthird\n";
     const std::string current = "99.1\n1\nC 1\n`Corn\nfirst\nsecond\nthird\n";
 
-    CropDB oldCrop("CropDef", box.write("install/data/old.db", old), 1, true);
+    CropDB oldCrop("CropDef", box.write("install/data/old.db", old + defaultBody(kCrop)), 1, true);
     EXPECT_EQ(seen(oldCrop), (std::vector<Seen>{{"C", "Corn", 1, "`Corn", "second", "third"}}));
-    RangeDB oldRange("RangeDef", box.install() + "/data/old.db", 1, true);
+    RangeDB oldRange("RangeDef", box.write("install/data/oldrange.db", old + defaultBody(kRange)), 1, true);
+    ASSERT_NE(oldRange.firstRecord(), nullptr);
     EXPECT_EQ(oldRange.firstRecord()->getName(), "Corn");
-    CropDB newCrop("CropDef", box.write("install/data/new.db", current), 1, true);
+    CropDB newCrop("CropDef", box.write("install/data/new.db", current + defaultBody(kCrop)), 1, true);
     EXPECT_EQ(seen(newCrop), (std::vector<Seen>{{"C", "`Corn", 1, "first", "second", "third"}}));
-    GrazeDB graze("GrazeDef", box.install() + "/data/old.db", 1, true);  // version ignored
+    // The version is ignored: the name line is the name and three comment lines follow.
+    GrazeDB graze("GrazeDef", box.write("install/data/oldgraze.db", old + "\n" + defaultBody(kGraze)), 1, true);
+    ASSERT_NE(graze.firstRecord(), nullptr);
     EXPECT_EQ(graze.firstRecord()->getName(), "`Corn");
 
     struct Case {
@@ -93,9 +106,9 @@ TEST(RecordFile, VersionLineRulesOfTheKinds) {
         bool accepted;
     };
     for (const Case& c : std::vector<Case>{{"98.9", false}, {"version", false}, {"", false}, {"99", true}, {"2004.1    5", true}}) {
-        const std::string file = box.write("install/data/contour.db", c.firstLine + "\n1\nK\nName\n\n\n\n");
-        ContourDB contour("ContourDef", file, 1, true);
-        ChannelDB channel("ChannelDef", file, 1, true);
+        const std::string frame = c.firstLine + "\n1\nK\nName\n\n\n\n";
+        ContourDB contour("ContourDef", box.write("install/data/contour.db", frame + defaultBody(kContour)), 1, true);
+        ChannelDB channel("ChannelDef", box.write("install/data/channel.db", frame + defaultBody(kChannel)), 1, true);
         EXPECT_EQ(contour.isCurrent(), c.accepted) << c.firstLine;
         EXPECT_EQ(channel.isCurrent(), c.accepted) << c.firstLine;
         EXPECT_EQ(contour.getRecordCount(), c.accepted ? 1 : 0) << c.firstLine;
@@ -106,24 +119,26 @@ TEST(RecordFile, VersionLineRulesOfTheKinds) {
 TEST(RecordFile, BadInputTable) {
     Sandbox box;
     const std::string longName(5000, 'n');
+    const std::string body = defaultBody(kGraze);
     struct Case {
         const char* what;
         std::string text;
         int records;
+        bool bodyCut = false;  // the kind reports a record whose parameter lines are missing
     };
     const std::vector<Case> cases{
         {"empty file", "", 0},
         {"version only", "2004.1\n", 0},
-        {"count zero", "2004.1\n0\nK\nName\n\n\n\n", 0},
-        {"count not a number", "2004.1\nmany\nK\nName\n\n\n\n", 0},
-        {"count overflows", "2004.1\n99999999999\nK\nName\n\n\n\n", 0},
-        {"negative count", "2004.1\n-3\nK\nName\n\n\n\n", 0},
-        {"declared more than present", "2004.1\n5\nA\nOne\n\n\n\nB\nTwo\n\n\n\nC\n", 2},
-        {"huge declared count", "2004.1\n2147483647\nA\nOne\n\n\n\n", 1},
-        {"ends inside the comments", "2004.1\n2\nA\nOne\nonly comment\n", 1},
-        {"over-long name line", "2004.1\n1\nK 1\n" + longName + "\n\n\n\n", 1},
-        {"over-long key", "2004.1\n1\n" + std::string(5000, 'k') + " 1\nName\n\n\n\n", 1},
-        {"locked not a number", "2004.1\n1\nK 1x\nName\n\n\n\n", 1},
+        {"count zero", "2004.1\n0\nK\nName\n\n\n\n" + body, 0},
+        {"count not a number", "2004.1\nmany\nK\nName\n\n\n\n" + body, 0},
+        {"count overflows", "2004.1\n99999999999\nK\nName\n\n\n\n" + body, 0},
+        {"negative count", "2004.1\n-3\nK\nName\n\n\n\n" + body, 0},
+        {"declared more than present", "2004.1\n5\nA\nOne\n\n\n\n" + body + "B\nTwo\n\n\n\n" + body + "C\n", 2},
+        {"huge declared count", "2004.1\n2147483647\nA\nOne\n\n\n\n" + body, 1},
+        {"ends inside the comments", "2004.1\n2\nA\nOne\nonly comment\n", 1, true},
+        {"over-long name line", "2004.1\n1\nK 1\n" + longName + "\n\n\n\n" + body, 1},
+        {"over-long key", "2004.1\n1\n" + std::string(5000, 'k') + " 1\nName\n\n\n\n" + body, 1},
+        {"locked not a number", "2004.1\n1\nK 1x\nName\n\n\n\n" + body, 1},
     };
     trov::RecordingReporter rec;
     for (const Case& c : cases) {
@@ -136,24 +151,31 @@ TEST(RecordFile, BadInputTable) {
             EXPECT_LE(r->getKey().size(), 31u) << c.what;
         }
         EXPECT_EQ(listed, c.records) << c.what;
+        // The frame itself reports nothing.
+        EXPECT_EQ(rec.empty(), !c.bodyCut) << c.what;
+        rec.clear();
     }
     GrazeDB missing("GrazeDef", box.install() + "/data/none.db", 1, true);
     EXPECT_EQ(missing.getRecordCount(), 0);
     GrazeDB longOne("GrazeDef", box.write("install/data/long.db", cases[9].text), 1, true);
+    ASSERT_NE(longOne.firstRecord(), nullptr);
     EXPECT_EQ(longOne.firstRecord()->getName(), longName);
     EXPECT_TRUE(rec.empty());
 }
 
 TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
     Sandbox box;
+    const std::string body = defaultBody(kGraze);
     std::string text = "2004.1\n10\n";
-    for (int i = 0; i < 10; ++i) text += "K" + std::to_string(i) + "\nRecord " + std::to_string(i) + "\n\n\n\n";
+    for (int i = 0; i < 10; ++i)
+        text += "K" + std::to_string(i) + "\nRecord " + std::to_string(i) + "\n\n\n\n" + body;
     GrazeDB db("GrazeDef", box.write("install/data/graze.db", text), 1, true);
+    ASSERT_NE(db.findRecord("Record 3"), nullptr);
     db.findRecord("Record 3")->setModified();
     db.setDirty();
     db.save();
     ASSERT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"Record 3 (8).db"}));
-    EXPECT_EQ(readText(box.userDb() + "/Record 3 (8).db"), "2004.1    8\n1\nK3  0\nRecord 3\n\n\n\n");
+    EXPECT_EQ(readText(box.userDb() + "/Record 3 (8).db"), "2004.1    8\n1\nK3  0\nRecord 3\n\n\n\n" + body);
     EXPECT_FALSE(db.findRecord("Record 3")->isModified());
     std::filesystem::remove(box.userDb() + "/Record 3 (8).db");
     db.save();
@@ -163,6 +185,7 @@ TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
 
     // A user record reads back unlocked with its comments.
     DatabaseRecord* r = db.findRecord("Record 5");
+    ASSERT_NE(r, nullptr);
     r->setComment(0, "first");
     r->setComment(2, "third");
     r->setModified();
@@ -174,8 +197,10 @@ TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
 
 TEST(RecordFile, SaveAllWritesEveryUnlockedRecord) {
     Sandbox box;
-    const std::string file = box.write("install/data/graze.db",
-                                       "2004.1\n5\nA 1\na\n\n\n\nB\nb\n\n\n\nC\nc\n\n\n\nD 0\nd\n\n\n\nE\ne\n\n\n\n");
+    const std::string body = defaultBody(kGraze);
+    const std::string file = box.write("install/data/graze.db", "2004.1\n5\nA 1\na\n\n\n\n" + body + "B\nb\n\n\n\n" + body +
+                                                                    "C\nc\n\n\n\n" + body + "D 0\nd\n\n\n\n" + body +
+                                                                    "E\ne\n\n\n\n" + body);
     GrazeDB db("GrazeDef", file, 1, true);
     db.saveAll();
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"d (8).db", "e (8).db"}));
@@ -205,9 +230,10 @@ TEST(RecordFile, RecordsOfOneFileNameGetDistinctFiles) {
     db.save();
     EXPECT_EQ(filesIn(box.userDb()).size(), 3u);
     // Name order decides who came first: a*b, a/b, a?b.
-    EXPECT_EQ(readText(box.userDb() + "/a-b (8).db"), "2004.1    8\n1\nT  0\na*b\n\n\n\n");
-    EXPECT_EQ(readText(box.userDb() + "/a-b (8) 2.db"), "2004.1    8\n1\nS  0\na/b\n\n\n\n");
-    EXPECT_EQ(readText(box.userDb() + "/a-b (8) 3.db"), "2004.1    8\n1\nQ  0\na?b\n\n\n\n");
+    const std::string body = defaultBody(kGraze);
+    EXPECT_EQ(readText(box.userDb() + "/a-b (8).db"), "2004.1    8\n1\nT  0\na*b\n\n\n\n" + body);
+    EXPECT_EQ(readText(box.userDb() + "/a-b (8) 2.db"), "2004.1    8\n1\nS  0\na/b\n\n\n\n" + body);
+    EXPECT_EQ(readText(box.userDb() + "/a-b (8) 3.db"), "2004.1    8\n1\nQ  0\na?b\n\n\n\n" + body);
 
     // Deleting one removes its own file only.
     EXPECT_TRUE(db.deleteRecord("a/b"));
@@ -246,11 +272,14 @@ TEST(RecordFile, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
 
 TEST(RecordFile, LoadMoreAddsRecordsWithoutMarkingTheDatabase) {
     Sandbox box;
-    GrazeDB db("GrazeDef", box.write("install/data/a.db", "1\n1\nA\nalpha\n\n\n\n"), 1, true);
-    EXPECT_EQ(db.loadMore(box.write("install/data/b.db", "1\n2\nB 1\nbeta\n\n\n\nC\ngamma\n\n\n\n")), 2);
+    const std::string body = defaultBody(kGraze);
+    GrazeDB db("GrazeDef", box.write("install/data/a.db", "1\n1\nA\nalpha\n\n\n\n" + body), 1, true);
+    EXPECT_EQ(db.loadMore(box.write("install/data/b.db", "1\n2\nB 1\nbeta\n\n\n\n" + body + "C\ngamma\n\n\n\n" + body)),
+              2);
     EXPECT_EQ(db.loadMore(box.install() + "/data/none.db"), 0);
     EXPECT_EQ(db.getRecordCount(), 3);
     EXPECT_FALSE(db.isDirty());
+    ASSERT_NE(db.findRecord("gamma"), nullptr);
     EXPECT_TRUE(db.findRecord("gamma")->isLocked());
 }
 

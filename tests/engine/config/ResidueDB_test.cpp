@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
-#include "ResidueTestSupport.h"
-#include "engine/config/ResidueBodyLines.h"
+#include "KindTesting.h"
 #include "engine/config/ResidueDB.h"
 #include "platform/core/Reporter.h"
 
 using database_test::Sandbox;
-using record_test::bodyOf;
-using record_test::managementOf;
+using kind_testing::printed;
+using kind_testing::managementOf;
 
 namespace {
 
@@ -47,22 +46,22 @@ TEST(ResidueDB, EveryLayoutReadsAndPrintsAsTheFileHoldsIt) {
     ResidueDB db("ResidueDef", box.write("install/data/res.db", fileOf(std::begin(kLayouts), std::end(kLayouts))), 1,
                  true);
     ASSERT_EQ(db.getRecordCount(), 11);
-    for (const Layout& l : kLayouts) EXPECT_EQ(bodyOf(record_test::recordOf<ResidueRecord>(db, l.name)), l.body) << l.name;
+    for (const Layout& l : kLayouts) EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, l.name)), l.body) << l.name;
     EXPECT_TRUE(rec.empty());
 
-    const ResidueRecord& add = record_test::recordOf<ResidueRecord>(db, "add plain");
+    const ResidueRecord& add = kind_testing::recordOf<ResidueRecord>(db, "add plain");
     EXPECT_EQ(add.getKind(), 1);
     EXPECT_EQ(add.getSourceKind(), 0);
     EXPECT_EQ(add.getCropKey(), "CORN");
     EXPECT_FALSE(add.getOperationKey());
     EXPECT_FLOAT_EQ(add.getAddedAmount(), 0.5f);
-    const ResidueRecord& chisel = record_test::recordOf<ResidueRecord>(db, "add with implement");
+    const ResidueRecord& chisel = kind_testing::recordOf<ResidueRecord>(db, "add with implement");
     EXPECT_EQ(chisel.getOperationKey(), "CHISEL");
     EXPECT_EQ(chisel.getCropKey(), "WHEAT");
-    EXPECT_EQ(record_test::recordOf<ResidueRecord>(db, "remove with implement").getOperationKey(), "DISK");
-    EXPECT_FLOAT_EQ(record_test::recordOf<ResidueRecord>(db, "remove plain").getRemovedAmount(), 0.15f);
+    EXPECT_EQ(kind_testing::recordOf<ResidueRecord>(db, "remove with implement").getOperationKey(), "DISK");
+    EXPECT_FLOAT_EQ(kind_testing::recordOf<ResidueRecord>(db, "remove plain").getRemovedAmount(), 0.15f);
     // The accessor pairs are crossed: the "standing" pair holds the second number (flat).
-    const ResidueRecord& shred = record_test::recordOf<ResidueRecord>(db, "fractions with implement");
+    const ResidueRecord& shred = kind_testing::recordOf<ResidueRecord>(db, "fractions with implement");
     EXPECT_FLOAT_EQ(shred.getFlatRemovedFraction(), 0.6f);
     EXPECT_FLOAT_EQ(shred.getStandingRemovedFraction(), 0.3f);
     EXPECT_EQ(shred.getOperationKey(), "SHRED");
@@ -77,9 +76,9 @@ TEST(ResidueDB, ALongKeyIsKeptWhole) {
     ResidueDB db("ResidueDef",
                  box.write("install/data/res.db", "1\n2\nL 1\nlong\n" + body + "S 1\nshort\n" + kLayouts[0].body), 1,
                  true);
-    EXPECT_EQ(record_test::recordOf<ResidueRecord>(db, "long").getOperationKey(), key);
-    EXPECT_EQ(bodyOf(record_test::recordOf<ResidueRecord>(db, "long")), body);
-    EXPECT_EQ(bodyOf(record_test::recordOf<ResidueRecord>(db, "short")), kLayouts[0].body);
+    EXPECT_EQ(kind_testing::recordOf<ResidueRecord>(db, "long").getOperationKey(), key);
+    EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, "long")), body);
+    EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, "short")), kLayouts[0].body);
     EXPECT_TRUE(rec.empty());
 }
 
@@ -88,20 +87,20 @@ TEST(ResidueDB, AFirstLineThatIsNoVersionLoadsTheSame) {
     ResidueDB db("ResidueDef", box.write("install/data/res.db", fileOf(kLayouts, kLayouts + 2, "residue treatments")),
                  1, true);
     ASSERT_EQ(db.getRecordCount(), 2);
-    EXPECT_EQ(bodyOf(record_test::recordOf<ResidueRecord>(db, "add with implement")), kLayouts[1].body);
+    EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, "add with implement")), kLayouts[1].body);
 }
 
 TEST(ResidueDB, ManagementLinesOfHerbicideAndBurningOnly) {
     Sandbox box;
     ResidueDB db("ResidueDef", box.write("install/data/res.db", fileOf(std::begin(kLayouts), std::end(kLayouts))), 1,
                  true);
-    EXPECT_EQ(managementOf(record_test::recordOf<ResidueRecord>(db, "herbicide")),
+    EXPECT_EQ(managementOf(kind_testing::recordOf<ResidueRecord>(db, "herbicide")),
               "   1    # flag active herb\n"
               "   0.4 0.9 0.2 0.8 \n"
               "   1  # decomp flag\n");
-    EXPECT_EQ(managementOf(record_test::recordOf<ResidueRecord>(db, "burning")), "   0.3 0.8 0.7 0.5 0.1\n");
+    EXPECT_EQ(managementOf(kind_testing::recordOf<ResidueRecord>(db, "burning")), "   0.3 0.8 0.7 0.5 0.1\n");
     for (const char* other : {"add plain", "remove plain", "two values", "fractions with implement"})
-        EXPECT_EQ(managementOf(record_test::recordOf<ResidueRecord>(db, other)), "") << other;
+        EXPECT_EQ(managementOf(kind_testing::recordOf<ResidueRecord>(db, other)), "") << other;
 }
 
 TEST(ResidueDB, EditorTextsOfHerbicideAndBurning) {
@@ -135,7 +134,7 @@ TEST(ResidueDB, EditorTextsOfHerbicideAndBurning) {
     add->setParameterText(0, "5", false);
     EXPECT_EQ(add->editorParameterCount(), 0);
     EXPECT_EQ(add->getParameterText(0, false), "");
-    EXPECT_EQ(bodyOf(*add), "\n\n\n1\n0 0.000000 \n\n\n");
+    EXPECT_EQ(printed(*add), "\n\n\n1\n0 0.000000 \n\n\n");
 }
 
 TEST(ResidueDB, ParameterNamesComeFromTheKindsDefinitions) {
@@ -171,7 +170,7 @@ TEST(ResidueDB, AUserRecordReadsBackTheSameAndACopyOwnsItsKeys) {
         r->setComment(0, "made here");
         r->setModified();
         db.copyRecordFrom(db, "my removal", "my copy");
-        ResidueRecord& copy = record_test::recordOf<ResidueRecord>(db, "my copy");
+        ResidueRecord& copy = kind_testing::recordOf<ResidueRecord>(db, "my copy");
         r->setOperationKey("OTHER");
         EXPECT_EQ(copy.getOperationKey(), "CHISEL");
         EXPECT_FALSE(copy.isModified());
@@ -179,33 +178,31 @@ TEST(ResidueDB, AUserRecordReadsBackTheSameAndACopyOwnsItsKeys) {
     }
     ResidueDB back("ResidueDef", box.userDb() + "/my removal (7).db", 1, true);
     ASSERT_EQ(back.getRecordCount(), 1);
-    EXPECT_EQ(bodyOf(record_test::recordOf<ResidueRecord>(back, "my removal")), "made here\n\n\n7\n1 0.250000 0.750000 OTHER\n\n\n");
+    EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(back, "my removal")), "made here\n\n\n7\n1 0.250000 0.750000 OTHER\n\n\n");
 }
 
-// Damaged bodies are reported with the record and line; the records after them still load.
+// Damaged bodies are reported with the file, the line and the record; the records after them still load.
 TEST(ResidueDB, DamagedBodiesAreReportedAndTheRestLoads) {
     struct Case {
         const char* what;
         const char* record;  // the damaged record, after its header and name lines
-        const char* text;    // expected in the report
+        const char* text;    // expected in the report, after the file's name
     };
     const Case cases[] = {
-        {"kind not a number", "\n\n\nfive\n0 0.5 CORN\n\n\n", "line 8 does not hold"},
-        {"amount not a number", "\n\n\n2\n0 lots\n\n\n", "line 9 does not hold"},
-        {"herbicide short", "\n\n\n5\n1 0.5 0.5\n\n\n", "line 9 does not hold"},
-        {"fractions short", "\n\n\n7\n1 0.5\n\n\n", "line 9 does not hold"},
+        {"kind not a number", "\n\n\nfive\n0 0.5 CORN\n\n\n", "line 8: Residue record \"BAD\": a number is missing or is not a number"},
+        {"amount not a number", "\n\n\n2\n0 lots\n\n\n", "line 9: Residue record \"BAD\": a number is missing"},
+        {"herbicide short", "\n\n\n5\n1 0.5 0.5\n\n\n", "line 9: Residue record \"BAD\": a number is missing"},
+        {"fractions short", "\n\n\n7\n1 0.5\n\n\n", "line 9: Residue record \"BAD\": a number is missing"},
     };
     for (const Case& c : cases) {
         Sandbox box;
         trov::RecordingReporter rec;
         const std::string text = std::string("2004.1\n2\nBAD 1\nbad\n") + c.record + "GOOD 1\ngood\n" + kLayouts[7].body;
-        ResidueDB db("ResidueDef", box.write("install/data/res.db", text), 1, true);
+        const std::string path = box.write("install/data/res.db", text);
+        ResidueDB db("ResidueDef", path, 1, true);
         EXPECT_EQ(db.getRecordCount(), 2) << c.what;
-        EXPECT_EQ(bodyOf(record_test::recordOf<ResidueRecord>(db, "good")), kLayouts[7].body) << c.what;
-        ASSERT_EQ(rec.entries().size(), 1u) << c.what;
-        EXPECT_EQ(rec.entries()[0].caption, kDamagedRecordCaption);
-        EXPECT_NE(rec.entries()[0].text.find("\"bad\""), std::string::npos) << rec.entries()[0].text;
-        EXPECT_NE(rec.entries()[0].text.find(c.text), std::string::npos) << rec.entries()[0].text;
+        EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, "good")), kLayouts[7].body) << c.what;
+        kind_testing::expectDamagedBox(rec, path + ", " + c.text, c.what);
     }
     // A file that ends inside a record keeps the records read and says where it ended.
     Sandbox box;
@@ -213,6 +210,5 @@ TEST(ResidueDB, DamagedBodiesAreReportedAndTheRestLoads) {
     ResidueDB db("ResidueDef", box.write("install/data/res.db", "2004.1\n2\nA 1\na\n\n\n\n6\n0.1 0.2 0.3 0.4 0.5\n\n\nB 1\nb\n\n\n\n5\n"),
                  1, true);
     EXPECT_EQ(db.getRecordCount(), 2);
-    ASSERT_EQ(rec.entries().size(), 1u);
-    EXPECT_NE(rec.entries()[0].text.find("ends after line 17"), std::string::npos) << rec.entries()[0].text;
+    kind_testing::expectDamagedBox(rec, "line 17: Residue record \"B\": the file ends inside the record", "ends");
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/config/UnitFactors.h"
+
 struct ParameterUnit {
     enum class Kind {
         Scaled,      // shown as stored value x metric or x english factor, "%0.4g"
@@ -19,16 +21,6 @@ struct ParameterUnit {
     double metric = 1.0;
     double english = 1.0;
 };
-
-// Fixed factors of the editor's unit conversions.
-namespace unit_factor {
-inline constexpr double kFeetPerMetre = 3.2808;
-inline constexpr double kInchesPerMetre = 39.3696;
-inline constexpr double kMillimetresPerInch = 25.4;
-inline constexpr double kCentimetresPerInch = 2.54;
-// kg/m2 to lbs/acre: pounds per kilogram, square metres per square yard, square yards per acre.
-inline constexpr double kPoundsPerAcrePerKgPerM2 = 2.2046 * 0.8361 * 4840;
-}  // namespace unit_factor
 
 inline constexpr ParameterUnit kPlainUnit{};
 inline constexpr ParameterUnit kIntegerUnit{ParameterUnit::Kind::Integer};

@@ -1,7 +1,7 @@
 #pragma once
 // The editor side shared by the rangeland plant, rangeland initial-condition,
 // contouring and drainage records: each parameter has one unit rule
-// (RangeParameterUnits.h), and the editor's texts follow from it. The float
+// (ParameterUnits.h), and the editor's texts follow from it. The float
 // kinds also share their table of parameters.
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/config/DatabaseRecord.h"
-#include "engine/config/RangeParameterUnits.h"
+#include "engine/config/ParameterUnits.h"
 
 class UnitTextRecord : public DatabaseRecord {
 public:

@@ -1,4 +1,4 @@
-#include "engine/config/RangeUnitTextRecord.h"
+#include "engine/config/UnitTextRecord.h"
 
 std::string UnitTextRecord::getParameterText(int index, bool english, std::optional<std::string_view> text,
                                              bool textEnglish) const {

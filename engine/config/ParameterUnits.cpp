@@ -1,4 +1,4 @@
-#include "engine/config/RangeParameterUnits.h"
+#include "engine/config/ParameterUnits.h"
 
 #include "engine/config/TextScanner.h"
 #include "platform/core/Format.h"
