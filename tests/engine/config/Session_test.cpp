@@ -8,6 +8,7 @@
 #include "engine/config/Session.h"
 #include "engine/projects/SprinklerDB.h"
 #include "platform/core/Reporter.h"
+#include "DatabaseTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -17,25 +18,7 @@ using testing_support::writeText;
 
 namespace {
 
-// A copy of the sample installation, made current as the shell does before the engine starts.
-struct SessionTest : testing::Test {
-    TempDir tmp;
-    std::string install;
-    fs::path oldDir = fs::current_path();
-
-    void SetUp() override {
-        install = (tmp / "install").string();
-        testing_support::copySampleInstall(install);
-        fs::current_path(install);
-    }
-    void TearDown() override {
-        termInterface();
-        fs::current_path(oldDir);
-    }
-    int start() {
-        return initInterface(install + "/trovdesk/database.txt", install, install, install);
-    }
-};
+using SessionTest = database_test::SampleSessionTest;
 
 TEST_F(SessionTest, StartsOnTheSampleInstallationAndStopsCleanly) {
     trov::RecordingReporter rec;
