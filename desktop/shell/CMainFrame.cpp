@@ -52,20 +52,21 @@ std::optional<std::string> chooseFile(const char* title, const char* filter, con
     return std::nullopt;
 }
 
-QIcon standardIcon(QStyle* style, int id) {
+// The style's picture of a command; none for commands shown as text only.
+std::optional<QStyle::StandardPixmap> standardPicture(int id) {
     switch (id) {
-        case cmd::FileNew: return style->standardIcon(QStyle::SP_FileIcon);
-        case cmd::FileOpen: return style->standardIcon(QStyle::SP_DialogOpenButton);
-        case cmd::FileSave: return style->standardIcon(QStyle::SP_DialogSaveButton);
-        case cmd::HelpFinder: return style->standardIcon(QStyle::SP_DialogHelpButton);
-        case cmd::DeleteSection: return style->standardIcon(QStyle::SP_TrashIcon);
-        case cmd::ImportInput: return style->standardIcon(QStyle::SP_ArrowDown);
-        case cmd::ViewEditInput: return style->standardIcon(QStyle::SP_FileDialogContentsView);
-        case cmd::Preferences: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-        case cmd::RunWatershed: return style->standardIcon(QStyle::SP_MediaPlay);
-        case cmd::ZoomIn: return style->standardIcon(QStyle::SP_ArrowUp);
-        case cmd::ZoomOut: return style->standardIcon(QStyle::SP_ArrowDown);
-        default: return {};
+        case cmd::FileNew: return QStyle::SP_FileIcon;
+        case cmd::FileOpen: return QStyle::SP_DialogOpenButton;
+        case cmd::FileSave: return QStyle::SP_DialogSaveButton;
+        case cmd::HelpFinder: return QStyle::SP_DialogHelpButton;
+        case cmd::DeleteSection: return QStyle::SP_TrashIcon;
+        case cmd::ImportInput: return QStyle::SP_ArrowDown;
+        case cmd::ViewEditInput: return QStyle::SP_FileDialogContentsView;
+        case cmd::Preferences: return QStyle::SP_FileDialogDetailedView;
+        case cmd::RunWatershed: return QStyle::SP_MediaPlay;
+        case cmd::ZoomIn: return QStyle::SP_ArrowUp;
+        case cmd::ZoomOut: return QStyle::SP_ArrowDown;
+        default: return std::nullopt;
     }
 }
 
@@ -160,11 +161,18 @@ QAction* CMainFrame::action(int id) {
     if (it != actions_.end()) return it->second;
     auto* a = new QAction(QString::fromLatin1(commandTip(id)), this);
     a->setObjectName(QStringLiteral("command%1").arg(id));
-    a->setIcon(standardIcon(style(), id));
+    if (const auto picture = standardPicture(id)) a->setIcon(standardIcon(*picture));
     a->setToolTip(a->text());
     connect(a, &QAction::triggered, this, [this, id] { routeCommand(id); });
     actions_[id] = a;
     return a;
+}
+
+QIcon CMainFrame::standardIcon(QStyle::StandardPixmap picture) {
+    // The style decodes every size of a picture each time it is asked; commands sharing one share it.
+    auto it = icons_.find(picture);
+    if (it == icons_.end()) it = icons_.emplace(picture, style()->standardIcon(picture)).first;
+    return it->second;
 }
 
 QMenu* CMainFrame::menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path) {

@@ -5,7 +5,9 @@
 // that work without a document or that no view handles.
 
 #include <QMainWindow>
+#include <QIcon>
 #include <QPointer>
+#include <QStyle>
 #include <functional>
 #include <map>
 
@@ -72,6 +74,7 @@ private:
     void showMenu(int resource);
     QMenu* menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path);
     QToolBar* makeToolBar(int resource, const QString& name);
+    QIcon standardIcon(QStyle::StandardPixmap picture);
     trov::qt::CommandTarget* activeView() const;
     trov::qt::CommandTarget* activeDocument() const;
     int activeTemplate() const;
@@ -93,6 +96,7 @@ private:
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* watershedToolBar_ = nullptr;
     std::map<int, QAction*> actions_;
+    std::map<QStyle::StandardPixmap, QIcon> icons_;
     std::map<int, std::function<void()>> handlers_;
     std::map<int, QMenuBar*> menuBars_;
     int currentMenu_ = 0;
