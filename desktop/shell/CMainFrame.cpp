@@ -23,6 +23,9 @@
 #include "desktop/shell/SoilTools.h"
 #include "desktop/shell/UpdateCheck.h"
 #include "engine/config/Configuration.h"
+#include "engine/config/CropDB.h"
+#include "engine/config/DatabaseManager.h"
+#include "engine/config/OperationsDB.h"
 #include "engine/config/Directories.h"
 #include "engine/config/Session.h"
 #include "engine/config/Units.h"
@@ -290,6 +293,14 @@ void CMainFrame::addHandlers() {
     handlers_[ImportProjectHillslope] = [this] { onImportProject(); };
     handlers_[ImportProjectWatershed] = [this] { onImportProject(); };
     handlers_[ImportDataZip] = [this] { onImportDataZip(); };
+    handlers_[ExportCropRecords] = [this] {
+        if (CropDB* db = gDatabaseManager ? gDatabaseManager->getCropDB() : nullptr)
+            if (auto path = chooseExportFile()) db->exportTable(*path);
+    };
+    handlers_[ExportOperationsRecords] = [this] {
+        if (OperationsDB* db = gDatabaseManager ? gDatabaseManager->getOperationsDB() : nullptr)
+            if (auto path = chooseExportFile()) db->exportTable(*path);
+    };
     handlers_[ImportSoilDatabase] = [this] { onImportSoilDatabase(); };
     handlers_[WindowCascade] = [this] { mdiArea_->cascadeSubWindows(); };
     handlers_[WindowTile] = [this] { mdiArea_->tileSubWindows(); };
@@ -389,6 +400,18 @@ void CMainFrame::onImportProject() {
     if (auto path = chooseFile("Select a project zip file:", "Archived Projects(*.zip)|*.zip||",
                                gDirectories.getProjectsDir()))
         importProjectArchive(*path);
+}
+
+std::optional<std::string> CMainFrame::chooseExportFile() {
+    trov::qt::FileDialogOptions options;
+    options.title = "Save data to file";
+    options.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+    options.defaultSuffix = "txt";
+    options.initialPath = QString::fromStdString(gDirectories.getDataFolder());
+    options.parent = this;
+    auto chosen = trov::qt::chooseSaveFile(options);
+    if (!chosen) return std::nullopt;
+    return chosen->toStdString();
 }
 
 void CMainFrame::onImportDataZip() {

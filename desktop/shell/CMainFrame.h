@@ -4,6 +4,9 @@
 // watershed toolbars, the status bar with its map-scale pane, and the commands
 // that work without a document or that no view handles.
 
+#include <optional>
+#include <string>
+
 #include <QMainWindow>
 #include <QIcon>
 #include <QPointer>
@@ -87,6 +90,8 @@ private:
     void onDatabaseMaintenance();
     void onImportProject();
     void onImportDataZip();
+    // The file of a database export ("Save data to file" in the data folder).
+    std::optional<std::string> chooseExportFile();
     void onImportSoilDatabase();
     void onHelpFinder();
 
