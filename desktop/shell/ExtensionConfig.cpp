@@ -5,6 +5,7 @@
 
 #include "desktop/shell/CExtDlg.h"
 #include "engine/config/ConfigurationText.h"
+#include "engine/config/TextScanner.h"
 #include "platform/core/Files.h"
 
 namespace fs = std::filesystem;
@@ -27,18 +28,18 @@ ExtensionDescription readExtensionDescription(const std::string& cfgPath) {
         std::string_view rest = skipBlanks(std::string_view(raw).substr(0, kExtensionLineCapacity));
         if (rest.empty() || rest.front() == '#') continue;
         const std::string_view keyword = nextWord(rest);
-        if (iequals(keyword, "add")) {
+        if (equalsIgnoringCase(keyword, "add")) {
             d.hasAdd = true;
-        } else if (iequals(keyword, "rem")) {
+        } else if (equalsIgnoringCase(keyword, "rem")) {
             d.hasRem = true;
-        } else if (iequals(keyword, "title")) {
+        } else if (equalsIgnoringCase(keyword, "title")) {
             d.hasTitle = true;
             d.title = restOfLine(rest);
-        } else if (iequals(keyword, "info")) {
+        } else if (equalsIgnoringCase(keyword, "info")) {
             d.info = restOfLine(rest);
-        } else if (iequals(keyword, "image")) {
+        } else if (equalsIgnoringCase(keyword, "image")) {
             d.image = restOfLine(rest);
-        } else if (iequals(keyword, "doc")) {
+        } else if (equalsIgnoringCase(keyword, "doc")) {
             d.doc = restOfLine(rest);
         }
     }

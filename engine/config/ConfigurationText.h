@@ -27,9 +27,6 @@ std::string_view trimTrailingBlanks(std::string_view s);
 // The next blank-separated word (blanks before it skipped); the view moves past it.
 std::string_view nextWord(std::string_view& s);
 
-// The same as equalsIgnoringCase, under the name older callers use.
-inline bool iequals(std::string_view a, std::string_view b) { return equalsIgnoringCase(a, b); }
-
 // Stores the text when it fits the capacity; a longer one is refused (false).
 bool assignBounded(std::string& to, std::string_view text, std::size_t capacity);
 
