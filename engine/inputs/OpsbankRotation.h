@@ -64,6 +64,8 @@ public:
     void setManagementName(std::string_view text);
     const std::string& getManagementName() const { return managementName_; }
     const std::string& getPath() const { return path_; }
+    // The document carries no colour: a JSON management is drawn white.
+    int getColorValue() const { return 0xFFFFFF; }
     // Red, green and blue; the document carries no colour.
     const std::array<int, 3>& getColour() const { return colour_; }
 

@@ -70,12 +70,14 @@ public:
     void setLineFlag(int v) { lineFlag_ = v; }
 
     bool hasRestrictingLayer() const { return restrictingInUse_ != 0; }
+    int getRestrictingInUse() const { return restrictingInUse_; }
     void setRestrictingLayer(int inUse, int kind, float value, float conductivity);
     int getRestrictingKind() const { return restrictingKind_; }
     float getRestrictingValue() const { return restrictingValue_; }
     float getRestrictingConductivity() const { return restrictingConductivity_; }
 
     int getLayerCount() const { return static_cast<int>(layers_.size()); }
+    const std::vector<soilLayer>& layers() const { return layers_; }
     // Replaces the layers by n layers without values.
     void setLayerCount(int n);
     // Set the values of layer n (from 1); nothing happens without such a layer.

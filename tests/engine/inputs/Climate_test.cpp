@@ -90,8 +90,8 @@ TEST(ClimateHeader, FixtureWithCrLfLinesGivesStationValuesAndFirstStorm) {
 
 TEST(ClimateHeader, SampleFilesAreFoundIgnoringCase) {
     climate continuous;
-    continuous.readHeader(kSamples + "FERNHALL_RIDGE_IN.CLI");
-    EXPECT_EQ(continuous.getFilePath(), kSamples + "fernhall_ridge_in.cli");
+    continuous.readHeader(kSamples + "pluvex/FERNHALL_RIDGE_IN.CLI");
+    EXPECT_EQ(continuous.getFilePath(), kSamples + "pluvex/fernhall_ridge_in.cli");
     EXPECT_EQ(continuous.getSimulationMode(), 1);
     EXPECT_EQ(continuous.getYears(), 2);
     EXPECT_EQ(continuous.getState(), "IN");
@@ -99,7 +99,7 @@ TEST(ClimateHeader, SampleFilesAreFoundIgnoringCase) {
     EXPECT_FALSE(continuous.isDesktopMade());
 
     climate storm;
-    storm.readHeader(kSamples + "fernhall_storm_in.cli");
+    storm.readHeader(kSamples + "pluvex/fernhall_storm_in.cli");
     EXPECT_EQ(storm.getSimulationMode(), 2);
     EXPECT_EQ(storm.getYears(), 1);
     EXPECT_TRUE(storm.isDesktopMade());

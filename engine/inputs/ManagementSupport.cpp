@@ -1,0 +1,48 @@
+#include "engine/inputs/ManagementSupport.h"
+
+#include "engine/config/Configuration.h"
+#include "engine/config/IniDB.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/Session.h"
+#include "engine/config/TextScanner.h"
+#include "engine/inputs/RotationEvent.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+bool laterManagementVersion() { return managementVersionCode() != kManagementVersion984; }
+
+bool namesPlantRecord(int eventType) {
+    using namespace crop_event;
+    switch (eventType) {
+        case PlantAnnual:
+        case PlantPerennial:
+        case HarvestAnnual:
+        case CutPerennial:
+        case KillPerennial:
+        case CutPerennialLeave:
+        case CutAnnual:
+        case CutAnnualLeave: return true;
+        default: return false;
+    }
+}
+
+std::string supportContact() {
+    if (!gConfiguration) return {};
+    return gConfiguration->getUrl("trov-support").value_or("");
+}
+
+// The record shows its kind as a name, or as the number for a code it has no name for.
+int iniManagementKind(const IniRecord& record) {
+    const std::string shown = record.getParameterText(7, false);
+    if (shown == "Annual") return 1;
+    if (shown == "Perennial") return 2;
+    if (shown == "Fallow") return 3;
+    return scanInt(shown).value_or(0);
+}
+
+void refuseManagement(std::string_view name, std::string_view what) {
+    const std::string text(name);
+    trov::showErrorBox("Error in management",
+                       trov::strprintf("Error in management %s, %.*s.\n\nSimulation will not run correctly.",
+                                       text.c_str(), static_cast<int>(what.size()), what.data()));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers the management-file generation shares between its sections.
+
+#include <string>
+#include <string_view>
+
+#include "engine/inputs/Rotation.h"
+
+class IniRecord;
+
+// 2017.1 and 2024.5 are written alike; only 98.4 differs.
+bool laterManagementVersion();
+// Cropland events whose crop record belongs in the plant section.
+bool namesPlantRecord(int eventType);
+// The support contact that ends the messages on internal faults (empty when unset).
+std::string supportContact();
+// The initial-conditions record's management kind (`mang`): 1 annual, 2 perennial, 3 fallow.
+int iniManagementKind(const IniRecord& record);
+// Refuses a management whose data exceed a table of the file: "Error in
+// management <name>, <what>." and that the simulation will not run correctly.
+void refuseManagement(std::string_view name, std::string_view what);
+
+// Walks of a rotation's events in list order, through the year index while a
+// generation runs. The step returns false to stop the walk.
+template <class Step>
+void forEachEventOfYear(const rotation& r, int year, Step&& step) {
+    const auto& index = r.work().yearEvents;
+    if (!index.empty()) {
+        if (year < 0 || static_cast<size_t>(year) >= index.size()) return;
+        for (rotationEvent* e : index[static_cast<size_t>(year)])
+            if (!step(*e)) return;
+        return;
+    }
+    for (const auto& e : r.events())
+        if (e->getYear() == year && !step(*e)) return;
+}
+
+// The events of the years before `year` (all of them, in list order).
+template <class Step>
+void forEachEventBefore(const rotation& r, int year, Step&& step) {
+    const RotationWork& work = r.work();
+    if (!work.yearEvents.empty() && work.yearOrdered) {
+        for (size_t y = 0; y < work.yearEvents.size() && static_cast<int>(y) < year; ++y)
+            for (rotationEvent* e : work.yearEvents[y])
+                if (!step(*e)) return;
+        return;
+    }
+    for (const auto& e : r.events())
+        if (e->getYear() < year && !step(*e)) return;
+}
+
+// The events from the start of the list up to the first of a year after `year`.
+template <class Step>
+void forEachEventUpTo(const rotation& r, int year, Step&& step) {
+    const RotationWork& work = r.work();
+    if (!work.yearEvents.empty() && work.yearOrdered) {
+        for (size_t y = 0; y < work.yearEvents.size() && static_cast<int>(y) <= year; ++y)
+            for (rotationEvent* e : work.yearEvents[y])
+                if (!step(*e)) return;
+        return;
+    }
+    for (const auto& e : r.events()) {
+        if (e->getYear() > year || !step(*e)) return;
+    }
+}

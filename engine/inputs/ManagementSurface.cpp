@@ -1,0 +1,71 @@
+// The surface effects section: the disturbing operations of every cropland
+// rotation year, one scenario per distinct list of operations.
+
+#include <algorithm>
+
+#include "engine/inputs/ManagementFile.h"
+#include "engine/inputs/ManagementProject.h"
+#include "engine/inputs/ManagementSupport.h"
+#include "engine/inputs/Rotation.h"
+#include "platform/core/Format.h"
+
+namespace {
+
+// The kept scenarios and the operations they hold, over all managements.
+constexpr size_t kMaxSurfaceScenarios = 500;
+constexpr size_t kMaxKeptOperations = 500;
+
+}  // namespace
+
+int ManagementFile::writeSurfaceEffectsSection(std::ostream& out) {
+    using trov::strprintf;
+    std::vector<SurfaceOperation> kept;
+    std::vector<int> counts;
+    std::vector<SurfaceOperation> yearOperations;
+    for (int s = 0; s < project_.managementSectionCount(); ++s) {
+        rotation& r = project_.managementSectionRotation(s);
+        r.work().clearSurfaceScenarios();
+        if (!r.isCropland()) continue;
+        bool refused = false;
+        auto refuse = [&](const std::string& what) {
+            if (!refused) refuseManagement(project_.managementSectionName(s), what);
+            refused = true;
+            failed_ = true;
+        };
+        // Rotations too long for the table are refused by the yearly section.
+        const int years = std::min(r.getLastEventYear() + 1, RotationWork::kSurfaceYears);
+        for (int y = 1; y <= years; ++y) {
+            if (!r.classifyResidueOperation(y, static_cast<int>(counts.size()) + 1, yearOperations))
+                refuse(strprintf("too many surface effects operations in rotation year %d, maximum is 500", y));
+            if (yearOperations.empty() || r.matchSurfaceScenario(kept, yearOperations, counts, y)) continue;
+            if (kept.size() > kMaxKeptOperations || counts.size() >= kMaxSurfaceScenarios) {
+                kept.resize(kept.size() - yearOperations.size());
+                r.work().surfaceScenario[static_cast<size_t>(y - 1)] = 0;
+                refuse("too many surface effects scenarios or operations, maximum is 500");
+                continue;
+            }
+            counts.push_back(static_cast<int>(yearOperations.size()));
+        }
+    }
+
+    const int n = static_cast<int>(counts.size());
+    out << strprintf("%d  # Number of Surface Effects Scenarios\n\n", n);
+    size_t next = 0;
+    for (int s = 1; s <= n; ++s) {
+        const int count = counts[static_cast<size_t>(s - 1)];
+        out << strprintf("\n#\n#   Surface Effects Scenario %d of %d\n#\n", s, n);
+        out << strprintf("Year %d\nFrom TROV database\nYour name, phone\n\n", s);
+        out << "1  # landuse  - cropland\n";
+        out << strprintf("%d # ntill - number of operations\n", count);
+        for (int i = 0; i < count; ++i, ++next) {
+            const SurfaceOperation& op = kept[next];
+            int month = 0, day = 0;
+            dayOfYearToDate(op.day, month, day);
+            out << strprintf("  %d  # mdate  --- %d / %d \n", op.day, month, day);
+            out << strprintf("  %d  # op --- %s\n", op.opNumber, op.name.c_str());
+            out << strprintf("      %.3f  # depth\n", double(op.depth));
+            out << strprintf("      %d  # type\n", op.type);
+        }
+    }
+    return n;
+}

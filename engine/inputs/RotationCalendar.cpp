@@ -1,0 +1,151 @@
+// The day calendar of a cropland rotation year: which plant grows on each day,
+// and the days on which a crop is planted, ended or a fallow stretch begins and ends.
+
+#include "engine/config/IniDB.h"
+#include "engine/inputs/ManagementLookup.h"
+#include "engine/inputs/ManagementSupport.h"
+#include "engine/inputs/Rotation.h"
+#include "engine/inputs/YearlyScenario.h"
+
+namespace {
+
+using namespace crop_event;
+
+constexpr size_t kMaxPlantingDays = 200;
+
+bool isPlanting(int type) { return type == PlantAnnual || type == PlantPerennial; }
+
+bool endsCrop(int type) { return type == HarvestAnnual || type == KillPerennial || type == HerbicideApp || type == Silage; }
+
+int clampDay(int day) { return day < 1 ? 1 : day > YearCalendar::kDays ? YearCalendar::kDays : day; }
+
+void fillPlant(YearCalendar& calendar, int first, int last, int plant) {
+    for (int d = first; d <= last && d <= YearCalendar::kDays; ++d) calendar.day(d).plant = plant;
+}
+
+void markFallow(YearCalendar& calendar, int first, int last) {
+    calendar.day(first).code = day_code::FallowStart;
+    calendar.day(last).code = day_code::FallowEnd;
+}
+
+int endCode(int type) {
+    switch (type) {
+        case HerbicideApp: return day_code::Herbicide;
+        case Silage: return day_code::Silage;
+        default: return day_code::HarvestOrKill;
+    }
+}
+
+}  // namespace
+
+bool rotation::startsPerennial() const {
+    if (!isCropland()) return false;
+    const auto* ini = managementRecordOf<IniRecord>(getInitialConditions());
+    return ini && iniManagementKind(*ini) == 2;
+}
+
+void rotation::setEventsUsed(bool used) {
+    for (const auto& e : events_) e->setUsedMark(used ? 1 : 0);
+}
+
+int rotation::nextCropEndYear(const rotationEvent& event) const {
+    const size_t at = event.position_;
+    if (at >= events_.size() || events_[at].get() != &event) return -1;
+    for (size_t i = at; i < events_.size(); ++i)
+        if (endsCrop(events_[i]->getType())) return events_[i]->getYear();
+    for (size_t i = 0; i < at; ++i)
+        if (endsCrop(events_[i]->getType())) return events_[i]->getYear();
+    return -1;
+}
+
+bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
+    calendar.clear();
+    if (!isCropland()) return true;
+    bool fits = true;
+
+    // The plant growing at the end of the rotation grows into its first year.
+    std::vector<int> plantingDays;
+    int current = 0;
+    const rotationEvent* perennialPlanting = nullptr;
+    bool eventsFromYear = false;
+    for (const auto& e : events_) {
+        const int type = e->getType();
+        if (isPlanting(type)) {
+            current = e->getRecordIndex();
+            if (plantingDays.size() < kMaxPlantingDays)
+                plantingDays.push_back(e->getDayOfYear());
+            else
+                fits = false;
+            if (type == PlantPerennial) perennialPlanting = e.get();
+        } else if (endsCrop(type)) {
+            current = 0;
+        }
+        if (e->getYear() >= year) eventsFromYear = true;
+    }
+    const rotationEvent* remembered = perennialPlanting;
+
+    if (const auto* ini = managementRecordOf<IniRecord>(getInitialConditions())) {
+        const int mang = iniManagementKind(*ini);
+        if (mang == 3) {
+            current = 0;
+        } else if (mang == 2) {
+            const rotationEvent* carried = perennialPlanting;
+            if (current == 0) {
+                current = ini->getCropIndex();
+                carried = &getInitialConditions();
+            }
+            if (year == 1) calendar.day(1) = YearCalendar::Day{0, day_code::PerennialFromInitial, carried};
+        }
+    }
+
+    forEachEventBefore(*this, year, [&](const rotationEvent& e) {
+        if (isPlanting(e.getType())) {
+            current = e.getRecordIndex();
+            remembered = &e;
+        } else if (endsCrop(e.getType())) {
+            current = 0;
+        }
+        return true;
+    });
+
+    if (!eventsFromYear) {
+        fillPlant(calendar, 1, YearCalendar::kDays, current);
+        if (current == 0) markFallow(calendar, 1, YearCalendar::kDays);
+        return fits;
+    }
+
+    int start = 1;
+    bool harvestWhileFallow = false;
+    forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
+        const int type = e.getType();
+        const int d = clampDay(e.getDayOfYear());
+        if (isPlanting(type)) {
+            fillPlant(calendar, start, d - 1, current);
+            if (current == 0) {
+                const bool fallowBetweenCrops =
+                    d > 1 && anyValueBetween(plantingDays, start, d - 1) && harvestWhileFallow;
+                const bool fallowBeforeCrop = type == PlantAnnual && nextCropEndYear(e) != year && start < d;
+                if (fallowBetweenCrops || fallowBeforeCrop) markFallow(calendar, start, d - 1);
+            }
+            const int code = type == PlantAnnual ? day_code::AnnualPlanting : day_code::PerennialPlanting;
+            calendar.day(d).code = code;
+            calendar.day(d).event = &e;
+            current = e.getRecordIndex();
+            remembered = &e;
+            harvestWhileFallow = false;
+            start = d;
+        } else if (endsCrop(type)) {
+            fillPlant(calendar, start, d, current);
+            start = d + 1;
+            calendar.day(d).code = endCode(type);
+            calendar.day(d).event = type == KillPerennial ? remembered : nullptr;
+            if (type == HarvestAnnual && current == 0) harvestWhileFallow = true;
+            current = 0;
+        }
+        return true;
+    });
+    fillPlant(calendar, start, YearCalendar::kDays, current);
+    if (current == 0 && start <= YearCalendar::kDays && anyValueBetween(plantingDays, start, YearCalendar::kDays))
+        markFallow(calendar, start, YearCalendar::kDays);
+    return fits;
+}

@@ -1,0 +1,98 @@
+#include "engine/inputs/RotationEvent.h"
+
+#include <algorithm>
+
+#include "engine/config/Database.h"
+#include "engine/config/DatabaseManager.h"
+#include "engine/config/Session.h"
+#include "engine/inputs/Rotation.h"
+#include "platform/core/Format.h"
+
+const std::array<std::string_view, crop_event::kCount> kCropEventNames{
+    "Tillage",         "Plant-Annual",        "Plant-Perennial", "Harvest-Annual",   "Cut-Perennial",
+    "Kill-Perennial",  "Residue-Addition",    "Residue-Removal", "Start-Contour",    "Stop-Contour",
+    "Start-Irrigation", "Stop-Irrigation",    "Start-Grazing",   "Stop-Grazing",     "Herbicide-App",
+    "Burning",         "Silage",              "Shredding",       "Initial",          "Irrigate",
+    "NO-OP",           "Cut-Perennial-Leave", "Cut-Annual",      "Cut-Annual-Leave", "Graze-Perennial",
+    "Residue-Removal-Frac", "Start-Grazing-Amounts"};
+
+const std::array<std::string_view, range_event::kCount> kRangeEventNames{"Plant", "Start-Grazing", "Stop-Grazing",
+                                                                         "Herbicide-App", "Burning"};
+
+namespace {
+
+constexpr std::array<int, 12> kMonthStarts{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// Room of a database name in a reference.
+constexpr size_t kDatabaseNameLimit = 63;
+
+template <size_t N>
+int positionOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+}  // namespace
+
+void dayOfYearToDate(int dayOfYear, int& month, int& day) {
+    if (dayOfYear < 1) {
+        month = 0;
+        day = 0;
+        return;
+    }
+    const auto below = std::count_if(kMonthStarts.begin(), kMonthStarts.end(), [&](int s) { return s < dayOfYear; });
+    month = static_cast<int>(below);
+    day = dayOfYear - kMonthStarts[static_cast<size_t>(month - 1)];
+}
+
+int dateToDayOfYear(int month, int day) {
+    const int start = month >= 1 && month <= 12 ? kMonthStarts[static_cast<size_t>(month - 1)] : 0;
+    return start + day;
+}
+
+Database* sessionDatabase(std::string_view name) {
+    return gDatabaseManager ? gDatabaseManager->findDatabase(name) : nullptr;
+}
+
+rotationEvent::rotationEvent(rotation* owner, int month, int day, int year, int season)
+    : month_(month), day_(day), year_(year), season_(season), owner_(owner) {}
+
+rotationEvent* rotationEvent::getNext() const { return owner_ ? owner_->eventAfter(*this) : nullptr; }
+
+void rotationEvent::setRecordKey(std::optional<std::string_view> key) {
+    if (key) key_ = std::string(*key);
+    else key_.reset();
+}
+
+void rotationEvent::setTypeByName(std::string_view name, int landUse) {
+    type_ = landUse == kLandUseCropland ? positionOf(kCropEventNames, name) : positionOf(kRangeEventNames, name);
+}
+
+void rotationEvent::setReference(std::string_view reference) {
+    const size_t end = reference.find_first_of(".\n");
+    std::string_view databaseName = reference.substr(0, end);
+    referenceDatabase_ = std::string(databaseName.substr(0, kDatabaseNameLimit));
+    database_ = sessionDatabase(referenceDatabase_);
+    if (end == std::string_view::npos || reference[end] != '.') {
+        key_.reset();
+        return;
+    }
+    std::string_view key = reference.substr(end + 1);
+    key_ = std::string(key.substr(0, key.find('\n')));
+}
+
+DatabaseRecord* rotationEvent::findRecord(std::string_view key) const {
+    return database_ ? database_->findRecordByKey(key) : nullptr;
+}
+
+DatabaseRecord* rotationEvent::findRecord() const { return key_ ? findRecord(*key_) : nullptr; }
+
+std::optional<std::string> rotationEvent::getRecordName() const {
+    if (type_ == crop_event::HerbicideApp || type_ == crop_event::Silage) return std::nullopt;
+    if (!database_ || !key_) return std::nullopt;
+    return database_->nameForKey(*key_);
+}
+
+void rotationEvent::dump(std::ostream& out) const {
+    out << trov::strprintf("Date: %d-%d-%d  season: %d  ", month_, day_, year_, season_);
+}

@@ -1,0 +1,77 @@
+// Rebuilding a rotation from the management editor's rows, which name records
+// by their display names; the rotation keeps their keys.
+
+#include "engine/config/Database.h"
+#include "engine/inputs/Rotation.h"
+
+namespace {
+
+// The database of an event made from a row; empty for types without one.
+std::string_view rowDatabase(int type, bool cropland) {
+    if (!cropland) {
+        switch (type) {
+            case range_event::Plant: return "RangeDef";
+            case range_event::StartGrazing:
+            case range_event::StopGrazing: return "GrazeDef";
+            case range_event::HerbicideApp:
+            case range_event::Burning: return "ResidueDef";
+            default: return {};
+        }
+    }
+    using namespace crop_event;
+    switch (type) {
+        case Tillage: return "OpCropDef";
+        case PlantAnnual:
+        case PlantPerennial:
+        case HarvestAnnual:
+        case CutPerennial:
+        case KillPerennial:
+        case CutPerennialLeave:
+        case CutAnnual:
+        case CutAnnualLeave:
+        case GrazePerennial: return "CropDef";
+        case ResidueAddition:
+        case ResidueRemoval:
+        case ResidueRemovalFrac: return "ResidueDef";
+        case StartContour:
+        case StopContour: return "ContourDef";
+        case StartIrrigation:
+        case StopIrrigation: return "IrrDef";
+        case StartGrazing:
+        case StopGrazing: return "GrazeDef";
+        case Irrigate: return "DailyIrrDef";
+        default: return {};
+    }
+}
+
+// The key of the record with the row's name, in the database of that name.
+void attachRecord(rotationEvent& event, std::string_view databaseName, const manEditOperation& row) {
+    Database* db = databaseName.empty() ? nullptr : sessionDatabase(databaseName);
+    event.setDatabase(db);
+    if (db && row.name) event.setRecordKey(db->keyForName(*row.name));
+}
+
+}  // namespace
+
+void rotation::fromEventArray(std::span<const manEditOperation> rows) {
+    clearEvents();
+    initial_ = std::make_unique<rotationEvent>(this, 1, 1, 1, 1);
+    if (rows.empty()) {
+        initial_->setType(crop_event::Initial);
+        return;
+    }
+    const manEditOperation& first = rows[0];
+    initial_->setType(first.type);
+    attachRecord(*initial_, isCropland() ? "IniCropDef" : "IniRangeDef", first);
+    if (initial_->getDatabase()) {
+        initial_->setFloat(0, first.rowWidth);
+        initial_->setInt(0, first.senescenceDay);
+    }
+    for (const manEditOperation& row : rows.subspan(1)) {
+        if (row.type == kNoOperationRow) continue;
+        rotationEvent& event = appendEvent(row.month, row.day, row.year, 1);
+        event.setType(row.type);
+        if (isCropland()) copyRowValuesToEvent(row, event);
+        attachRecord(event, rowDatabase(row.type, isCropland()), row);
+    }
+}

@@ -1,0 +1,368 @@
+#include "engine/inputs/RotationReader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "engine/config/DatabaseManager.h"
+#include "engine/config/LineSource.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/OperationsDB.h"
+#include "engine/config/Session.h"
+#include "engine/config/TextScanner.h"
+#include "engine/inputs/Rotation.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+enum class Keyword {
+    Version, Name, Description, Units, Color, Years, LandUse, Definitions, InitialConditions,
+    Operations, Comments, Drainage, FuelUsage, Stir
+};
+
+struct KeywordEntry {
+    std::string_view text;
+    bool ignoreCase;
+    Keyword keyword;
+    int typeCode;  // the database kind of a definition block
+};
+
+// Tried in this order; the first whose text begins the line's keyword decides.
+constexpr std::array<KeywordEntry, 23> kKeywords{{
+    {"Version", true, Keyword::Version, -1},
+    {"Name", true, Keyword::Name, -1},
+    {"Description", true, Keyword::Description, -1},
+    {"Units", true, Keyword::Units, -1},
+    {"Color", true, Keyword::Color, -1},
+    {"Years", true, Keyword::Years, -1},
+    {"LandUse", true, Keyword::LandUse, -1},
+    {"CropDB", false, Keyword::Definitions, 0},
+    {"OperationsDB", false, Keyword::Definitions, 1},
+    {"InitialConditionsDB", false, Keyword::Definitions, 2},
+    {"GrazeDB", false, Keyword::Definitions, 8},
+    {"RangeDB", false, Keyword::Definitions, 3},
+    {"IniRangeDB", false, Keyword::Definitions, 9},
+    {"DailyIrrDB", false, Keyword::Definitions, 12},
+    {"ResidueDB", false, Keyword::Definitions, 7},
+    {"ContourDB", false, Keyword::Definitions, 5},
+    {"IrrigationDB", false, Keyword::Definitions, 4},
+    {"InitialConditions", true, Keyword::InitialConditions, -1},
+    {"Operations", false, Keyword::Operations, -1},
+    {"Comments", false, Keyword::Comments, -1},
+    {"Drainage", false, Keyword::Drainage, -1},
+    {"FuelUsage", false, Keyword::FuelUsage, -1},
+    {"STIR", false, Keyword::Stir, -1},
+}};
+
+const KeywordEntry* findKeyword(std::string_view word) {
+    for (const KeywordEntry& entry : kKeywords) {
+        if (entry.ignoreCase ? startsWithIgnoringCase(word, entry.text) : word.starts_with(entry.text)) return &entry;
+    }
+    return nullptr;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void RotationReader::read() {
+    while (nextLine()) {
+        if (isBlankOrComment(line_)) continue;
+        readKeywordLine();
+    }
+}
+
+bool RotationReader::nextLine() {
+    pos_ = 0;
+    if (!in_.nextLine(line_)) {
+        line_.clear();
+        return false;
+    }
+    if (line_.size() > kLineLimit) {
+        trov::showErrorBox(trov::strprintf("Error in file: %s", rot_.path_.c_str()),
+                           trov::strprintf("Line %d is longer than %zu characters; the rest is ignored.",
+                                           in_.lineNumber(), kLineLimit));
+        line_.resize(kLineLimit);
+    }
+    return true;
+}
+
+void RotationReader::readKeywordLine() {
+    const KeywordEntry* entry = findKeyword(readKeyword());
+    if (!entry) return;
+    switch (entry->keyword) {
+        case Keyword::Version:
+            break;
+        case Keyword::Name:
+            if (expectEquals()) {
+                skipBlanks();
+                rot_.setName(readRestOfLine());
+            }
+            break;
+        case Keyword::Description:
+            skipDescription();
+            break;
+        case Keyword::Units:
+        case Keyword::Years:
+        case Keyword::LandUse: {
+            if (!expectEquals()) break;
+            int& field = entry->keyword == Keyword::Units   ? rot_.units_
+                         : entry->keyword == Keyword::Years ? rot_.years_
+                                                            : rot_.landUse_;
+            if (auto v = readInt()) field = *v;
+            break;
+        }
+        case Keyword::Color:
+            if (!expectEquals()) break;
+            for (int* component : {&rot_.red_, &rot_.green_, &rot_.blue_})
+                if (auto v = readInt()) *component = *v;
+            break;
+        case Keyword::FuelUsage:
+        case Keyword::Stir:
+            if (!expectEquals()) break;
+            if (auto v = readFloat()) (entry->keyword == Keyword::FuelUsage ? rot_.fuelUsage_ : rot_.stir_) = *v;
+            break;
+        case Keyword::Definitions:
+            // The databases read what they keep of the block; its other lines
+            // fall through the keyword table below.
+            if (gDatabaseManager) gDatabaseManager->readDefinitions(in_, entry->typeCode);
+            break;
+        case Keyword::InitialConditions:
+            readInitialConditions();
+            break;
+        case Keyword::Operations:
+            readOperations();
+            break;
+        case Keyword::Comments:
+            readComments();
+            break;
+        case Keyword::Drainage:
+            readDrainage();
+            break;
+    }
+}
+
+std::string_view RotationReader::readUntil(std::string_view stops, size_t limit) {
+    const size_t start = pos_;
+    while (pos_ < line_.size() && stops.find(line_[pos_]) == std::string_view::npos) ++pos_;
+    return std::string_view(line_).substr(start, std::min(pos_ - start, limit));
+}
+
+std::string_view RotationReader::readKeyword() {
+    skipBlanks();
+    return readUntil(" \t\r\n={", kKeywordLimit);
+}
+
+void RotationReader::skipBlanks() {
+    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+}
+
+bool RotationReader::peek(char c) { return pos_ < line_.size() && line_[pos_] == c; }
+
+bool RotationReader::expectEquals() {
+    skipBlanks();
+    if (!peek('=')) return false;
+    ++pos_;
+    return true;
+}
+
+void RotationReader::skipSeparator() {
+    skipBlanks();
+    if (peek(',')) ++pos_;
+}
+
+std::string_view RotationReader::readNumberRun(bool withDots) {
+    skipBlanks();
+    const size_t start = pos_;
+    while (pos_ < line_.size() && (isDigit(line_[pos_]) || (withDots && line_[pos_] == '.'))) ++pos_;
+    return std::string_view(line_).substr(start, pos_ - start);
+}
+
+// A number too long for its field, or for an int, leaves the field unchanged.
+std::optional<int> RotationReader::readInt() {
+    const std::string_view run = readNumberRun(false);
+    int value = 0;
+    if (run.empty() || run.size() > kNumberLimit) return std::nullopt;
+    auto [end, ec] = std::from_chars(run.data(), run.data() + run.size(), value);
+    if (ec != std::errc()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> RotationReader::readFloat() {
+    const std::string_view run = readNumberRun(true);
+    if (run.empty() || run.size() > kNumberLimit) return std::nullopt;
+    // The leading decimal number of the run ("1.2.3" is 1.2); a run of dots is 0.
+    return scanFloat(run).value_or(0.0f);
+}
+
+std::string_view RotationReader::readWord() {
+    skipBlanks();
+    return readUntil(" \t\r\n,}", kWordLimit);
+}
+
+std::string_view RotationReader::readRestOfLine() { return readUntil("\r\n{", kWordLimit); }
+
+std::string_view RotationReader::readReferenceText() {
+    skipBlanks();
+    return readUntil(" \t\r\n{", kWordLimit);
+}
+
+bool RotationReader::atClosingBrace() const {
+    const size_t first = line_.find_first_not_of(" \t");
+    return first != std::string::npos && line_[first] == '}';
+}
+
+void RotationReader::readInitialConditions() {
+    if (!expectEquals()) return;
+    rotationEvent& initial = *rot_.initial_;
+    initial.setReference(readWord());
+    initial.setFloat(0, 0.0f);
+    initial.setInt(0, 0);
+    skipBlanks();
+    if (!peek('{')) return;
+    ++pos_;
+    if (auto width = readFloat()) initial.setFloat(0, *width);
+    skipBlanks();
+    if (!peek(',')) return;
+    ++pos_;
+    if (auto day = readInt()) initial.setInt(0, *day);
+}
+
+void RotationReader::skipDescription() {
+    while (nextLine())
+        if (atClosingBrace()) return;
+    trov::showErrorBox("Error in project file", "Missing ending } in description section.");
+}
+
+void RotationReader::readComments() {
+    size_t next = 0;
+    while (nextLine()) {
+        if (atClosingBrace()) return;
+        if (next < rot_.events_.size()) rot_.events_[next]->setComment(line_);
+        ++next;
+    }
+    trov::showErrorBox("Error in project file", "Missing ending } in comment section");
+}
+
+void RotationReader::readDrainage() {
+    while (nextLine()) {
+        if (atClosingBrace()) return;
+        if (isBlankOrComment(line_)) continue;
+        if (auto number = readInt()) rot_.drainageSlotNumber_ = *number;
+        const size_t dot = line_.find('.', pos_);
+        if (dot == std::string::npos) continue;
+        pos_ = dot + 1;
+        rot_.setDrainageName(readWord());
+    }
+}
+
+void RotationReader::readOperations() {
+    int date[4] = {0, 0, 0, 0};
+    while (nextLine()) {
+        if (atClosingBrace()) return;
+        skipBlanks();
+        if (pos_ >= line_.size() || isLineEnd(line_[pos_]) || peek('#') || peek('{')) continue;
+        readOperationLine(date);
+    }
+    trov::showErrorBox(trov::strprintf("Error in file: %s", rot_.path_.c_str()),
+                       "Missing ending bracket { in rotation file.");
+}
+
+void RotationReader::readOperationLine(int date[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (auto v = readInt()) date[i] = *v;
+    auto event = std::make_unique<rotationEvent>(&rot_, date[0], date[1], date[2], date[3]);
+    event->setTypeByName(readWord(), rot_.landUse_);
+    const int type = event->getType();
+    if (type < crop_event::HerbicideApp || type > crop_event::Shredding) event->setReference(readReferenceText());
+    skipBlanks();
+    if (peek('{')) {
+        ++pos_;
+        if (rot_.isCropland()) readParameters(*event);
+    }
+    rot_.appendEvent(std::move(event));
+}
+
+void RotationReader::readParameters(rotationEvent& event) {
+    auto readFloatInto = [&](int i) {
+        if (auto v = readFloat()) event.setFloat(i, *v);
+    };
+    auto readIntInto = [&](int i) {
+        if (auto v = readInt()) event.setInt(i, *v);
+    };
+    const bool readsBuiltIns = managementVersionCode() != kManagementVersion984;
+    switch (event.getType()) {
+        case crop_event::Tillage:
+            readFloatInto(0);
+            skipSeparator();
+            readIntInto(0);
+            skipBlanks();
+            if (peek(',')) {
+                ++pos_;
+                readIntInto(1);
+            }
+            break;
+        case crop_event::PlantAnnual:
+            readFloatInto(0);
+            break;
+        case crop_event::PlantPerennial:
+            readFloatInto(0);
+            skipBlanks();
+            event.setInt(0, 0);
+            if (peek(',')) {
+                ++pos_;
+                readIntInto(0);
+            }
+            break;
+        case crop_event::StartIrrigation:
+            if (!readsBuiltIns) break;
+            event.setInt(0, 0);
+            event.setInt(1, 0);
+            if (auto endDay = readInt()) {
+                event.setInt(0, *endDay);
+                skipSeparator();
+                readIntInto(1);
+            }
+            break;
+        case crop_event::HerbicideApp:
+        case crop_event::Silage:
+            if (readsBuiltIns) attachBuiltIn(event);
+            break;
+        case crop_event::Burning:
+        case crop_event::ResidueRemovalFrac:
+            readFloatInto(0);
+            skipSeparator();
+            readFloatInto(1);
+            if (readsBuiltIns && event.getType() == crop_event::Burning) attachBuiltIn(event);
+            break;
+        case crop_event::Shredding:
+            readFloatInto(0);
+            if (readsBuiltIns) attachBuiltIn(event);
+            break;
+        case crop_event::CutPerennialLeave:
+        case crop_event::CutAnnual:
+        case crop_event::CutAnnualLeave:
+        case crop_event::GrazePerennial:
+            readFloatInto(0);
+            break;
+        default:
+            break;
+    }
+}
+
+void RotationReader::attachBuiltIn(rotationEvent& event) {
+    OperationsDB* ops = rotation::operationsDB();
+    if (!ops) return;
+    OperationsRecord* op = nullptr;
+    switch (event.getType()) {
+        case crop_event::HerbicideApp: op = ops->getHerbicideOp(); break;
+        case crop_event::Silage: op = ops->getSilageOp(); break;
+        case crop_event::Burning: op = ops->getBurnOp(event.getFloat(0), event.getFloat(1)); break;
+        case crop_event::Shredding: op = ops->getShredOp(event.getFloat(0)); break;
+        default: break;
+    }
+    if (op) event.setReference("OpCropDef." + op->getKey());
+}

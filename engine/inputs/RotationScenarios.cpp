@@ -1,0 +1,232 @@
+// The rotation's part of the yearly scenarios: rangeland scenarios, the events
+// attached to a scenario, and the merge into the project's table.
+
+#include <algorithm>
+
+#include "engine/config/GrazeDB.h"
+#include "engine/config/ManagementVersion.h"
+#include "engine/config/ResidueDB.h"
+#include "engine/inputs/ManagementLookup.h"
+#include "engine/inputs/ManagementSupport.h"
+#include "engine/inputs/Rotation.h"
+#include "engine/inputs/YearlyScenario.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+bool holdsTreatment(const YearlyScenario& s) {
+    return s.grazingCount > 0 || s.rangeHerbicideRecord || s.rangeBurningRecord;
+}
+
+void clearTreatments(YearlyScenario& s) {
+    s.grazingCount = 0;
+    s.grazings = {};
+    s.rangeHerbicideRecord = s.rangeBurningRecord = nullptr;
+    s.rangeHerbicideDay = s.rangeBurningDay = 0;
+}
+
+// Days from the start to the end day inclusive; across the year end for a
+// scenario that ends before it starts.
+bool withinDates(const YearlyScenario& s, int day) {
+    if (s.startDay <= s.endDay) return day >= s.startDay && day <= s.endDay;
+    return day >= s.startDay || day <= s.endDay;
+}
+
+}  // namespace
+
+int rotation::buildRangelandScenarios(int year, std::vector<YearlyScenario>& yearScenarios) const {
+    yearScenarios.clear();
+    YearlyScenario first;
+    first.landUse = landUse_;
+    first.rotationYear = year;
+    bool reached = false;
+    bool fits = true;
+    forEachEventUpTo(*this, year, [&](const rotationEvent& e) {
+        if (e.getYear() < year) {
+            if (e.getType() == range_event::Plant && yearScenarios.empty()) {
+                first.plantNumber = e.getRecordIndex();
+                clearTreatments(first);
+            }
+            return true;
+        }
+        reached = true;
+        YearlyScenario& latest = yearScenarios.empty() ? first : yearScenarios.back();
+        switch (e.getType()) {
+            case range_event::Plant: {
+                if (yearScenarios.empty() && holdsTreatment(first)) yearScenarios.push_back(first);
+                YearlyScenario planted;
+                planted.landUse = landUse_;
+                planted.rotationYear = year;
+                planted.kind = range_event::Plant;
+                planted.plantNumber = e.getRecordIndex();
+                yearScenarios.push_back(planted);
+                break;
+            }
+            case range_event::StartGrazing:
+                if (const auto* graze = managementRecordOf<GrazeRecord>(e))
+                    fits = latest.addGrazing(YearlyScenario::Grazing{graze, 0, 0}) && fits;
+                break;
+            case range_event::HerbicideApp:
+                if (const auto* residue = managementRecordOf<ResidueRecord>(e)) {
+                    latest.rangeHerbicideDay = e.getDayOfYear();
+                    latest.rangeHerbicideRecord = residue;
+                }
+                break;
+            case range_event::Burning:
+                if (const auto* residue = managementRecordOf<ResidueRecord>(e)) {
+                    latest.rangeBurningDay = e.getDayOfYear();
+                    latest.rangeBurningRecord = residue;
+                }
+                break;
+            default: break;
+        }
+        return true;
+    });
+    // The walk stops at the first event of a later year, which it reaches too.
+    if (!reached) reached = std::any_of(events_.begin(), events_.end(), [&](const auto& e) { return e->getYear() > year; });
+    if (yearScenarios.empty() && reached) yearScenarios.push_back(first);
+    return fits ? static_cast<int>(yearScenarios.size()) : -1;
+}
+
+void rotation::attachContour(YearlyScenario& scenario, int year) const {
+    scenario.contourNumber = 0;
+    forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
+        if (e.getType() != crop_event::StartContour) return true;
+        scenario.contourNumber = e.getRecordIndex();
+        return false;
+    });
+}
+
+bool rotation::attachCuttings(YearlyScenario& scenario, int year) {
+    using namespace crop_event;
+    const bool later = laterManagementVersion();
+    if (scenario.kind != YearlyScenario::kPerennial && (!later || scenario.kind != YearlyScenario::kAnnual)) return true;
+    bool fits = true;
+    forEachEventOfYear(*this, year, [&](rotationEvent& e) {
+        const int type = e.getType();
+        if (e.getUsedMark()) return true;
+        const int day = e.getDayOfYear();
+        bool attach;
+        if (!later)
+            attach = type == CutPerennial && (scenario.endDay == 0 || day < scenario.endDay);
+        else
+            attach = (type == CutPerennial || type == CutPerennialLeave || type == CutAnnual || type == CutAnnualLeave) &&
+                     (scenario.endDay == 0 || (day > scenario.startDay && day < scenario.endDay));
+        if (!attach) return true;
+        if (!scenario.addCutting(day, type == CutPerennial ? 0.0f : e.getFloat(0))) {
+            fits = false;
+            return true;
+        }
+        e.setUsedMark(1);
+        scenario.cuttingType = type;
+        return true;
+    });
+    return fits;
+}
+
+bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
+    using namespace crop_event;
+    if (scenario.kind == YearlyScenario::kPerennial) {
+        bool fits = true;
+        forEachEventOfYear(*this, year, [&](rotationEvent& e) {
+            if (e.getUsedMark()) return true;
+            YearlyScenario::Grazing grazing;
+            if (e.getType() == StartGrazing) {
+                grazing.record = managementRecordOf<GrazeRecord>(e);
+                if (!grazing.record) return true;
+            } else if (e.getType() == GrazePerennial && (scenario.endDay == 0 || e.getDayOfYear() < scenario.endDay)) {
+                grazing.day = e.getDayOfYear();
+                grazing.amount = e.getFloat(0);
+                scenario.grazingKind = GrazePerennial;
+            } else {
+                return true;
+            }
+            if (!scenario.addGrazing(grazing)) {
+                fits = false;
+                return true;
+            }
+            e.setUsedMark(1);
+            return true;
+        });
+        return fits;
+    }
+    // Annual crops take no grazing: say so for the first grazing while one grows.
+    bool annualGrowing = false;
+    forEachEventUpTo(*this, year, [&](const rotationEvent& e) {
+        const int type = e.getType();
+        if (type == PlantAnnual) {
+            annualGrowing = true;
+        } else if (type == HarvestAnnual || type == HerbicideApp || type == Silage) {
+            annualGrowing = false;
+        } else if (type == StartGrazing && e.getYear() == year && !e.getUsedMark() && annualGrowing) {
+            trov::showErrorBox("Warning in Management",
+                               "Cutting or grazing operation can't be used with annual crops, this can only be used "
+                               "with a perennial.\n\nGrazing operation ignored.");
+            return false;
+        }
+        return true;
+    });
+    return true;
+}
+
+void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
+    using namespace crop_event;
+    if (!scenario.isAnnualOrFallow()) return;
+    const bool later = laterManagementVersion();
+    forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
+        const int day = e.getDayOfYear();
+        switch (e.getType()) {
+            case Burning: scenario.residues.add(day, residue_kind::Burning, &e); break;
+            case Shredding: scenario.residues.add(day, residue_kind::Shredding, &e); break;
+            case HerbicideApp:
+                if (!later || withinDates(scenario, day)) scenario.residues.add(day, residue_kind::Herbicide, nullptr);
+                break;
+            case Silage:
+                if (!later || withinDates(scenario, day)) scenario.residues.add(day, residue_kind::Silage, nullptr);
+                break;
+            default: break;
+        }
+        return true;
+    });
+}
+
+bool rotation::buildScenarios(std::vector<YearlyScenario>& project, std::span<const YearlyScenario> temporary,
+                              std::vector<int>& numbers) const {
+    const int version = managementVersionCode();
+    numbers.assign(temporary.size(), -1);
+    bool fits = true;
+    for (size_t i = 0; i < temporary.size(); ++i) {
+        auto match = std::find_if(project.begin(), project.end(), [&](const YearlyScenario& kept) {
+            return yearlyScenariosEqual(temporary[i], kept, version);
+        });
+        if (match != project.end()) {
+            numbers[i] = static_cast<int>(match - project.begin()) + 1;
+        } else if (project.size() < static_cast<size_t>(MAX_YEARLY_SCENARIOS)) {
+            project.push_back(temporary[i]);
+            numbers[i] = static_cast<int>(project.size());
+        } else if (fits) {
+            trov::showErrorBox("Error: Too many Yearly Scenarios",
+                               "Error: A rotation has caused more than 100 TROV yearly scenarios to be created.\n\n"
+                               "One or more rotations need to be simplified or the total number of different "
+                               "mangement scenarios reduced.");
+            fits = false;
+        }
+    }
+    return fits;
+}
+
+void rotation::renumberYearScenarios(std::span<const int> numbers, int years) {
+    const int last = std::min(years, RotationWork::kScenarioYears);
+    for (int y = 1; y <= last; ++y) {
+        RotationWork::YearScenarios& list = work_.years[static_cast<size_t>(y - 1)];
+        for (int m = 0; m < list.count; ++m) {
+            int& n = list.numbers[static_cast<size_t>(m)];
+            n = n >= 1 && static_cast<size_t>(n) <= numbers.size() ? numbers[static_cast<size_t>(n - 1)] : -1;
+        }
+    }
+}
+
+int rotation::yearScenarioCount(int year) const {
+    if (year < 1 || year > RotationWork::kScenarioYears) return 0;
+    return work_.years[static_cast<size_t>(year - 1)].count;
+}

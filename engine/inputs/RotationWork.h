@@ -1,0 +1,50 @@
+#pragma once
+// The working tables a rotation carries through one management-file
+// generation: filled and read by the generation only, reset before each use.
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The rotation-side steps of the generation (declared in Rotation.h) take these.
+struct YearlyScenario;
+struct YearCalendar;
+class ResidueRecord;
+class rotationEvent;
+
+// One soil- or residue-disturbing operation of a rotation year, as the surface
+// effects section lists it.
+struct SurfaceOperation {
+    int day = 0;  // day of the year
+    std::string name;
+    float depth = 0;
+    int type = 0;
+    int opNumber = 0;  // the operation's block in the operation section
+};
+
+struct RotationWork {
+    // Rotation years that hold a surface-effects scenario number.
+    static constexpr int kSurfaceYears = 500;
+    // Rotation years that hold yearly scenario numbers, and numbers per year.
+    static constexpr int kScenarioYears = 100;
+    static constexpr int kScenariosPerYear = 10;
+
+    struct YearScenarios {
+        int count = 0;
+        std::array<int, kScenariosPerYear> numbers{};
+    };
+
+    // Surface-effects scenario number of each rotation year (index = year - 1), 0 when none.
+    std::array<int, kSurfaceYears> surfaceScenario{};
+    // Yearly scenario numbers of each rotation year (index = year - 1): first
+    // temporary positions, then the project's numbers (-1 when a scenario got none).
+    std::array<YearScenarios, kScenarioYears> years{};
+
+    // While a generation runs: each year's events in list order (index = year),
+    // and whether the list runs in year order. Empty outside a generation.
+    std::vector<std::vector<rotationEvent*>> yearEvents;
+    bool yearOrdered = false;
+
+    void clearSurfaceScenarios() { surfaceScenario.fill(0); }
+    void clearYearScenarios() { years.fill(YearScenarios{}); }
+};

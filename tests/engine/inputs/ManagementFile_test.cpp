@@ -1,0 +1,174 @@
+// The frame of the management file: header, banners, counts of the two passes,
+// the files it leaves, and the record sections with their numbering.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/config/ContourDB.h"
+#include "engine/config/CropDB.h"
+#include "engine/config/DatabaseManager.h"
+#include "engine/config/DrainDB.h"
+#include "engine/config/IniDB.h"
+#include "engine/inputs/ManagementFileChecker.h"
+#include "platform/core/Reporter.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace management_test;
+using namespace crop_event;
+
+namespace {
+
+template <class Rec>
+std::string blockOf(Database* db, const std::string& key) {
+    std::ostringstream out;
+    dynamic_cast<Rec*>(db->findRecordByKey(key))->writeManagement(out, true);
+    return out.str();
+}
+
+class ManagementFileTest : public ManagementTest {};
+
+std::string fixture(const char* name) { return std::string(TROV_FIXTURES_DIR) + "/management/" + name; }
+
+}  // namespace
+
+// One OFE whose rotation has no events: the whole file, written from the layout.
+TEST_F(ManagementFileTest, RotationWithoutEventsGivesTheWholeFile) {
+    TestProject project;
+    setInitial(project.addSection("Corn stubble"), "IniCropDef.CORNRES");
+    project.simulationYears = 2;
+    const Generated g = generate(project);
+    ASSERT_TRUE(g.written);
+
+    const std::string crop = blockOf<CropRecord>(gDatabaseManager->getCropDB(), "CORN_HI");
+    const std::string ini = blockOf<IniRecord>(gDatabaseManager->getIniDB(), "CORNRES");
+    const std::string expected =
+        "98.4\n#\n#\n#\n#\n\n"
+        "1 # number of OFE's\n"
+        "2 # (total) years in simulation\n\n"
+        "#######################\n# Plant Section       #\n#######################\n\n"
+        "1  # Number of plant scenarios\n\n\n" +
+        crop +
+        "#######################\n# Operation Section   #\n#######################\n\n"
+        "0  # Number of operation scenarios\n\n\n"
+        "\n\n###############################\n# Initial Conditions Section  #\n###############################\n\n"
+        "1  # Number of initial scenarios\n\n\n" +
+        ini +
+        "\n\n############################\n# Surface Effects Section  #\n############################\n\n"
+        "0  # Number of Surface Effects Scenarios\n\n"
+        "\n\n#######################\n# Contouring Section  #\n#######################\n\n"
+        "0  # Number of contour scenarios\n\n"
+        "#######################\n# Drainage Section    #\n#######################\n\n"
+        "0  # Number of drainage scenarios\n\n\n"
+        "#######################\n# Yearly Section      #\n#######################\n\n"
+        "1  # looper; number of Yearly Scenarios\n"
+        "#\n# Yearly scenario 1 of 1\n#\nYear 1 \n\n\n\n"
+        "1  # landuse <cropland>\n"
+        "1  # plant growth scenario\n"
+        "0  # surface effect scenario\n"
+        "0  # contour scenario\n"
+        "0  # drainage scenario\n"
+        "3 # management <fallow>\n"
+        "   365  # fallow end --- 12 / 31 / 0\n"
+        "   1  # fallow start --- 1 /1 / 0\n"
+        "   0.0000  # row width\n"
+        "   6   # residue man - <none>\n"
+        "\n\n#######################\n# Management Section  #\n#######################\n\n"
+        "Manage\ndescription 1\ndescription 2\ndescription 3\n"
+        "1   # number of OFE's\n"
+        "    1   # initial condition index\n"
+        "2  # rotation repeats\n"
+        "1  # years in rotation\n"
+        "\n#\n# Rotation 1: year 1 to 1\n#\n"
+        "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n"
+        "\n#\n# Rotation 2: year 2 to 2\n#\n"
+        "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n";
+    EXPECT_EQ(g.text, expected);
+}
+
+TEST_F(ManagementFileTest, FirstLineIsTheConfiguredVersion) {
+    for (const char* version : {"98.4", "2017.1", "2024.5"}) {
+        useVersion(version);
+        TestProject project;
+        setInitial(project.addSection("Corn"), "IniCropDef.CORNRES");
+        const Generated g = generate(project);
+        EXPECT_TRUE(g.written);
+        EXPECT_EQ(linesOf(g.text).at(0), version);
+    }
+}
+
+// A missing initial-conditions record or initial crop fails the plant section:
+// the message goes to standard output, the temporary file stays, and no
+// "p%d.man" is left, not even one of an earlier run.
+TEST_F(ManagementFileTest, PlantSectionFailureLeavesNoManagementFile) {
+    ASSERT_EQ(gDatabaseManager->getIniDB()->loadMore(fixture("extra-initial.db")), 1);
+    struct Case {
+        const char* initial;
+        const char* printed;
+    };
+    for (const Case& c : {Case{"IniCropDef.NOSUCH", "Initial Condition record not found: NOSUCH\n"},
+                          Case{"IniCropDef.NOCROP", "Plant record not found (from initial): GONE\n"}}) {
+        testing_support::writeText(runs + "/p1.man", "an earlier run\n");
+        TestProject project;
+        setInitial(project.addSection("Broken"), c.initial);
+        testing::internal::CaptureStdout();
+        const Generated g = generate(project, true);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_FALSE(g.written);
+        EXPECT_FALSE(fs::exists(runs + "/p1.man"));
+        EXPECT_TRUE(fs::exists(runs + "/p1_1.man"));
+        fs::remove(runs + "/p1_1.man");
+    }
+}
+
+TEST_F(ManagementFileTest, FilesThatCannotBeWrittenFailTheGeneration) {
+    TestProject project;
+    setInitial(project.addSection("Corn"), "IniCropDef.CORNRES");
+
+    // No runs folder: the temporary file cannot be made.
+    ManagementFile missing(project);
+    EXPECT_FALSE(missing.writeManagementFile(runs + "/absent"));
+    EXPECT_TRUE(reports.hasError("Could not open file for writing", runs + "/absent/p1_1.man"));
+
+    // The final file's name is taken by a folder that cannot be removed.
+    fs::create_directories(runs + "/p1.man/inside");
+    const Generated g = generate(project, true);
+    EXPECT_FALSE(g.written);
+    EXPECT_TRUE(reports.hasError("Could not open file for writing", runs + "/p1.man"));
+}
+
+// The second pass copies lines of any length unchanged.
+TEST_F(ManagementFileTest, LongLinesPassUnchanged) {
+    const std::string comment(300, 'c');
+    gDatabaseManager->getCropDB()->findRecordByKey("CORN_HI")->setComment(0, comment);
+    TestProject project;
+    setInitial(project.addSection("Corn"), "IniCropDef.CORNRES");
+    const Generated g = generate(project);
+    EXPECT_EQ(countLinesWith(g.text, comment), 1);
+    EXPECT_NE(g.text.find("CORN_HI\n" + comment + "\n"), std::string::npos);
+}
+
+// Years in rotation are the least common multiple of the rotations' lengths
+// (an empty rotation counts one year); the repeats cover the simulation years.
+TEST_F(ManagementFileTest, RotationRepeatsAndYears) {
+    struct Case {
+        int simulationYears;
+        int repeats;
+    };
+    for (const Case& c : {Case{10, 2}, Case{12, 2}, Case{13, 3}, Case{0, 1}}) {
+        SCOPED_TRACE(c.simulationYears);
+        TestProject project;
+        for (int years : {2, 3, 0}) {
+            rotation& r = project.addSection("Rotation of " + std::to_string(years));
+            setInitial(r, "IniCropDef.CORNRES");
+            if (years) addEvent(r, Tillage, 4, 20, years, "OpCropDef.CHISEL_ST");
+        }
+        project.simulationYears = c.simulationYears;
+        const Generated g = generate(project);
+        EXPECT_EQ(g.facts.rotationYears, 6);
+        EXPECT_EQ(g.facts.repeats, c.repeats);
+        EXPECT_EQ(countLinesWith(g.text, "# Rotation 2: year 7 to 12"), c.repeats > 1 ? 1 : 0);
+    }
+}
