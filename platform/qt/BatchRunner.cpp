@@ -1,128 +1,31 @@
 #include "platform/qt/BatchRunner.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
-extern char** environ;
+#include "platform/core/ShellQuote.h"
 
 namespace trov::qt {
 
-BatchRunner::~BatchRunner() {
-    if (running_) terminate();
-}
-
-std::string BatchRunner::shellQuote(const std::string& argument) {
-    std::string quoted = "'";
-    for (char c : argument) {
-        if (c == '\'') quoted += "'\\''";
-        else quoted += c;
-    }
-    return quoted + "'";
-}
-
-bool BatchRunner::startBatch(const std::string& batchFile, const std::string& folder) {
-    return spawn({"/bin/sh", batchFile}, folder);
-}
-
-bool BatchRunner::startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::string& folder) {
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return spawn(argv, folder);
-}
-
-bool BatchRunner::spawn(const std::vector<std::string>& argv, const std::string& folder) {
-    if (running_) return false;
-    exitCode_.reset();
-    signalled_ = false;
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    // A group of its own, so that terminating reaches everything the batch started.
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (rc != 0) return false;
-    pid_ = pid;
-    running_ = true;
-    return true;
-}
-
-void BatchRunner::noteStatus(int status) {
-    running_ = false;
-    if (WIFEXITED(status)) {
-        exitCode_ = WEXITSTATUS(status);
-    } else {
-        signalled_ = true;
-    }
-}
-
-bool BatchRunner::isRunning() {
-    if (!running_) return false;
-    int status = 0;
-    const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-    if (r == pid_) noteStatus(status);
-    else if (r < 0) running_ = false;
-    return running_;
-}
-
-void BatchRunner::terminate() {
-    if (!running_) return;
-    ::kill(-pid_, SIGTERM);
-    for (int i = 0; i < 50 && isRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    // The leader may be gone while others of its group linger.
-    ::kill(-pid_, SIGKILL);
-    if (running_) {
-        int status = 0;
-        if (::waitpid(pid_, &status, 0) == pid_) noteStatus(status);
-        running_ = false;
-    }
-    exitCode_.reset();
-    signalled_ = true;
-}
+std::string BatchRunner::shellQuote(const std::string& argument) { return trov::shellQuote(argument); }
 
 BatchRunner::End BatchRunner::wait(const WaitOptions& options) {
-    if (!running_ && !exitCode_ && !signalled_) return End::NotStarted;
-    for (int polls = 0; isRunning(); ++polls) {
-        if (options.maxPolls >= 0 && polls >= options.maxPolls) {
-            terminate();
-            return End::PollLimit;
-        }
-        if (options.keepGoing && !options.keepGoing()) {
-            terminate();
-            return End::Cancelled;
-        }
-        if (options.pumpEvents && QCoreApplication::instance()) {
+    BatchProcess::WaitOptions core{options.intervalMs, options.maxPolls, options.keepGoing, {}};
+    if (options.pumpEvents && QCoreApplication::instance()) {
+        core.pump = [](int intervalMs) {
             QElapsedTimer clock;
             clock.start();
             // Events are handled as they come during the interval, not once at its end.
-            while (clock.elapsed() < options.intervalMs) {
+            while (clock.elapsed() < intervalMs) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                const auto left = options.intervalMs - clock.elapsed();
+                const auto left = intervalMs - clock.elapsed();
                 if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
             }
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(options.intervalMs));
-        }
+        };
     }
-    return End::Finished;
+    return process_.wait(core);
 }
 
 }  // namespace trov::qt

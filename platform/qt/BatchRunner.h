@@ -1,43 +1,37 @@
 #pragma once
-// Runs a batch file (with /bin/sh) or a program in a folder, in a process group
-// of its own, and waits for it by polling while the user interface stays live.
-// Terminating ends the whole group, so the shell and what it started both stop.
-
-#include <sys/types.h>
+// Runs a batch file or a program like trov::BatchProcess, keeping the user
+// interface live between polls while it waits.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/BatchProcess.h"
+
 namespace trov::qt {
 
 class BatchRunner {
 public:
-    BatchRunner() = default;
-    ~BatchRunner();  // a group still running is terminated
-    BatchRunner(const BatchRunner&) = delete;
-    BatchRunner& operator=(const BatchRunner&) = delete;
-
     // One argument of a batch file's command line, in single quotes (a quote inside written as '\'').
     static std::string shellQuote(const std::string& argument);
 
     // Starts "/bin/sh <batch file>" in the folder; false when it could not start.
-    bool startBatch(const std::string& batchFile, const std::string& folder);
+    bool startBatch(const std::string& batchFile, const std::string& folder) {
+        return process_.startBatch(batchFile, folder);
+    }
     // Starts the program with the arguments (no shell) in the folder.
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder);
+                      const std::string& folder) {
+        return process_.startProgram(program, arguments, folder);
+    }
 
-    // True while the started process has not ended (reaps it when it has).
-    bool isRunning();
-    // The exit code once ended normally; nothing while running, after a crash or a termination.
-    std::optional<int> exitCode() const { return exitCode_; }
-    // True when it ended by a signal (a crash, or terminate()).
-    bool endedBySignal() const { return signalled_; }
-    // Ends the whole process group (TERM, then KILL when it lingers) and reaps the process.
-    void terminate();
+    bool isRunning() { return process_.isRunning(); }
+    std::optional<int> exitCode() const { return process_.exitCode(); }
+    bool endedBySignal() const { return process_.endedBySignal(); }
+    void terminate() { process_.terminate(); }
 
-    enum class End { Finished, Cancelled, PollLimit, NotStarted };
+    using End = BatchProcess::End;
     struct WaitOptions {
         int intervalMs = 100;
         int maxPolls = -1;           // -1: no limit; at the limit the group is terminated
@@ -48,13 +42,7 @@ public:
     End wait(const WaitOptions& options);
 
 private:
-    bool spawn(const std::vector<std::string>& argv, const std::string& folder);
-    void noteStatus(int status);
-
-    pid_t pid_ = -1;
-    bool running_ = false;
-    bool signalled_ = false;
-    std::optional<int> exitCode_;
+    BatchProcess process_;
 };
 
 }  // namespace trov::qt

@@ -1,0 +1,149 @@
+// Writing a hillslope project file: the desktop's own form, and the form the
+// headless runner is handed (absolute paths, converted managements).
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/config/Configuration.h"
+#include "engine/config/Directories.h"
+#include "engine/config/Session.h"
+#include "engine/config/TextScanner.h"
+#include "engine/inputs/Slope.h"
+#include "engine/projects/Project.h"
+#include "engine/projects/Timestamp.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool beginsWithFolder(std::string_view path, std::string_view folder) {
+    return !folder.empty() && path.size() > folder.size() && startsWithIgnoringCase(path, folder);
+}
+
+// The text after "<folder>/" when the path lies in the folder, else the path.
+std::string relativeTo(std::string_view path, std::string_view folder) {
+    if (beginsWithFolder(path, folder)) {
+        const char separator = path[folder.size()];
+        if (separator == '/' || separator == '\\') return std::string(path.substr(folder.size() + 1));
+    }
+    return std::string(path);
+}
+
+// The path joined to the folder unless it already lies in it.
+std::string absoluteIn(std::string_view path, std::string_view folder) {
+    if (startsWithIgnoringCase(path, folder)) return std::string(path);
+    return trov::joinPath(folder, path);
+}
+
+std::string managementVersionText() {
+    return gConfiguration ? gConfiguration->getManagementVersion() : std::string("98.4");
+}
+
+struct WriteForm {
+    std::string versionText;
+    bool runner = false;
+    int simulationYears = 0;
+};
+
+void writeSections(std::ostream& out, const char* block, const BreakList& list, float projectLength,
+                   const std::function<std::string(size_t, const ProfileBreak&)>& fileText) {
+    out << block << " {\n" << trov::strprintf("   Breaks = %d\n", static_cast<int>(list.size()) - 1);
+    float before = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ProfileBreak& b = *list[i];
+        // The last section takes what is left of the project length.
+        const float distance = i + 1 == list.size() ? projectLength - before : b.length();
+        before += b.length();
+        out << trov::strprintf("   %s {\n", b.name().c_str()) << trov::strprintf("      Distance = %.3f\n", distance)
+            << trov::strprintf("      File = \"%s\"\n", fileText(i, b).c_str()) << "   }\n";
+    }
+    out << "}\n";
+}
+
+void writeFlagLine(std::ostream& out, const char* key) { out << "   " << key << " = AutoName\n"; }
+
+void writeProjectFile(const project& p, std::ostream& out, bool withHeader, const WriteForm& form) {
+    if (withHeader) {
+        out << trov::strprintf("#\n# TROV project written: %s \n#\n", formatTimestamp().c_str())
+            << trov::strprintf("Version = %s\n", form.versionText.c_str())
+            << trov::strprintf("Name = %s\n", fs::path(trov::normalizeSeparators(p.getName())).stem().string().c_str())
+            << "Comments {\n";
+        if (p.comments().empty()) out << "\n";
+        for (const std::string& line : p.comments()) out << line;
+        out << "}\n" << (p.isMetric() ? "Units = Metric\n" : "Units = English\n");
+    }
+    out << trov::strprintf("Landuse = %d\n", p.landuse()) << trov::strprintf("Length = %.3f\n", p.getLength());
+
+    out << "Profile {\n";
+    if (p.isInlineProfile() && !form.runner && p.profile()) {
+        out << "   Data {\n";
+        p.profile()->writeProjectData(out);
+        out << "   }\n";
+    } else {
+        const std::string& slopes = gDirectories.getSlopesDir();
+        const std::string path = form.runner ? absoluteIn(p.profileFile(), slopes) : relativeTo(p.profileFile(), slopes);
+        out << trov::strprintf("   File = \"%s\"\n", path.c_str());
+    }
+    out << "}\n";
+
+    const std::string climatePath = form.runner ? absoluteIn(p.climateFile(), gDirectories.climatesDir())
+                                                : relativeTo(p.climateFile(), gDirectories.climateGeneratorDir());
+    out << "Climate {\n" << trov::strprintf("   File = \"%s\"\n", climatePath.c_str()) << "}\n";
+
+    writeSections(out, "Soil", p.soilBreaks(), p.getLength(), [&](size_t, const ProfileBreak& b) {
+        return form.runner ? absoluteIn(b.file(), gDirectories.soilsDir()) : relativeTo(b.file(), gDirectories.soilsDir());
+    });
+    writeSections(out, "Management", p.managementBreaks(), p.getLength(), [&](size_t i, const ProfileBreak& b) {
+        if (form.runner)
+            return trov::joinPath(gDirectories.getRunsDir(), trov::strprintf("%d_FLDOP.rot", static_cast<int>(i) + 1));
+        return relativeTo(b.file(), gDirectories.getManagementsDir());
+    });
+
+    out << "RunOptions {\n" << trov::strprintf("   Version = %d\n", p.runOptionsVersion());
+    if (p.wants(ProjectOutput::Pass)) writeFlagLine(out, "HillSlopePassFile");
+    if (p.wants(ProjectOutput::Summary)) writeFlagLine(out, "SummaryFile");
+    out << trov::strprintf("   SoilLossOutputType = %d\n", p.soilLossOutputType());
+    writeFlagLine(out, "SoilLossOutputFile");
+    if (p.wants(ProjectOutput::InitialConditions)) writeFlagLine(out, "InitialConditionsScenarioFile");
+    if (p.wants(ProjectOutput::WaterBalance)) writeFlagLine(out, "WaterBalanceFile");
+    if (p.wants(ProjectOutput::Crop)) writeFlagLine(out, "CropFile");
+    if (p.wants(ProjectOutput::Soil)) writeFlagLine(out, "SoilFile");
+    writeFlagLine(out, "PlotFile");
+    if (p.wants(ProjectOutput::Graph)) writeFlagLine(out, "GraphFile");
+    if (p.wants(ProjectOutput::Event)) writeFlagLine(out, "EventFile");
+    if (p.wants(ProjectOutput::Element)) writeFlagLine(out, "ElementFile");
+    if (p.wants(ProjectOutput::Summary)) writeFlagLine(out, "FinalSummaryFile");
+    if (p.wants(ProjectOutput::Winter)) writeFlagLine(out, "WinterFile");
+    if (p.wants(ProjectOutput::Yield)) writeFlagLine(out, "YieldFile");
+    if (p.wants(ProjectOutput::Plant)) writeFlagLine(out, "PlantFile");
+    if (p.wants(ProjectOutput::Animal)) writeFlagLine(out, "AnimalFile");
+    out << trov::strprintf("   SimulationYears = %d\n", form.simulationYears)
+        << (p.smallEventBypass() ? "   SmallEventByPass = 1\n" : "   SmallEventByPass = 0\n")
+        << (p.usesContouring2012() ? "   Contouring2012 = 1\n" : "   Contouring2012 = 0\n") << "}\n";
+}
+
+}  // namespace
+
+bool project::write(std::ostream& out, bool withHeader) const {
+    writeProjectFile(*this, out, withHeader, {managementVersionText(), false, simulationYears_});
+    return static_cast<bool>(out);
+}
+
+bool project::writeRunnerProject(std::ostream& out, bool withHeader, int years) const {
+    writeProjectFile(*this, out, withHeader, {"98.6", true, years});
+    return static_cast<bool>(out);
+}
+
+bool project::saveAs(const std::string& path) {
+    trov::SafeFileWriter writer(path);
+    if (!writer.isOpen()) return false;
+    write(writer.stream(), true);
+    // The path moves to the new file only once it is really written.
+    if (!writer.commit()) return false;
+    path_ = path;
+    return true;
+}
+
+bool project::save() { return saveAs(path_); }

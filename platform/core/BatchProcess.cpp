@@ -1,0 +1,109 @@
+#include "platform/core/BatchProcess.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+extern char** environ;
+
+namespace trov {
+
+BatchProcess::~BatchProcess() {
+    if (running_) terminate();
+}
+
+bool BatchProcess::startBatch(const std::string& batchFile, const std::string& folder) {
+    return spawn({"/bin/sh", batchFile}, folder);
+}
+
+bool BatchProcess::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                const std::string& folder) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return spawn(argv, folder);
+}
+
+bool BatchProcess::spawn(const std::vector<std::string>& argv, const std::string& folder) {
+    if (running_) return false;
+    exitCode_.reset();
+    signalled_ = false;
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // A group of its own, so that terminating reaches everything the batch started.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (rc != 0) return false;
+    pid_ = pid;
+    running_ = true;
+    return true;
+}
+
+void BatchProcess::noteStatus(int status) {
+    running_ = false;
+    if (WIFEXITED(status))
+        exitCode_ = WEXITSTATUS(status);
+    else
+        signalled_ = true;
+}
+
+bool BatchProcess::isRunning() {
+    if (!running_) return false;
+    int status = 0;
+    const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+    if (r == pid_)
+        noteStatus(status);
+    else if (r < 0)
+        running_ = false;
+    return running_;
+}
+
+void BatchProcess::terminate() {
+    if (!running_) return;
+    ::kill(-pid_, SIGTERM);
+    for (int i = 0; i < 50 && isRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The leader may be gone while others of its group linger.
+    ::kill(-pid_, SIGKILL);
+    if (running_) {
+        int status = 0;
+        if (::waitpid(pid_, &status, 0) == pid_) noteStatus(status);
+        running_ = false;
+    }
+    exitCode_.reset();
+    signalled_ = true;
+}
+
+BatchProcess::End BatchProcess::wait(const WaitOptions& options) {
+    if (!running_ && !exitCode_ && !signalled_) return End::NotStarted;
+    for (int polls = 0; isRunning(); ++polls) {
+        if (options.maxPolls >= 0 && polls >= options.maxPolls) {
+            terminate();
+            return End::PollLimit;
+        }
+        if (options.keepGoing && !options.keepGoing()) {
+            terminate();
+            return End::Cancelled;
+        }
+        if (options.pump)
+            options.pump(options.intervalMs);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.intervalMs));
+    }
+    return End::Finished;
+}
+
+}  // namespace trov
