@@ -27,6 +27,8 @@ public:
     int getCropIndex() const { return iresd_; }
     void setCropIndex(int index) { iresd_ = index; }
     int getLanduse() const { return landuse_; }
+    // `mang`: 1 annual, 2 perennial, 3 fallow.
+    int getMang() const { return whole_.mang; }
     void setLanduse(int code) { landuse_ = code; }
 
     // Without a text: the display text of a parameter in English or metric

@@ -135,7 +135,7 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     std::ofstream out(finalPath, std::ios::out | std::ios::trunc);
     // The temporary file lives only through the call, also when the copy fails.
     auto giveUp = [&] {
-        reportUnwritable(finalPath);
+        if (in.is_open()) reportUnwritable(finalPath);
         out.close();
         in.close();
         fs::remove(finalPath, ec);

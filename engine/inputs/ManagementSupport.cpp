@@ -32,14 +32,6 @@ std::string supportContact() {
 }
 
 // The record shows its kind as a name, or as the number for a code it has no name for.
-int iniManagementKind(const IniRecord& record) {
-    const std::string shown = record.getParameterText(7, false);
-    if (shown == "Annual") return 1;
-    if (shown == "Perennial") return 2;
-    if (shown == "Fallow") return 3;
-    return scanInt(shown).value_or(0);
-}
-
 void refuseManagement(std::string_view name, std::string_view what) {
     const std::string text(name);
     trov::showErrorBox("Error in management",

@@ -14,8 +14,6 @@ bool laterManagementVersion();
 bool namesPlantRecord(int eventType);
 // The support contact that ends the messages on internal faults (empty when unset).
 std::string supportContact();
-// The initial-conditions record's management kind (`mang`): 1 annual, 2 perennial, 3 fallow.
-int iniManagementKind(const IniRecord& record);
 // Refuses a management whose data exceed a table of the file: "Error in
 // management <name>, <what>." and that the simulation will not run correctly.
 void refuseManagement(std::string_view name, std::string_view what);

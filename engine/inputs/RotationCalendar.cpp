@@ -1,6 +1,8 @@
 // The day calendar of a cropland rotation year: which plant grows on each day,
 // and the days on which a crop is planted, ended or a fallow stretch begins and ends.
 
+#include <algorithm>
+
 #include "engine/config/IniDB.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementSupport.h"
@@ -41,7 +43,7 @@ int endCode(int type) {
 bool rotation::startsPerennial() const {
     if (!isCropland()) return false;
     const auto* ini = managementRecordOf<IniRecord>(getInitialConditions());
-    return ini && iniManagementKind(*ini) == 2;
+    return ini && ini->getMang() == 2;
 }
 
 void rotation::setEventsUsed(bool used) {
@@ -61,31 +63,38 @@ int rotation::nextCropEndYear(const rotationEvent& event) const {
 bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
     calendar.clear();
     if (!isCropland()) return true;
-    bool fits = true;
 
     // The plant growing at the end of the rotation grows into its first year.
-    std::vector<int> plantingDays;
-    int current = 0;
-    const rotationEvent* perennialPlanting = nullptr;
-    bool eventsFromYear = false;
-    for (const auto& e : events_) {
-        const int type = e->getType();
-        if (isPlanting(type)) {
-            current = e->getRecordIndex();
-            if (plantingDays.size() < kMaxPlantingDays)
-                plantingDays.push_back(e->getDayOfYear());
-            else
-                fits = false;
-            if (type == PlantPerennial) perennialPlanting = e.get();
-        } else if (endsCrop(type)) {
-            current = 0;
+    // The walk over the whole rotation is the same for every year: while the
+    // generation indexes the years, it is made once.
+    RotationWork::CalendarStart& begin = work_.calendarStart;
+    if (!begin.valid) {
+        begin = RotationWork::CalendarStart{};
+        for (const auto& e : events_) {
+            const int type = e->getType();
+            if (isPlanting(type)) {
+                begin.plant = e->getRecordIndex();
+                if (begin.plantingDays.size() < kMaxPlantingDays)
+                    begin.plantingDays.push_back(e->getDayOfYear());
+                else
+                    begin.plantingsFit = false;
+                if (type == PlantPerennial) begin.perennialPlanting = e.get();
+            } else if (endsCrop(type)) {
+                begin.plant = 0;
+            }
+            begin.lastYear = std::max(begin.lastYear, e->getYear());
         }
-        if (e->getYear() >= year) eventsFromYear = true;
+        begin.valid = !work_.yearEvents.empty();
     }
+    const std::vector<int>& plantingDays = begin.plantingDays;
+    const bool fits = begin.plantingsFit;
+    const bool eventsFromYear = !events_.empty() && begin.lastYear >= year;
+    int current = begin.plant;
+    const rotationEvent* perennialPlanting = begin.perennialPlanting;
     const rotationEvent* remembered = perennialPlanting;
 
     if (const auto* ini = managementRecordOf<IniRecord>(getInitialConditions())) {
-        const int mang = iniManagementKind(*ini);
+        const int mang = ini->getMang();
         if (mang == 3) {
             current = 0;
         } else if (mang == 2) {
@@ -98,7 +107,7 @@ bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
         }
     }
 
-    forEachEventBefore(*this, year, [&](const rotationEvent& e) {
+    auto walk = [&](const rotationEvent& e) {
         if (isPlanting(e.getType())) {
             current = e.getRecordIndex();
             remembered = &e;
@@ -106,7 +115,23 @@ bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
             current = 0;
         }
         return true;
-    });
+    };
+    if (begin.valid && work_.yearOrdered) {
+        // The calendars are built year after year: go on from the last one.
+        int from = 0;
+        if (begin.walkedYear > 0 && begin.walkedYear <= year) {
+            from = begin.walkedYear;
+            current = begin.walkedPlant;
+            remembered = begin.walkedPlanting;
+        }
+        for (int y = from; y < year && static_cast<size_t>(y) < work_.yearEvents.size(); ++y)
+            for (const rotationEvent* e : work_.yearEvents[static_cast<size_t>(y)]) walk(*e);
+        begin.walkedYear = year;
+        begin.walkedPlant = current;
+        begin.walkedPlanting = remembered;
+    } else {
+        forEachEventBefore(*this, year, walk);
+    }
 
     if (!eventsFromYear) {
         fillPlant(calendar, 1, YearCalendar::kDays, current);

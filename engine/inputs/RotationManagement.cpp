@@ -83,6 +83,7 @@ void rotation::indexEventYears() {
 void rotation::clearEventYears() {
     work_.yearEvents.clear();
     work_.yearOrdered = false;
+    work_.calendarStart = RotationWork::CalendarStart{};
 }
 
 void rotation::clearPlantNumbers() {

@@ -151,6 +151,12 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
         return fits;
     }
     // Annual crops take no grazing: say so for the first grazing while one grows.
+    bool grazingThisYear = false;
+    forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
+        grazingThisYear = e.getType() == StartGrazing && !e.getUsedMark();
+        return !grazingThisYear;
+    });
+    if (!grazingThisYear) return true;
     bool annualGrowing = false;
     forEachEventUpTo(*this, year, [&](const rotationEvent& e) {
         const int type = e.getType();

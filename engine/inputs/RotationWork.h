@@ -45,6 +45,24 @@ struct RotationWork {
     std::vector<std::vector<rotationEvent*>> yearEvents;
     bool yearOrdered = false;
 
+    // What every year's day calendar starts from: the plant growing at the end
+    // of the rotation, the last perennial planting, the planting days and the
+    // last year with events. Kept while the year index is.
+    struct CalendarStart {
+        bool valid = false;
+        int plant = 0;
+        const rotationEvent* perennialPlanting = nullptr;
+        std::vector<int> plantingDays;
+        bool plantingsFit = true;
+        int lastYear = 0;
+        // The plant and planting after the years before walkedYear, for the
+        // next year's calendar.
+        int walkedYear = 0;
+        int walkedPlant = 0;
+        const rotationEvent* walkedPlanting = nullptr;
+    };
+    mutable CalendarStart calendarStart;
+
     void clearSurfaceScenarios() { surfaceScenario.fill(0); }
     void clearYearScenarios() { years.fill(YearScenarios{}); }
 };

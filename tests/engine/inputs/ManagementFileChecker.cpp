@@ -1,6 +1,5 @@
 #include "engine/inputs/ManagementFileChecker.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -414,7 +413,6 @@ ManagementTest::Generated ManagementTest::generate(TestProject& project, bool al
     if (!std::filesystem::exists(path)) return g;
     g.text = testing_support::readText(path);
     g.facts = checkManagementText(g.text);
-    if (const char* keep = std::getenv("KEEPMAN")) testing_support::writeText(std::string(keep) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".man", g.text); // TEMP
     if (!allowProblems) {
         for (const std::string& p : g.facts.problems) ADD_FAILURE() << "management file: " << p;
         EXPECT_FALSE(g.facts.manageTruncated) << "the Manage section stops after its description lines";

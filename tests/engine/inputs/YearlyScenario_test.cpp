@@ -140,6 +140,20 @@ TEST_F(YearlyScenarioTest, HerbicideBeforeTheHarvestDoesNotEndTheCrop) {
     EXPECT_EQ(residueEventCount(scenario(g, 1).residues), 1);
 }
 
+// A herbicide on a field where nothing grows ends a fallow stretch, which has
+// the fallow's plant number like every fallow scenario.
+TEST_F(YearlyScenarioTest, HerbicideOnAFallowFieldEndsAFallowStretch) {
+    TestProject project;
+    rotation& r = section(project, "Chemical fallow", "IniCropDef.FALLOW");
+    addBuiltIn(r, HerbicideApp, 5, 1, 1);
+    const Generated g = generate(project);
+    ASSERT_EQ(g.scenarios.size(), 1u);
+    EXPECT_EQ(scenario(g, 1).kind, YearlyScenario::kFallow);
+    EXPECT_EQ(scenario(g, 1).plantNumber, 1);
+    EXPECT_EQ(scenario(g, 1).startDay, 1);
+    EXPECT_EQ(scenario(g, 1).endDay, 121);
+}
+
 // 98.4 gives cuttings to perennials only; the later versions also to annual crops.
 TEST_F(YearlyScenarioTest, CuttingsByVersion) {
     for (const char* version : {"98.4", "2017.1"}) {
