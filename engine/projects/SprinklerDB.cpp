@@ -52,10 +52,6 @@ std::string userFileOf(const std::string& path) {
 
 SprinklerDB::SprinklerDB(std::string_view, const std::string& path, int, bool) { load(path); }
 
-SprinklerDB::~SprinklerDB() {
-    if (changed_) saveUserFile();
-}
-
 void SprinklerDB::load(const std::string& path) {
     records_.clear();
     cursor_ = 0;
@@ -113,16 +109,4 @@ const SprinklerRecord* SprinklerDB::find(std::string_view name) const {
     for (const SprinklerRecord& r : records_)
         if (equalsIgnoringCase(r.name(), name)) return &r;
     return nullptr;
-}
-
-bool SprinklerDB::saveUserFile() const {
-    if (userPath_.empty()) return false;
-    std::string text;
-    for (const SprinklerRecord& r : records_) {
-        text += r.name();
-        for (int v = 1; v <= SprinklerRecord::kValueCount; ++v)
-            text += trov::strprintf("|%g", static_cast<double>(r.value(v)));
-        text += '\n';
-    }
-    return trov::writeFileSafely(userPath_, text);
 }

@@ -34,8 +34,7 @@ public:
     // The catalogue's construction: loads the file. The flag and the hidden state
     // have no effect: a hidden sprinkler database is still read.
     SprinklerDB(std::string_view name, const std::string& path, int flag, bool notHidden);
-    // When changed, writes every record to the user file (safely; nothing when it cannot).
-    ~SprinklerDB();
+    ~SprinklerDB() = default;
     SprinklerDB(const SprinklerDB&) = delete;
     SprinklerDB& operator=(const SprinklerDB&) = delete;
 
@@ -52,11 +51,6 @@ public:
     // The first record whose name equals the name ignoring letter case.
     const SprinklerRecord* find(std::string_view name) const;
 
-    void setChanged() { changed_ = true; }
-    bool isChanged() const { return changed_; }
-    // Writes every record to the user file; false when it could not be written.
-    bool saveUserFile() const;
-
 private:
     // Reads records until the end of the file, a bad line or a full table.
     void readFile(const std::string& path);
@@ -65,6 +59,5 @@ private:
     size_t cursor_ = 0;
     std::string userPath_;
     bool valid_ = false;
-    bool changed_ = false;
     bool full_ = false;
 };

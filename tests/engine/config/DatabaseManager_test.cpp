@@ -227,7 +227,7 @@ TEST_F(ManagerTest, DefinitionBlocksMakeMissingDatabasesOfSomeKinds) {
         EXPECT_NE(m.findDatabase(name), nullptr) << name;
 }
 
-TEST_F(ManagerTest, DestructionSavesChangedDatabasesAndTheSprinklers) {
+TEST_F(ManagerTest, DestructionSavesChangedDatabasesButNeverTheSprinklers) {
     data("graze.db", records(kGraze, 2, "G", 0));
     data("sprinklers.db", "Spray|1|2|3|4|5|6\n");
     {
@@ -239,10 +239,9 @@ TEST_F(ManagerTest, DestructionSavesChangedDatabasesAndTheSprinklers) {
         ASSERT_NE(r, nullptr);
         r->setModified();
         m.getGrazeDB()->setDirty();
-        m.getSprinklerDB()->setChanged();
     }
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"G 1 (8).db"}));
-    EXPECT_EQ(readText(box.install() + "/data/sprinklers_user.db"), "Spray|1|2|3|4|5|6\n");
+    EXPECT_FALSE(fs::exists(box.install() + "/data/sprinklers_user.db"));
 }
 
 TEST_F(ManagerTest, AnOldCropDefinitionFileStopsTheStart) {

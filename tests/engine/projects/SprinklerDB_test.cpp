@@ -126,17 +126,15 @@ TEST(SprinklerDB, TheTableHoldsTwoHundredRecords) {
     EXPECT_EQ(rec.errors()[0].text, "Line: 201: only 200 sprinklers can be kept");
 }
 
-TEST(SprinklerDB, AChangedDatabaseWritesItsUserFileWhenDestroyed) {
+TEST(SprinklerDB, TheUserFileIsOnlyRead) {
     TempDir tmp;
     writeText(tmp / "s.db", "A|1|2|3|4|5|6.5\n");
     writeText(tmp / "s_user.db", "U|1\n");
-    { SprinklerDB unchanged("CenterPivot", (tmp / "s.db").string(), 1, true); }
-    EXPECT_EQ(readText(tmp / "s_user.db"), "U|1\n");
     {
         SprinklerDB db("CenterPivot", (tmp / "s.db").string(), 1, true);
-        db.setChanged();
+        EXPECT_EQ(db.count(), 2);
     }
-    EXPECT_EQ(readText(tmp / "s_user.db"), "A|1|2|3|4|5|6.5\nU|1|0|0|0|0|0\n");
+    EXPECT_EQ(readText(tmp / "s_user.db"), "U|1\n");
     std::filesystem::path noExtension = tmp / "pivots";
     writeText(noExtension, "P|2\n");
     SprinklerDB plain("CenterPivot", noExtension.string(), 1, true);
