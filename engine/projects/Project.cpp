@@ -37,6 +37,11 @@ project::project(const std::string& path) : runNumber_(gProjectCounter++), path_
     ProjectReader(*this).read(path);
 }
 
+project::project(const std::string& path, RunnerProjectForm form)
+    : runNumber_(gProjectCounter++), path_(path), runnerForm_(std::move(form)) {
+    ProjectReader(*this).read(path);
+}
+
 project::~project() { removeRunFiles(); }
 
 ProfileBreak* project::soilBreakAt(int i) const {
@@ -316,9 +321,11 @@ rotation& project::managementSectionRotation(int section) {
 rotation& project::ofeRotation(int ofe) { return *ofes_.at(static_cast<size_t>(ofe)).management; }
 
 void project::removeRunFiles() const {
-    if (gDirectories.getSessionDir().empty()) return;
-    const std::string runs = gDirectories.getRunsDir();
-    const std::string output = gDirectories.getOutputDir();
+    if (keepRunFiles_) return;
+    const std::string root = runnerForm_ ? runnerForm_->workDir : gDirectories.getSessionDir();
+    if (root.empty()) return;
+    const std::string runs = root + "/runs";
+    const std::string output = root + "/output";
     std::error_code ec;
     for (const char* suffix : {".cli", ".slp", ".man", ".run", ".sol", ".err", "a.irr", "b.irr"}) {
         const std::string file = trov::joinPath(runs, trov::strprintf("p%d%s", runNumber_, suffix));

@@ -5,6 +5,7 @@
 // into the table of overland flow elements (OFEs) the run inputs are written from.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -45,6 +46,17 @@ enum class ProjectOutput {
 };
 inline constexpr size_t kProjectOutputCount = 14;
 
+// The headless runner's form of project files: every bare file name lies in its
+// working directory, a file that is missing is only noted (there is no one to
+// choose another), its run options add WindErosion, RunID, Model and the daily
+// plot switches, and it writes bare file names.
+struct RunnerProjectForm {
+    std::string workDir;
+    // Told of each named file that is missing: the working directory, the
+    // filter of its kind ("*.slp", "*.cli", "*.sol", "*.rot") and the path.
+    std::function<void(const std::string& workDir, std::string_view filter, const std::string& path)> missingFile;
+};
+
 class project : public ManagementProject {
 public:
     static constexpr size_t kMaxOfes = 1000;
@@ -54,7 +66,9 @@ public:
     // without a counted error (a file that cannot be opened is reported and
     // leaves the project not valid).
     explicit project(const std::string& path);
-    // Removes the model files of its run number.
+    // Reads the file in the runner's form.
+    project(const std::string& path, RunnerProjectForm form);
+    // Removes the model files of its run number (unless told to keep them).
     ~project() override;
     project(const project&) = delete;
     project& operator=(const project&) = delete;
@@ -220,6 +234,22 @@ public:
                      int& maxLossRow, int& minLossRow);
     void plotLossExtremes(float& minLoss, float& maxLoss);
 
+    // ---- the runner's form ----
+    bool isRunnerForm() const { return runnerForm_.has_value(); }
+    // The runner's working directory; empty in the desktop's form.
+    std::string projectDirectory() const { return runnerForm_ ? runnerForm_->workDir : std::string(); }
+    void setRunNumber(int number) { runNumber_ = number; }
+    // The run's files are the runner's answer to its caller: they outlive the project.
+    void keepRunFiles() { keepRunFiles_ = true; }
+    // Run options only the runner reads (0 or empty when the file names none).
+    float windErosion() const { return windErosion_; }
+    int dailySoilWaterPlot() const { return dailySoilWaterPlot_; }
+    int dailyVegetationPlot() const { return dailyVegetationPlot_; }
+    int dailyLossPlot() const { return dailyLossPlot_; }
+    // The model program named by a "Model" line; empty when none named one.
+    const std::string& modelOption() const { return modelOption_; }
+    // ---- end of the runner's form ----
+
     // ---- watershed element support (declared here, built with the watershed) ----
     // ---- end of watershed element support ----
 
@@ -269,6 +299,13 @@ private:
     std::unique_ptr<climate> climate_;
     bool valid_ = false;
     HillslopeResults results_;
+    std::optional<RunnerProjectForm> runnerForm_;
+    bool keepRunFiles_ = false;
+    float windErosion_ = 0;
+    int dailySoilWaterPlot_ = 0;
+    int dailyVegetationPlot_ = 0;
+    int dailyLossPlot_ = 0;
+    std::string modelOption_;
 };
 
 // Soil loss in metric units, or converted for an English display: type 1

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "engine/config/Directories.h"
 #include "engine/config/PathMacro.h"
@@ -160,10 +161,22 @@ void ProjectReader::report(std::string_view text) const { trov::showErrorBox(kCa
 
 // ---- the file ----
 
+bool ProjectReader::isRunner() const { return p_.runnerForm_.has_value(); }
+
+std::string ProjectReader::folderFor(const std::string& desktopFolder) const {
+    return isRunner() ? p_.runnerForm_->workDir : desktopFolder;
+}
+
+bool ProjectReader::replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const {
+    if (!isRunner()) return chooseMissingFile(folder, filter, path);
+    if (p_.runnerForm_->missingFile) p_.runnerForm_->missingFile(folder, filter, path);
+    return false;
+}
+
 void ProjectReader::read(const std::string& path) {
     in_.emplace(path);
     if (!in_->isOpen()) {
-        trov::showErrorBox("Could not find project::", path);
+        trov::showErrorBox(isRunner() ? "Error Could not find project::" : "Could not find project::", path);
         p_.valid_ = false;
         return;
     }
@@ -235,6 +248,7 @@ void ProjectReader::readComments() {
 }
 
 void ProjectReader::readProfile() {
+    const std::string folder = folderFor(gDirectories.getSlopesDir());
     bool closed = false;
     while (nextLine()) {
         if (blockEnds()) {
@@ -243,14 +257,14 @@ void ProjectReader::readProfile() {
         }
         if (isSkippedInBlock()) continue;
         p_.profilePath_.clear();
-        if (auto file = fileEntry(gDirectories.getSlopesDir())) {
+        if (auto file = fileEntry(folder)) {
             p_.profilePath_ = *file;
             continue;
         }
         pos_ = 0;
         skipBlanks();
         if (startsWithIgnoringCase(std::string_view(line_).substr(pos_), "Data")) {
-            p_.profilePath_ = trov::joinPath(gDirectories.getSlopesDir(), "hill.slp");
+            p_.profilePath_ = trov::joinPath(folder, "hill.slp");
             readInlineProfile(p_.profilePath_);
             p_.inlineProfile_ = true;
         }
@@ -259,7 +273,7 @@ void ProjectReader::readProfile() {
     auto profile = std::make_unique<slope>(p_.profilePath_);
     if (profile->getErrorCount() != 0) {
         std::string replacement = p_.profilePath_;
-        if (chooseMissingFile(gDirectories.getSlopesDir(), "*.slp", replacement)) {
+        if (replaceMissingFile(folder, "*.slp", replacement)) {
             p_.profilePath_ = replacement;
             profile = std::make_unique<slope>(replacement);
         }
@@ -292,7 +306,7 @@ void ProjectReader::readInlineProfile(const std::string& target) {
 }
 
 void ProjectReader::readClimate() {
-    const std::string folder = gDirectories.climateGeneratorDir();
+    const std::string folder = folderFor(gDirectories.climateGeneratorDir());
     while (nextLine()) {
         if (blockEnds()) return;
         if (isSkippedInBlock()) continue;
@@ -303,7 +317,7 @@ void ProjectReader::readClimate() {
         p_.setClimateFile(p_.climatePath_);
         if (!exists(p_.climatePath_)) {
             std::string replacement = p_.climatePath_;
-            if (chooseMissingFile(folder, "*.cli", replacement)) p_.setClimateFile(replacement);
+            if (replaceMissingFile(folder, "*.cli", replacement)) p_.setClimateFile(replacement);
             if (!exists(p_.climatePath_)) ++p_.readErrors_;
         }
     }
@@ -335,7 +349,7 @@ void ProjectReader::readSection(bool soils, std::string_view opening) {
     // Distances were written for the project length; the profile may be longer.
     const float profileLength = p_.profile_ ? p_.profile_->getLength() : 0.0f;
     const float factor = (profileLength > 0 && p_.length_ > 0) ? profileLength / p_.length_ : 1.0f;
-    const std::string folder = soils ? gDirectories.soilsDir() : gDirectories.getManagementsDir();
+    const std::string folder = folderFor(soils ? gDirectories.soilsDir() : gDirectories.getManagementsDir());
     float length = 0;
     std::string path;
     bool closed = false;
@@ -359,11 +373,10 @@ void ProjectReader::readSection(bool soils, std::string_view opening) {
         return;
     }
     if (path.empty() || !(length > 0)) return;
-    if (!exists(path)) {
-        if (!chooseMissingFile(folder, soils ? "*.sol" : "*.rot", path) || !exists(path)) {
-            ++p_.readErrors_;
-            return;
-        }
+    if (!exists(path) && (!replaceMissingFile(folder, soils ? "*.sol" : "*.rot", path) || !exists(path))) {
+        ++p_.readErrors_;
+        // The runner keeps the section all the same; the project is not valid either way.
+        if (!isRunner()) return;
     }
     auto section = std::make_unique<ProfileBreak>(sectionName, length, path);
     if (soils) {
@@ -371,7 +384,8 @@ void ProjectReader::readSection(bool soils, std::string_view opening) {
         p_.soils_.push_back(std::move(section));
         return;
     }
-    if (section->isMgtFile()) {
+    // The runner reads every management as a rotation file, whatever its name ends with.
+    if (section->isMgtFile() && !isRunner()) {
         section->setOpsbankRotation(std::make_unique<OpsbankRotation>(path));
     } else {
         auto r = std::make_unique<rotation>(path);
@@ -385,6 +399,7 @@ void ProjectReader::readRunOptions() {
     p_.outputs_.fill(false);
     p_.smallEventBypass_ = false;
     p_.contouring2012_ = false;
+    p_.dailySoilWaterPlot_ = p_.dailyVegetationPlot_ = p_.dailyLossPlot_ = 0;
     while (nextLine()) {
         if (blockEnds()) return;
         if (isSkippedInBlock()) continue;
@@ -397,12 +412,18 @@ void ProjectReader::readRunOptions() {
 void ProjectReader::readRunOption(const std::string& key) {
     static constexpr std::array<std::string_view, 6> kValueKeys{
         "Version", "SoilLossOutputType", "SoilLossOutputFile", "SimulationYears", "SmallEventByPass", "Contouring2012"};
+    // The runner has no Contouring2012 option (the last of the value keys).
+    const auto valueKeys = isRunner() ? std::span(kValueKeys).first(kValueKeys.size() - 1) : std::span(kValueKeys);
     const bool outputKey =
         std::any_of(kOutputKeys.begin(), kOutputKeys.end(), [&](const OutputKey& k) { return k.key == key; });
-    const bool valueKey = std::find(kValueKeys.begin(), kValueKeys.end(), key) != kValueKeys.end();
-    if (!outputKey && !valueKey) return report("Unrecognized run option on line");
+    const bool valueKey = std::find(valueKeys.begin(), valueKeys.end(), key) != valueKeys.end();
+    static constexpr std::array<std::string_view, 6> kRunnerKeys{
+        "WindErosion", "RunID", "Model", "DailySoilWaterPlot", "DailyVegetationPlot", "DailyLossPlot"};
+    const bool runnerKey = isRunner() && std::find(kRunnerKeys.begin(), kRunnerKeys.end(), key) != kRunnerKeys.end();
+    if (!outputKey && !valueKey && !runnerKey) return report("Unrecognized run option on line");
     // Without "=" the line says nothing reliable; it is reported and passed over.
     if (!accept('=')) return report("Missing '=' for run option on line");
+    if (runnerKey) return readRunnerRunOption(key);
     for (const OutputKey& k : kOutputKeys) {
         if (k.key != key) continue;
         const std::string word = readWord();
@@ -429,4 +450,23 @@ void ProjectReader::readRunOption(const std::string& key) {
         p_.smallEventBypass_ = *value >= 1;
     else if (key == "Contouring2012")
         p_.contouring2012_ = *value >= 1;
+}
+
+// The value of one of the runner's own keys.
+void ProjectReader::readRunnerRunOption(const std::string& key) {
+    if (key == "Model") {
+        // An empty value leaves the program that an earlier line named.
+        if (std::string word = readWord(); !word.empty()) p_.modelOption_ = word;
+    } else if (key == "WindErosion") {
+        if (auto v = readFloat()) p_.windErosion_ = *v;
+    } else if (auto value = readInteger()) {
+        if (key == "RunID")
+            p_.runNumber_ = *value;
+        else if (key == "DailySoilWaterPlot")
+            p_.dailySoilWaterPlot_ = *value;
+        else if (key == "DailyVegetationPlot")
+            p_.dailyVegetationPlot_ = *value;
+        else
+            p_.dailyLossPlot_ = *value;
+    }
 }

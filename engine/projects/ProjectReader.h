@@ -37,6 +37,13 @@ private:
     std::optional<std::string> fileEntry(const std::string& folder);
 
     void report(std::string_view text) const;
+    // The folder a bare file name of this kind is joined to: the desktop's data
+    // folder of the kind, the runner's working directory.
+    std::string folderFor(const std::string& desktopFolder) const;
+    // A replacement for a missing file: the desktop asks for one; the runner
+    // only notes the file and keeps the path. True when path names a replacement.
+    bool replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const;
+    bool isRunner() const;
     void readTopLevelLine();
     void readComments();
     void readProfile();
@@ -46,6 +53,7 @@ private:
     void readSection(bool soils, std::string_view opening);
     void readRunOptions();
     void readRunOption(const std::string& key);
+    void readRunnerRunOption(const std::string& key);
 
     project& p_;
     std::optional<trov::LineReader> in_;

@@ -41,11 +41,30 @@ std::string managementVersionText() {
     return gConfiguration ? gConfiguration->getManagementVersion() : std::string("98.4");
 }
 
+// Where the file entries lead: the desktop's data folders, the absolute paths of
+// the hand-off to the runner, or the bare names the runner itself writes.
+enum class EntryForm { Relative, HandOff, BareName };
+
 struct WriteForm {
     std::string versionText;
-    bool runner = false;
+    EntryForm entries = EntryForm::Relative;
     int simulationYears = 0;
+    bool contouringLine = true;
 };
+
+std::string bareName(std::string_view path) {
+    return fs::path(trov::normalizeSeparators(std::string(path))).filename().string();
+}
+
+// One file entry in the form asked for, given the desktop's folder of its kind.
+std::string entryText(const WriteForm& form, std::string_view path, std::string_view folder) {
+    switch (form.entries) {
+        case EntryForm::HandOff: return absoluteIn(path, folder);
+        case EntryForm::BareName: return bareName(path);
+        case EntryForm::Relative: break;
+    }
+    return relativeTo(path, folder);
+}
 
 void writeSections(std::ostream& out, const char* block, const BreakList& list, float projectLength,
                    const std::function<std::string(size_t, const ProfileBreak&)>& fileText) {
@@ -77,28 +96,28 @@ void writeProjectFile(const project& p, std::ostream& out, bool withHeader, cons
     out << trov::strprintf("Landuse = %d\n", p.landuse()) << trov::strprintf("Length = %.3f\n", p.getLength());
 
     out << "Profile {\n";
-    if (p.isInlineProfile() && !form.runner && p.profile()) {
+    if (p.isInlineProfile() && form.entries == EntryForm::Relative && p.profile()) {
         out << "   Data {\n";
         p.profile()->writeProjectData(out);
         out << "   }\n";
     } else {
-        const std::string& slopes = gDirectories.getSlopesDir();
-        const std::string path = form.runner ? absoluteIn(p.profileFile(), slopes) : relativeTo(p.profileFile(), slopes);
+        const std::string path = entryText(form, p.profileFile(), gDirectories.getSlopesDir());
         out << trov::strprintf("   File = \"%s\"\n", path.c_str());
     }
     out << "}\n";
 
-    const std::string climatePath = form.runner ? absoluteIn(p.climateFile(), gDirectories.climatesDir())
-                                                : relativeTo(p.climateFile(), gDirectories.climateGeneratorDir());
+    // The hand-off names the climate under the climates folder, the desktop under the generator's.
+    const std::string climatePath =
+        entryText(form, p.climateFile(),
+                  form.entries == EntryForm::HandOff ? gDirectories.climatesDir() : gDirectories.climateGeneratorDir());
     out << "Climate {\n" << trov::strprintf("   File = \"%s\"\n", climatePath.c_str()) << "}\n";
 
-    writeSections(out, "Soil", p.soilBreaks(), p.getLength(), [&](size_t, const ProfileBreak& b) {
-        return form.runner ? absoluteIn(b.file(), gDirectories.soilsDir()) : relativeTo(b.file(), gDirectories.soilsDir());
-    });
+    writeSections(out, "Soil", p.soilBreaks(), p.getLength(),
+                  [&](size_t, const ProfileBreak& b) { return entryText(form, b.file(), gDirectories.soilsDir()); });
     writeSections(out, "Management", p.managementBreaks(), p.getLength(), [&](size_t i, const ProfileBreak& b) {
-        if (form.runner)
+        if (form.entries == EntryForm::HandOff)
             return trov::joinPath(gDirectories.getRunsDir(), trov::strprintf("%d_FLDOP.rot", static_cast<int>(i) + 1));
-        return relativeTo(b.file(), gDirectories.getManagementsDir());
+        return entryText(form, b.file(), gDirectories.getManagementsDir());
     });
 
     out << "RunOptions {\n" << trov::strprintf("   Version = %d\n", p.runOptionsVersion());
@@ -120,19 +139,24 @@ void writeProjectFile(const project& p, std::ostream& out, bool withHeader, cons
     if (p.wants(ProjectOutput::Plant)) writeFlagLine(out, "PlantFile");
     if (p.wants(ProjectOutput::Animal)) writeFlagLine(out, "AnimalFile");
     out << trov::strprintf("   SimulationYears = %d\n", form.simulationYears)
-        << (p.smallEventBypass() ? "   SmallEventByPass = 1\n" : "   SmallEventByPass = 0\n")
-        << (p.usesContouring2012() ? "   Contouring2012 = 1\n" : "   Contouring2012 = 0\n") << "}\n";
+        << (p.smallEventBypass() ? "   SmallEventByPass = 1\n" : "   SmallEventByPass = 0\n");
+    if (form.contouringLine) out << (p.usesContouring2012() ? "   Contouring2012 = 1\n" : "   Contouring2012 = 0\n");
+    out << "}\n";
 }
 
 }  // namespace
 
 bool project::write(std::ostream& out, bool withHeader) const {
-    writeProjectFile(*this, out, withHeader, {managementVersionText(), false, simulationYears_});
+    // The runner's own projects name their files by bare name, found again in its working directory.
+    if (runnerForm_)
+        writeProjectFile(*this, out, withHeader, {"98.6", EntryForm::BareName, simulationYears_, false});
+    else
+        writeProjectFile(*this, out, withHeader, {managementVersionText(), EntryForm::Relative, simulationYears_, true});
     return static_cast<bool>(out);
 }
 
 bool project::writeRunnerProject(std::ostream& out, bool withHeader, int years) const {
-    writeProjectFile(*this, out, withHeader, {"98.6", true, years});
+    writeProjectFile(*this, out, withHeader, {"98.6", EntryForm::HandOff, years, true});
     return static_cast<bool>(out);
 }
 

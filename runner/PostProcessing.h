@@ -1,0 +1,23 @@
+#pragma once
+// After a normal hillslope run the runner turns the model's outputs into plain
+// text series in the output folder for outside consumers: plot files per OFE
+// and for the whole hillslope, a yields list and a yearly event-loss list.
+
+class project;
+
+struct PlotFileOptions {
+    bool keepGraphFile = false;  // a run of more than 10 years loses it otherwise
+    bool soilWaterAndVegetation = false;
+};
+
+// The plot files from the graphics output, for a continuous simulation that
+// asked for one.
+void writePlotFiles(project& p, const PlotFileOptions& options);
+
+// "yields.txt": each crop type of the crop yield output with its yield, for a
+// continuous simulation that asked for the yield output.
+void writeYieldsFile(project& p);
+
+// "avgloss_qest_yearly.txt": the soil loss of each simulated year from the
+// event output, in tons per acre; returns the yearly average (0 without events).
+float writeYearlyEventLossFile(project& p);

@@ -1,0 +1,35 @@
+// The desktop's hand-off of a project to the runner, run through the real runhost.
+
+#include <gtest/gtest.h>
+
+#include "engine/config/DatabaseTestSupport.h"
+#include "engine/projects/Project.h"
+#include "platform/core/Reporter.h"
+#include "runner/RunnerTestSupport.h"
+
+using HandOff = database_test::SampleSessionTest;
+
+TEST_F(HandOff, TheDesktopsRunnerBatchRunsThroughRunhost) {
+    ASSERT_EQ(start(), 1);
+    ASSERT_TRUE(initConfiguration());
+    trov::RecordingReporter rec;
+    project p(install + "/data/projects/uniform-corn-soybean.prj");
+    ASSERT_TRUE(p.isValid());
+    // The converted managements the runner project names.
+    std::filesystem::copy_file(install + "/data/managements/corn-soybean-contour.rot", install + "/runs/1_FLDOP.rot");
+    const std::string batch = install + "/runs/trovbat.bat";
+    ASSERT_TRUE(p.writeRunnerBatch(batch, false));
+    const std::string line = testing_support::readText(batch);
+
+    // Run as the desktop does, with /bin/sh in the runs folder; the console is kept for the failure text.
+    const runner_test::Outcome out = runner_test::runCommand({"/bin/sh", batch}, install + "/runs");
+    EXPECT_EQ(out.exitCode, 0) << out.console;
+    // The batch file that started the runner is left as it was.
+    EXPECT_EQ(testing_support::readText(batch), line);
+    const std::string result = testing_support::readText(install + "/output/trovout.txt");
+    EXPECT_EQ(result.rfind("<RESULTS>\n<PRECIP>", 0), 0u) << result;
+    EXPECT_GT(runner_test::tagValue(result, "LOSS"), 0.0);
+    // The desktop reads the model's console log of its own run number.
+    const std::string log = testing_support::readText(p.runErrFileName(true));
+    EXPECT_NE(log.find("TROV COMPLETED HILLSLOPE SIMULATION SUCCESSFULLY"), std::string::npos);
+}
