@@ -27,8 +27,8 @@ public:
 DefaultReporter gDefaultReporter;
 Reporter* gReporter = nullptr;
 
-void printMessage(const std::string& caption, const std::string& text) {
-    std::printf("Message: %s\n   %s %d\n", caption.c_str(), text.c_str(), 0);
+void printMessage(const std::string& caption, const std::string& text, int code = 0) {
+    std::printf("Message: %s\n   %s %d\n", caption.c_str(), text.c_str(), code);
     std::fflush(stdout);
 }
 
@@ -42,10 +42,12 @@ Reporter* setReporter(Reporter* r) {
     return old;
 }
 
+int Reporter::errorBoxWithCode(const std::string& caption, const std::string& text, int code) {
+    return errorBox(caption, code != 0 ? text + " " + std::to_string(code) : text);
+}
+
 int showErrorBox(std::string_view caption, std::string_view text, int code) {
-    std::string full(text);
-    if (code != 0) full += " " + std::to_string(code);
-    return reporter().errorBox(std::string(caption), full);
+    return reporter().errorBoxWithCode(std::string(caption), std::string(text), code);
 }
 
 void showInfoBox(std::string_view caption, std::string_view text) {
@@ -58,6 +60,10 @@ bool askYesNo(std::string_view caption, std::string_view text) {
 
 int ConsoleReporter::errorBox(const std::string& caption, const std::string& text) {
     printMessage(caption, text);
+    return 0;
+}
+int ConsoleReporter::errorBoxWithCode(const std::string& caption, const std::string& text, int code) {
+    printMessage(caption, text, code);
     return 0;
 }
 void ConsoleReporter::infoBox(const std::string& caption, const std::string& text) {

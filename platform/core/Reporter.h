@@ -15,6 +15,8 @@ public:
     virtual ~Reporter() = default;
     // An error box: caption and the full text (the code, if any, already appended).
     virtual int errorBox(const std::string& caption, const std::string& text) = 0;
+    // An error box with its code apart; a box shows the text and a non-zero code as "%s %d".
+    virtual int errorBoxWithCode(const std::string& caption, const std::string& text, int code);
     // A plain information box.
     virtual void infoBox(const std::string& caption, const std::string& text) = 0;
     // A yes/no question; true for yes.
@@ -39,6 +41,8 @@ bool askYesNo(std::string_view caption, std::string_view text);
 class ConsoleReporter : public Reporter {
 public:
     int errorBox(const std::string& caption, const std::string& text) override;
+    // The code is printed in its own place of the line, never appended to the text.
+    int errorBoxWithCode(const std::string& caption, const std::string& text, int code) override;
     void infoBox(const std::string& caption, const std::string& text) override;
     bool askYesNo(const std::string& caption, const std::string& text) override;
     std::optional<std::string> chooseFile(const std::string& caption,

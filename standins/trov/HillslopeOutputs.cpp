@@ -242,9 +242,10 @@ bool writeHillslopeOutputs(const RunContext& run, std::string& failed) {
            note(a.plant, "rangeland plant output") && note(a.animal, "rangeland animal output");
 }
 
-// "beinpcalib.txt" holds a line "name number factor" per crop; the answer in
-// "cropyld.txt" is "name number yield energy-ratio-used" in the same order.
-void answerCalibration(const Estimate& e, const ManagementInput& management) {
+// "beinpcalib.txt" holds a line "name number factor" per crop, the number being
+// the crop's plant number in the management input; the answer in "cropyld.txt"
+// is "name number yield energy-ratio-used" in the same order.
+void answerCalibration(const Estimate& e, const ManagementInput& management, const std::string& failure) {
     std::ifstream in("beinpcalib.txt");
     if (!in) return;
     const Vegetation plants(management, e.annual(&StormDay::precipitation, false, false));
@@ -260,9 +261,15 @@ void answerCalibration(const Estimate& e, const ManagementInput& management) {
         std::string name = w[0];
         for (std::size_t i = 1; i + 2 < w.size(); ++i) name += " " + w[i];
         double ratio = 30;
-        for (const Crop& c : management.crops)
-            if (c.key == name) ratio = c.energyRatio;
-        out += strprintf("%s %d %f %f\n", name.c_str(), number, plants.yieldOf(ratio, factor), ratio * factor);
+        if (number >= 1 && static_cast<std::size_t>(number) <= management.crops.size())
+            ratio = management.crops[static_cast<std::size_t>(number - 1)].energyRatio;
+        if (failure == "badyield") {
+            out += strprintf("%s %d NaN %f\n", name.c_str(), number, ratio * factor);
+            continue;
+        }
+        // A yield that ignores the factor can never be brought to a target.
+        const double yield = plants.yieldOf(ratio, failure == "noconverge" ? 1.0 : factor);
+        out += strprintf("%s %d %f %f\n", name.c_str(), number, yield, ratio * factor);
     }
     writeText("cropyld.txt", out);
 }

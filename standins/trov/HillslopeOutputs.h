@@ -21,6 +21,6 @@ bool writeHillslopeOutputs(const RunContext& run, std::string& failed);
 
 // When the runs folder holds calibration factors ("beinpcalib.txt"), answers
 // them with the yields of the calibrated crops ("cropyld.txt").
-void answerCalibration(const Estimate& e, const ManagementInput& management);
+void answerCalibration(const Estimate& e, const ManagementInput& management, const std::string& failure);
 
 }  // namespace standin

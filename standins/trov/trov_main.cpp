@@ -10,6 +10,8 @@
 //   "nocompletion" writes the outputs but never prints the completion line
 //   "crash"        aborts after the first simulation year
 //   "slow"         sleeps 30 s after the first year, for callers that cancel it
+//   "noconverge"   answers a calibration with yields that do not follow the factors
+//   "badyield"     answers a calibration with yields printed as "NaN"
 
 #include <unistd.h>
 
@@ -41,7 +43,7 @@ void printUsage() {
         "usage: trov < answers.run\n"
         "Reads a run answer file on standard input, the input files it names, and\n"
         "writes the outputs it asks for with values from a simple erosion estimate.\n"
-        "TROV_STANDIN_FAIL=nooutput|error|nocompletion|crash|slow makes it fail on purpose.\n");
+        "TROV_STANDIN_FAIL=nooutput|error|nocompletion|crash|slow|noconverge|badyield makes it fail on purpose.\n");
 }
 
 void printBanner() {
@@ -89,9 +91,10 @@ int runHillslope(const HillslopeAnswers& a, const std::string& how) {
     if (how != "nooutput") {
         std::string failed;
         if (!writeHillslopeOutputs({a, e, management}, failed)) return fail("cannot write the output " + failed);
-        answerCalibration(e, management);
+        answerCalibration(e, management, how);
     }
-    if (how != "nocompletion") std::printf("\n TROV COMPLETED HILLSLOPE SIMULATION SUCCESSFULLY\n");
+    // The desktop takes the line only at the start of a line, without blanks.
+    if (how != "nocompletion") std::printf("\nTROV COMPLETED HILLSLOPE SIMULATION SUCCESSFULLY\n");
     return 0;
 }
 

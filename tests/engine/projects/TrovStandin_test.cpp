@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/projects/GraphDataFile.h"
 #include "engine/projects/GraphParFile.h"
@@ -132,7 +134,8 @@ TEST_F(TrovStandin, OutputsReadBackWithTheReaders) {
     ASSERT_EQ(r.exitCode, 0) << r.console;
     EXPECT_NE(r.console.find(" SIMULATION YEAR =     1\n"), std::string::npos);
     EXPECT_NE(r.console.find(" SIMULATION YEAR =     2\n"), std::string::npos);
-    EXPECT_NE(r.console.find(std::string("\n ") + kCompleted + "\n"), std::string::npos);
+    // The desktop takes the completion line only at the very start of a line.
+    EXPECT_NE(r.console.find(std::string("\n") + kCompleted + "\n"), std::string::npos);
 
     const HillslopeResults loss = results();
     EXPECT_NEAR(loss.precipitation(), 36 * 30.0, 0.01);
@@ -305,3 +308,37 @@ TEST_F(TrovStandin, WatershedRunRoutesTheHillslopes) {
 }
 
 }  // namespace
+
+// Yields of "cropyld.txt" for the factors written to "beinpcalib.txt".
+std::vector<std::string> calibrationYields(const fs::path& runs) {
+    std::vector<std::string> yields;
+    std::istringstream lines(readText(runs / "cropyld.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name, number, yield;
+        words >> name >> number >> yield;
+        yields.push_back(yield);
+    }
+    return yields;
+}
+
+TEST_F(TrovStandin, CalibrationYieldsFollowTheFactorsUnlessToldOtherwise) {
+    struct Case {
+        std::string fail;
+        bool follows;
+    };
+    for (const Case& c : {Case{"", true}, Case{"noconverge", false}}) {
+        std::vector<double> yields;
+        for (const char* factor : {"1.000000", "1.500000"}) {
+            writeText(runs / "beinpcalib.txt", std::string("CORN 1 ") + factor + "\n");
+            ASSERT_EQ(run(answers(true, 1, 2), c.fail).exitCode, 0);
+            const auto y = calibrationYields(runs);
+            ASSERT_EQ(y.size(), 1u);
+            yields.push_back(std::stod(y[0]));
+        }
+        EXPECT_EQ(yields[1] > yields[0] * 1.1, c.follows) << c.fail;
+    }
+    writeText(runs / "beinpcalib.txt", "CORN 1 1.000000\n");
+    ASSERT_EQ(run(answers(true, 1, 2), "badyield").exitCode, 0);
+    EXPECT_EQ(calibrationYields(runs), std::vector<std::string>{"NaN"});
+}

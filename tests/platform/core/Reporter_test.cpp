@@ -39,7 +39,9 @@ TEST(Reporter, ConsoleReporterPrintsMessageLines) {
     trov::Reporter* old = trov::setReporter(&console);
     testing::internal::CaptureStdout();
     trov::showErrorBox("Caption", "Body");
+    // The code takes its own place in the line, not a second one after the text.
+    trov::showErrorBox("Error in project file", "Missing { on profile statement", 47);
     std::string out = testing::internal::GetCapturedStdout();
     trov::setReporter(old);
-    EXPECT_EQ(out, "Message: Caption\n   Body 0\n");
+    EXPECT_EQ(out, "Message: Caption\n   Body 0\nMessage: Error in project file\n   Missing { on profile statement 47\n");
 }
