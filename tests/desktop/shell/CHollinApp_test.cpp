@@ -23,7 +23,14 @@ using qt_testing::ModalDriver;
 
 namespace {
 
-class CHollinAppTest : public StartedShell {};
+class CHollinAppTest : public StartedShell {
+protected:
+    // The model programs are the installation files start-up looks for.
+    void removeModels() {
+        fs::remove_all(install / "trov");
+        fs::create_directory(install / "trov");
+    }
+};
 
 // Chooses a folder in the folder browser, or cancels it with an empty text.
 ModalDriver::Handler chooseFolder(const std::string& folder) {
@@ -94,7 +101,7 @@ TEST_F(CHollinAppTest, TheLastCommandLineItemIsTheStartProject) {
 }
 
 TEST_F(CHollinAppTest, MissingInstallFilesAskAndNoEndsAtOnce) {
-    fs::remove(install / "trov" / "trov_2024");
+    removeModels();
     rec.answerYesNo(false);
     EXPECT_TRUE(endsAtOnce(start(), -1));
     ASSERT_EQ(rec.entries().size(), 1u);
@@ -103,7 +110,7 @@ TEST_F(CHollinAppTest, MissingInstallFilesAskAndNoEndsAtOnce) {
 }
 
 TEST_F(CHollinAppTest, ASearchedFolderWithoutTheFilesEndsAtOnce) {
-    fs::remove(install / "trov" / "trov_2024");
+    removeModels();
     testing_support::TempDir empty;
     rec.answerYesNo(true);
     modals.then(chooseFolder(empty.str()));
@@ -112,7 +119,7 @@ TEST_F(CHollinAppTest, ASearchedFolderWithoutTheFilesEndsAtOnce) {
 }
 
 TEST_F(CHollinAppTest, ASearchedFolderWithTheFilesBecomesTheInstallation) {
-    fs::remove(install / "trov" / "trov_2024");
+    removeModels();
     testing_support::TempDir other;
     testing_support::copySampleInstall(other.path());
     fs::copy_file(profilePath(), other / "trovdesk" / "default.pro", fs::copy_options::overwrite_existing);
@@ -124,7 +131,7 @@ TEST_F(CHollinAppTest, ASearchedFolderWithTheFilesBecomesTheInstallation) {
 }
 
 TEST_F(CHollinAppTest, ACancelledSearchGoesOnAndEndsWhenTheCatalogueIsMissing) {
-    fs::remove(install / "trov" / "trov_2024");
+    removeModels();
     fs::remove(install / "trovdesk" / "database.txt");
     rec.answerYesNo(true);
     modals.then(chooseFolder(""));
