@@ -1,5 +1,6 @@
 #include "engine/config/ContourDB.h"
 
+#include "engine/config/EngineVariant.h"
 #include "engine/config/ManagementVersion.h"
 #include "engine/config/RecordBodyReader.h"
 #include "platform/core/Format.h"
@@ -20,7 +21,7 @@ void ContourRecord::readBody(LineSource& in) {
 
 void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay, bool withKey,
                                     int contouring2012) const {
-    writeManagement(out, firstDay, lastDay, withKey, contouring2012, managementVersionCode());
+    writeManagement(out, firstDay, lastDay, withKey, contouring2012, contourVersionCode());
 }
 
 void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay, bool withKey, int contouring2012,
@@ -31,6 +32,8 @@ void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay
     const auto& v = values_;
     if (versionCode == kManagementVersion984)
         out << trov::strprintf("%.5f %.5f %.5f %.5f\n\n", v[0], v[1], v[2], v[3]);
+    else if (runnerForms())  // the runner has no Contouring2012 option
+        out << trov::strprintf("%.5f %.5f %.5f %.5f  %d %d\n\n", v[0], v[1], v[2], v[3], firstDay, lastDay);
     else
         out << trov::strprintf("%.5f %.5f %.5f %.5f  %d %d %d\n\n", v[0], v[1], v[2], v[3], firstDay, lastDay,
                                contouring2012);

@@ -29,6 +29,14 @@ public:
     void setValue(int index, float value);
     bool isFragile() const { return p_.fragility == 1; }
 
+    // The runner's crop-yield calibration: whether the crop takes part, the yield
+    // it aims at, and a fourth value kept unread. Set from the key line of a
+    // rotation file's crop block; 0 for records of database files.
+    int getCalibrateFlag() const { return calibration_.flag; }
+    float getTargetYield() const { return calibration_.targetYield; }
+    float getFourthValue() const { return calibration_.fourth; }
+    void setCalibration(int flag, float targetYield, float fourth) { calibration_ = {flag, targetYield, fourth}; }
+
     // The comment lines, then the plant parameter lines of a record file (always
     // with parameter 33).
     void print(std::ostream& out) const override;
@@ -63,7 +71,14 @@ private:
 
     void writeParameterLines(std::ostream& out, bool withParameter33) const;
 
+    struct Calibration {
+        int flag = 0;
+        float targetYield = 0;
+        float fourth = 0;
+    };
+
     Parameters p_;
+    Calibration calibration_;
 };
 
 class CropDB : public RecordDatabase<CropRecord> {

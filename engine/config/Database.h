@@ -23,6 +23,9 @@ class LineSource;
 // Case-insensitive name order of the record lists (ASCII letters as lower case, then bytes).
 int compareNamesIgnoringCase(std::string_view a, std::string_view b);
 
+// The path of a database that lives in memory only: its records never come from its own path.
+inline constexpr std::string_view kPlaceholderDatabasePath = "not_a_database";
+
 class Database {
 public:
     // What the writer does with an existing user record file of the name it picked.
@@ -83,11 +86,22 @@ public:
 
     // Writes "\t%d total records\n" and every record's body.
     virtual void print(std::ostream& out) const;
-    virtual void printNames(std::ostream&) const {}
+    // The runner's forms: "%d records in database\n", then "*<key>*\n" per record
+    // in list order. The desktop's prints nothing.
+    virtual void printNames(std::ostream& out) const;
     // Reads a record file of the frame into this database; the number of records read.
     virtual int load(const std::string& path, int typeCode) = 0;
-    // Record blocks carried by rotation files are not turned into records here.
-    virtual int loadModern(LineSource&, int) { return 0; }
+    // A record block carried by a rotation file (the kinds: RecordDatabase). This
+    // base, which has no block reader, prints an error and reads nothing.
+    virtual int loadModern(LineSource& in, int typeCode);
+    // The kind's own load (RecordDatabase); this base prints an error and reads nothing.
+    virtual int loadLocal(const std::string& path, int typeCode);
+    // The runner's block reader: records from the stream's position up to a line
+    // whose first character other than blanks and tabs is '}' (or the end),
+    // each a key line, a name line, three comment lines and the kind's parameter
+    // lines; blank and comment lines between them are passed over. Silent. The
+    // stream is left after the closing line. The number of records read.
+    int readRecordBlock(LineSource& in, int typeCode);
 
     // Record files and user records. A folder of nothing means the user database folder.
     int loadMore(const std::string& path);
@@ -108,7 +122,9 @@ public:
     static std::optional<std::string> skipComments(LineSource& in);
 
     // Parameter definitions.
+    // In the runner's forms the placeholder path has no definitions: nothing is read.
     bool loadParameterDefinitions(const std::string& databasePath, bool checkVersion);
+    // The eleven outlet-structure files of the data folder (the runner's: <root>/data).
     void loadStructureDefinitions(const std::string& databasePath);
     // True after the crop definition file had another version: the box was shown
     // and the database has neither definitions nor records.
@@ -136,6 +152,8 @@ protected:
     DatabaseRecord* addNewRecord(std::unique_ptr<DatabaseRecord> record);
     // The record-file frame around the kind's bodies.
     int readRecords(LineSource& in, int typeCode, const std::string& userFileStem = {});
+    // Before a record file is opened: the runner's initial-condition kind names it on standard output.
+    void announceLoad(const std::string& path) const;
     // Every kind's destructor: a dirty database saves to the user database folder.
     void saveIfDirty();
 

@@ -2,11 +2,13 @@
 
 #include "engine/config/Database.h"
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/LineSource.h"
 #include "engine/config/TextScanner.h"
 #include "platform/core/Reporter.h"
 
 bool Database::loadParameterDefinitions(const std::string& databasePath, bool checkVersion) {
+    if (runnerForms() && databasePath == kPlaceholderDatabasePath) return true;
     std::optional<TextLineSource> in = TextLineSource::fromFile(databasePath + ".par");
     if (!in) return true;  // no definitions: the editor has nothing to list
     std::string version;
@@ -22,11 +24,12 @@ bool Database::loadParameterDefinitions(const std::string& databasePath, bool ch
 }
 
 void Database::loadStructureDefinitions(const std::string&) {
+    const std::string folder = runnerForms() ? runnerRootDir() + "/data" : gDirectories.getDataSubdir();
     for (int g = 0; g < kStructureGroupCount; ++g) {
         auto& group = structureGroups_[static_cast<size_t>(g)];
         group.clear();
         std::optional<TextLineSource> in =
-            TextLineSource::fromFile(gDirectories.getDataSubdir() + "/" + std::string(structureDefinitionFile(g)));
+            TextLineSource::fromFile(folder + "/" + std::string(structureDefinitionFile(g)));
         std::string first;
         if (!in || !in->nextLine(first)) continue;
         group = readStructureDefinitions(*in);

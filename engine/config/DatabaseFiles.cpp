@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 #include "engine/config/Database.h"
 #include "engine/config/DatabaseKinds.h"
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/LineSource.h"
 #include "engine/config/TextScanner.h"
 #include "platform/core/Files.h"
@@ -61,6 +63,8 @@ int Database::readRecords(LineSource& in, int typeCode, const std::string& userF
 
         std::string name;
         if (!in.nextLine(name)) break;
+        // The runner's operation kind shows every record's name line as it is read.
+        if (runnerForms() && isOperationsDB()) std::printf("%s\n\n", name.c_str());
         // In the old layout the name line is comment line 0 as well, and a
         // leading backtick is not part of the name.
         const bool backtick = oldLayout && !name.empty() && name.front() == '`';
@@ -81,6 +85,7 @@ int Database::readRecords(LineSource& in, int typeCode, const std::string& userF
 }
 
 int Database::loadMore(const std::string& path) {
+    announceLoad(path);
     std::optional<TextLineSource> in = TextLineSource::fromFile(trov::normalizeSeparators(path));
     if (!in) return 0;
     return readRecords(*in, typeCode_);
@@ -166,8 +171,9 @@ void Database::saveAll(const std::optional<std::string>& folder, ExistingFiles e
     dirty_ = false;
 }
 
+// The runner's databases live in memory only: nothing is written back.
 void Database::saveIfDirty() {
-    if (dirty_) save();
+    if (dirty_ && !runnerForms()) save();
 }
 
 std::optional<std::string> Database::findUserFile() const {

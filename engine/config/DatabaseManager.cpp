@@ -210,7 +210,8 @@ int DatabaseManager::readDefinitions(LineSource& source, int typeCode) {
     Database*& slot = slots_[static_cast<size_t>(typeCode)];
     if (!slot && made) {
         // An in-memory database: no file, no records.
-        slot = keep(createDatabase(typeCode, databaseKind(typeCode)->catalogueName, "not_a_database", 1, false));
+        slot = keep(
+            createDatabase(typeCode, databaseKind(typeCode)->catalogueName, kPlaceholderDatabasePath, 1, false));
         databases_.append(slot);
     }
     return slot ? slot->loadModern(source, typeCode) : 0;

@@ -36,6 +36,12 @@ public:
     static constexpr size_t kMaxHidden = 50;
 
     explicit DatabaseManager(const std::string& cataloguePath);
+    // The runner's manager (call it in the runner's forms): no catalogue, user
+    // databases or sprinklers, only the empty definition databases CropDef,
+    // OpCropDef, IniCropDef, ChannelDef and ImpoundmentDef, in that order, each
+    // with the placeholder path. Records reach it through addDatabaseFile, the
+    // kinds' loads and readDefinitions; nothing it holds is ever saved.
+    static std::unique_ptr<DatabaseManager> createDefinitionDatabases();
     // Destroys the listed databases in list order (each dirty one saves its
     // modified records), then the sprinkler database (which saves when changed).
     ~DatabaseManager();
@@ -94,6 +100,9 @@ public:
     const std::vector<std::string>& hiddenList() const { return hidden_; }
 
 private:
+    struct DefinitionDatabasesOnly {};
+    explicit DatabaseManager(DefinitionDatabasesOnly);
+
     void readHiddenList();
     void readCatalogue(LineSource& in);
     void addCatalogueDatabase(int typeCode, const std::string& kindWord, const std::string& path);

@@ -1,6 +1,7 @@
 #include "engine/config/IniDB.h"
 
 #include "engine/config/DatabaseManager.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/ManagementVersion.h"
 #include "engine/config/RecordBodyReader.h"
 #include "engine/config/RecordExport.h"
@@ -69,8 +70,9 @@ void IniRecord::readBody(LineSource& in) {
     body.readLine({&whole_.rtyp});
     body.readLine({&value(14), &value(15), &value(16), &value(17), &value(18)});
     const size_t last = body.read({&value(19), &value(20), &value(21), &value(22)}, 2).value_or(0);
-    if (last < 3) value(21) = 0;
-    if (last < 4) value(22) = 0;
+    // The runner marks the short form by -1 in both, which its writer tells apart.
+    if (last < 3) value(21) = value(22) = runnerForms() ? kShortLastLine : 0.0f;
+    else if (last < 4) value(22) = 0;
 }
 
 void IniRecord::print(std::ostream& out) const { writeManagement(out, false); }
@@ -94,7 +96,10 @@ void IniRecord::writeManagement(std::ostream& out, bool withKey, int versionCode
     out << rtypLine(whole_.rtyp);
     out << strprintf("%.5f %.5f %.5f %.5f %.5f\n", double(value(14)), double(value(15)), double(value(16)),
                      double(value(17)), double(value(18)));
-    if (withKey && versionCode == kManagementVersion984)
+    // The runner writes the short form for a record that was read in it, whatever the version.
+    const bool shortLine =
+        runnerForms() ? value(21) <= kShortLastLine : withKey && versionCode == kManagementVersion984;
+    if (shortLine)
         out << strprintf("%.5f %.5f\n\n\n", double(value(19)), double(value(20)));
     else
         out << strprintf("%.5f %.5f %.5f %.5f\n\n\n", double(value(19)), double(value(20)), double(value(21)),

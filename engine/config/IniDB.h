@@ -20,6 +20,9 @@
 class IniRecord : public DatabaseRecord {
 public:
     static constexpr int kLastParameter = 22;
+    // The runner's forms: parameters 21 and 22 of a record whose last line gave
+    // fewer than three values, which then writes that line with two values.
+    static constexpr float kShortLastLine = -1.0f;
 
     IniRecord(std::string_view key, std::string_view name) : DatabaseRecord(key, name) {}
 

@@ -1,6 +1,7 @@
 #include "engine/config/OperationsDB.h"
 
 #include "engine/config/CropOperationsSupport.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/ManagementVersion.h"
 #include "engine/config/NumberLines.h"
 #include "engine/config/RecordBodyReader.h"
@@ -154,6 +155,8 @@ void OperationsRecord::writeManagement(std::ostream& out, bool withKey) const {
     if (withKey) out << getKey() << '\n';
     printComments(out);
     writeParameterLines(out, managementVersionCode() != kManagementVersion984);
+    // The runner's entry ends with two empty lines.
+    if (runnerForms()) out << '\n';
 }
 
 void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int eventType, int /*disturbFlag*/,
@@ -164,23 +167,36 @@ void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int 
     residue.printComments(out);
     out << trov::strprintf("%d  #landuse\n", p_.landuse);
     out << trov::strprintf("%.4f %.4f %d\n", static_cast<double>(v[0]), static_cast<double>(v[1]), p_.rows);
+    const bool runner = runnerForms();
     switch (eventType) {
         case 6: out << "12   # residue addition - disturb\n"; break;
-        case 7: out << "13  # residue removal (flat) - disturb \n"; break;
-        case 25: out << "19  # residue removal (tand and flat) - disturb \n"; break;
+        case 7:
+            out << (runner ? "13  # residue removal - disturb \n" : "13  # residue removal (flat) - disturb \n");
+            break;
+        case 25:
+            out << (runner ? "19  # residue removal by fraction - disturb \n"
+                           : "19  # residue removal (tand and flat) - disturb \n");
+            break;
         default: break;
     }
     out << joinFloats(formatFixed4, v.subspan(5, 9)) << '\n';
     const double first = static_cast<double>(firstAmount);
+    const double second = static_cast<double>(secondAmount);
     switch (eventType) {
-        case 7: out << trov::strprintf("%.4f #  amount\n\n\n", first); break;
+        case 7: out << trov::strprintf(runner ? "%.4f #  amount\n" : "%.4f #  amount\n\n\n", first); break;
         case 6:
             out << trov::strprintf("%d  # plant index\n", plantIndex);
             out << trov::strprintf("%.4g # amount\n\n\n", first);
             break;
         case 25:
-            out << trov::strprintf("%.4f #  amount flat\n", static_cast<double>(secondAmount));
-            out << trov::strprintf("%.4f #  amount standing\n\n\n", first);
+            // The runner writes the standing amount first.
+            if (runner) {
+                out << trov::strprintf("%.4f #  stand amount\n", first);
+                out << trov::strprintf("%.4f #  flat amount\n\n\n", second);
+            } else {
+                out << trov::strprintf("%.4f #  amount flat\n", second);
+                out << trov::strprintf("%.4f #  amount standing\n\n\n", first);
+            }
             break;
         default: break;
     }
@@ -194,19 +210,23 @@ void OperationsRecord::writeBuiltInHead(std::ostream& out, const char* title, co
     out << codeLine;
 }
 
+// The desktop's rotations give percentages; the runner writes the stored values as they are.
 void OperationsRecord::writeBurning(std::ostream& out) const {
     writeBuiltInHead(out, "Burning", "15  # burning\n");
     out << "0 0 0 0 0 0 0 0 0\n";
-    out << trov::strprintf("%.4g \n", static_cast<double>(p_.burnedStanding) / 100.0);
-    out << trov::strprintf("%.4g  \n\n\n", static_cast<double>(p_.burnedFlat) / 100.0);
+    const double scale = runnerForms() ? 1.0 : 100.0;
+    out << trov::strprintf("%.4g \n", static_cast<double>(p_.burnedStanding) / scale);
+    out << trov::strprintf("%.4g  \n\n\n", static_cast<double>(p_.burnedFlat) / scale);
 }
 
-// A shredded value above 1 is a percentage, otherwise already a fraction.
+// A shredded value above 1 is a percentage, otherwise already a fraction (the
+// runner writes the stored value as it is).
 void OperationsRecord::writeShredding(std::ostream& out) const {
     writeBuiltInHead(out, "Shredding", "14  # shredding\n");
     out << "0 0 0 0 0 0 0 0 0\n";
     const double shredded = static_cast<double>(p_.shredded);
-    out << trov::strprintf("%.4g  # amount\n\n\n", shredded > 1.0 ? shredded / 100.0 : shredded);
+    const bool percent = shredded > 1.0 && !runnerForms();
+    out << trov::strprintf("%.4g  # amount\n\n\n", percent ? shredded / 100.0 : shredded);
 }
 
 void OperationsRecord::writeHerbicide(std::ostream& out) const {

@@ -1,6 +1,7 @@
 #include "engine/config/PathMacro.h"
 
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "platform/core/Files.h"
 
 std::string expandPathMacroCopy(std::string_view path) {
@@ -8,7 +9,10 @@ std::string expandPathMacroCopy(std::string_view path) {
     size_t close = path.find(')');
     std::string_view rest = close == std::string_view::npos ? std::string_view{} : path.substr(close + 1);
     bool rootData = path.find("ROOTDATA") != std::string_view::npos;
-    std::string folder = rootData ? gDirectories.getDataSubdir() : gDirectories.getInstallDir();
+    // The runner has one root for every macro: its working directory.
+    std::string folder = runnerForms() ? runnerRootDir()
+                         : rootData    ? gDirectories.getDataSubdir()
+                                       : gDirectories.getInstallDir();
     return folder + trov::normalizeSeparators(rest);
 }
 

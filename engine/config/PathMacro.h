@@ -1,6 +1,7 @@
 #pragma once
 // Catalogue path macros: "$(ROOTDATA)\x" stands for <install>/data/x, any other
 // "$(...)" for the install directory. Stored paths may use '\\'; it is read as '/'.
+// In the runner's forms every "$(...)" stands for the runner's working directory.
 
 #include <string>
 #include <string_view>

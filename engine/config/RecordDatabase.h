@@ -14,6 +14,7 @@
 
 #include "engine/config/Database.h"
 #include "engine/config/DatabaseKinds.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/LineSource.h"
 
 template <class Rec>
@@ -29,9 +30,14 @@ public:
     }
 
     int load(const std::string& path, int typeCode) final {
+        announceLoad(path);
         std::optional<TextLineSource> in = TextLineSource::fromFile(path);
         return in ? readRecords(*in, typeCode) : 0;
     }
+
+    // The desktop keeps no records of a rotation file's blocks; the runner reads them.
+    int loadModern(LineSource& in, int typeCode) override { return runnerForms() ? readRecordBlock(in, typeCode) : 0; }
+    int loadLocal(const std::string& path, int typeCode) override { return load(path, typeCode); }
 
 protected:
     RecordDatabase(std::string_view name, std::string_view path, int flag, bool loadRecords, int typeCode)

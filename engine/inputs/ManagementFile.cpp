@@ -4,21 +4,25 @@
 #include "engine/inputs/ManagementFile.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/Session.h"
+#include "engine/config/EngineVariant.h"
+#include "engine/config/ManagementVersion.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/Rotation.h"
+#include "platform/core/BuildInfo.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kBuildTime = __TIME__;
 
 constexpr const char* kPlantBanner = "#######################\n# Plant Section       #\n#######################\n\n";
 constexpr const char* kOperationBanner = "#######################\n# Operation Section   #\n#######################\n\n";
@@ -56,8 +60,13 @@ ManagementFile::ManagementFile(ManagementProject& project) : project_(project) {
 
 bool ManagementFile::writeFirstPass(std::ostream& out, Counts& counts) {
     using trov::strprintf;
-    out << (gConfiguration ? gConfiguration->getManagementVersion() : std::string("98.4")) << '\n';
-    out << "#\n#\n#\n#\n\n";
+    const bool runner = runnerForms();
+    out << managementFileVersionText() << '\n';
+    // The runner's second line names its build.
+    if (runner)
+        out << strprintf("#\n# Build Version: %s %s\n#\n#\n\n", trov::buildDateText().c_str(), kBuildTime);
+    else
+        out << "#\n#\n#\n#\n\n";
     out << strprintf("%d # number of OFE's\n", project_.buildOfeTable());
     out << strprintf("%d # (total) years in simulation\n\n", project_.getSimulationYears());
 
@@ -70,7 +79,7 @@ bool ManagementFile::writeFirstPass(std::ostream& out, Counts& counts) {
     counts.initial = writeInitialConditionSection(out);
     out << kSurfaceBanner;
     writeSurfaceEffectsSection(out);
-    out << kContourBanner << "*CONTOUR_COUNT*\n";
+    out << kContourBanner << (runner ? "*CONTOUR_COUNT*\n\n" : "*CONTOUR_COUNT*\n");
     counts.contours = writeContourSection(out);
     out << kDrainageBanner << "*DRAIN_COUNT*\n\n";
     counts.drains = writeDrainageSection(out);
@@ -107,6 +116,7 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     ManagementLookup lookup;
     IndexedYears years(project_);
     failed_ = false;
+    temporaryMissing_ = false;
     unreadableReported_ = false;
     const int run = project_.getRunNumber();
     const fs::path finalPath = fs::path(runsFolder) / trov::strprintf("p%d.man", run);
@@ -132,6 +142,10 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     }
 
     std::ifstream in(firstPath);
+    if (!in && runnerForms()) {
+        std::printf("%s: %s\n", "File not found: ", firstPath.string().c_str());
+        temporaryMissing_ = true;
+    }
     std::ofstream out(finalPath, std::ios::out | std::ios::trunc);
     // The temporary file lives only through the call, also when the copy fails.
     auto giveUp = [&] {

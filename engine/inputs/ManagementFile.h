@@ -55,6 +55,9 @@ public:
     const std::vector<YearlyScenario>& scenarios() const { return scenarios_; }
     // True once the generation has refused data or reported a fault of its own.
     bool failed() const { return failed_; }
+    // The runner's forms: the second pass found no "p%d_1.man" to read (it has
+    // printed "File not found: "); the runner then ends with -1.
+    bool temporaryFileMissing() const { return temporaryMissing_; }
 
 private:
     struct Counts {
@@ -75,5 +78,6 @@ private:
     ManagementProject& project_;
     std::vector<YearlyScenario> scenarios_;
     bool failed_ = false;
+    bool temporaryMissing_ = false;
     bool unreadableReported_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class CropRecord;
 class rotation;
 
 class ManagementProject {
@@ -26,4 +27,8 @@ public:
     virtual int getRunNumber() const = 0;
     virtual int getSimulationYears() const = 0;
     virtual bool usesContouring2012() const = 0;
+
+    // The runner's forms offer the project's crop-yield calibration table every
+    // crop the plant section writes, once per file; the desktop offers none.
+    virtual void addCalibrationCrop(const CropRecord&) {}
 };

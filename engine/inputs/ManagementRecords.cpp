@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/config/CropDB.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/IniDB.h"
 #include "engine/config/RangeDB.h"
 #include "engine/config/ResidueDB.h"
@@ -48,7 +49,12 @@ int ManagementFile::writePlantSection(std::ostream& out) {
 
 int ManagementFile::numberPlantRecords(rotation& r, std::ostream& out, int lastNumber) {
     int last = lastNumber;
-    auto number = [&](CropRecord& crop) { return numberAtFirstUse(crop, last, [&] { crop.writeManagement(out, true); }); };
+    auto number = [&](CropRecord& crop) {
+        return numberAtFirstUse(crop, last, [&] {
+            crop.writeManagement(out, true);
+            if (runnerForms()) project_.addCalibrationCrop(crop);
+        });
+    };
     if (!r.isCropland()) {
         for (const auto& e : r.events()) {
             if (e->getType() != range_event::Plant) continue;

@@ -6,8 +6,10 @@
 #include "engine/config/ContourDB.h"
 #include "engine/config/CropDB.h"
 #include "engine/config/DrainDB.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/IniDB.h"
 #include "engine/config/IniRangeDB.h"
+#include "engine/config/ManagementVersion.h"
 #include "engine/config/OperationsDB.h"
 #include "engine/config/RangeDB.h"
 #include "engine/config/ResidueDB.h"
@@ -182,7 +184,7 @@ int rotation::writeContourRecords(std::ostream& out, int nextNumber, bool contou
     if (!isCropland()) return 0;
     const int option = contouring2012 ? 1 : 0;
     int last = nextNumber;
-    if (!laterManagementVersion()) {
+    if (contourVersionCode() == kManagementVersion984) {
         for (const auto& e : events_) {
             if (e->getType() != StartContour && e->getType() != StopContour) continue;
             auto* contour = managementRecordOf<ContourRecord>(*e);
@@ -244,7 +246,9 @@ void rotation::writeResidueOperations(const ResidueRecord& residue, int eventTyp
     switch (eventType) {
         case ResidueAddition: out << key << "     # ResidueAddition\n"; break;
         case ResidueRemoval: out << key << "      # ResidueRemoval\n"; break;
-        default: out << key << "      # ResidueRemovalStandFlat\n"; break;
+        default:
+            out << key << (runnerForms() ? "      # ResidueRemovalFrac\n" : "      # ResidueRemovalStandFlat\n");
+            break;
     }
     residue.printComments(out);
     out << "1  # landuse <CROPLAND>\n";

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 #include "engine/config/DatabaseManager.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/LineSource.h"
 #include "engine/config/ManagementVersion.h"
 #include "engine/config/OperationsDB.h"
@@ -234,6 +236,7 @@ void RotationReader::readInitialConditions() {
 void RotationReader::skipDescription() {
     while (nextLine())
         if (atClosingBrace()) return;
+    if (runnerForms()) std::fprintf(stderr, "Missing ending } in description section.\n");
     trov::showErrorBox("Error in project file", "Missing ending } in description section.");
 }
 
@@ -331,8 +334,11 @@ void RotationReader::readParameters(rotationEvent& event) {
         case crop_event::Silage:
             if (readsBuiltIns) attachBuiltIn(event);
             break;
-        case crop_event::Burning:
         case crop_event::ResidueRemovalFrac:
+            // The runner takes the fractions from the event's residue record.
+            if (runnerForms()) break;
+            [[fallthrough]];
+        case crop_event::Burning:
             readFloatInto(0);
             skipSeparator();
             readFloatInto(1);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/config/EngineVariant.h"
 #include "engine/config/GrazeDB.h"
 #include "engine/config/ManagementVersion.h"
 #include "engine/config/ResidueDB.h"
@@ -175,9 +176,10 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
     return true;
 }
 
+// The runner attaches none: its treatments are operations of the operation section.
 void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
     using namespace crop_event;
-    if (!scenario.isAnnualOrFallow()) return;
+    if (!scenario.isAnnualOrFallow() || runnerForms()) return;
     const bool later = laterManagementVersion();
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
         const int day = e.getDayOfYear();

@@ -32,7 +32,11 @@ public:
     void dump(std::ostream& out) const;
     // The element and layer lines of a channel soil for the watershed soil input;
     // a rill erodibility or critical shear below 1e-8 takes the soil's own.
+    // In the runner's forms the soil's own values are written whatever is given,
+    // and an OFE line for 7777 and above has five values.
     void writeChannelOfe(std::ostream& out, int versionCode, float rillErodibility, float criticalShear) const;
+    // The runner's form: the soil's own rill erodibility and critical shear.
+    void writeChannelOfe(std::ostream& out, int versionCode) const;
 
     const std::string& getPath() const { return path_; }
     void setPath(std::string_view path);

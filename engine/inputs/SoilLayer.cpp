@@ -6,12 +6,14 @@
 #include "platform/core/Format.h"
 
 int soilLayer::valueCount(int versionCode) {
+    versionCode = soilLayerLayout(versionCode);
     if (versionCode == kSoilLayout10) return 10;
     if (versionCode == kSoilLayout11) return 11;
     return 6;
 }
 
 int soilLayer::read(const std::string& line, int versionCode) {
+    versionCode = soilLayerLayout(versionCode);
     const char* text = line.c_str();
     if (versionCode == kSoilLayout10)
         return std::sscanf(text, "%f %f %f %f %f %f %f %f %f %f", &depth_, &bulkDensity_, &ksat_, &fieldCapacity_,
@@ -23,6 +25,7 @@ int soilLayer::read(const std::string& line, int versionCode) {
 }
 
 void soilLayer::write(std::ostream& out, int versionCode) const {
+    versionCode = soilLayerLayout(versionCode);
     if (versionCode == kSoilLayout10)
         out << trov::strprintf("\t%.6f \t%.6f \t%.6f \t%.6f \t%.3f \t%.3f \t%.3f \t%.3f \t%.3f \t%.3f\n", depth_,
                                bulkDensity_, ksat_, fieldCapacity_, wiltingPoint_, sand_, clay_, organic_, cec_,
@@ -37,6 +40,7 @@ void soilLayer::write(std::ostream& out, int versionCode) const {
 }
 
 void soilLayer::writeChannel(std::ostream& out, int versionCode) const {
+    versionCode = soilLayerLayout(versionCode);
     if (versionCode == kSoilLayout10)
         out << trov::strprintf("   %.0f %.1f %.1f %.3f %.1f %.1f %.3f %.3f %.3f %.3f\n", depth_, bulkDensity_, ksat_,
                                fieldCapacity_, wiltingPoint_, sand_, clay_, organic_, cec_, rock_);

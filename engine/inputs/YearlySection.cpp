@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/GrazeDB.h"
 #include "engine/config/ManagementVersion.h"
 #include "engine/config/ResidueDB.h"
@@ -59,8 +60,12 @@ void writeAnnualCuttings(std::ostream& out, const YearlyScenario& s) {
     }
 }
 
-void writeHeader(std::ostream& out, int running, int total) {
-    out << strprintf("#\n# Yearly scenario %d of %d\n#\n", running, total);
+// The runner's header names the scenario's management kind.
+void writeHeader(std::ostream& out, int running, int total, int kind) {
+    if (runnerForms())
+        out << strprintf("#\n# Yearly scenario %d of %d (type=%d)\n#\n", running, total, kind);
+    else
+        out << strprintf("#\n# Yearly scenario %d of %d\n#\n", running, total);
     out << strprintf("Year %d \n", running);
     out << "\n\n\n";
 }
@@ -156,14 +161,14 @@ int ManagementFile::countExtraYearlyScenarios(int count) const {
 }
 
 void ManagementFile::writeYearlyScenario(std::ostream& out, const YearlyScenario& s, int& running, int total) const {
-    writeHeader(out, ++running, total);
+    writeHeader(out, ++running, total, s.kind);
     if (!s.isCropland()) {
         writeRangelandScenario(out, s);
         return;
     }
     writeCroplandScenario(out, s);
     for (int i = 1; i <= extraScenarios(s); ++i) {
-        writeHeader(out, ++running, total);
+        writeHeader(out, ++running, total, s.kind);
         writeYearlyScenarioLines(out, s, i);
     }
 }
@@ -200,16 +205,24 @@ void ManagementFile::writeCroplandScenario(std::ostream& out, const YearlyScenar
 void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario& s) const {
     out << strprintf("%d # management <perennial>\n", s.kind);
     out << strprintf("   %d # senescence date \n", s.senescence);
+    // The runner's dates carry the year as well.
+    const bool runner = runnerForms();
     const Date p = dateOf(s.startDay);
-    if (s.startDay < s.endDay || s.endDay <= 0)
-        out << strprintf("   %d # perennial plant date --- %d /%d\n", s.startDay, p.month, p.day);
-    else
+    if (s.startDay >= s.endDay && s.endDay > 0)
         out << "   0 # perennial plant date\n";
+    else if (runner)
+        out << strprintf("   %d # perennial plant date --- %d /%d /%d\n", s.startDay, p.month, p.day, s.plantingYear);
+    else
+        out << strprintf("   %d # perennial plant date --- %d /%d\n", s.startDay, p.month, p.day);
     const Date e = dateOf(s.endDay);
-    out << strprintf("   %d # perennial stop growth date --- %d/%d\n", s.endDay, e.month, e.day);
+    if (runner)
+        out << strprintf("   %d # perennial stop growth date --- %d/%d/%d\n", s.endDay, e.month, e.day, s.harvestYear);
+    else
+        out << strprintf("   %d # perennial stop growth date --- %d/%d\n", s.endDay, e.month, e.day);
     writeRowWidth(out, s);
 
     if (!s.cuttings.empty()) {
+        // The runner writes every cutting with its fraction.
         bool withFractions = true;
         if (s.cuttingType == crop_event::CutPerennial) {
             out << "   1 # crop management - <perennial cutting and removal>\n";
@@ -223,7 +236,7 @@ void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario
         out << strprintf("      %d # number of cuttings \n", static_cast<int>(s.cuttings.size()));
         for (const auto& c : s.cuttings) {
             const Date d = dateOf(c.day);
-            if (withFractions)
+            if (withFractions || runner)
                 out << strprintf("         %d %f # cutting date --- %d/%d\n", c.day, double(c.fraction), d.month,
                                  d.day);
             else
@@ -339,14 +352,19 @@ void ManagementFile::writeYearlyScenarioLines(std::ostream& out, const YearlySce
     writeResidueManagement(out, s, i);
 }
 
+// The runner's listing lies in its own output folder and labels the months short.
 void ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const {
     namespace fs = std::filesystem;
-    const fs::path folder = gDirectories.getOutputDir();
+    const bool runner = runnerForms();
+    const fs::path folder = runner ? fs::path(runnerRootDir()) / "output" : fs::path(gDirectories.getOutputDir());
     std::error_code ec;
     if (!fs::exists(folder / "debug.txt", ec)) return;
-    static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",
-                                                         "May",     "June",     "July",      "August",
-                                                         "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kLongMonths{"January", "February", "March",     "April",
+                                                             "May",     "June",     "July",      "August",
+                                                             "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kShortMonths{"Jan:", "Feb:", "Mar:", "Apr:", "May:", "Jun:",
+                                                              "Jul:", "Aug:", "Sep:", "Oct:", "Nov:", "Dec:"};
+    const auto& months = runner ? kShortMonths : kLongMonths;
     static constexpr std::array<int, 12> kMonthStarts{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     std::ofstream numbers(folder / "cropnumbers.txt");
     std::ofstream types(folder / "croptypes.txt");
@@ -355,8 +373,8 @@ void ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calend
         size_t month = 0;
         for (int d = 1; d <= YearCalendar::kDays; ++d) {
             if (month < kMonthStarts.size() && d == kMonthStarts[month]) {
-                numbers << strprintf("\n%s", kMonths[month]);
-                types << strprintf("\n%s", kMonths[month]);
+                numbers << strprintf("\n%s", months[month]);
+                types << strprintf("\n%s", months[month]);
                 ++month;
             }
             const YearCalendar::Day& day = calendars[static_cast<size_t>(y)].day(d);

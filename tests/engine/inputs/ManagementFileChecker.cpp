@@ -186,7 +186,8 @@ private:
         const auto at = countLine(bannerLine + 2, end, "# looper; number of Yearly Scenarios");
         if (!at) return -1;
         const int count = *leadingInt(lines_[*at]);
-        static const std::regex header(R"(^# Yearly scenario (\d+) of (\d+)$)");
+        // The runner's headers add the scenario's management kind.
+        static const std::regex header(R"(^# Yearly scenario (\d+) of (\d+)( \(type=\d+\))?$)");
         std::vector<size_t> starts;
         for (size_t i = *at + 1; i < end; ++i) {
             std::smatch m;
