@@ -134,7 +134,7 @@ bool project::writeSoilInput() const {
     text += trov::strprintf("%d %d\n", static_cast<int>(ofes_.size()), first.getLineFlag());
     for (const OfeEntry& e : ofes_) {
         const soil& s = e.soilOfOfe ? *e.soilOfOfe : first;
-        if (major == kSoilLayout11)
+        if (soilOfeLineHasFiveValues(major))
             text += trov::strprintf("'%s' '%s' %d %f %f %f %f %f\n", s.getName().c_str(), s.getTexture().c_str(),
                                     s.getLayerCount(), s.getAlbedo(), s.getInitialSaturation(),
                                     s.getInterrillErodibility(), s.getRillErodibility(), s.getCriticalShear());
