@@ -2,20 +2,26 @@
 // start-up alone, both on a copy of the sample installation carrying the
 // benchmark catalogue of bench/BenchInstall.h. The difference is what the shell
 // adds: checks, extension, templates, frame, first window. The run ends with the
-// ratio of the two.
+// ratio of the two: once from the two benchmarks, and once from start-ups run in
+// pairs, one of each close together, which a machine busy with other work
+// disturbs far less than two runs some seconds apart.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "bench/BenchInstall.h"
 #include "desktop/shell/CHollinApp.h"
@@ -38,9 +44,18 @@ QApplication& application() {
     return *app;
 }
 
-// A copy of the laid-out sample installation with the benchmark catalogue, without the start screen.
+// A copy of the laid-out sample installation with the benchmark catalogue, without
+// the start screen; removed when the program ends.
 fs::path install() {
-    static fs::path dir;
+    struct Copy {
+        fs::path dir;
+        ~Copy() {
+            std::error_code ec;
+            if (!dir.empty()) fs::remove_all(dir, ec);
+        }
+    };
+    static Copy copy;
+    fs::path& dir = copy.dir;
     if (!dir.empty()) return dir;
     dir = fs::temp_directory_path() / ("trov-desktop-bench-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -56,14 +71,32 @@ fs::path install() {
 // The engine alone runs beside a QApplication as it does in the program: the
 // application's threads and locale alone make the engine's start-up slower, and
 // that is no cost of the shell.
+void startEngine(const std::string& dir) {
+    benchmark::DoNotOptimize(initInterface(dir + "/trovdesk/database.txt", dir, dir, dir));
+    benchmark::DoNotOptimize(initConfiguration());
+}
+
+std::unique_ptr<CHollinApp> startDesktop(const std::string& program, CHollinApp::Outcome& outcome) {
+    auto app = std::make_unique<CHollinApp>(program, std::vector<std::string>{});
+    outcome = app->InitInstance();
+    QCoreApplication::processEvents();
+    return app;
+}
+
+void stopDesktop(std::unique_ptr<CHollinApp> app) {
+    app.reset();
+    termInterface();
+    CSplashWnd::hideIfShown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_EngineStartup(benchmark::State& state) {
     application();
     const std::string dir = install().string();
     trov::RecordingReporter quiet;  // no boxes; installs itself for the run
     fs::current_path(dir);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(initInterface(dir + "/trovdesk/database.txt", dir, dir, dir));
-        benchmark::DoNotOptimize(initConfiguration());
+        startEngine(dir);
         state.PauseTiming();
         termInterface();
         state.ResumeTiming();
@@ -76,18 +109,54 @@ void BM_DesktopStartup(benchmark::State& state) {
     trov::RecordingReporter quiet;
     for (auto _ : state) {
         quiet.clear();
-        auto app = std::make_unique<CHollinApp>(program, std::vector<std::string>{});
-        const auto outcome = app->InitInstance();
-        QCoreApplication::processEvents();
+        CHollinApp::Outcome outcome;
+        auto app = startDesktop(program, outcome);
         benchmark::DoNotOptimize(outcome);
         if (outcome.kind != CHollinApp::Outcome::Kind::Run) state.SkipWithError("the desktop did not start");
         state.PauseTiming();
-        app.reset();
-        termInterface();
-        CSplashWnd::hideIfShown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopDesktop(std::move(app));
         state.ResumeTiming();
     }
+}
+
+// The median over pairs of desktop / engine, each start-up timed as in the
+// benchmarks and each after one of its own kind, as there; nothing when the
+// desktop did not start.
+std::optional<double> pairedRatio(int pairs) {
+    using Clock = std::chrono::steady_clock;
+    application();
+    const std::string dir = install().string();
+    const std::string program = (install() / "trovdesk" / "trovdesk").string();
+    trov::RecordingReporter quiet;
+    const auto engine = [&] {
+        fs::current_path(dir);
+        const auto t0 = Clock::now();
+        startEngine(dir);
+        const auto t1 = Clock::now();
+        termInterface();
+        return std::chrono::duration<double>(t1 - t0).count();
+    };
+    bool started = true;
+    const auto desktop = [&] {
+        quiet.clear();
+        CHollinApp::Outcome outcome;
+        const auto t0 = Clock::now();
+        auto app = startDesktop(program, outcome);
+        const auto t1 = Clock::now();
+        started = started && outcome.kind == CHollinApp::Outcome::Kind::Run;
+        stopDesktop(std::move(app));
+        return std::chrono::duration<double>(t1 - t0).count();
+    };
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; ++i) {
+        engine();
+        const double e = engine();
+        desktop();
+        ratios.push_back(desktop() / e);
+    }
+    if (!started) return std::nullopt;
+    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
+    return ratios[static_cast<std::size_t>(pairs / 2)];
 }
 
 }  // namespace
@@ -120,8 +189,12 @@ int main(int argc, char** argv) {
     const auto& t = reporter.perIteration;
     const auto engine = t.find("BM_EngineStartup");
     const auto desktop = t.find("BM_DesktopStartup");
-    if (engine != t.end() && desktop != t.end() && engine->second > 0)
+    if (engine != t.end() && desktop != t.end() && engine->second > 0) {
         std::cout << "desktop / engine start-up: " << desktop->second / engine->second << " (shell adds "
                   << (desktop->second - engine->second) << " ms)\n";
+        constexpr int kPairs = 30;
+        if (const auto paired = pairedRatio(kPairs))
+            std::cout << "desktop / engine start-up, median of " << kPairs << " pairs: " << *paired << "\n";
+    }
     return 0;
 }

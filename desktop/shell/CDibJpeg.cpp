@@ -112,5 +112,8 @@ bool decode(std::FILE* file, CDib& dib) {
 bool loadJpegIntoDib(const std::string& path, CDib& dib) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return false;
-    return decode(file.get(), dib);
+    if (decode(file.get(), dib)) return true;
+    // A decode that fails half-way leaves no image, so that nobody draws its remains.
+    dib.clear();
+    return false;
 }

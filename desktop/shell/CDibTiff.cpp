@@ -107,8 +107,13 @@ int CDib::readTiff(const std::string& path) {
     h.xPelsPerMeter = kPixelsPerMetre;
     h.yPelsPerMeter = kPixelsPerMetre;
     createHeader(h, static_cast<std::size_t>(defaultColourCount(h.bitCount)));
+    // A load that fails half-way leaves no image, so that nobody draws its remains.
+    const auto fail = [this] {
+        clear();
+        return 0;
+    };
     if (t.photometric == PHOTOMETRIC_PALETTE) {
-        if (!fillFromColourMap(tif.get(), colourTable_)) return 0;
+        if (!fillFromColourMap(tif.get(), colourTable_)) return fail();
     } else if (h.bitCount == 8) {
         fillGreyRamp(colourTable_, t.photometric == PHOTOMETRIC_MINISWHITE);
     }
@@ -126,7 +131,7 @@ int CDib::readTiff(const std::string& path) {
         const std::uint32_t rows = std::min(rowsPerStrip, t.length - row);
         const auto stripBytes = static_cast<tmsize_t>(rows * t.scanline);
         if (TIFFReadEncodedStrip(tif.get(), TIFFComputeStrip(tif.get(), row, 0), strip.data(), stripBytes) == -1)
-            return 0;
+            return fail();
         for (std::uint32_t r = 0; r < rows; ++r)
             copyRow(strip.data() + r * t.scanline, bits_.data() + std::size_t{rowStep} * --destRow, t.width,
                     t.bytesPerPixel);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -36,6 +37,7 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
+#include "platform/qt/StandardIcons.h"
 #include "platform/qt/View.h"
 
 namespace {
@@ -172,9 +174,9 @@ QAction* CMainFrame::action(int id) {
 }
 
 QIcon CMainFrame::standardIcon(QStyle::StandardPixmap picture) {
-    // The style decodes every size of a picture each time it is asked; commands sharing one share it.
+    // Commands sharing a picture share its icon, and so the sizes read of it.
     auto it = icons_.find(picture);
-    if (it == icons_.end()) it = icons_.emplace(picture, style()->standardIcon(picture)).first;
+    if (it == icons_.end()) it = icons_.emplace(picture, trov::qt::standardIcon(*style(), picture)).first;
     return it->second;
 }
 
@@ -192,6 +194,9 @@ void CMainFrame::showMenu(int resource) {
     if (resource == currentMenu_) return;
     currentMenu_ = resource;
     QMenuBar* bar = menuBar();
+    // Clearing the bar only takes the menus off it; they go after the current event,
+    // as the command that changed the window may come from one of them.
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
     bar->clear();
     std::map<QString, QMenu*> menus;
     for (const MenuEntry& e : menuResource(resource)) {

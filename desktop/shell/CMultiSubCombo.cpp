@@ -9,12 +9,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <vector>
 
 #include "engine/config/TextScanner.h"
 #include "platform/core/Files.h"
+#include "platform/qt/StandardIcons.h"
 
 namespace {
 
@@ -50,12 +52,6 @@ MultiSubEntry entryOf(const QModelIndex& index) {
     return e;
 }
 
-QPixmap entryIcon(const MultiSubEntry& e) {
-    const QStyle* style = QApplication::style();
-    if (!e.isFolder) return style->standardIcon(QStyle::SP_FileIcon).pixmap(QSize(16, 15));
-    return style->standardIcon(e.expanded ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon).pixmap(QSize(17, 15));
-}
-
 // Icon and last name component, indented by level; selected entries white on black.
 class MultiSubDelegate : public QStyledItemDelegate {
 public:
@@ -70,7 +66,7 @@ public:
         const QRect r = option.rect;
         painter->save();
         painter->fillRect(r, paper);
-        painter->drawPixmap(r.left() + e.level * CMultiSubCombo::kIndent, r.top(), entryIcon(e));
+        painter->drawPixmap(r.left() + e.level * CMultiSubCombo::kIndent, r.top(), iconFor(e));
         QRect text = r;
         text.setLeft(r.left() + e.level * CMultiSubCombo::kIndent + kTextGap);
         painter->setPen(ink);
@@ -81,6 +77,23 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), CMultiSubCombo::kItemHeight};
     }
+
+private:
+    // Made at the first paint, not at every entry's: the style reads its picture files each time it is asked.
+    const QPixmap& iconFor(const MultiSubEntry& e) const {
+        if (!icons_) {
+            const QStyle& style = *QApplication::style();
+            const auto picture = [&style](QStyle::StandardPixmap p, QSize size) {
+                return trov::qt::standardIcon(style, p).pixmap(size);
+            };
+            icons_ = std::array<QPixmap, 3>{picture(QStyle::SP_FileIcon, {16, 15}),
+                                            picture(QStyle::SP_DirClosedIcon, {17, 15}),
+                                            picture(QStyle::SP_DirOpenIcon, {17, 15})};
+        }
+        return (*icons_)[!e.isFolder ? 0 : e.expanded ? 2 : 1];
+    }
+
+    mutable std::optional<std::array<QPixmap, 3>> icons_;
 };
 
 int rank(char c) { return c == '/' ? 0 : 1 + std::tolower(static_cast<unsigned char>(c)); }

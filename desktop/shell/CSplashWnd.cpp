@@ -24,9 +24,13 @@ void CSplashWnd::showSplash(QWidget* parent) {
     gSplash->update();
 }
 
-bool CSplashWnd::preTranslate(const QEvent* event) {
+bool CSplashWnd::preTranslate(QEvent* event) {
     if (!gSplash) return false;
     switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Claimed, so that no shortcut takes the key: the key press that follows hides the splash.
+            event->accept();
+            return true;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -13,8 +13,9 @@ public:
     static void enable(bool enabled);
     // Shows the splash over the parent unless disabled or one is shown already.
     static void showSplash(QWidget* parent);
-    // True (and the splash is hidden) for a key or mouse-button press while a splash is shown.
-    static bool preTranslate(const QEvent* event);
+    // True (and the splash is hidden) for a key or mouse-button press while a splash is shown;
+    // a key's shortcut is held back too, so the key only hides the splash.
+    static bool preTranslate(QEvent* event);
     static void hideIfShown();
     static CSplashWnd* current();
 

@@ -20,6 +20,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/qt/HelpTopics.h"
+#include "platform/qt/StandardIcons.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ CStartScreen::CStartScreen(QWidget* parent) : QDialog(parent) {
                                            [i](const Picture& p) { return p.radioIndex == i; });
         auto* button = new QToolButton(this);
         button->setObjectName(controlName(pic.control));
-        button->setIcon(style()->standardIcon(pic.icon));
+        button->setIcon(trov::qt::standardIcon(*style(), pic.icon));
         button->setIconSize(QSize(32, 32));
         connect(button, &QToolButton::clicked, this, [this, i] { selectTask(i); });
         grid->addWidget(button, i, 0);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "desktop/shell/CHollinApp.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/HelpTopics.h"
@@ -51,8 +52,9 @@ CWinterProcDlg2::CWinterProcDlg2(QWidget* parent)
     reset_ = buttons()->addButton("Reset to Defaults", QDialogButtonBox::ResetRole);
     QPushButton* help = buttons()->addButton(QDialogButtonBox::Help);
     connect(reset_, &QPushButton::clicked, this, &CWinterProcDlg2::onReset);
-    connect(help, &QPushButton::clicked, this,
-            [] { trov::qt::openHelpTopic(trov::qt::kDialogHelpBase + kDialogResource); });
+    connect(help, &QPushButton::clicked, this, [] {
+        if (CHollinApp* app = CHollinApp::instance()) app->openHelpTopic(trov::qt::kDialogHelpBase + kDialogResource);
+    });
 }
 
 QComboBox* CWinterProcDlg2::addLayerList(const QString& label) {

@@ -257,6 +257,7 @@ TEST_F(CDibTest, BadJpegGivesFalse) {
         SCOPED_TRACE(name);
         CDib dib;
         EXPECT_FALSE(quietly([&] { return loadJpegIntoDib((dir / name).string(), dib); }));
+        EXPECT_EQ(dib.getImageBytes(), 0u);
     }
     // Cut inside the pixel data: the library fills the rest and warns.
     writeText(dir / "short.jpg", good.substr(0, good.size() - 40));
@@ -407,6 +408,9 @@ TEST_F(CDibTest, UnsupportedOrDamagedTiffGivesZero) {
         SCOPED_TRACE(name);
         CDib dib;
         EXPECT_EQ(quietly([&] { return dib.readTiff((dir / name).string()); }), 0);
+        // Nothing half-read is left to draw.
+        EXPECT_EQ(dib.header(), nullptr);
+        EXPECT_EQ(dib.getImageBytes(), 0u);
     }
 }
 

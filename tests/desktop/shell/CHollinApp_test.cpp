@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QScreen>
 
 #include "desktop/shell/AppServices.h"
 #include "desktop/shell/CMainFrame.h"
+#include "desktop/shell/CWinterProcDlg2.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/ZipTestSupport.h"
@@ -212,4 +215,13 @@ TEST_F(CHollinAppTest, HelpMakesTheProgramFolderCurrentAndSaysWhenItIsMissing) {
     app->openHelpTopic(0x20000 + 217);
     EXPECT_EQ(fs::current_path(), install / "trovdesk");
     EXPECT_TRUE(rec.hasError("Error: Help not found", "Could not find Help file: " + (install / "trovdesk" / "trovdesk_help").string()));
+}
+
+TEST_F(CHollinAppTest, DialogHelpGoesThroughTheApplication) {
+    ASSERT_TRUE(runs(start()));
+    rec.clear();
+    CWinterProcDlg2 winter;
+    winter.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+    EXPECT_EQ(fs::current_path(), install / "trovdesk");
+    EXPECT_TRUE(rec.hasError("Error: Help not found"));
 }

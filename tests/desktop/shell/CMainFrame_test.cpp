@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "desktop/shell/CTrovStatusBar.h"
@@ -99,6 +100,8 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     EXPECT_EQ(frame->currentMenu(), 128);
     EXPECT_FALSE(frame->action(cmd::ZoomIn)->isEnabled());
     EXPECT_FALSE(topMenus().contains("&Option"));
+    // Only the menus of menu 128 are left: File, View, Tools with Database Maintenance, Help.
+    EXPECT_EQ(frame->menuBar()->findChildren<QMenu*>().size(), 5);
 }
 
 TEST_F(CMainFrameTest, FileNewOpensTheTemplateProjectAndItJoinsTheRecentFiles) {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QWindow>
+
+// Qt's own hook for typed keys (the one its test library uses): the key goes the
+// window system's way, so shortcuts are tried before any widget sees it.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 #include "desktop/shell/AppServices.h"
 #include "desktop/shell/CMainFrame.h"
@@ -41,6 +47,26 @@ TEST(Splash, AKeyPressHidesItAndIsNotPassedOn) {
 namespace {
 class ServicesTest : public StartedShell {};
 }  // namespace
+
+TEST_F(ServicesTest, AShortcutKeyWhileTheSplashIsUpOnlyHidesIt) {
+    ASSERT_TRUE(runs(start()));
+    ASSERT_TRUE(CSplashWnd::current());
+    QWindow* window = app->mainFrame()->windowHandle();
+    ASSERT_TRUE(window);
+    // Shortcuts serve the active window.
+    QApplication::setActiveWindow(app->mainFrame());
+    const auto pressCtrlO = [window] {
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_O, Qt::ControlModifier);
+    };
+    pressCtrlO();
+    EXPECT_FALSE(CSplashWnd::current());
+    EXPECT_EQ(modals.handled(), 0);
+    // Without the splash the same key is File > Open.
+    modals.then(qt_testing::ModalDriver::reject);
+    pressCtrlO();
+    EXPECT_EQ(modals.handled(), 1);
+}
 
 TEST_F(ServicesTest, TheUpdateCheckSaysSoWhenItCannotAsk) {
     ASSERT_TRUE(runs(start()));
