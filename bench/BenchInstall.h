@@ -4,6 +4,8 @@
 // files stay valid whatever each kind's body holds. Shared by the engine's and the
 // desktop's start-up benchmarks so that both measure the same catalogue.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +34,26 @@ namespace fs = std::filesystem;
 
 constexpr int kShippedRecords = 4000;
 constexpr int kUserRecords = 1000;
+
+// A fresh folder under the system's temporary folder, named for the program and
+// this process, and removed when the program ends.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix)
+        : path_(fs::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 inline void writeFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());

@@ -47,18 +47,11 @@ QApplication& application() {
 // A copy of the laid-out sample installation with the benchmark catalogue, without
 // the start screen; removed when the program ends.
 fs::path install() {
-    struct Copy {
-        fs::path dir;
-        ~Copy() {
-            std::error_code ec;
-            if (!dir.empty()) fs::remove_all(dir, ec);
-        }
-    };
-    static Copy copy;
-    fs::path& dir = copy.dir;
-    if (!dir.empty()) return dir;
-    dir = fs::temp_directory_path() / ("trov-desktop-bench-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    static bench::ScratchFolder folder("trov-desktop-bench-");
+    static bool made = false;
+    const fs::path& dir = folder.path();
+    if (made) return dir;
+    made = true;
     fs::copy(TROV_INSTALL_DIR, dir, fs::copy_options::recursive);
     const fs::path profile = dir / "trovdesk" / "default.pro";
     std::stringstream text;

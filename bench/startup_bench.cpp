@@ -28,10 +28,11 @@ public:
 };
 
 fs::path makeInstall() {
-    static fs::path install;
-    if (!install.empty()) return install;
-    install = fs::temp_directory_path() / ("trov-startup-bench-" + std::to_string(::getpid()));
-    fs::remove_all(install);
+    static bench::ScratchFolder folder("trov-startup-bench-");
+    static bool made = false;
+    const fs::path& install = folder.path();
+    if (made) return install;
+    made = true;
     bench::generateCatalogue(install);
     bench::writeFile(install / "trovdesk" / "trovdesk.cfg", "profile = default.pro\n");
     bench::writeFile(install / "trovdesk" / "urls.txt", "cloud-trov = \"https://cloud.trovmodel.gov/x\"\n");
