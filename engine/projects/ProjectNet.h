@@ -243,6 +243,95 @@ public:
     void renameHillslopeFiles(const std::string& newPath);
     bool exportZip(bool withClimate) const;
 
+    // ---- watershed run support: model inputs, run answer file, run, summary ----
+    // The two run types: 2 the whole watershed ("pwa%d" files), 3 the "pwb%d" files.
+    static constexpr int kWatershedRun = 2;
+    static constexpr int kPassFileRun = 3;
+
+    // Names of the run's model files: absolute (in the runs or the output
+    // folder) or as the model sees them from the runs folder, where it runs.
+    std::string passFileName(bool absolute) const { return outputFile("pass_pw", ".txt", absolute); }
+    std::string warmFileName(bool absolute) const { return outputFile("warm_pw", ".txt", absolute); }
+    std::string waterBalanceFileName(bool absolute) const { return outputFile("wat_pw", ".txt", absolute); }
+    std::string cropFileName(bool absolute) const { return outputFile("crop_pw", ".txt", absolute); }
+    std::string soilOutputFileName(bool absolute) const { return outputFile("soil_pw", ".txt", absolute); }
+    std::string plotFileName(bool absolute) const { return outputFile("plot_pw", ".txt", absolute); }
+    std::string graphFileName(bool absolute) const { return outputFile("grph_pw", ".txt", absolute); }
+    std::string eventFileName(bool absolute) const { return outputFile("ebe_pw", ".txt", absolute); }
+    std::string summaryFileName(bool absolute) const { return outputFile("sum_pw", ".txt", absolute); }
+    std::string finalSummaryFileName(bool absolute) const { return summaryFileName(absolute); }
+    std::string winterFileName(bool absolute) const { return outputFile("win_pw", ".txt", absolute); }
+    std::string yieldFileName(bool absolute) const { return outputFile("yld_pw", ".txt", absolute); }
+    std::string impoundmentFileName(bool absolute) const { return outputFile("imp_pw", ".txt", absolute); }
+    // The main watershed output, which the summary reader reads.
+    std::string lossFileName(bool absolute) const { return outputFile("loss_pw", ".txt", absolute); }
+    std::string runClimateFileName(bool absolute) const { return runFile("pw", ".cli", absolute); }
+    std::string runManagementFileName(bool absolute) const { return runFile("pw", ".man", absolute); }
+    std::string runFileName(int runType, bool absolute) const {
+        return runFile(runType == kWatershedRun ? "pwa" : "pwb", ".run", absolute);
+    }
+    std::string runSlopeFileName(bool absolute) const { return runFile("pw", ".slp", absolute); }
+    std::string runSoilFileName(bool absolute) const { return runFile("pw", ".sol", absolute); }
+    std::string runIrrigationFileName(bool absolute) const { return runFile("pw", "a.irr", absolute); }
+    std::string runErrFileName(int runType, bool absolute) const {
+        return runFile(runType == kWatershedRun ? "pwa" : "pwb", ".err", absolute);
+    }
+    std::string structureFileName(bool absolute) const { return runFile("pw", ".str", absolute); }
+    std::string channelFileName(bool absolute) const { return runFile("pw", ".chn", absolute); }
+    std::string impoundmentInputFileName(bool absolute) const { return runFile("pw", ".imp", absolute); }
+    static std::string channelWaterBalanceFileName(bool absolute) { return runDirPrefix(absolute) + "chanwb.out"; }
+    static std::string channelOutputFileName(bool absolute) { return runDirPrefix(absolute) + "chan.out"; }
+    static std::string channelRoutingInputFileName(bool absolute) { return runDirPrefix(absolute) + "chan.inp"; }
+    // "%s_pass.txt" of the i-th hillslope of the list (from 0), which its run
+    // leaves in the runs folder; empty past the end of the list.
+    std::string hillslopePassFileName(int i) const;
+    static std::string runDirPrefix(bool absolute);
+    static std::string outputDirPrefix(bool absolute);
+
+    // The model inputs, each by its full path in the runs folder. False when
+    // one could not be made; the reason has been shown.
+    bool writeStructureFile();
+    bool writeChannelFile();
+    bool writeImpoundmentFile();
+    // "pw%d.man" from the channels' managements, through a temporary hillslope
+    // project whose elements are the channels; the short form without channels.
+    bool writeChannelManagement();
+    bool writeSlopeFile();
+    bool copyClimateFile();
+    bool writeSoilFile();
+    // Removes the inputs of an earlier run, then writes them all in the
+    // model's order; false at the first that could not be made.
+    bool writeModelInputs();
+    // The channels and impoundments of the tree in the model's element order
+    // (as the last structure input numbered them).
+    std::vector<WsChannel*> channelsInElementOrder() const;
+    std::vector<WsImpoundment*> impoundmentsInElementOrder() const;
+
+    // The run answer file of the run type, with the marker "trov_ch.txt" of the
+    // channel erodibility flag; the outputs of an earlier run are removed first.
+    bool writeRunFile(int runType, int years);
+    // The batch file of the model run: one /bin/sh line feeding the run answer
+    // file of the run type to the model and its console to the log.
+    bool writeBatchFile(const std::string& batchPath, int runType) const;
+    bool needsLongRunModel() const { return true; }
+    // Runs the model through the installed runner; true when its console log
+    // shows the completion line.
+    bool runWatershedModel(int runType, int years);
+    // 0 completed, 1 a hillslope run failed, 2 the watershed run did not complete.
+    int runTotalWatershed(int years);
+    int runChannelsOnly(int years);
+
+    // Reads the main output into the outlet values and the elements; a file
+    // that cannot be opened changes nothing.
+    void readWatershedSummary();
+    void readWatershedSummary(const std::string& path);
+    // The outlet value of a code 13 to 19, converted for an English display
+    // when not metric; 0 for other codes.
+    float summaryValue(int code, bool metric) const;
+    // Every result of the outlet and the elements back to 0.
+    void clearResults();
+    // ---- end of watershed run support ----
+
 private:
     friend class WatershedReader;
     // The elements' next links follow their list.
@@ -261,6 +350,18 @@ private:
     void renameNodes(int kind, int removedNumber);
     void forgetNode(const NetworkNode* node);
     void writeFile(std::ostream& out) const;
+    // ---- watershed run support ----
+    // <prefix of the folder><stem><run number><suffix>
+    std::string runFile(std::string_view stem, std::string_view suffix, bool absolute) const;
+    std::string outputFile(std::string_view stem, std::string_view suffix, bool absolute) const;
+    void removeOldInputs() const;
+    bool startRun();
+    int runWatershedStage(int years);
+    // A run file written whole; false (reported) when it could not be.
+    static bool writeRunText(const std::string& path, std::string_view text);
+    static bool inputFailed(const std::string& path);
+    static void removeRunFile(const std::string& path);
+    // ---- end of watershed run support ----
 
     int runNumber_;
     std::vector<int> freeHillslopes_;

@@ -10,6 +10,7 @@
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/Project.h"
+#include "engine/projects/ProjectPaths.h"
 #include "engine/projects/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -17,25 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool beginsWithFolder(std::string_view path, std::string_view folder) {
-    return !folder.empty() && path.size() > folder.size() && startsWithIgnoringCase(path, folder);
-}
-
-// The text after "<folder>/" when the path lies in the folder, else the path.
-std::string relativeTo(std::string_view path, std::string_view folder) {
-    if (beginsWithFolder(path, folder)) {
-        const char separator = path[folder.size()];
-        if (separator == '/' || separator == '\\') return std::string(path.substr(folder.size() + 1));
-    }
-    return std::string(path);
-}
-
-// The path joined to the folder unless it already lies in it.
-std::string absoluteIn(std::string_view path, std::string_view folder) {
-    if (startsWithIgnoringCase(path, folder)) return std::string(path);
-    return trov::joinPath(folder, path);
-}
 
 std::string managementVersionText() {
     return gConfiguration ? gConfiguration->getManagementVersion() : std::string("98.4");
@@ -59,11 +41,11 @@ std::string bareName(std::string_view path) {
 // One file entry in the form asked for, given the desktop's folder of its kind.
 std::string entryText(const WriteForm& form, std::string_view path, std::string_view folder) {
     switch (form.entries) {
-        case EntryForm::HandOff: return absoluteIn(path, folder);
+        case EntryForm::HandOff: return pathAbsoluteIn(path, folder);
         case EntryForm::BareName: return bareName(path);
         case EntryForm::Relative: break;
     }
-    return relativeTo(path, folder);
+    return pathRelativeTo(path, folder);
 }
 
 void writeSections(std::ostream& out, const char* block, const BreakList& list, float projectLength,

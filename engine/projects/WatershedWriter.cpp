@@ -8,6 +8,7 @@
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/ProjectNet.h"
+#include "engine/projects/ProjectPaths.h"
 #include "engine/projects/Timestamp.h"
 #include "engine/projects/WatershedFolders.h"
 #include "platform/core/Files.h"
@@ -16,15 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The text after "<folder>/" when the path lies in the folder; otherwise the
-// whole path, which reads back as it is.
-std::string relativeTo(std::string_view path, std::string_view folder) {
-    if (!folder.empty() && path.size() > folder.size() + 1 && startsWithIgnoringCase(path, folder) &&
-        (path[folder.size()] == '/' || path[folder.size()] == '\\'))
-        return std::string(path.substr(folder.size() + 1));
-    return std::string(path);
-}
 
 std::string point(const char* key, float x, float y) {
     return trov::strprintf("      %s = (%.3f,%.3f)\n", key, static_cast<double>(x), static_cast<double>(y));
@@ -129,14 +121,14 @@ void ProjectNet::writeFile(std::ostream& out) const {
     for (const std::string& line : comments_) out << line;
     out << "}\n"
         << "Climate {\n"
-        << trov::strprintf("   File = \"%s\"\n", relativeTo(climatePath_, gDirectories.climateGeneratorDir()).c_str())
+        << trov::strprintf("   File = \"%s\"\n", pathRelativeTo(climatePath_, gDirectories.climateGeneratorDir()).c_str())
         << "}\n"
         << trov::strprintf("Size = (%d,%d)\n", width_, height_) << "Units = Meters\n"
         << trov::strprintf("Orientation = %f\n", static_cast<double>(orientation_))
         << trov::strprintf("Scale = %f\n", static_cast<double>(scale_));
     if (imagePath_)
         out << "Image {\n"
-            << trov::strprintf("   File = \"%s\"\n", relativeTo(*imagePath_, gDirectories.getBackgroundsDir()).c_str())
+            << trov::strprintf("   File = \"%s\"\n", pathRelativeTo(*imagePath_, gDirectories.getBackgroundsDir()).c_str())
             << "}\n";
     else
         out << trov::strprintf("Color = %u\n", colour_);

@@ -73,6 +73,9 @@ public:
     float summaryValue(int code, bool metric) const;
     float dischargeVolume() const { return results_.dischargeVolume; }
     float sedimentYield() const { return results_.sedimentYield; }
+    // ---- watershed run support ----
+    void clearResults() { results_ = {}; }
+    // ---- end of watershed run support ----
 
 private:
     friend class ProjectNet;

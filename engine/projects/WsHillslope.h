@@ -140,6 +140,9 @@ public:
     float soilLoss() const { return soilLoss_; }
     float sedimentYield() const { return sedimentYield_; }
     float deposition() const { return deposition_; }
+    // ---- watershed run support ----
+    void clearResults() { precipitation_ = runoff_ = soilLoss_ = sedimentYield_ = deposition_ = 0; }
+    // ---- end of watershed run support ----
 
     // "H<n>", with the project file renamed to match and written.
     void renumber(int n);

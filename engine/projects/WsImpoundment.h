@@ -58,6 +58,9 @@ public:
     float resultValue(int code, bool metric) const { return summaryValue(code, metric); }
     float dischargeVolume() const { return results_.dischargeVolume; }
     float sedimentYield() const { return results_.sedimentYield; }
+    // ---- watershed run support ----
+    void clearResults() { results_ = {}; }
+    // ---- end of watershed run support ----
 
 private:
     friend class ProjectNet;

@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <vector>
 
 #include "Inputs.h"
 #include "TextFiles.h"
@@ -54,17 +55,56 @@ HillTotals readPass(const std::string& path, std::map<Date, Storm>& storms) {
     return h;
 }
 
-// The node lines of the structure input begin with the node's kind: 2 channel, 3 impoundment.
-void countElements(const std::string& path, int& channels, int& impoundments) {
+// One element of the structure input: "kind  h2 h1 h3  c2 c1 c3  i2 i1 i3  # element ...",
+// the hillslopes by their numbers, the channels and impoundments by their
+// element numbers (0 for an empty slot), every upstream element listed before.
+struct Element {
+    int kind = 0;  // 2 channel, 3 impoundment
+    int number = 0;
+    std::vector<int> hillslopes, upstream;
+    double water = 0, sedimentKg = 0;
+};
+
+std::vector<Element> readStructure(const std::string& path) {
     bool found = false;
     const auto lines = readLines(path, found);
-    channels = impoundments = 0;
+    std::vector<Element> elements;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::istringstream in(lines[i]);
-        int kind = 0;
-        if (!(in >> kind)) continue;
-        if (kind == 2) ++channels;
-        if (kind == 3) ++impoundments;
+        Element e;
+        int slots[9] = {};
+        std::string hash;
+        if (!(in >> e.kind)) continue;
+        for (int& slot : slots) in >> slot;
+        if (!(in >> hash >> e.number) || hash != "#") continue;
+        for (int k = 0; k < 9; ++k) {
+            if (slots[k] <= 0) continue;
+            (k < 3 ? e.hillslopes : e.upstream).push_back(slots[k]);
+        }
+        elements.push_back(e);
+    }
+    return elements;
+}
+
+// Each element passes on what reaches it, less what it holds back.
+void route(std::vector<Element>& elements, const std::vector<HillTotals>& hills) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        Element& e = elements[i];
+        for (int h : e.hillslopes) {
+            if (h < 1 || static_cast<std::size_t>(h) > hills.size()) continue;
+            const HillTotals& x = hills[static_cast<std::size_t>(h - 1)];
+            e.water += x.runoff / 1000.0 * x.area();
+            e.sedimentKg += x.sedimentKg;
+        }
+        for (int up : e.upstream)
+            for (std::size_t j = 0; j < i; ++j)
+                if (elements[j].number == up) {
+                    e.water += elements[j].water;
+                    e.sedimentKg += elements[j].sedimentKg;
+                }
+        const bool channel = e.kind == 2;
+        e.water *= channel ? kChannelWater : 1.0;
+        e.sedimentKg *= channel ? kChannelSediment : kImpoundmentSediment;
     }
 }
 
@@ -80,8 +120,8 @@ bool runWatershed(const WatershedAnswers& a, std::string& failed) {
     std::map<Date, Storm> storms;
     std::vector<HillTotals> hills;
     for (const std::string& pass : a.hillslopePasses) hills.push_back(readPass(pass, storms));
-    int channels = 0, impoundments = 0;
-    countElements(a.structure, channels, impoundments);
+    std::vector<Element> elements = readStructure(a.structure);
+    route(elements, hills);
 
     double area = 0, precipitationM3 = 0, runoffM3 = 0, soilLossKg = 0, sedimentKg = 0;
     for (const HillTotals& h : hills) {
@@ -91,9 +131,9 @@ bool runWatershed(const WatershedAnswers& a, std::string& failed) {
         soilLossKg += h.soilLoss * h.area();
         sedimentKg += h.sedimentKg;
     }
-    const double water = runoffM3 * (channels > 0 ? kChannelWater : 1.0);
-    double outletSediment = sedimentKg * (channels > 0 ? kChannelSediment : 1.0);
-    for (int i = 0; i < impoundments; ++i) outletSediment *= kImpoundmentSediment;
+    // The last element listed is the outlet.
+    const double water = elements.empty() ? runoffM3 : elements.back().water;
+    const double outletSediment = elements.empty() ? sedimentKg : elements.back().sedimentKg;
     const double tonnes = outletSediment / 1000.0;
     const double hectares = area / 10000.0;
 
@@ -111,13 +151,11 @@ bool runWatershed(const WatershedAnswers& a, std::string& failed) {
     }
     t += "\n Channels and Impoundments\n   Element   Number   Discharge volume   Sediment yield\n"
          "                         (m^3)            (tonne)\n   ------------------------------------------\n\n";
-    // Downstream elements carry more: the last one listed is the outlet.
-    const int elements = channels + impoundments;
-    for (int c = 1; c <= channels; ++c)
-        t += strprintf("   Channel   %d   %12.2f   %12.4f\n", c, water * c / std::max(1, elements),
-                       tonnes * c / std::max(1, elements));
-    for (int i = 1; i <= impoundments; ++i)
-        t += strprintf("   Impoundment   %d   %12.2f   %12.4f\n", i, water * 0.95, tonnes);
+    // In element order; channels and impoundments each counted in the order of their inputs.
+    int channels = 0, impoundments = 0;
+    for (const Element& e : elements)
+        t += strprintf(e.kind == 2 ? "   Channel   %d   %12.2f   %12.4f\n" : "   Impoundment   %d   %12.2f   %12.4f\n",
+                       e.kind == 2 ? ++channels : ++impoundments, e.water, e.sedimentKg / 1000.0);
     t += "\n";
     t += strprintf("   The average annual precipitation produced %.2f mm over the watershed.\n",
                    area > 0 ? precipitationM3 / area * 1000.0 : 0.0);

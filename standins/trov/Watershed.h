@@ -1,8 +1,9 @@
 #pragma once
 // A watershed run: the hillslopes' pass files give their totals and storms;
-// the channels and impoundments of the structure input route them to the
-// outlet with fixed losses (10 % of the water, 20 % of the sediment in the
-// channels, half the sediment in each impoundment).
+// the channels and impoundments of the structure input route them down the
+// tree to the outlet, the last element listed, with fixed losses (10 % of the
+// water and 20 % of the sediment in each channel, half the sediment in each
+// impoundment).
 
 #include <string>
 

@@ -1,0 +1,24 @@
+#pragma once
+// How project files name their input files: relative to the data folder of
+// the file's kind when the file lies in it, else by its full path.
+
+#include <string>
+#include <string_view>
+
+#include "engine/config/TextScanner.h"
+#include "platform/core/Files.h"
+
+// The text after "<folder>/" when the path lies in the folder (letter case
+// ignored); otherwise the whole path, which reads back as it is.
+inline std::string pathRelativeTo(std::string_view path, std::string_view folder) {
+    if (!folder.empty() && path.size() > folder.size() + 1 && startsWithIgnoringCase(path, folder) &&
+        (path[folder.size()] == '/' || path[folder.size()] == '\\'))
+        return std::string(path.substr(folder.size() + 1));
+    return std::string(path);
+}
+
+// The path joined to the folder unless it already lies in it.
+inline std::string pathAbsoluteIn(std::string_view path, std::string_view folder) {
+    if (startsWithIgnoringCase(path, folder)) return std::string(path);
+    return trov::joinPath(folder, path);
+}
