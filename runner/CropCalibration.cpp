@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/config/CropDB.h"
 #include "engine/config/TextScanner.h"
 #include "engine/projects/OutputText.h"
+#include "engine/projects/Project.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -18,7 +18,6 @@ using trov::strprintf;
 namespace {
 
 constexpr std::size_t kLineLimit = 254;
-constexpr int kBeinpIndex = 3;  // the third value of the first ten-value line
 constexpr int kLastSecantAttempt = 7;
 constexpr int kLastStepAttempt = 13;
 constexpr float kStep = 0.15f;
@@ -74,21 +73,11 @@ bool CropCalibration::addCalibrationCrop(const std::string& name, float baseBein
     return true;
 }
 
-bool CropCalibration::addCalibrationCrop(const CropRecord& crop) {
-    return addCalibrationCrop(crop.getName(), crop.getValue(kBeinpIndex), false, 0.0f);
-}
-
-void CropCalibration::addNumberedCrops(CropDB& crops) {
-    std::vector<CropRecord*> numbered;
-    for (DatabaseRecord* r = crops.firstRecord(); r; r = crops.nextRecord())
-        if (r->getManagementIndex() > 0) numbered.push_back(static_cast<CropRecord*>(r));
-    std::stable_sort(numbered.begin(), numbered.end(), [](const CropRecord* a, const CropRecord* b) {
-        return a->getManagementIndex() < b->getManagementIndex();
-    });
-    for (const CropRecord* c : numbered)
-        if (!addCalibrationCrop(*c)) {
+void CropCalibration::addCrops(std::span<const CalibrationCropOffer> crops) {
+    for (const CalibrationCropOffer& c : crops)
+        if (!addCalibrationCrop(c.name, c.baseBeinp, c.wanted, c.targetYield)) {
             trov::showErrorBox(kCaption, strprintf("More than %d crops: %s is not calibrated",
-                                                   static_cast<int>(kMaxCrops), c->getName().c_str()));
+                                                   static_cast<int>(kMaxCrops), c.name.c_str()));
             return;
         }
 }
@@ -136,23 +125,32 @@ void CropCalibration::copyInRuns(const std::string& from, const std::string& to)
     fs::copy_file(inRuns(from), inRuns(to), fs::copy_options::overwrite_existing, ec);
 }
 
+void CropCalibration::report(CalibrationCrop& c, const std::string& text) {
+    if (c.reported || !c.wanted) return;
+    c.reported = true;
+    trov::showErrorBox(kCaption, text);
+}
+
+// The step divides by nothing: the next run takes factor 1.0 and the schedule goes on.
+void CropCalibration::holdAtOne(CalibrationCrop& c, const std::string& why) {
+    c.factor = 1.0f;
+    report(c, strprintf("%s: %s; the next run takes factor 1.0", c.name.c_str(), why.c_str()));
+}
+
 void CropCalibration::giveUp(CalibrationCrop& c, const std::string& why) {
     c.factor = 1.0f;
-    if (c.givenUp) return;
     c.givenUp = true;
-    if (c.wanted)
-        trov::showErrorBox(kCaption, strprintf("%s cannot be calibrated: %s; its factor stays 1.0", c.name.c_str(),
-                                               why.c_str()));
+    report(c, strprintf("%s cannot be calibrated: %s; its factor stays 1.0", c.name.c_str(), why.c_str()));
 }
 
 // Ratio, then the secant through the first run and this one, then fixed steps.
 void CropCalibration::adjustFactor(CalibrationCrop& c, int attempt, float bias) {
     const double target = c.targetYield, yield = c.modelYield, first = c.firstYield, base = c.baseBeinp;
     if (attempt == 0) {
-        if (yield <= 0) return giveUp(c, "the model gives it no yield");
+        if (yield <= 0) return holdAtOne(c, "the model gives it no yield");
         c.factor = static_cast<float>(target / yield);
     } else if (attempt <= kLastSecantAttempt) {
-        if (yield == first || base == 0) return giveUp(c, "its yield does not follow its factor");
+        if (yield == first || base == 0) return holdAtOne(c, "its yield does not follow its factor");
         c.factor = static_cast<float>((base + (c.beinpUsed - base) * (target - first) / (yield - first)) / base);
     } else if (attempt <= kLastStepAttempt) {
         c.factor = bias < 0 ? c.factor - kStep : c.factor + kStep;
@@ -181,7 +179,7 @@ bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, 
             const bool measurable = c.targetYield > 0;
             const float bias = measurable ? (c.targetYield - c.modelYield) / c.targetYield : 0.0f;
             if (!measurable) {
-                giveUp(c, "it has no target yield");
+                if (!c.givenUp) giveUp(c, "it has no target yield");
                 c.calibrated = false;
             } else {
                 if (std::fabs(bias) < c.bestAbsoluteBias) {
@@ -194,7 +192,7 @@ bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, 
                     c.calibrated = false;
                     if (c.wanted && c.valid && !c.settled && !c.givenUp) {
                         adjustFactor(c, attempt, bias);
-                        changed = changed || !c.givenUp;
+                        changed = true;
                     }
                 }
             }

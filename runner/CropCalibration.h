@@ -7,11 +7,11 @@
 
 #include <functional>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
-class CropDB;
-class CropRecord;
+struct CalibrationCropOffer;
 
 struct CalibrationCrop {
     std::string name;
@@ -30,9 +30,11 @@ struct CalibrationCrop {
     bool wanted = false;
     float firstYield = 0;
     bool valid = true;
-    // The schedule cannot move the factor (no target, or a yield that does not
-    // follow the factor): it stays 1.0 and the crop is left alone.
+    // Without a target yield the bias means nothing: the factor stays 1.0 and
+    // the crop is left alone.
     bool givenUp = false;
+    // A step of the schedule that cannot be taken has been reported.
+    bool reported = false;
 };
 
 class CropCalibration {
@@ -48,11 +50,9 @@ public:
 
     // Appends a crop (false when the table is full).
     bool addCalibrationCrop(const std::string& name, float baseBeinp, bool wanted, float targetYield);
-    // A crop record of the database: its name and BEINP; records of database
-    // files ask for no calibration and carry no target.
-    bool addCalibrationCrop(const CropRecord& crop);
-    // The crops the last management file numbered, in the order it numbered them.
-    void addNumberedCrops(CropDB& crops);
+    // The crops the project's management file numbered, in that order; those
+    // beyond the table's room are reported and left out.
+    void addCrops(std::span<const CalibrationCropOffer> crops);
     const std::vector<CalibrationCrop>& crops() const { return crops_; }
 
     // Reads "cropyld.txt" into the crops, line by line in table order; false
@@ -69,7 +69,9 @@ private:
     bool writeFactors(bool best) const;
     void copyInRuns(const std::string& from, const std::string& to) const;
     void adjustFactor(CalibrationCrop& c, int attempt, float bias);
+    void holdAtOne(CalibrationCrop& c, const std::string& why);
     void giveUp(CalibrationCrop& c, const std::string& why);
+    void report(CalibrationCrop& c, const std::string& text);
     void writeResults(float tolerance, int simulationYears) const;
     std::string inRuns(const std::string& name) const { return runs_ + "/" + name; }
 

@@ -1,16 +1,12 @@
 #include "runner/HillslopeModelRun.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/projects/Project.h"
-#include "platform/core/BatchProcess.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
-#include "platform/core/ShellQuote.h"
+#include "runner/RunnerBatch.h"
 
 namespace fs = std::filesystem;
 
@@ -44,30 +40,7 @@ bool HillslopeModelRun::runModelBatch() {
 }
 
 bool HillslopeModelRun::startAndWait() {
-    const std::string batch = batchPath();
-    const std::string line = trov::shellQuote(model_) + " < " + trov::shellQuote(p_.runFileName(false)) + " > " +
-                             trov::shellQuote(p_.runErrFileName(false)) + "\n";
-    std::error_code ec;
-    fs::remove(batch, ec);
-    {
-        std::ofstream out(batch, std::ios::binary);
-        out << line;
-        out.close();
-        if (!out) {
-            trov::showErrorBox("Could not setup input files", "Could not create " + batch);
-            return false;
-        }
-    }
-    fs::current_path(runsFolder(), ec);
-    if (ec) trov::showErrorBox(runsFolder(), "Could not set working directory");
-    trov::BatchProcess process;
-    // A model that is not there cannot run, whatever the shell would make of it.
-    if (::access(model_.c_str(), X_OK) != 0 || !process.startBatch(batch, runsFolder())) {
-        trov::showErrorBox(batch, "Could not run trov program from batch file.\nError Code: -1");
-        return false;
-    }
-    process.wait({});
-    return true;
+    return runner_batch::runModel(runsFolder(), model_, p_.runFileName(false), p_.runErrFileName(false));
 }
 
 bool HillslopeModelRun::logShowsCompletion() const {

@@ -11,9 +11,6 @@ class project;
 
 class HillslopeModelRun {
 public:
-    // The runner's batch file in the runs folder. The desktop's "trovbat.bat"
-    // there may be the batch file running the runner at this moment: it is never written.
-    static constexpr const char* kBatchFile = "runhostbat.bat";
     // The completion line of the model's console log.
     static constexpr const char* kCompletedLine = "TROV COMPLETED HILLSLOPE SIMULATION SUCCESSFULLY";
 
@@ -33,7 +30,6 @@ public:
     const RunnerLossSummary& summary() const { return summary_; }
 
     std::string runsFolder() const { return work_ + "/runs"; }
-    std::string batchPath() const { return runsFolder() + "/" + kBatchFile; }
 
 private:
     bool startAndWait();

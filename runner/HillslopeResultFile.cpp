@@ -4,6 +4,7 @@
 #include "engine/projects/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "runner/ResultDivision.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ void writeDetail(std::ostream& out, project& p, float lossTonsPerAcre, const Run
 
     // A profile without length has no average to give.
     const double length = p.getLength();
-    const double stir = length > 0 ? sums.stir / length : 0.0;
-    const double fuel = length > 0 ? sums.fuel / length : 0.0;
+    const double stir = dividedOrZero(sums.stir, length, "The profile length");
+    const double fuel = length != 0 ? sums.fuel / length : 0.0;
     const double om = summary.organicMatter;
     const double fo = (101.0 - stir) / 101.0;
     const double er = (2.54 - (static_cast<double>(lossTonsPerAcre) + p.windErosion())) / 2.54;

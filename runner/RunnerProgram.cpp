@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/config/Configuration.h"
 #include "engine/config/DatabaseManager.h"
+#include "engine/config/RunnerEngine.h"
 #include "engine/config/Session.h"
 #include "engine/projects/Project.h"
+#include "engine/projects/ProjectNet.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
@@ -15,7 +18,8 @@
 #include "runner/HillslopeResultFile.h"
 #include "runner/ModelProgram.h"
 #include "runner/PostProcessing.h"
-#include "runner/RunnerConfiguration.h"
+#include "runner/WatershedModelRuns.h"
+#include "runner/WatershedResultFile.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +36,6 @@ void printUsage(const std::vector<std::string>& args) {
 
 // The folder holding the running program's installation: the parent of its folder.
 std::string installationFolder() { return fs::path(ModelProgram::installedModelFolder()).parent_path().string(); }
-
-RunnerProjectForm projectForm(const std::string& work) {
-    return {work, [](const std::string& folder, std::string_view filter, const std::string& path) {
-                std::printf("Could not file: %s - %.*s - %s\n", folder.c_str(), static_cast<int>(filter.size()),
-                            filter.data(), path.c_str());
-            }};
-}
 
 }  // namespace
 
@@ -65,12 +62,12 @@ int RunnerProgram::run(const std::vector<std::string>& args) {
     if (!ok) {
         std::printf("CreateTROVInterface Failed\n");
     } else if (enterWorkingDirectory()) {
+        copyExtraFiles(settings_.workingDirectory);
         std::printf("Initialization is ok\n");
         if (settings_.isHillslopeProject()) {
             ok = runHillslope();
         } else if (settings_.isWatershedProject()) {
-            std::printf("Watershed projects are not run by this build: %s\n", settings_.projectFile.c_str());
-            ok = false;
+            ok = runWatershed();
         } else {
             std::printf("Extension on recognized for file %s\n", settings_.projectFile.c_str());
             ok = false;
@@ -78,14 +75,22 @@ int RunnerProgram::run(const std::vector<std::string>& args) {
     } else {
         ok = false;
     }
+    if (fileNotFound_) {
+        // The management writer's "File not found: " line ends the run.
+        std::fflush(stdout);
+        trov::setReporter(previous);
+        return kFileNotFound;
+    }
     std::printf("Finished\n");
     std::fflush(stdout);
     trov::setReporter(previous);
     return ok ? kSuccess : kFailure;
 }
 
-// The working directory must take files; then the parameter databases and the
-// configuration. Both live until the process ends and are never saved.
+// The working directory must take files; then the runner's forms of the
+// engine with its database manager, and the configuration of the working
+// directory, whose database lines fill that manager. Both live until the
+// process ends and are never saved.
 bool RunnerProgram::startUp() {
     std::printf("MSG: Starting trov...\n");
     std::printf("Starting initInterface2()\n");
@@ -100,11 +105,12 @@ bool RunnerProgram::startUp() {
     std::error_code ec;
     fs::remove(*probe, ec);
     std::printf("RootDir=%s\nRootDir2=%s\n", work.c_str(), work.c_str());
-    const std::string install = installationFolder();
-    const int started = initInterface(install + "/trovdesk/database.txt", install, work, work);
-    const bool managerValid = started == 1 && gDatabaseManager && gDatabaseManager->isValid();
+    // Every folder of a run lies in the working directory; the model folder is the installation's.
+    gDirectories.set(installationFolder(), work, work);
+    const bool managerValid = initRunnerEngine(work);
     std::printf("Done with initInterface\n");
-    gConfiguration = new RunnerConfiguration(work);
+    delete gConfiguration;
+    gConfiguration = new Configuration(work);
     return managerValid;
 }
 
@@ -123,7 +129,7 @@ bool RunnerProgram::enterWorkingDirectory() {
 }
 
 bool RunnerProgram::runHillslope() {
-    project p(settings_.projectFile, projectForm(settings_.workingDirectory));
+    project p(settings_.projectFile, consoleRunnerProjectForm(settings_.workingDirectory));
     p.keepRunFiles();
     if (!p.isValid()) {
         std::printf("Failed project open: '%s'\n", settings_.projectFile.c_str());
@@ -132,34 +138,70 @@ bool RunnerProgram::runHillslope() {
     std::printf("Project opened OK\n");
     p.setRunNumber(settings_.runNumber);
     std::printf("TROV Model: >>>%s<<<\n", settings_.modelProgram.c_str());
+    const std::optional<std::string> model = checkedModel();
+    if (!model) return false;
+    return settings_.calibrate ? calibrate(p, *model) : runAndReport(p, *model);
+}
+
+std::optional<std::string> RunnerProgram::checkedModel() const {
     std::string reason;
-    const auto model = ModelProgram::resolve(settings_.modelProgram, settings_.runsDir(),
-                                             ModelProgram::installedModelFolder(), reason);
+    auto model = ModelProgram::resolve(settings_.modelProgram, settings_.runsDir(), ModelProgram::installedModelFolder(),
+                                       reason);
     if (!model) {
         trov::showErrorBox("Could not run", reason + ": " + settings_.modelProgram);
         std::printf("Could not run\n");
+    }
+    return model;
+}
+
+bool RunnerProgram::runWatershed() {
+    ProjectNet watershed(settings_.projectFile);
+    if (!watershed.isLoaded()) {
+        std::printf("Could not open %s\n", settings_.projectFile.c_str());
         return false;
     }
-    return settings_.calibrate ? calibrate(p, *model) : runAndReport(p, *model);
+    std::printf("TROV Model: >>>%s<<<\n", settings_.modelProgram.c_str());
+    std::printf("Watershed project opened OK\n");
+    const std::optional<std::string> model = checkedModel();
+    if (!model) return false;
+    int result = 0;
+    {
+        const WatershedModelRuns runs(settings_.workingDirectory, *model);
+        // The hillslopes first, each through its own run, then the whole watershed.
+        result = watershed.runTotalWatershed(watershed.simulationYears());
+    }
+    std::error_code ec;
+    fs::current_path(settings_.workingDirectory, ec);
+    if (result != 0) {
+        std::printf("Could not run\n");
+        return false;
+    }
+    std::printf("Run complete\n");
+    std::ostringstream text;
+    writeWatershedResultFile(text, watershed);
+    // Written whole or not at all, like the hillslope's.
+    if (!trov::writeFileSafely(settings_.resultFile, text.str())) {
+        std::printf("Could not open %s\n", settings_.resultFile.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool RunnerProgram::calibrate(project& p, const std::string& model) {
     p.setWanted(ProjectOutput::Yield, true);
     HillslopeModelRun run(p, settings_.workingDirectory, model);
     // The model must not run on inputs that could not be written.
-    if (!run.prepareRun(false)) {
-        std::printf("Could not run\n");
-        return false;
-    }
+    if (!run.prepareRun(false)) return preparationFailed(p);
     CropCalibration calibration(settings_.workingDirectory, settings_.runsDir());
-    if (CropDB* crops = gDatabaseManager->getCropDB()) calibration.addNumberedCrops(*crops);
+    calibration.addCrops(p.calibrationCrops());
     return calibration.calibrateCropYields(settings_.toleranceFraction(), p.simulationYears(),
                                            [&run] { return run.runModelBatch(); });
 }
 
 bool RunnerProgram::runAndReport(project& p, const std::string& model) {
     HillslopeModelRun run(p, settings_.workingDirectory, model);
-    if (!run.prepareRun(true) || !run.completed()) {
+    if (!run.prepareRun(true)) return preparationFailed(p);
+    if (!run.completed()) {
         std::printf("Could not run\n");
         return false;
     }
@@ -173,6 +215,12 @@ bool RunnerProgram::runAndReport(project& p, const std::string& model) {
     }
     std::printf("Run OK\n");
     return true;
+}
+
+bool RunnerProgram::preparationFailed(const project& p) {
+    fileNotFound_ = p.managementTemporaryFileMissing();
+    if (!fileNotFound_) std::printf("Could not run\n");
+    return false;
 }
 
 bool RunnerProgram::writeResultFile(project& p, const HillslopeModelRun& run) {

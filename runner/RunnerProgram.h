@@ -1,8 +1,9 @@
 #pragma once
 // The runner's main flow: its command line, the start-up in the working
-// directory, the hillslope road (a run or a crop-yield calibration) and the
-// console lines that tell its caller what happened.
+// directory, the hillslope road (a run or a crop-yield calibration), the
+// watershed road, and the console lines that tell its caller what happened.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     static constexpr int kSuccess = 0;
     static constexpr int kFailure = 1;
     static constexpr int kUsage = -1;
+    // The management file's writer missed a file of its own.
+    static constexpr int kFileNotFound = -1;
 
     // The arguments include the program name; the result is the exit code.
     int run(const std::vector<std::string>& args);
@@ -24,9 +27,15 @@ private:
     bool startUp();
     bool enterWorkingDirectory();
     bool runHillslope();
+    bool runWatershed();
+    // The command line's model program, checked; nothing (reported) when it may not run.
+    std::optional<std::string> checkedModel() const;
     bool calibrate(project& p, const std::string& model);
     bool runAndReport(project& p, const std::string& model);
     bool writeResultFile(project& p, const HillslopeModelRun& run);
+    // A preparation that failed; notes when it failed for a missing file of its own.
+    bool preparationFailed(const project& p);
 
     RunSettings settings_;
+    bool fileNotFound_ = false;
 };

@@ -1,6 +1,6 @@
-// runhost: runs one hillslope project through the TROV model without a user
-// interface, writes a result file and post-processes the model's outputs, or
-// calibrates the project's crop yields.
+// runhost: runs one hillslope or watershed project through the TROV model
+// without a user interface and writes a result file; for a hillslope project it
+// also post-processes the model's outputs, or calibrates the crop yields instead.
 
 #include <string>
 #include <vector>

@@ -5,6 +5,8 @@
 
 #include "engine/config/ConfigurationText.h"
 #include "engine/config/DatabaseManager.h"
+#include "engine/config/EngineVariant.h"
+#include "engine/config/ManagementVersion.h"
 #include "engine/config/Session.h"
 #include "engine/config/TextScanner.h"
 #include "platform/core/Files.h"
@@ -21,7 +23,11 @@ std::string programForYear(int year, std::string_view stem) {
 
 }  // namespace
 
-Configuration::Configuration(const std::string& installDir) {
+Configuration::Configuration(const std::string& installDir) : runner_(runnerForms()) {
+    if (runner_) {
+        maxChannels_ = kRunnerMaxChannels;
+        managementVersionCode_ = kManagementVersion20171;
+    }
     setDefaults(config_text::programFolderFile(installDir, "default.pro"));
     profileChanged_ = true;
     std::fill(ksat_.begin() + 13, ksat_.end(), 0.0);

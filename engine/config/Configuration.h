@@ -3,6 +3,13 @@
 // the program title and extension settings of "trovdesk.cfg", the model and file
 // versions, the watershed legends, the restricting-layer conductivities, the
 // operation-type names and the URL table. One object per session, gConfiguration.
+//
+// The runner's forms (EngineVariant.h, as set when the object is built) make a
+// configuration of the runner's working directory: at most 2000 channels, the
+// management version "2017.1" whatever a profile says, a profile only when a
+// "profile" line names one, no desktop-only profile keys (trov_version,
+// pluvexDataVersion, management_version, calYears, calTol), the first 20
+// cropland operation types, no URL table, and nothing ever saved.
 
 #include <array>
 #include <cstddef>
@@ -36,7 +43,10 @@ public:
     static constexpr std::size_t kUrlKeyCapacity = 254;
     static constexpr std::size_t kUrlCapacity = 255;
 
-    // Defaults, then "trovdesk.cfg" of <install>/trovdesk with the profile it names.
+    static constexpr int kRunnerMaxChannels = 2000;
+
+    // Defaults, then "trovdesk.cfg" of <install>/trovdesk with the profile it
+    // names; in the runner's forms <install> is the runner's working directory.
     explicit Configuration(const std::string& installDir);
     virtual ~Configuration();
     Configuration(const Configuration&) = delete;
@@ -149,11 +159,12 @@ public:
     void loadProfile(const std::string& installDir, std::string_view fileName);
     void setDefaults(std::string_view profilePath);
     void readProfile(trov::LineReader& in);
-    // Writes the profile when marked changed; false (reported) when it cannot be written.
+    // Writes the profile when marked changed; false (reported) when it cannot be
+    // written. The runner's configuration is never written (true).
     bool saveProfile();
     void markProfileChanged() { profileChanged_ = true; }
 
-    // URL table.
+    // URL table; the runner has none.
     void loadUrls(const std::string& installDir, std::string_view fileName);
     std::optional<std::string> getUrl(std::string_view key) const;
 
@@ -186,6 +197,8 @@ private:
     void applyRemLine(std::string_view path, const std::string& installDir) const;
 
     void initOperationTypes();
+    // Profile keys that only the desktop's configuration knows.
+    static bool isDesktopOnlyKey(std::string_view key);
     template <typename Table>
     static auto findOperationType(Table& table, std::string_view name) -> decltype(&table[0]);
     OperationType* findCroplandThenRangeland(std::string_view name);
@@ -216,5 +229,6 @@ private:
     OperationTable cropland_, rangeland_;
     bool profileChanged_ = true;
     bool extension_ = false;
+    const bool runner_;  // the runner's forms, fixed at construction
     std::map<std::string, std::string, std::less<>> urls_;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "engine/config/Configuration.h"
 #include "engine/config/ConfigurationText.h"
@@ -19,11 +20,13 @@ constexpr const char* kCroplandHidden[] = {"Stop Irrigation", "Initial Condition
 constexpr const char* kRangelandTypes[] = {"Plant Community", "Start Grazing Schedule", "Stop Grazing",
                                            "Herbicide Application", "Burning", "Initial Conditions"};
 constexpr const char* kRangelandHidden[] = {"Initial Conditions"};
+// The runner's table ends with "Irrigate".
+constexpr std::size_t kRunnerCroplandTypes = 20;
 
 }  // namespace
 
 void Configuration::initOperationTypes() {
-    auto fill = [](OperationTable& table, const auto& names, const auto& hidden) {
+    auto fill = [](OperationTable& table, std::span<const char* const> names, const auto& hidden) {
         table.clear();
         for (const char* name : names) {
             OperationType t;
@@ -33,7 +36,8 @@ void Configuration::initOperationTypes() {
             table.push_back(std::move(t));
         }
     };
-    fill(cropland_, kCroplandTypes, kCroplandHidden);
+    const std::span<const char* const> cropland(kCroplandTypes);
+    fill(cropland_, runner_ ? cropland.first(kRunnerCroplandTypes) : cropland, kCroplandHidden);
     fill(rangeland_, kRangelandTypes, kRangelandHidden);
 }
 

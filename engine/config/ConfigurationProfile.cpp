@@ -113,7 +113,14 @@ void Configuration::readProfile(trov::LineReader& in) {
     }
 }
 
+bool Configuration::isDesktopOnlyKey(std::string_view key) {
+    for (const char* k : {"trov_version", "pluvexDataVersion", "management_version", "calYears", "calTol"})
+        if (key == k) return true;
+    return false;
+}
+
 void Configuration::applyProfileValue(std::string_view key, std::string_view value, trov::LineReader& in) {
+    if (runner_ && isDesktopOnlyKey(key)) return;
     static constexpr std::pair<const char*, bool Configuration::*> kFlags[] = {
         {"grid", &Configuration::grid_},
         {"trovdos", &Configuration::trovDos_},
@@ -282,7 +289,7 @@ std::string Configuration::profileText() const {
 }
 
 bool Configuration::saveProfile() {
-    if (!profileChanged_) return true;
+    if (!profileChanged_ || runner_) return true;
     // A profile made read-only is not replaced; the safe writer keeps the old file
     // whole when anything fails.
     bool written = false;

@@ -1,8 +1,10 @@
 #include "engine/projects/Project.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/config/CropDB.h"
 #include "engine/config/Directories.h"
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Climate.h"
@@ -43,6 +45,22 @@ project::project(const std::string& path, RunnerProjectForm form)
 }
 
 project::~project() { removeRunFiles(); }
+
+RunnerProjectForm consoleRunnerProjectForm(const std::string& workDir) {
+    return {workDir, [](const std::string& folder, std::string_view filter, const std::string& path) {
+                std::printf("Could not file: %s - %.*s - %s\n", folder.c_str(), static_cast<int>(filter.size()),
+                            filter.data(), path.c_str());
+            }};
+}
+
+void project::addCalibrationCrop(const CropRecord& crop) {
+    // BEINP: the third value of the record's first ten-value line.
+    constexpr int kBeinpIndex = 3;
+    for (const CalibrationCropOffer& c : calibrationCrops_)
+        if (c.key == crop.getKey()) return;
+    calibrationCrops_.push_back({crop.getKey(), crop.getName(), crop.getValue(kBeinpIndex),
+                                 crop.getCalibrateFlag() != 0, crop.getTargetYield()});
+}
 
 ProfileBreak* project::soilBreakAt(int i) const {
     if (i < 0 || static_cast<size_t>(i) >= soils_.size()) return nullptr;

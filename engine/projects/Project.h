@@ -57,6 +57,21 @@ struct RunnerProjectForm {
     std::function<void(const std::string& workDir, std::string_view filter, const std::string& path)> missingFile;
 };
 
+// The runner's form that notes each missing file on standard output as
+// "Could not file: <work> - <filter> - <path>", runhost's only channel.
+RunnerProjectForm consoleRunnerProjectForm(const std::string& workDir);
+
+// A crop the runner's management file numbered, as the crop-yield calibration
+// takes it: its record's name, biomass energy ratio (BEINP), whether the record
+// asks for calibration, and its target yield.
+struct CalibrationCropOffer {
+    std::string key;
+    std::string name;
+    float baseBeinp = 0;
+    bool wanted = false;
+    float targetYield = 0;
+};
+
 class project : public ManagementProject {
 public:
     static constexpr size_t kMaxOfes = 1000;
@@ -248,6 +263,13 @@ public:
     int dailyLossPlot() const { return dailyLossPlot_; }
     // The model program named by a "Model" line; empty when none named one.
     const std::string& modelOption() const { return modelOption_; }
+    // The crops of the runner's management files, each once, in the order they
+    // were first numbered; a later generation adds only crops not seen before.
+    void addCalibrationCrop(const CropRecord& crop) override;
+    const std::vector<CalibrationCropOffer>& calibrationCrops() const { return calibrationCrops_; }
+    // The last management file's second pass found no "p%d_1.man" to copy (the
+    // runner's forms print "File not found: " and runhost ends with -1).
+    bool managementTemporaryFileMissing() const { return managementTemporaryMissing_; }
     // ---- end of the runner's form ----
 
     // ---- watershed element support (declared here, built with the watershed) ----
@@ -306,6 +328,8 @@ private:
     int dailyVegetationPlot_ = 0;
     int dailyLossPlot_ = 0;
     std::string modelOption_;
+    std::vector<CalibrationCropOffer> calibrationCrops_;
+    bool managementTemporaryMissing_ = false;
 };
 
 // Soil loss in metric units, or converted for an English display: type 1

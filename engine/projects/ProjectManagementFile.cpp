@@ -7,5 +7,8 @@ bool project::writeManagementFile() {
     for (const auto& m : managements_)
         if (!m->getRotation()) return false;
     if (managements_.empty()) return false;
-    return ManagementFile(*this).writeManagementFile(gDirectories.getRunsDir());
+    ManagementFile file(*this);
+    const bool written = file.writeManagementFile(gDirectories.getRunsDir());
+    managementTemporaryMissing_ = file.temporaryFileMissing();
+    return written;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/config/Configuration.h"
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/FileNameMap.h"
 #include "engine/config/Session.h"
 #include "engine/inputs/Climate.h"
@@ -40,8 +41,16 @@ ProjectNet::ProjectNet(const std::string& path)
     : runNumber_(gWatershedCounter++),
       path_(path),
       maxChannels_(gConfiguration ? gConfiguration->getMaxChannels() : 75) {
-    workingFolder_ = watershed_folders::claim(gDirectories.getWatershedsDir(),
-                                              fs::path(trov::normalizeSeparators(path)).stem().string());
+    if (runnerForms()) {
+        // The runner keeps every file of a watershed in its working directory,
+        // which is no folder of the watershed's own: nothing is claimed or cleared.
+        workingFolder_ = runnerRootDir();
+        ownsWorkingFolder_ = false;
+        options_.chanTimeStep = 0;
+    } else {
+        workingFolder_ = watershed_folders::claim(gDirectories.getWatershedsDir(),
+                                                  fs::path(trov::normalizeSeparators(path)).stem().string());
+    }
     FileNameMapScope table;
     WatershedReader(*this).read(path);
 }
@@ -53,6 +62,7 @@ ProjectNet::~ProjectNet() {
     nodes_.clear();
     pivots_.clear();
     climate_.reset();
+    if (!ownsWorkingFolder_) return;
     watershed_folders::clearFiles(workingFolder_);
     watershed_folders::release(workingFolder_);
 }

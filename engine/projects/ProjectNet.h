@@ -69,6 +69,8 @@ public:
     static int nextRunNumber();
     // Errors counted while reading; reading stopped at the first.
     int readErrorCount() const { return readErrors_; }
+    // The file was opened and read without a counted error.
+    bool isLoaded() const { return opened_ && readErrors_ == 0; }
 
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
@@ -339,6 +341,8 @@ private:
     static void relink(std::vector<std::unique_ptr<T>>& list) {
         for (size_t i = 0; i < list.size(); ++i) list[i]->next_ = i + 1 < list.size() ? list[i + 1].get() : nullptr;
     }
+    // The desktop's channel profile: through "temporary.slp" of the slopes folder.
+    static void loadChannelProfile(WsChannel& c, std::string_view profileFile, float length);
     template <class T>
     void removeElement(std::vector<std::unique_ptr<T>>& list, T* element, int kind);
     void collectFreeNumbers();
@@ -368,12 +372,14 @@ private:
     std::vector<int> freeImpoundments_;
     std::vector<int> freeChannels_;
     int readErrors_ = 0;
+    bool opened_ = false;
     int versionMajor_ = 0;
     int versionMinor_ = 0;
     int units_ = 0;
     std::string name_;
     std::string path_;
     std::string workingFolder_;
+    bool ownsWorkingFolder_ = true;  // claimed here and cleared at the end
     int width_ = 0;
     int height_ = 0;
     float scale_ = 1.0f;

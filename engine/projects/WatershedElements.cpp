@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/TextScanner.h"
 #include "engine/projects/ProjectNet.h"
 #include "engine/projects/WsElement.h"
@@ -109,8 +110,8 @@ bool ProjectNet::addHillslope(std::string_view file, float x1, float y1, float x
 
 bool ProjectNet::insertChannel(std::string_view name, float headX, float headY, float tailX, float tailY,
                                float direction, std::string_view definition, std::string_view soil,
-                               std::string_view /*management: the definition names it*/, std::string_view profileFile,
-                               bool outlet, float length, float width) {
+                               std::string_view management, std::string_view profileFile, bool outlet, float length,
+                               float width) {
     if (!numberFits(name, channels_.size())) return false;
     auto channel = std::make_unique<WsChannel>(*this, name);
     WsChannel& c = *channel;
@@ -121,6 +122,22 @@ bool ProjectNet::insertChannel(std::string_view name, float headX, float headY, 
     c.setDefinition(definition);
     c.setSoilName(soil);
     c.refreshDefinitionText();
+    if (runnerForms()) {
+        // The runner's channel keeps the management of its own block; only
+        // without one does the definition name it. Its profile file is read as named.
+        if (!management.empty()) c.definitionText_ = std::string(management);
+        c.loadProfile(std::string(profileFile), length);
+    } else {
+        loadChannelProfile(c, profileFile, length);
+    }
+    c.setDirection(direction);
+    c.setOutlet(outlet);
+    if (length != 0) c.setLength(length);
+    if (width != 0) c.setWidth(width);
+    return true;
+}
+
+void ProjectNet::loadChannelProfile(WsChannel& c, std::string_view profileFile, float length) {
     const std::string slopes = gDirectories.getSlopesDir();
     const std::string temporary = trov::joinPath(slopes, "temporary.slp");
     if (!equalsIgnoringCase(profileFile, "temporary.slp")) {
@@ -134,11 +151,6 @@ bool ProjectNet::insertChannel(std::string_view name, float headX, float headY, 
         }
     }
     c.loadProfile("temporary.slp", length);
-    c.setDirection(direction);
-    c.setOutlet(outlet);
-    if (length != 0) c.setLength(length);
-    if (width != 0) c.setWidth(width);
-    return true;
 }
 
 bool ProjectNet::insertImpoundment(std::string_view name, float headX, float headY, float tailX, float tailY,

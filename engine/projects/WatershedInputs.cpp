@@ -3,12 +3,14 @@
 // climate inputs that list the channels and impoundments in that numbering.
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "engine/config/ChannelDB.h"
 #include "engine/config/Configuration.h"
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/Session.h"
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Slope.h"
@@ -48,7 +50,10 @@ std::vector<T*> inElementOrder(const std::vector<std::unique_ptr<T>>& list, int 
     return order;
 }
 
-std::string soilPath(const WsChannel& c) { return trov::joinPath(gDirectories.soilsDir(), c.soilName()); }
+// The runner has no soils folder: its channel soils lie in its working directory.
+std::string soilPath(const WsChannel& c) {
+    return trov::joinPath(runnerForms() ? runnerRootDir() : gDirectories.soilsDir(), c.soilName());
+}
 
 // A soil read from its file; a file that could not be opened leaves no path.
 bool wasRead(const soil& s) { return !s.getPath().empty(); }
@@ -129,7 +134,11 @@ bool ProjectNet::writeStructureFile() {
         else
             setImpoundmentElementNumber(n.elementNumber(), element);
     }
-    return writeRunText(structureFileName(true), text);
+    const bool written = writeRunText(structureFileName(true), text);
+    if (runnerForms())
+        std::printf("Channels and impoundments in network: %d, Not visited: %d, Visited: %d\n", networkNodeCount(),
+                    networkNodeCount(), 0);
+    return written;
 }
 
 bool ProjectNet::writeChannelFile() {
@@ -138,6 +147,7 @@ bool ProjectNet::writeChannelFile() {
                      static_cast<double>(options_.lenWidthRatio));
     int sequence = 0;
     for (WsChannel* c : channelsInElementOrder()) {
+        if (runnerForms()) std::printf("%d ID matched\n", c->number());
         c->writeDefinition(out);
         c->setSequenceNumber(++sequence);
     }
@@ -202,7 +212,8 @@ bool ProjectNet::writeSoilFile() {
             return false;
         }
         float erodibility = 0, shear = 0;
-        if (options_.chanErodFlag != 0) {
+        // The runner's channel soils keep their own erodibility and critical shear.
+        if (options_.chanErodFlag != 0 && !runnerForms()) {
             if (const ChannelRecord* r = c->definitionRecord()) {
                 erodibility = r->channelValue[kErodibilityValue];
                 shear = r->channelValue[kCriticalShearValue];

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "engine/config/Configuration.h"
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/Session.h"
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Climate.h"
@@ -22,8 +24,20 @@ namespace {
 
 using trov::strprintf;
 
+// The runner has none of the data folders: its names are written as the elements hold them.
 std::string fileLine(const char* indent, std::string_view path, std::string_view folder) {
-    return strprintf("%sFile = \"%s\"\n", indent, pathRelativeTo(path, folder).c_str());
+    return strprintf("%sFile = \"%s\"\n", indent, pathRelativeTo(path, runnerForms() ? "" : folder).c_str());
+}
+
+// The channels' hillslope project: in the projects folder, or the runner's working directory.
+std::string channelProjectPath(int runNumber) {
+    const std::string name = strprintf("w%d_999.prj", runNumber);
+    return runnerForms() ? runnerRootDir() + "/" + name : trov::joinPath(gDirectories.getProjectsDir(), name);
+}
+
+std::unique_ptr<project> readChannelProject(const std::string& path) {
+    if (runnerForms()) return std::make_unique<project>(path, consoleRunnerProjectForm(runnerRootDir()));
+    return std::make_unique<project>(path);
 }
 
 }  // namespace
@@ -55,23 +69,24 @@ bool ProjectNet::writeChannelManagement() {
     }
     text += strprintf("}\nRunOptions {\n  Version = 1\n  SoilLossOutputType = 1\n  SimulationYears = %d\n}\n", years);
 
-    const std::string prj = trov::joinPath(gDirectories.getProjectsDir(), strprintf("w%d_999.prj", runNumber_));
+    const std::string prj = channelProjectPath(runNumber_);
     if (!writeRunText(prj, text)) return false;
     bool made = false;
     {
-        project channelProject(prj);
-        if (channelProject.isValid()) {
+        const std::unique_ptr<project> channelProject = readChannelProject(prj);
+        if (channelProject->isValid()) {
             if (isMetric())
-                channelProject.setMetric();
+                channelProject->setMetric();
             else
-                channelProject.setEnglish();
-            if (channelProject.prepareManagementOnly()) {
+                channelProject->setEnglish();
+            if (channelProject->prepareManagementOnly()) {
                 std::error_code ec;
-                fs::rename(channelProject.runManagementFileName(true), target, ec);
+                fs::rename(channelProject->runManagementFileName(true), target, ec);
                 made = !ec;
             }
         }
     }
-    removeRunFile(prj);
+    // The runner leaves the project beside its other files.
+    if (!runnerForms()) removeRunFile(prj);
     return made || inputFailed(target);
 }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <type_traits>
 
+#include "engine/config/Database.h"
+#include "engine/config/DatabaseManager.h"
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
+#include "engine/config/Session.h"
 #include "engine/config/TextScanner.h"
 #include "engine/projects/MissingFile.h"
 #include "engine/projects/ProjectNet.h"
@@ -243,6 +248,7 @@ void WatershedReader::read(const std::string& path) {
     path_ = path;
     in_.emplace(path);
     if (!in_->isOpen()) return;
+    net_.opened_ = true;
     while (net_.readErrors_ == 0 && nextLine()) readTopLevelLine();
     net_.collectFreeNumbers();
     in_.reset();
@@ -285,6 +291,12 @@ void WatershedReader::readTopLevelLine() {
         block(&WatershedReader::readClimate);
     } else if (keyword == "Channels") {
         block(&WatershedReader::readChannels);
+    } else if (runnerForms() && keyword == "ChannelDB") {
+        std::printf("Reading channelDB...\n");
+        if (expectChar('{')) readDefinitionFiles("ChannelDef", "Missing ending } in channelDB section.");
+        std::printf("Done Reading channelDB...\n");
+    } else if (runnerForms() && keyword == "ImpoundmentDB") {
+        if (expectChar('{')) readDefinitionFiles("ImpoundmentDef", "Missing ending } in impoundmentDB section.");
     } else if (keyword == "Impoundments") {
         block(&WatershedReader::readImpoundments);
     } else if (keyword == "Hillslopes") {
@@ -353,32 +365,30 @@ void WatershedReader::readComments() {
 }
 
 void WatershedReader::readClimate() {
-    const std::string folder = gDirectories.climateGeneratorDir();
+    const std::string folder = dataFolder(gDirectories.climateGeneratorDir());
     readBlockLines("Missing ending } in climate section.", [&] {
-        const std::optional<std::string> token = readFileLine();
+        std::optional<std::string> path = blockFilePath(folder);
         // An empty name stands for no climate yet.
-        if (!token || token->empty()) return;
-        std::string path = inFolder(folder, *token);
-        net_.setClimateFile(path);
-        if (exists(path)) return;
-        if (chooseMissingFile(folder, "*.cli", path)) net_.setClimateFile(path);
-        if (exists(path)) return;
+        if (!path || path->empty()) return;
+        net_.setClimateFile(*path);
+        if (exists(*path)) return;
+        if (findMissingFile(folder, "*.cli", *path)) return net_.setClimateFile(*path);
         ++net_.readErrors_;
-        trov::showErrorBox("Missing Climate file:", path);
+        trov::showErrorBox("Missing Climate file:", *path);
     });
 }
 
 void WatershedReader::readImage() {
-    const std::string folder = gDirectories.getBackgroundsDir();
+    const std::string folder =
+        runnerForms() ? runnerRootDir() + "/bitmap/backgrounds" : gDirectories.getBackgroundsDir();
     readBlockLines("Missing ending } in image section.", [&] {
-        const std::optional<std::string> token = readFileLine();
-        if (!token) return;
-        std::string path = inFolder(folder, *token);
-        if (!exists(path) && !(chooseMissingFile(folder, "*.jpg", path) && exists(path))) {
+        std::optional<std::string> path = blockFilePath(folder);
+        if (!path) return;
+        if (!exists(*path) && !findMissingFile(folder, "*.jpg", *path)) {
             ++net_.readErrors_;
             return;
         }
-        net_.setImageFile(path);
+        net_.setImageFile(*path);
     });
 }
 
@@ -412,6 +422,11 @@ void WatershedReader::readChannels() {
             if (!net_.insertChannel(name, v.head.x, v.head.y, v.tail.x, v.tail.y, v.direction, v.definition, v.soil,
                                     v.management, v.profile, v.outlet, v.length, v.width))
                 refuseElement(name);
+            // The runner's channels carry every value over to the next but these two.
+            if (runnerForms()) {
+                v.soil.clear();
+                v.management.clear();
+            }
         });
 }
 
@@ -419,6 +434,7 @@ void WatershedReader::readChannels() {
 // in the slopes folder, from which the channel reads it.
 void WatershedReader::readChannelProfile(ChannelValues& v) {
     expectChar('=');
+    if (runnerForms()) return readRunnerChannelProfile(v);
     const std::string slopes = gDirectories.getSlopesDir();
     const std::string temporary = trov::joinPath(slopes, "temporary.slp");
     std::error_code ec;
@@ -470,6 +486,7 @@ void WatershedReader::readImpoundments() {
 }
 
 void WatershedReader::readHillslopes() {
+    if (runnerForms()) return readHillslopeElements();
     const std::string watersheds = gDirectories.getWatershedsDir();
     std::error_code ec;
     fs::create_directories(watersheds, ec);
@@ -483,6 +500,10 @@ void WatershedReader::readHillslopes() {
                            net_.workingFolder());
         return skipBlock();
     }
+    readHillslopeElements();
+}
+
+void WatershedReader::readHillslopeElements() {
     HillslopeValues v;
     readElements(
         "Missing ending } in hillslope section.",
@@ -519,6 +540,14 @@ std::string WatershedReader::readHillslopeFile(const std::string& element) {
     expectChar('=');
     const std::string token = readToken();
     std::string file = safeFileName(token, element);
+    if (runnerForms()) {
+        // The runner's projects lie in its working directory under the name as written.
+        if (!expectChar('{'))
+            writeBack_ = true;
+        else if (!unpackProject(runnerRootDir() + "/" + file, token))
+            std::printf("Could not create file: %s\n", (runnerRootDir() + "/" + file).c_str());
+        return file;
+    }
     if (!expectChar('{')) {
         writeBack_ = true;
         return fs::path(trov::normalizeSeparators(path_)).stem().string() + "/" + file;
@@ -530,7 +559,7 @@ std::string WatershedReader::readHillslopeFile(const std::string& element) {
     return fs::path(net_.workingFolder()).filename().string() + "/" + file;
 }
 
-void WatershedReader::unpackProject(const std::string& target, const std::string& token) {
+bool WatershedReader::unpackProject(const std::string& target, const std::string& token) {
     std::string text = "#\n# TROV project written: (watershed temp hillslope) \n#\nVersion = 98.6\n";
     text += "Name = " + fs::path(trov::normalizeSeparators(token)).stem().string() + "\n";
     text += "Comments {\n\n}\nUnits = Metric\n";
@@ -543,6 +572,8 @@ void WatershedReader::unpackProject(const std::string& target, const std::string
     }
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out << text;
+    out.close();
+    return static_cast<bool>(out);
 }
 
 std::vector<PolygonPoint> WatershedReader::readPolygon() {
@@ -715,4 +746,106 @@ void WatershedReader::readPivotLine(CenterPivot& pivot) {
 void WatershedReader::refuseElement(const std::string& name) const {
     report(trov::strprintf("Element %s is not kept: element numbers run from 1 to %d; on line", name.c_str(),
                            ProjectNet::kMaxElementNumber));
+}
+
+// ---- the runner's forms ----
+
+std::string WatershedReader::dataFolder(const std::string& engineFolder) {
+    return runnerForms() ? runnerRootDir() : engineFolder;
+}
+
+std::optional<std::string> WatershedReader::readFileStatement(const std::string& folder) {
+    skipBlanks();
+    std::printf("In readFile ...\n");
+    if (!rest().starts_with("File")) {
+        std::printf("returning...\n");
+        return std::nullopt;
+    }
+    pos_ += 4;
+    if (!expectChar('=')) {
+        std::printf("returning...\n");
+        return std::nullopt;
+    }
+    std::printf("Found File stmt\n");
+    const std::string name = readToken();
+    std::printf("Filetemp: >%s<\nafter split\n", name.c_str());
+    std::string path;
+    const bool hasPath = (!name.empty() && (name.front() == '.' || name.front() == '/' || name.front() == '\\')) ||
+                         (name.size() > 1 && name[1] == ':');
+    if (hasPath) {
+        std::printf("already has path\n");
+        path = name;
+    } else {
+        std::printf("found path after split\n");
+        path = folder + "/";
+        if (path.size() + name.size() < 255) path += name;
+        std::printf("final: >%s< >%s<\n", path.c_str(), name.c_str());
+    }
+    std::printf("returning...\n");
+    return path;
+}
+
+std::optional<std::string> WatershedReader::blockFilePath(const std::string& folder) {
+    if (runnerForms()) return readFileStatement(folder);
+    const std::optional<std::string> token = readFileLine();
+    if (!token) return std::nullopt;
+    return token->empty() ? std::string() : inFolder(folder, *token);
+}
+
+bool WatershedReader::findMissingFile(const std::string& folder, std::string_view pattern, std::string& path) {
+    if (!runnerForms()) return chooseMissingFile(folder, pattern, path) && exists(path);
+    // No one to ask: noted, and the same path tried once more.
+    std::printf("Could not file: %s - %.*s - %s\n", folder.c_str(), static_cast<int>(pattern.size()), pattern.data(),
+                path.c_str());
+    net_.mustExist(path);
+    return exists(path);
+}
+
+void WatershedReader::readDefinitionFiles(const char* database, const char* missingText) {
+    Database* db = gDatabaseManager ? gDatabaseManager->findDatabase(database) : nullptr;
+    const std::string folder = dataFolder(gDirectories.climateGeneratorDir());
+    while (nextLine()) {
+        const size_t first = line_.find_first_not_of(" \t");
+        if (first == std::string::npos || line_[first] == '#' || line_[first] == '\r') continue;
+        if (line_[first] == '}') return;
+        pos_ = 0;
+        const std::optional<std::string> path = readFileStatement(folder);
+        if (db && path) db->loadMore(*path);
+    }
+    trov::showErrorBox(kCaption, missingText, 0);
+}
+
+void WatershedReader::readRunnerChannelProfile(ChannelValues& v) {
+    const std::string& work = runnerRootDir();
+    std::error_code ec;
+    if (!expectChar('{')) {
+        // A named profile: copied from the working directory to "temporary.slp" there.
+        const std::string temporary = work + "/temporary.slp";
+        const std::string source = inFolder(work, readToken());
+        trov::makeWritable(temporary);
+        fs::remove(temporary, ec);
+        if (exists(source)) fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
+        trov::makeWritable(temporary);
+        v.profile = temporary;
+        return;
+    }
+    // Inline: "chan.slp" in the runs folder, read by the channel when its block closes.
+    const std::string file = work + "/runs/chan.slp";
+    v.profile = file;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) trov::showErrorBox("Can not create file: ", file, 0);
+    out << "97.5\n1\n";
+    bool closed = false;
+    while (nextLine()) {
+        if (lineIsBlockEnd()) {
+            closed = true;
+            break;
+        }
+        out << line_ << "\n";
+    }
+    out.close();
+    if (!out || !closed) {
+        fs::remove(file, ec);
+        trov::showErrorBox("unable to create file", file, lineNumber_);
+    }
 }

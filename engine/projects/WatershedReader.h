@@ -91,14 +91,32 @@ private:
     void readChannelProfile(ChannelValues& v);
     void readImpoundments();
     void readHillslopes();
+    void readHillslopeElements();
     std::string readHillslopeFile(const std::string& element);
-    void unpackProject(const std::string& target, const std::string& token);
+    // False when the file could not be written (the block is read all the same).
+    bool unpackProject(const std::string& target, const std::string& token);
     std::vector<PolygonPoint> readPolygon();
     void readNetwork();
     void readRunOptions();
     void readIrrigation();
     void readPivotLine(CenterPivot& pivot);
     void refuseElement(const std::string& name) const;
+
+    // ---- the runner's forms ----
+    // Every folder a name is resolved against is the runner's working directory.
+    static std::string dataFolder(const std::string& engineFolder);
+    // "File = <name>" of the current line resolved against the folder, with the
+    // runner's trace lines; nothing when the line holds none.
+    std::optional<std::string> readFileStatement(const std::string& folder);
+    // A name of the climate or image block as a path: the runner's rule, else the engine's.
+    std::optional<std::string> blockFilePath(const std::string& folder);
+    // A missing file: chosen anew on the desktop, noted and tried once more by
+    // the runner. True when the path (possibly replaced) names a file.
+    bool findMissingFile(const std::string& folder, std::string_view pattern, std::string& path);
+    // "ChannelDB" and "ImpoundmentDB": definition files loaded into the database of that name.
+    void readDefinitionFiles(const char* database, const char* missingText);
+    void readRunnerChannelProfile(ChannelValues& v);
+    // ---- end of the runner's forms ----
 
     ProjectNet& net_;
     std::optional<trov::LineReader> in_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/config/EngineVariant.h"
 #include "engine/projects/ProjectNet.h"
 #include "engine/projects/WatershedRunner.h"
 #include "platform/core/Files.h"
@@ -79,7 +80,8 @@ int ProjectNet::runTotalWatershed(int years) {
     for (auto& h : hillslopes_) {
         if (!h->isRunWithWatershed()) continue;
         if (!h->run(++runIndex)) {
-            trov::showErrorBox("Hillslope run failed", h->projectFile());
+            // The runner names the project by its file name alone.
+            trov::showErrorBox("Hillslope run failed", runnerForms() ? h->fileLabel() : h->projectFile(), 0);
             clearResults();
             return 1;
         }

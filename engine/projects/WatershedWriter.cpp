@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/ProjectNet.h"
@@ -100,11 +101,16 @@ void writeRunOptions(std::ostream& out, const WatershedRunOptions& o) {
     flag(o.winter, "   WinterFile = AutoName\n");
     flag(o.yield, "   YieldFile = AutoName\n");
     flag(o.impoundment, "    ImpoundmentFile = AutoName\n");
-    // The channel settings are kept whatever the calculation method.
     out << trov::strprintf("   SimulationYears = %d\n", o.simulationYears)
         << trov::strprintf("   CalcMethod = %d\n", o.calcMethod)
-        << trov::strprintf("   LenWidthRatio = %f\n", static_cast<double>(o.lenWidthRatio))
-        << trov::strprintf("   ChanOutputType = %d\n", o.chanOutputType)
+        << trov::strprintf("   LenWidthRatio = %f\n", static_cast<double>(o.lenWidthRatio));
+    // The runner's file ends its run options there; the desktop keeps the
+    // channel settings whatever the calculation method.
+    if (runnerForms()) {
+        out << "}\n";
+        return;
+    }
+    out << trov::strprintf("   ChanOutputType = %d\n", o.chanOutputType)
         << trov::strprintf("   ChanBaseCoef = %g\n", o.chanBaseCoef)
         << trov::strprintf("   ChanTimeStep = %d\n", o.chanTimeStep)
         << trov::strprintf("   ChanErodFlag = %d\n", o.chanErodFlag) << "}\n";
@@ -121,7 +127,7 @@ void ProjectNet::writeFile(std::ostream& out) const {
     for (const std::string& line : comments_) out << line;
     out << "}\n"
         << "Climate {\n"
-        << trov::strprintf("   File = \"%s\"\n", pathRelativeTo(climatePath_, gDirectories.climateGeneratorDir()).c_str())
+        << trov::strprintf("   File = \"%s\"\n", pathRelativeTo(climatePath_, runnerForms() ? "" : gDirectories.climateGeneratorDir()).c_str())
         << "}\n"
         << trov::strprintf("Size = (%d,%d)\n", width_, height_) << "Units = Meters\n"
         << trov::strprintf("Orientation = %f\n", static_cast<double>(orientation_))

@@ -1,9 +1,11 @@
 #include "engine/projects/WsHillslope.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/config/Directories.h"
+#include "engine/config/EngineVariant.h"
 #include "engine/config/TextScanner.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/Slope.h"
@@ -94,22 +96,38 @@ WsHillslope::WsHillslope(ProjectNet& owner, std::string_view name, std::string_v
       owner_(&owner),
       runWithWatershed_(runWithWatershed) {
     std::string file = trov::normalizeSeparators(projectFile);
-    const bool fromProjects = isPrjName(file);
-    std::string path =
-        trov::joinPath(fromProjects ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file);
-    if (!fileExists(path)) {
-        std::string replacement = path;
-        if (chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", replacement)) {
-            path = replacement;
-            file = fs::path(replacement).filename().string();
+    std::string path;
+    if (runnerForms()) {
+        // ---- the runner's form: the project lies in the working directory and is read in the runner's form ----
+        const std::string& work = runnerRootDir();
+        path = !file.empty() && file.front() == '/' ? file : work + "/" + file;
+        if (!fileExists(path)) {
+            std::printf("Could not file: %s - %s - %s\n", work.c_str(), "*.prj", path.c_str());
+            file = fs::path(file).filename().string();
         }
+        project_ = SharedProject(std::make_unique<project>(path, consoleRunnerProjectForm(work)));
+        if (!project_.get()->isValid()) std::printf("Hillslope2 error: %s\n", path.c_str());
+        // ---- end of the runner's form ----
+    } else {
+        const bool fromProjects = isPrjName(file);
+        path = trov::joinPath(fromProjects ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file);
+        if (!fileExists(path)) {
+            std::string replacement = path;
+            if (chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", replacement)) {
+                path = replacement;
+                file = fs::path(replacement).filename().string();
+            }
+        }
+        project_ = SharedProject(std::make_unique<project>(path));
     }
     projectPath_ = path;
-    project_ = SharedProject(std::make_unique<project>(path));
     project& p = *project_.get();
     if (p.isValid()) {
         if (length != 0) setLength(length);
         if (isPrjName(file)) {
+            if (runnerForms())
+                std::printf("hillslope rootdir2=%s\nTrying to make: %s\n", runnerRootDir().c_str(),
+                            runnerRootDir().c_str());
             copyIntoWorkingFolder(p, baseOf(file));
             file = fs::path(projectPath_).filename().string();
         } else if (!p.isWatershedCopy()) {

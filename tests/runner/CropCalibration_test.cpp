@@ -118,21 +118,33 @@ TEST_F(CalibrationTest, ASettledCropKeepsItsFactor) {
     EXPECT_EQ(log[3].substr(log[3].size() - 5), "   No");
 }
 
-TEST_F(CalibrationTest, CropsTheScheduleCannotMoveStayAtOne) {
+TEST_F(CalibrationTest, StepsThatWouldDivideByZeroTakeFactorOne) {
     CropCalibration c(work(), runs());
     c.addCalibrationCrop("corn", 30, true, 0);   // no target: the bias means nothing
     c.addCalibrationCrop("soy", 25, true, 10);   // a yield deaf to the factor: a flat secant
     c.addCalibrationCrop("oats", 20, true, 10);  // no yield at all
     EXPECT_FALSE(calibrate(c, 0.1f, [](std::size_t crop, double, int) { return crop == 2 ? 0.0 : 4.0; }));
-    EXPECT_EQ(runsMade, 2);
-    for (const CalibrationCrop& crop : c.crops()) {
-        EXPECT_FLOAT_EQ(crop.factor, 1.0f) << crop.name;
-        EXPECT_TRUE(crop.givenUp) << crop.name;
+    // Corn is left alone; soy and oats go through the whole schedule, the fixed steps included.
+    EXPECT_EQ(runsMade, 15);
+    EXPECT_TRUE(c.crops()[0].givenUp);
+    EXPECT_FLOAT_EQ(c.crops()[0].factor, 1.0f);
+    EXPECT_NEAR(c.crops()[1].factor, 1.9, 1e-5);
+    for (const CalibrationCrop& crop : c.crops()) EXPECT_FLOAT_EQ(crop.bestFactor, 1.0f) << crop.name;
+    // After the ratio of the first run the secant is flat for soy.
+    EXPECT_EQ(read("runs/beinpcalib_1.txt"), "corn 1 1.000000\nsoy 2 2.500000\noats 3 1.000000\n");
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(read("runs/beinpcalib_" + std::to_string(i) + ".txt"),
+                  "corn 1 1.000000\nsoy 2 1.000000\noats 3 1.000000\n") << i;
+    for (const std::string& name : {std::string("runs/beinpcalib.txt"), std::string("calibrationAttempts.txt"),
+                                    std::string("runs/calibrationResults.txt")}) {
+        const std::string text = read(name);
+        EXPECT_EQ(text.find("nan"), std::string::npos) << name;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << name;
     }
-    EXPECT_EQ(read("runs/beinpcalib.txt").find("nan"), std::string::npos);
     EXPECT_TRUE(rec.hasError("Crop-yield calibration", "corn cannot be calibrated: it has no target yield"));
-    EXPECT_TRUE(rec.hasError("Crop-yield calibration", "soy cannot be calibrated: its yield does not follow its factor"));
-    EXPECT_TRUE(rec.hasError("Crop-yield calibration", "oats cannot be calibrated: the model gives it no yield"));
+    EXPECT_TRUE(rec.hasError("Crop-yield calibration", "soy: its yield does not follow its factor"));
+    EXPECT_TRUE(rec.hasError("Crop-yield calibration", "oats: the model gives it no yield"));
+    EXPECT_TRUE(rec.hasError("Crop-yield calibration", "soy did not reach its target yield"));
 }
 
 TEST_F(CalibrationTest, MissingOrUnusableYields) {

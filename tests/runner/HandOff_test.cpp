@@ -15,8 +15,10 @@ TEST_F(HandOff, TheDesktopsRunnerBatchRunsThroughRunhost) {
     trov::RecordingReporter rec;
     project p(install + "/data/projects/uniform-corn-soybean.prj");
     ASSERT_TRUE(p.isValid());
-    // The converted managements the runner project names.
-    std::filesystem::copy_file(install + "/data/managements/corn-soybean-contour.rot", install + "/runs/1_FLDOP.rot");
+    // The converted management the runner project names, carrying its records: the runner reads no catalogue.
+    const std::string rotation = testing_support::readText(install + "/data/managements/corn-soybean-contour.rot");
+    testing_support::writeText(install + "/runs/1_FLDOP.rot",
+                               runner_test::rotationWithRecords(rotation, runner_test::everyKind));
     const std::string batch = install + "/runs/trovbat.bat";
     ASSERT_TRUE(p.writeRunnerBatch(batch, false));
     const std::string line = testing_support::readText(batch);

@@ -134,6 +134,18 @@ TEST_F(OutputsTest, ResultSegmentsTakeThePlotPointsOfTheirSpan) {
     EXPECT_NE(empty.str().find("     <Detachment>0.000000</Detachment>\n     <DetachmentLength>0.000000"), std::string::npos);
 }
 
+TEST_F(OutputsTest, AProfileWithoutLengthGivesZeroAveragesAndSaysSo) {
+    trov::RecordingReporter rec;
+    output("loss", lossHeader("Metric"));
+    p->setLength(0);
+    std::ostringstream out;
+    writeHillslopeResultFile(out, *p, {readLossSummary(*p), 0, "x", true, "d", "t"});
+    EXPECT_NE(out.str().find("<STIR>0.000000</STIR>\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("<FUEL>0.000000</FUEL>\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("nan"), std::string::npos);
+    EXPECT_TRUE(rec.hasError("Result file", "The profile length is 0"));
+}
+
 TEST(ContourLines, HeldAndFailedAreCountedFromTheConsoleLog) {
     testing_support::TempDir dir;
     testing_support::writeText(dir / "p0.err", " Contours Held on OFE 1\n Contours Failed on OFE 2\n Contours Failed\n"

@@ -233,3 +233,20 @@ TEST(Runhost, AManagementFileThatCannotBeWrittenStopsTheRun) {
     EXPECT_FALSE(work.exists("result.txt"));
     EXPECT_FALSE(work.exists("output/loss_0.txt"));
 }
+
+TEST(Runhost, RecordsComeFromTheConfigurationsDatabaseLinesAndTheRotationsBlocks) {
+    FlatWork work = cornSoybean();
+    // The database lines count only with the marker in the folder the runner starts in.
+    fs::remove(work.path("loadconfig.txt"));
+    const Outcome unmarked = work.runSample();
+    EXPECT_NE(unmarked.exitCode, 0);
+    EXPECT_TRUE(unmarked.inOrder({"Initial Condition record not found: CORNRES\n", "Could not run\n"})) << unmarked.console;
+
+    // With it, the run finds every record; the files "extrafiles.txt" lists go to the runs folder first.
+    testing_support::writeText(work.path("loadconfig.txt"), "");
+    testing_support::writeText(work.path("notes.txt"), "for the model\n");
+    testing_support::writeText(work.path("extrafiles.txt"), "  notes.txt\n");
+    const Outcome marked = work.runSample();
+    EXPECT_EQ(marked.exitCode, 0) << marked.console;
+    EXPECT_EQ(work.read("runs/notes.txt"), "for the model\n");
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Running the built runhost as a process: a flat working directory made from
-// a sample project and the files it names, and the command's console, exit
-// code and files afterwards.
+// a sample project and the files it names, with the records its rotations need
+// the way the runner gets them, and the command's console, exit code and files
+// afterwards.
 
 #include <sys/wait.h>
 
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/config/RunnerEngineFixture.h"
 #include "platform/core/ShellQuote.h"
 #include "support/TestSupport.h"
 
@@ -28,7 +31,8 @@ struct Outcome {
     std::string console;
     bool has(const std::string& text) const { return console.find(text) != std::string::npos; }
     // The texts stand in the console in this order.
-    bool inOrder(std::initializer_list<std::string> texts) const {
+    bool inOrder(std::initializer_list<std::string> texts) const { return inOrder(std::vector<std::string>(texts)); }
+    bool inOrder(const std::vector<std::string>& texts) const {
         std::size_t at = 0;
         for (const std::string& t : texts) {
             at = console.find(t, at);
@@ -57,14 +61,83 @@ inline Outcome runCommand(const std::vector<std::string>& args, const std::strin
     return out;
 }
 
+// The runner reads no catalogue. Its records come from the database files that
+// "add database" lines of <work>/trovdesk/trovdesk.cfg name (crops, operations,
+// initial conditions, channels and impoundments only, and only with
+// "loadconfig.txt" in the folder it starts in) and from record blocks embedded
+// in the rotation files.
+struct RecordKind {
+    const char* reference;  // as a rotation or watershed names it: "<reference>.<key>"
+    const char* keyword;    // of the block that carries such records; null when no block can
+    const char* database;   // the sample database they come from
+    const char* addKind;    // the kind of an "add database" line; null when none can add them
+};
+inline const RecordKind kRecordKinds[] = {
+    {"CropDef", "CropDB", "crops.db", "Crop"},
+    {"OpCropDef", "OperationsDB", "operations.db", "OpCrop"},
+    {"IniCropDef", "InitialConditionsDB", "initial.db", "IniCrop"},
+    {"ContourDef", "ContourDB", "contours.db", nullptr},
+    {"ResidueDef", "ResidueDB", "residue.db", nullptr},
+    {"GrazeDef", "GrazeDB", "grazing.db", nullptr},
+    {"RangeDef", "RangeDB", "rangeplants.db", nullptr},
+    {"IniRangeDef", "IniRangeDB", "rangeinitial.db", nullptr},
+    {"IrrDef", "IrrigationDB", "irrigation.db", nullptr},
+    {"DailyIrrDef", "DailyIrrDB", "dailyirrigation.db", nullptr},
+    {"ChannelDef", nullptr, "channels.db", "Channel"},
+    {"ImpoundmentDef", nullptr, "impoundments.db", "Impoundment"},
+};
+
+inline bool isCrop(const RecordKind& k) { return std::string(k.reference) == "CropDef"; }
+
+// Key lines that replace those of the sample crop records ("CORN_HI" -> "CORN_HI 0 1 0.5");
+// only the crop block's lines are key lines of crops.
+using CropKeyLines = std::map<std::string, std::string>;
+
+// The block text with the key lines of the named records replaced.
+inline std::string withKeyLines(const std::string& block, const CropKeyLines& keyLines) {
+    std::string text;
+    for (std::size_t start = 0, end; start < block.size(); start = end + 1) {
+        end = block.find('\n', start);
+        if (end == std::string::npos) end = block.size();
+        std::string line = block.substr(start, end - start);
+        const auto it = keyLines.find(line.substr(0, line.find(' ')));
+        text += (it != keyLines.end() ? it->second : line) + "\n";
+    }
+    return text;
+}
+
+// A sample rotation with blocks of the records it names put in before its
+// initial conditions, for the kinds chosen.
+template <typename Choose>
+std::string rotationWithRecords(const std::string& rotationText, Choose&& embed, const CropKeyLines& cropKeyLines = {}) {
+    std::string blocks;
+    for (const RecordKind& k : kRecordKinds) {
+        if (!k.keyword || !embed(k) || rotationText.find(std::string(k.reference) + ".") == std::string::npos) continue;
+        const std::string database = kSampleData + "/databases/" + k.database;
+        const std::string block = runner_engine_test::blockFromDatabaseFile(k.keyword, database);
+        blocks += isCrop(k) ? withKeyLines(block, cropKeyLines) : block;
+    }
+    std::string text = rotationText;
+    const std::size_t at = text.find("\nInitialConditions");
+    return at == std::string::npos ? blocks + text : text.insert(at + 1, blocks);
+}
+inline bool everyKind(const RecordKind&) { return true; }
+
 // A working directory holding a sample project and every file it names, side by side.
 class FlatWork {
 public:
-    // project: a file of the sample projects folder; the others by their folder under data.
+    // project: a file of the sample projects folder (hillslope or watershed); the others by their folder under data.
     FlatWork(const std::string& projectName, std::initializer_list<std::string> files) {
         fs::copy_file(kSampleData + "/projects/" + projectName, dir_ / projectName);
-        for (const std::string& f : files) fs::copy_file(kSampleData + "/" + f, dir_ / fs::path(f).filename());
+        for (const std::string& f : files) {
+            const std::string name = fs::path(f).filename().string();
+            if (fs::path(f).extension() == ".rot")
+                rotations_.push_back(name);
+            else
+                fs::copy_file(kSampleData + "/" + f, dir_ / name);
+        }
         project_ = (dir_ / projectName).string();
+        provideRecords({});
     }
     std::string path(const std::string& relative = "") const { return (dir_ / relative).string(); }
     const std::string& project() const { return project_; }
@@ -79,6 +152,10 @@ public:
         return path(name);
     }
 
+    // The crops travel in the rotations' blocks, with these key lines (calibrate
+    // flag and target yield); no database line adds crops, so the blocks' records are the ones found.
+    void calibrateCrops(const CropKeyLines& keyLines) { provideRecords(keyLines); }
+
     // runhost <work> <project> <result> <model> <calibrate> and the further arguments.
     Outcome run(const std::string& projectFile, std::vector<std::string> more = {"0"},
                 const std::vector<std::string>& environment = {}, const std::string& model = "trov_2024") const {
@@ -92,9 +169,30 @@ public:
     }
 
 private:
+    // Crops, operations and initial conditions through the configuration's
+    // database lines (crops in the blocks instead when key lines are given), every other kind in blocks.
+    void provideRecords(const CropKeyLines& cropKeyLines) {
+        const bool cropsInBlocks = !cropKeyLines.empty();
+        std::string cfg = "# The runner's databases, with \"loadconfig.txt\" in the folder it starts in.\n";
+        for (const RecordKind& k : kRecordKinds) {
+            if (!k.addKind || (cropsInBlocks && isCrop(k))) continue;
+            fs::create_directories(dir_ / "data/databases");
+            fs::copy_file(kSampleData + "/databases/" + k.database, dir_ / "data/databases" / k.database,
+                          fs::copy_options::overwrite_existing);
+            cfg += std::string("add database ") + k.addKind + " = $(ROOTDATA)/data/databases/" + k.database + "\n";
+        }
+        testing_support::writeText(dir_ / "trovdesk/trovdesk.cfg", cfg);
+        testing_support::writeText(dir_ / "loadconfig.txt", "");
+        const auto embed = [&](const RecordKind& k) { return !k.addKind || (cropsInBlocks && isCrop(k)); };
+        for (const std::string& r : rotations_)
+            testing_support::writeText(
+                dir_ / r,
+                rotationWithRecords(testing_support::readText(kSampleData + "/managements/" + r), embed, cropKeyLines));
+    }
     testing_support::TempDir tmp_;
     fs::path dir_ = tmp_.path();
     std::string project_;
+    std::vector<std::string> rotations_;
 };
 
 // The corn and soybean project on one uniform element.
@@ -110,6 +208,15 @@ inline FlatWork concaveThreeSoils() {
                     {"slopes/concave.slp", "soils/harrowfield_silt_loam.sol", "soils/fenwick_loam_over_till.sol",
                      "soils/old_quarry_clay_loam.sol", "managements/wheat-fallow-residue.rot",
                      "managements/alfalfa-hay-grazing.rot", "climates/pluvex/fernhall_ridge_in.cli"});
+}
+
+// The sample watershed: three hillslopes, two channels, a pond, and what each names.
+inline FlatWork fernhallCreek() {
+    return FlatWork("fernhall-creek.prw",
+                    {"climates/pluvex/fernhall_ridge_in.cli", "soils/harrowfield_silt_loam.sol",
+                     "soils/old_quarry_clay_loam.sol", "soils/brackenmoor_sandy_loam.sol",
+                     "managements/corn-soybean-contour.rot", "managements/wheat-fallow-residue.rot",
+                     "managements/alfalfa-hay-grazing.rot", "managements/brome-pasture.rot"});
 }
 
 // The lines of a text.

@@ -1,5 +1,0 @@
-#include "runner/RunnerConfiguration.h"
-
-RunnerConfiguration::RunnerConfiguration(const std::string& workingDirectory) : Configuration(workingDirectory) {
-    setManagementVersion(kManagementVersion);
-}

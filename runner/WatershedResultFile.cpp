@@ -1,0 +1,121 @@
+#include "runner/WatershedResultFile.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <string>
+
+#include "engine/config/TextScanner.h"
+#include "engine/projects/ProjectNet.h"
+#include "platform/core/Format.h"
+#include "runner/ResultDivision.h"
+
+using trov::strprintf;
+
+namespace {
+
+// The outlet's values, as the summary reader keeps them.
+enum Outlet {
+    kSedimentPerArea = 13,   // t/ha per year
+    kContributingArea = 14,  // ha
+    kDeliveryRatio = 15,
+    kPrecipitationVolume = 16,  // m3
+    kSedimentDischarge = 17,    // t
+    kWaterDischarge = 18,       // m3
+    kPrecipitationDepth = 19,   // mm
+};
+
+constexpr double kFeetPerMetre = 3.28084;
+
+double cubicFeet(double m3) { return m3 / 0.0283168; }
+double shortTonsFromTonnes(double t) { return t * 2204.6 / 2000; }
+double shortTonsFromKilograms(double kg) { return kg * 2.2046 / 2000; }
+double perAcreFromPerSquareMetre(double value) { return value * 10000 / 2.471; }
+
+// The number after the one-letter prefix of an element's name.
+int idOf(const std::string& name) { return name.size() > 1 ? scanInt(std::string_view(name).substr(1)).value_or(0) : 0; }
+
+std::string jsonString(const std::string& text) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    return buffer.GetString();
+}
+
+// Objects of a list: ",\n" between two, "\n" after the last.
+template <class List, class Write>
+void writeList(std::ostream& out, const char* key, const List& list, Write&& write) {
+    out << strprintf("  \"%s\" : [\n", key);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        write(*list[i]);
+        out << (i + 1 < list.size() ? ",\n" : "\n");
+    }
+    out << "  ]";
+}
+
+void writeChannel(std::ostream& out, const WsChannel& c) {
+    out << "    {\n"
+        << strprintf("      \"ID\" : %d,\n", idOf(c.elementName()))
+        << strprintf("      \"LENGTH_FT\" : %.1f,\n", c.length() * kFeetPerMetre)
+        << strprintf("      \"WIDTH_FT\" : %.1f,\n", c.width() * kFeetPerMetre)
+        << strprintf("      \"DISCHARGE_FT3\" : %.1f,\n", cubicFeet(c.dischargeVolume()))
+        << strprintf("      \"SED_YIELD_TON\" : %.2f\n", shortTonsFromTonnes(c.sedimentYield())) << "    }";
+}
+
+void writeImpoundment(std::ostream& out, const WsImpoundment& m) {
+    const std::string name = WsImpoundment::definitionName(m.definition()).value_or(m.definition());
+    out << "    {\n"
+        << strprintf("      \"ID\" : %d,\n", idOf(m.name())) << "      \"NAME\" : " << jsonString(name) << ",\n"
+        << strprintf("      \"DISCHARGE_FT3\" : %.1f,\n", cubicFeet(m.dischargeVolume()))
+        << strprintf("      \"SED_YIELD_TON\" : %.2f\n", shortTonsFromTonnes(m.sedimentYield())) << "    }";
+}
+
+// A hillslope the watershed ran holds volumes and masses; one it did not run
+// holds its own run's depth (mm) and losses per area (kg/m2, t/ha).
+void writeHillslope(std::ostream& out, const WsHillslope& h) {
+    const double length = h.height(), width = h.base();
+    const double acres = length * width / 4047.0;
+    const bool totals = h.runWithWatershed() != 0;
+    const double runoff = totals ? cubicFeet(h.runoff()) : h.runoff() / 25.4;
+    const double soilLoss = shortTonsFromKilograms(totals ? h.soilLoss() : perAcreFromPerSquareMetre(h.soilLoss()));
+    const double sediment =
+        shortTonsFromKilograms(totals ? h.sedimentYield() : perAcreFromPerSquareMetre(h.sedimentYield() / 10));
+    const bool hasArea = canDivideBy(length * width, strprintf("The area of hillslope %s", h.name().c_str()));
+    const auto perArea = [&](double value, double area) { return hasArea ? value / area : 0.0; };
+    out << "         {\n"
+        << strprintf("           \"ID\" : %d,\n", h.number())
+        << strprintf("           \"LENGTH_FT\" : %.1f,\n", length * kFeetPerMetre)
+        << strprintf("           \"WIDTH_FT\" : %.1f,\n", width * kFeetPerMetre)
+        << strprintf("           \"AREA_AC\" : %.2f,\n", acres)
+        << strprintf("           \"RUNOFF_FT3\" : %.2f,\n", runoff)
+        << strprintf("           \"RUNOFF_IN\" : %.2f,\n", perArea(runoff, length * width * 10.764) * 12)
+        << strprintf("           \"SOIL_LOSS_TON\" : %.2f,\n", soilLoss)
+        << strprintf("           \"SOIL_LOSS_TONAC\" : %.2f,\n", perArea(soilLoss, acres))
+        << strprintf("           \"SED_YIELD_TON\" : %.2f,\n", sediment)
+        << strprintf("           \"SED_YIELD_TONAC\" : %.2f\n", perArea(sediment, acres)) << "         }";
+}
+
+}  // namespace
+
+void writeWatershedResultFile(std::ostream& out, const ProjectNet& w) {
+    const auto outlet = [&](int code) { return static_cast<double>(w.outletValue(code)); };
+    const double acres = outlet(kContributingArea) * 2.47;
+    const double discharge = cubicFeet(outlet(kWaterDischarge));
+    out << "{\n\"RESULTS\" : {\n"
+        << strprintf("  \"AREA_AC\" : %.2f,\n", acres)
+        << strprintf("  \"DISCHARGE_FT3\" : %.1f,\n", discharge)
+        << strprintf("  \"SEDIMENT_YLD_TON\" : %.2f,\n", shortTonsFromTonnes(outlet(kSedimentDischarge)))
+        << strprintf("  \"SEDIMENT_UNIT_TONACYR\" : %.2f,\n",
+                     shortTonsFromKilograms(perAcreFromPerSquareMetre(outlet(kSedimentPerArea) / 10)))
+        << strprintf("  \"DEL_RATIO\" : %f,\n", outlet(kDeliveryRatio))
+        << strprintf("  \"PRECIP_FT3\" : %.1f,\n", cubicFeet(outlet(kPrecipitationVolume)))
+        << strprintf("  \"PRECIP_IN\" : %.1f,\n", outlet(kPrecipitationDepth) / 25.4)
+        << strprintf("  \"DISCHARGE_IN\" : %.1f,\n",
+                     dividedOrZero(discharge, acres * 43560, "The contributing area of the watershed") * 12);
+    writeList(out, "CHANNELS", w.channels(), [&](const WsChannel& c) { writeChannel(out, c); });
+    out << ",\n";
+    writeList(out, "IMPOUNDMENTS", w.impoundments(), [&](const WsImpoundment& m) { writeImpoundment(out, m); });
+    out << ",\n";
+    writeList(out, "HILLSLOPES", w.hillslopes(), [&](const WsHillslope& h) { writeHillslope(out, h); });
+    out << "\n}\n}\n";
+}
