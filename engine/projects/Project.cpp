@@ -1,4 +1,5 @@
 #include "engine/projects/Project.h"
+#include "engine/projects/ProjectPaths.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,10 +27,6 @@ int gProjectCounter = 0;
 
 // Soil and management boundaries closer than this are one boundary.
 constexpr double kBoundaryTolerance = 0.0001;
-
-std::string baseName(std::string_view path) {
-    return fs::path(trov::normalizeSeparators(std::string(path))).stem().string();
-}
 
 }  // namespace
 
@@ -181,7 +178,7 @@ bool project::setSoilFile(const std::string& path, int k) {
     if (!section) return true;
     section->setSoil(std::make_unique<soil>(path));
     section->setFile(path);
-    section->setName(baseName(path));
+    section->setName(pathBaseName(path));
     return true;
 }
 
@@ -283,7 +280,7 @@ void project::takeProfileNameFromData() {
     if (profile_) profilePath_ = profile_->getPath();
 }
 
-std::string project::profileName() const { return baseName(profilePath_); }
+std::string project::profileName() const { return pathBaseName(profilePath_); }
 
 void project::takeLengthFromProfile() {
     if (profile_) length_ = profile_->getLength();

@@ -2,6 +2,7 @@
 // How project files name their input files: relative to the data folder of
 // the file's kind when the file lies in it, else by its full path.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,4 +22,15 @@ inline std::string pathRelativeTo(std::string_view path, std::string_view folder
 inline std::string pathAbsoluteIn(std::string_view path, std::string_view folder) {
     if (startsWithIgnoringCase(path, folder)) return std::string(path);
     return trov::joinPath(folder, path);
+}
+
+// True for an existing regular file; false for an empty path.
+inline bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The file's name without folder and extension ('\\' read as a separator).
+inline std::string pathBaseName(std::string_view path) {
+    return std::filesystem::path(trov::normalizeSeparators(path)).stem().string();
 }

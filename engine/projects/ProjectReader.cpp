@@ -16,6 +16,7 @@
 #include "engine/inputs/Soil.h"
 #include "engine/projects/MissingFile.h"
 #include "engine/projects/Project.h"
+#include "engine/projects/ProjectPaths.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -26,15 +27,6 @@ namespace {
 constexpr const char* kCaption = "Error in project file";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
-}
-
-std::string baseName(std::string_view path) {
-    return fs::path(trov::normalizeSeparators(std::string(path))).stem().string();
-}
 
 // The keys of the output flags; SummaryFile and FinalSummaryFile share one.
 struct OutputKey {
@@ -315,10 +307,10 @@ void ProjectReader::readClimate() {
         if (!file) continue;
         p_.climatePath_ = *file;
         p_.setClimateFile(p_.climatePath_);
-        if (!exists(p_.climatePath_)) {
+        if (!fileExists(p_.climatePath_)) {
             std::string replacement = p_.climatePath_;
             if (replaceMissingFile(folder, "*.cli", replacement)) p_.setClimateFile(replacement);
-            if (!exists(p_.climatePath_)) ++p_.readErrors_;
+            if (!fileExists(p_.climatePath_)) ++p_.readErrors_;
         }
     }
     trov::showErrorBox(kCaption, "Missing ending } in climate section.");
@@ -345,7 +337,7 @@ void ProjectReader::readSections(bool soils) {
 void ProjectReader::readSection(bool soils, std::string_view opening) {
     std::string_view name = opening.substr(0, opening.find('{'));
     while (!name.empty() && (isBlank(name.back()) || name.back() == '\r')) name.remove_suffix(1);
-    const std::string sectionName = baseName(name);
+    const std::string sectionName = pathBaseName(name);
     // Distances were written for the project length; the profile may be longer.
     const float profileLength = p_.profile_ ? p_.profile_->getLength() : 0.0f;
     const float factor = (profileLength > 0 && p_.length_ > 0) ? profileLength / p_.length_ : 1.0f;
@@ -373,7 +365,7 @@ void ProjectReader::readSection(bool soils, std::string_view opening) {
         return;
     }
     if (path.empty() || !(length > 0)) return;
-    if (!exists(path) && (!replaceMissingFile(folder, soils ? "*.sol" : "*.rot", path) || !exists(path))) {
+    if (!fileExists(path) && (!replaceMissingFile(folder, soils ? "*.sol" : "*.rot", path) || !fileExists(path))) {
         ++p_.readErrors_;
         // The runner keeps the section all the same; the project is not valid either way.
         if (!isRunner()) return;

@@ -16,6 +16,7 @@
 #include "engine/config/TextScanner.h"
 #include "engine/projects/MissingFile.h"
 #include "engine/projects/ProjectNet.h"
+#include "engine/projects/ProjectPaths.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -26,11 +27,6 @@ namespace {
 constexpr const char* kCaption = "Error in project file";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
-}
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -371,7 +367,7 @@ void WatershedReader::readClimate() {
         // An empty name stands for no climate yet.
         if (!path || path->empty()) return;
         net_.setClimateFile(*path);
-        if (exists(*path)) return;
+        if (fileExists(*path)) return;
         if (findMissingFile(folder, "*.cli", *path)) return net_.setClimateFile(*path);
         ++net_.readErrors_;
         trov::showErrorBox("Missing Climate file:", *path);
@@ -384,7 +380,7 @@ void WatershedReader::readImage() {
     readBlockLines("Missing ending } in image section.", [&] {
         std::optional<std::string> path = blockFilePath(folder);
         if (!path) return;
-        if (!exists(*path) && !findMissingFile(folder, "*.jpg", *path)) {
+        if (!fileExists(*path) && !findMissingFile(folder, "*.jpg", *path)) {
             ++net_.readErrors_;
             return;
         }
@@ -443,7 +439,7 @@ void WatershedReader::readChannelProfile(ChannelValues& v) {
         const std::string source = inFolder(slopes, readToken());
         trov::makeWritable(temporary);
         fs::remove(temporary, ec);
-        if (exists(source)) fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
+        if (fileExists(source)) fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
         trov::makeWritable(temporary);
         return;
     }
@@ -793,12 +789,12 @@ std::optional<std::string> WatershedReader::blockFilePath(const std::string& fol
 }
 
 bool WatershedReader::findMissingFile(const std::string& folder, std::string_view pattern, std::string& path) {
-    if (!runnerForms()) return chooseMissingFile(folder, pattern, path) && exists(path);
+    if (!runnerForms()) return chooseMissingFile(folder, pattern, path) && fileExists(path);
     // No one to ask: noted, and the same path tried once more.
     std::printf("Could not file: %s - %.*s - %s\n", folder.c_str(), static_cast<int>(pattern.size()), pattern.data(),
                 path.c_str());
     net_.mustExist(path);
-    return exists(path);
+    return fileExists(path);
 }
 
 void WatershedReader::readDefinitionFiles(const char* database, const char* missingText) {
@@ -824,7 +820,7 @@ void WatershedReader::readRunnerChannelProfile(ChannelValues& v) {
         const std::string source = inFolder(work, readToken());
         trov::makeWritable(temporary);
         fs::remove(temporary, ec);
-        if (exists(source)) fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
+        if (fileExists(source)) fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
         trov::makeWritable(temporary);
         v.profile = temporary;
         return;
