@@ -12,21 +12,21 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/config/ChannelDB.h"
-#include "engine/config/ContourDB.h"
-#include "engine/config/CropDB.h"
-#include "engine/config/DailyIrrDB.h"
-#include "engine/config/DatabaseKinds.h"
-#include "engine/config/DrainDB.h"
-#include "engine/config/GrazeDB.h"
-#include "engine/config/ImpoundDB.h"
-#include "engine/config/IniDB.h"
-#include "engine/config/IniRangeDB.h"
-#include "engine/config/IrrDB.h"
-#include "engine/config/OperationsDB.h"
-#include "engine/config/RangeDB.h"
-#include "engine/config/ResidueDB.h"
-#include "engine/config/Session.h"
+#include "engine/config/records/ChannelDB.h"
+#include "engine/config/records/ContourDB.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/records/DailyIrrDB.h"
+#include "engine/config/databases/DatabaseKinds.h"
+#include "engine/config/records/DrainDB.h"
+#include "engine/config/records/GrazeDB.h"
+#include "engine/config/records/ImpoundDB.h"
+#include "engine/config/records/IniDB.h"
+#include "engine/config/records/IniRangeDB.h"
+#include "engine/config/records/IrrDB.h"
+#include "engine/config/records/OperationsDB.h"
+#include "engine/config/records/RangeDB.h"
+#include "engine/config/records/ResidueDB.h"
+#include "engine/config/session/Session.h"
 
 namespace bench {
 

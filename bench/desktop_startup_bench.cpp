@@ -26,7 +26,7 @@
 #include "bench/BenchInstall.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;

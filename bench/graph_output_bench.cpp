@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/projects/GraphDataFile.h"
+#include "engine/projects/hillslope/GraphDataFile.h"
 
 namespace fs = std::filesystem;
 

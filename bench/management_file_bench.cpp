@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/BenchInstall.h"
-#include "engine/config/Configuration.h"
-#include "engine/config/DatabaseManager.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/databases/DatabaseManager.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/Rotation.h"

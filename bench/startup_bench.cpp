@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchInstall.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;

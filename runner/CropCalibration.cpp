@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/config/TextScanner.h"
-#include "engine/projects/OutputText.h"
-#include "engine/projects/Project.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/projects/hillslope/OutputText.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 

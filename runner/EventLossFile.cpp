@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/config/TextScanner.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Slope.h"
-#include "engine/projects/OutputText.h"
-#include "engine/projects/Project.h"
+#include "engine/projects/hillslope/OutputText.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "runner/PostProcessing.h"
 

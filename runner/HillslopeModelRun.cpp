@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/projects/Project.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "runner/RunnerBatch.h"

@@ -1,7 +1,7 @@
 #include "runner/HillslopeResultFile.h"
 
 #include "engine/inputs/Rotation.h"
-#include "engine/projects/Project.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "runner/ResultDivision.h"

@@ -12,8 +12,8 @@
 
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/Slope.h"
-#include "engine/projects/GraphDataFile.h"
-#include "engine/projects/Project.h"
+#include "engine/projects/hillslope/GraphDataFile.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "runner/DailySeries.h"
 #include "runner/PostProcessing.h"

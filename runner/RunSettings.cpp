@@ -1,6 +1,6 @@
 #include "runner/RunSettings.h"
 
-#include "engine/config/TextScanner.h"
+#include "engine/config/text/TextScanner.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/config/TextScanner.h"
-#include "engine/projects/OutputText.h"
-#include "engine/projects/Project.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/projects/hillslope/OutputText.h"
+#include "engine/projects/hillslope/Project.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/RunnerEngine.h"
-#include "engine/config/Session.h"
-#include "engine/projects/Project.h"
-#include "engine/projects/ProjectNet.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/RunnerEngine.h"
+#include "engine/config/session/Session.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/projects/Project.h"
-#include "engine/projects/ProjectNet.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Reporter.h"
 #include "runner/HillslopeModelRun.h"
 #include "runner/ModelProgram.h"

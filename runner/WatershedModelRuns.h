@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/projects/WatershedRunner.h"
+#include "engine/projects/watershed/WatershedRunner.h"
 
 class WatershedModelRuns : public WatershedRunner {
 public:

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/config/TextScanner.h"
-#include "engine/projects/ProjectNet.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 #include "runner/ResultDivision.h"
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/Session.h"
-#include "engine/config/ZipArchive.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/Session.h"
+#include "engine/config/session/ZipArchive.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/Directories.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/qt/BatchRunner.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "desktop/shell/CDib.h"
+#include "desktop/common/CDib.h"
 
 class QLabel;
 class QPushButton;

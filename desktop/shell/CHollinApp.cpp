@@ -14,10 +14,11 @@
 #include "desktop/shell/CommandIds.h"
 #include "desktop/shell/ExtensionConfig.h"
 #include "desktop/shell/PendingViews.h"
+#include "desktop/shell/ShellServices.h"
 #include "desktop/shell/StartupFiles.h"
-#include "engine/config/Configuration.h"
-#include "engine/config/Directories.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -58,9 +59,11 @@ std::unique_ptr<trov::qt::DocTemplate> makeTemplate(int resource, const char* te
 CHollinApp::CHollinApp(std::string programPath, std::vector<std::string> arguments)
     : programPath_(std::move(programPath)),
       arguments_(std::move(arguments)),
+      services_(std::make_unique<ShellServices>(*this)),
       recentFiles_(std::make_unique<trov::qt::RecentFileList>(QStringLiteral("trovdesk"), 4)),
       docManager_(std::make_unique<trov::qt::DocManager>()) {
     gApp = this;
+    setAppServices(services_.get());
 }
 
 CHollinApp::~CHollinApp() {

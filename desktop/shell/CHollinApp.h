@@ -11,6 +11,7 @@
 #include "platform/qt/CommandTarget.h"
 
 class CMainFrame;
+class ShellServices;
 
 namespace trov::qt {
 class DocManager;
@@ -82,6 +83,7 @@ private:
     std::string startProject_;
     std::string installDir_;
     std::string workingDir_;
+    std::unique_ptr<ShellServices> services_;  // what the areas ask of the program
     std::unique_ptr<trov::qt::RecentFileList> recentFiles_;
     std::unique_ptr<trov::qt::DocManager> docManager_;
     std::unique_ptr<CMainFrame> mainFrame_;  // goes before the documents' templates

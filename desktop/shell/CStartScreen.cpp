@@ -11,12 +11,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "desktop/shell/AppServices.h"
+#include "desktop/shell/ShellServices.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/PendingViews.h"
-#include "engine/config/Configuration.h"
-#include "engine/config/Directories.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/qt/HelpTopics.h"
@@ -98,7 +98,7 @@ CStartScreen::CStartScreen(QWidget* parent) : QDialog(parent) {
     connect(start, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] {
-        if (CHollinApp* app = CHollinApp::instance()) app->openHelpTopic(trov::qt::kDialogHelpBase + 217);
+        appServices().openHelpTopic(trov::qt::kDialogHelpBase + 217);
     });
 
     auto* top = new QHBoxLayout;

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "desktop/shell/CExtDlg.h"
-#include "engine/config/ConfigurationText.h"
-#include "engine/config/TextScanner.h"
+#include "engine/config/session/ConfigurationText.h"
+#include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 
 namespace fs = std::filesystem;

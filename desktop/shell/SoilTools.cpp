@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "engine/config/Directories.h"
+#include "engine/config/session/Directories.h"
 #include "platform/core/DynamicLibrary.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/DesktopOpener.h"
 

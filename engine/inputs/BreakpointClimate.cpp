@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/config/Directories.h"
-#include "engine/config/TextScanner.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
-#include "engine/projects/Timestamp.h"
+#include "engine/config/text/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/config/TextScanner.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/config/DailyIrrDB.h"
-#include "engine/config/IrrDB.h"
+#include "engine/config/records/DailyIrrDB.h"
+#include "engine/config/records/IrrDB.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {

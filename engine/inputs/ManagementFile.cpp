@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/config/EngineVariant.h"
-#include "engine/config/ManagementVersion.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/records/ManagementVersion.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/Rotation.h"

@@ -1,6 +1,6 @@
 #include "engine/inputs/ManagementLookup.h"
 
-#include "engine/config/Database.h"
+#include "engine/config/databases/Database.h"
 #include "engine/inputs/RotationEvent.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/config/DatabaseRecord.h"
+#include "engine/config/databases/DatabaseRecord.h"
 
 class Database;
 class rotationEvent;

@@ -4,11 +4,11 @@
 
 #include <iostream>
 
-#include "engine/config/CropDB.h"
-#include "engine/config/EngineVariant.h"
-#include "engine/config/IniDB.h"
-#include "engine/config/RangeDB.h"
-#include "engine/config/ResidueDB.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/records/IniDB.h"
+#include "engine/config/records/RangeDB.h"
+#include "engine/config/records/ResidueDB.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementProject.h"

@@ -7,7 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/config/TextScanner.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"

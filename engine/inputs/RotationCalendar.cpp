@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/config/IniDB.h"
+#include "engine/config/records/IniDB.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <tuple>
 
-#include "engine/config/Database.h"
-#include "engine/config/IniDB.h"
+#include "engine/config/databases/Database.h"
+#include "engine/config/records/IniDB.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"

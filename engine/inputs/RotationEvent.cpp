@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/config/Database.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/Session.h"
+#include "engine/config/databases/Database.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
 

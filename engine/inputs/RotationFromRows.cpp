@@ -1,7 +1,7 @@
 // Rebuilding a rotation from the management editor's rows, which name records
 // by their display names; the rotation keeps their keys.
 
-#include "engine/config/Database.h"
+#include "engine/config/databases/Database.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/EngineVariant.h"
-#include "engine/config/LineSource.h"
-#include "engine/config/ManagementVersion.h"
-#include "engine/config/OperationsDB.h"
-#include "engine/config/Session.h"
-#include "engine/config/TextScanner.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/text/LineSource.h"
+#include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/OperationsDB.h"
+#include "engine/config/session/Session.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/config/EngineVariant.h"
-#include "engine/config/GrazeDB.h"
-#include "engine/config/ManagementVersion.h"
-#include "engine/config/ResidueDB.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/records/GrazeDB.h"
+#include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ResidueDB.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"

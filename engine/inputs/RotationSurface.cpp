@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/config/EngineVariant.h"
+#include "engine/config/session/EngineVariant.h"
 
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"

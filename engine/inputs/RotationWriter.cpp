@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/Database.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/databases/Database.h"
+#include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
-#include "engine/projects/Timestamp.h"
+#include "engine/config/text/Timestamp.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"

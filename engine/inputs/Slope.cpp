@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/inputs/InputText.h"
-#include "engine/projects/Timestamp.h"
+#include "engine/config/text/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/config/TextScanner.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
 #include "engine/inputs/Slope.h"
 #include "platform/core/Format.h"

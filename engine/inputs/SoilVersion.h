@@ -3,7 +3,7 @@
 // carries a description line and a restricting layer line. Reader and writer
 // both ask here, so that every file written reads back the same.
 
-#include "engine/config/EngineVariant.h"
+#include "engine/config/session/EngineVariant.h"
 
 // Layout codes written in place of a version number.
 constexpr int kSoilLayout10 = 7777;  // ten values per layer

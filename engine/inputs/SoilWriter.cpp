@@ -6,7 +6,7 @@
 #include "engine/inputs/InputText.h"
 #include "engine/inputs/Soil.h"
 #include "engine/inputs/SoilVersion.h"
-#include "engine/projects/Timestamp.h"
+#include "engine/config/text/Timestamp.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 

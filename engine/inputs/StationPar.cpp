@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/config/TextScanner.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"

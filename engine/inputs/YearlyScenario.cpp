@@ -1,6 +1,6 @@
 #include "engine/inputs/YearlyScenario.h"
 
-#include "engine/config/ManagementVersion.h"
+#include "engine/config/records/ManagementVersion.h"
 #include "engine/inputs/RotationEvent.h"
 
 std::string residueKindName(int kind) {

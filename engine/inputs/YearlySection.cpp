@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/config/Directories.h"
-#include "engine/config/EngineVariant.h"
-#include "engine/config/GrazeDB.h"
-#include "engine/config/ManagementVersion.h"
-#include "engine/config/ResidueDB.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/records/GrazeDB.h"
+#include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ResidueDB.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/ManagementSupport.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/config/ZipArchive.h"
+#include "engine/config/session/ZipArchive.h"
 #include "platform/core/Files.h"
 
 namespace fs = std::filesystem;

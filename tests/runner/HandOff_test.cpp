@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/config/DatabaseTestSupport.h"
-#include "engine/projects/Project.h"
+#include "engine/config/databases/DatabaseTestSupport.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"
 #include "runner/RunnerTestSupport.h"
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "engine/inputs/Slope.h"
-#include "engine/projects/Project.h"
-#include "engine/projects/ProjectTestSupport.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/hillslope/ProjectTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "runner/HillslopeResultFile.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/projects/Project.h"
-#include "engine/projects/ProjectTestSupport.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/hillslope/ProjectTestSupport.h"
 #include "platform/core/Reporter.h"
 
 using project_test::kTwoByTwo;

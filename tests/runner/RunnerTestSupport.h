@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config/RunnerEngineFixture.h"
+#include "engine/config/session/RunnerEngineFixture.h"
 #include "platform/core/ShellQuote.h"
 #include "support/TestSupport.h"
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/config/ChannelDB.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/EngineVariant.h"
-#include "engine/config/Session.h"
+#include "engine/config/records/ChannelDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/Session.h"
 #include "engine/inputs/Slope.h"
-#include "engine/projects/ProjectNet.h"
+#include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Reporter.h"
 #include "runner/RunnerTestSupport.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/EngineVariant.h"
-#include "engine/config/Session.h"
-#include "engine/projects/ProjectNet.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/Session.h"
+#include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Reporter.h"
 #include "runner/WatershedResultFile.h"
 #include "support/TestSupport.h"

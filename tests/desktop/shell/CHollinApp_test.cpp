@@ -8,13 +8,13 @@
 #include <QMdiArea>
 #include <QScreen>
 
-#include "desktop/shell/AppServices.h"
+#include "desktop/shell/ShellServices.h"
 #include "desktop/shell/CMainFrame.h"
-#include "desktop/shell/CWinterProcDlg2.h"
+#include "desktop/common/CWinterProcDlg2.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/ZipTestSupport.h"
-#include "engine/config/Configuration.h"
+#include "engine/config/session/Configuration.h"
 #include "platform/qt/DocManager.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/RecentFileList.h"

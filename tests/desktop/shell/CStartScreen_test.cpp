@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "desktop/shell/ShellFixture.h"
-#include "engine/config/Configuration.h"
+#include "engine/config/session/Configuration.h"
 
 using namespace shell_fixture;
 using testing_support::readText;

@@ -12,7 +12,7 @@
 
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/QtTestSupport.h"
 #include "support/TestSupport.h"

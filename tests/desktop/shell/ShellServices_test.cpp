@@ -10,7 +10,7 @@
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
 
-#include "desktop/shell/AppServices.h"
+#include "desktop/shell/ShellServices.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/ShellFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/shell/ShellFixture.h"
-#include "engine/config/Directories.h"
+#include "engine/config/session/Directories.h"
 #include "platform/core/Files.h"
 
 using namespace shell_fixture;

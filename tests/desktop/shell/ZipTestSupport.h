@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/config/ZipArchive.h"
+#include "engine/config/session/ZipArchive.h"
 #include "support/TestSupport.h"
 
 namespace shell_fixture {

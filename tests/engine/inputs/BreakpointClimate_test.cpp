@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config/Directories.h"
+#include "engine/config/session/Directories.h"
 #include "engine/inputs/BreakpointClimate.h"
 #include "support/TestSupport.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Rotation_test.h"
-#include "engine/config/DailyIrrDB.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/IrrDB.h"
+#include "engine/config/records/DailyIrrDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/IrrDB.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/OperationsDB.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/OperationsDB.h"
 #include "support/TestSupport.h"
 
 namespace management_test {

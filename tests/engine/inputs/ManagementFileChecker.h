@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/config/DatabaseTestSupport.h"
+#include "engine/config/databases/DatabaseTestSupport.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/Rotation.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/config/ContourDB.h"
-#include "engine/config/CropDB.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/DrainDB.h"
-#include "engine/config/IniDB.h"
+#include "engine/config/records/ContourDB.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/DrainDB.h"
+#include "engine/config/records/IniDB.h"
 #include "engine/inputs/ManagementFileChecker.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/DrainDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/DrainDB.h"
 #include "engine/inputs/ManagementFileChecker.h"
 #include "platform/core/Reporter.h"
 

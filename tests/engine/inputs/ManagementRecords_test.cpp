@@ -6,9 +6,9 @@
 
 #include <sstream>
 
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/DrainDB.h"
-#include "engine/config/ResidueDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/DrainDB.h"
+#include "engine/config/records/ResidueDB.h"
 #include "engine/inputs/ManagementFileChecker.h"
 
 using namespace management_test;

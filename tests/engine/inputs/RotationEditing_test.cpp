@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Rotation_test.h"
-#include "engine/config/CropDB.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/IniDB.h"
-#include "engine/config/OperationsDB.h"
-#include "engine/config/DrainDB.h"
-#include "engine/config/ResidueDB.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/IniDB.h"
+#include "engine/config/records/OperationsDB.h"
+#include "engine/config/records/DrainDB.h"
+#include "engine/config/records/ResidueDB.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
 

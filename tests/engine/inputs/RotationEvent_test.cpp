@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "Rotation_test.h"
-#include "engine/config/Database.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/IniDB.h"
+#include "engine/config/databases/Database.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/IniDB.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {

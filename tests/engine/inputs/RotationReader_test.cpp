@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "Rotation_test.h"
-#include "engine/config/Database.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/OperationsDB.h"
+#include "engine/config/databases/Database.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/OperationsDB.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "Rotation_test.h"
-#include "engine/config/Database.h"
+#include "engine/config/databases/Database.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
 

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "engine/config/CropDB.h"
-#include "engine/config/DatabaseManager.h"
-#include "engine/config/IniDB.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/IniDB.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/config/Configuration.h"
-#include "engine/config/DatabaseTestSupport.h"
-#include "engine/config/Session.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/databases/DatabaseTestSupport.h"
+#include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
 #include "support/TestSupport.h"
 

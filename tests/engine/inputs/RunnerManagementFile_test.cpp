@@ -9,9 +9,9 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/config/CropDB.h"
-#include "engine/config/IniDB.h"
-#include "engine/config/RunnerEngineFixture.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/records/IniDB.h"
+#include "engine/config/session/RunnerEngineFixture.h"
 #include "engine/inputs/ManagementFileChecker.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Reporter.h"

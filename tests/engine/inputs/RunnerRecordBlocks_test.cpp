@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "engine/config/CropDB.h"
-#include "engine/config/DatabaseTestSupport.h"
-#include "engine/config/IniDB.h"
-#include "engine/config/RunnerEngineFixture.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/databases/DatabaseTestSupport.h"
+#include "engine/config/records/IniDB.h"
+#include "engine/config/session/RunnerEngineFixture.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"

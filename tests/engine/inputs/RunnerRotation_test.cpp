@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/config/RunnerEngineFixture.h"
+#include "engine/config/session/RunnerEngineFixture.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
 

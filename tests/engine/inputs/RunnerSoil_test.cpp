@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "engine/config/EngineVariant.h"
+#include "engine/config/session/EngineVariant.h"
 #include "engine/inputs/SlopeSoil_test.h"
 #include "engine/inputs/Soil.h"
 #include "engine/inputs/SoilVersion.h"

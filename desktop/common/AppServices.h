@@ -1,0 +1,34 @@
+#pragma once
+// What the desktop's areas ask of the application: help topics, opening a
+// document, the hillslope window and the main frame's status text. The shell
+// installs the program's services at start-up; the areas only see this
+// interface, so they never reach for the application object.
+
+#include <string>
+
+class CHollinView;
+class QString;
+
+namespace trov::qt {
+class Document;
+}
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+    // Shows the help page of a topic (a dialog's topic is its resource number
+    // plus the dialog help base).
+    virtual void openHelpTopic(int topic) = 0;
+    // Opens a project, project set or watershed in its window; null when it failed.
+    virtual trov::qt::Document* openDocument(const std::string& path) = 0;
+    // The oldest open hillslope window's view; null when there is none.
+    virtual CHollinView* hillslopeView() = 0;
+    // The message pane of the main frame's status bar.
+    virtual void setStatusText(const QString& text) = 0;
+};
+
+// The services the program installed; without any, a set that does nothing.
+AppServices& appServices();
+// Installs services (not owned) and returns the ones they replace; null
+// restores the set that does nothing.
+AppServices* setAppServices(AppServices* services);

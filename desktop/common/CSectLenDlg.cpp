@@ -1,0 +1,62 @@
+#include "desktop/common/CSectLenDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "desktop/common/FeetMeters.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+CSectLenDlg::CSectLenDlg(int unitFlag, QWidget* parent)
+    : ValueDialog("Change Section Length", parent), unitList_(new QComboBox(this)), unitFlag_(unitFlag) {
+    lengthEdit_ = addLineEdit("Length");
+    unitList_->addItems({"Feet", "Meters"});  // the list is sorted
+    form()->addRow(QString(), unitList_);
+    connect(unitList_, &QComboBox::activated, this, &CSectLenDlg::unitListClosed);
+}
+
+void CSectLenDlg::setLength(float length, float largest, const std::string& caption) {
+    length_ = length;
+    largest_ = largest;
+    caption_ = caption;
+}
+
+void CSectLenDlg::setTitle(const std::string& title) { title_ = title; }
+
+bool CSectLenDlg::feetSelected() const { return unitList_->currentIndex() == 0; }
+
+void CSectLenDlg::initDialog() {
+    unitList_->setCurrentIndex(unitFlag_ == 1 ? 0 : 1);
+    if (!title_.empty()) setWindowTitle(QString::fromStdString(title_));
+    lengthEdit_->setText(formatFloat(static_cast<double>(length_)));
+}
+
+void CSectLenDlg::unitListClosed() {
+    const bool toFeet = feetSelected() && unitFlag_ != 1;
+    const bool toMetres = !feetSelected() && unitFlag_ == 1;
+    if (!toFeet && !toMetres) return;
+    bool ok = false;
+    const float shown = lengthEdit_->text().toFloat(&ok);
+    if (ok) length_ = shown;
+    length_ = toFeet ? metersToFeet(length_) : feetToMeters(length_);
+    unitFlag_ = toFeet ? 1 : 0;
+    lengthEdit_->setText(formatFloat(static_cast<double>(length_)));
+}
+
+void CSectLenDlg::accept() {
+    const auto shown = readFloat(lengthEdit_, "Length", 0.0, 10000.0);
+    if (!shown) return;
+    const bool feet = feetSelected();
+    const float metres = feet ? feetToMeters(*shown) : *shown;
+    if (metres > largest_ || metres <= 0.0f) {
+        const double inMetres = static_cast<double>(largest_);
+        const double inFeet = static_cast<double>(metersToFeet(largest_));
+        const std::string text = feet ? trov::strprintf("The length is limited to %.2f ft (%.2f m)", inFeet, inMetres)
+                                      : trov::strprintf("The length is limited to %.2f m (%.2f ft)", inMetres, inFeet);
+        trov::showInfoBox(caption_, text);
+        return;
+    }
+    length_ = metres;
+    QDialog::accept();
+}

@@ -1,0 +1,42 @@
+#include "desktop/shell/ShellServices.h"
+
+#include "desktop/shell/CHollinApp.h"
+#include "desktop/shell/CMainFrame.h"
+#include "desktop/shell/PendingViews.h"
+#include "platform/qt/DocManager.h"
+#include "platform/qt/DocTemplate.h"
+
+namespace {
+
+CHollinView* firstHillslopeView(CHollinApp& app) {
+    trov::qt::DocTemplate* hillslopes = app.docManager().firstTemplate();
+    if (!hillslopes) return nullptr;
+    const auto documents = hillslopes->documents();
+    if (documents.empty()) return nullptr;
+    return dynamic_cast<CHollinView*>(documents.front()->firstView());
+}
+
+}  // namespace
+
+ShellServices::ShellServices(CHollinApp& app) : app_(app) {}
+
+ShellServices::~ShellServices() {
+    if (&appServices() == this) setAppServices(nullptr);
+}
+
+void ShellServices::openHelpTopic(int topic) { app_.openHelpTopic(topic); }
+
+trov::qt::Document* ShellServices::openDocument(const std::string& path) { return app_.OpenDocumentFile(path); }
+
+CHollinView* ShellServices::hillslopeView() { return firstHillslopeView(app_); }
+
+void ShellServices::setStatusText(const QString& text) {
+    if (CMainFrame* frame = app_.mainFrame()) frame->setStatusText(text);
+}
+
+CHollinView* getHillslopeView() {
+    CHollinApp* app = CHollinApp::instance();
+    return app ? firstHillslopeView(*app) : nullptr;
+}
+
+void traceMessage(const std::string&, const std::string&, int) {}

@@ -1,0 +1,199 @@
+// Record files: the common frame every kind's load reads, the user record
+// files (one record each, in the user database folder), saving, merging
+// further files, and the legacy "_user" files beside shipped databases.
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <unordered_set>
+
+#include "engine/config/databases/Database.h"
+#include "engine/config/databases/DatabaseKinds.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/text/LineSource.h"
+#include "engine/config/text/TextScanner.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Database::skipComments(LineSource& in) {
+    std::string line;
+    while (in.nextLine(line))
+        if (!isBlankOrComment(line)) return line;
+    return std::nullopt;
+}
+
+// Choices for damaged files: the reading stops at the end of the file, so the
+// count is the number of records actually read (a record needs its header and
+// name lines; missing comment or parameter lines leave them empty). Keys are cut
+// to 31 characters. Lines are read whole.
+int Database::readRecords(LineSource& in, int typeCode, const std::string& userFileStem) {
+    const DatabaseKind* kind = databaseKind(typeCode_);
+    std::string line;
+    if (!in.nextLine(line)) return 0;
+    bool oldLayout = false;
+    if (kind && kind->version != VersionRule::Ignored) {
+        const std::optional<float> version = scanFloat(line);
+        if (kind->version == VersionRule::RequireAtLeast99 && (!version || *version < 99)) {
+            current_ = false;
+            return 0;
+        }
+        // A version line that is not a number reads as the current layout.
+        oldLayout = kind->version == VersionRule::OldLayoutBelow99 && version && *version < 99;
+    }
+    const std::optional<std::string> countLine = skipComments(in);
+    const int declared = countLine ? scanInt(*countLine).value_or(0) : 0;
+
+    int read = 0;
+    int locked = 0;
+    for (int i = 0; i < declared; ++i) {
+        const std::optional<std::string> header = skipComments(in);
+        if (!header) break;
+        const size_t start = header->find_first_not_of(" \t");
+        const size_t keyEnd = header->find_first_of(" \t\r", start);
+        const std::string key = header->substr(start, keyEnd == std::string::npos ? std::string::npos : keyEnd - start);
+        // A key that ends the line takes the locked value of the record before it.
+        if (keyEnd != std::string::npos && (*header)[keyEnd] != '\r')
+            locked = scanInt(std::string_view(*header).substr(keyEnd)).value_or(0);
+
+        std::string name;
+        if (!in.nextLine(name)) break;
+        // The runner's operation kind shows every record's name line as it is read.
+        if (runnerForms() && isOperationsDB()) std::printf("%s\n\n", name.c_str());
+        // In the old layout the name line is comment line 0 as well, and a
+        // leading backtick is not part of the name.
+        const bool backtick = oldLayout && !name.empty() && name.front() == '`';
+        std::unique_ptr<DatabaseRecord> record =
+            createRecord(key, backtick ? std::string_view(name).substr(1) : std::string_view(name));
+        record->setLocked(locked);
+        record->setTypeCode(typeCode);
+        int c = 0;
+        if (oldLayout) record->setComment(c++, name);
+        for (; c < 3 && in.nextLine(line); ++c) record->setComment(c, line);
+        record->readBody(in);
+        // A user record file holds one record; only the first may claim the file.
+        if (!userFileStem.empty() && read == 0) record->setUserFileName(userFileStem);
+        insertSorted(std::move(record));
+        ++read;
+    }
+    return read;
+}
+
+int Database::loadMore(const std::string& path) {
+    announceLoad(path);
+    std::optional<TextLineSource> in = TextLineSource::fromFile(trov::normalizeSeparators(path));
+    if (!in) return 0;
+    return readRecords(*in, typeCode_);
+}
+
+int Database::loadUserRecordFile(LineSource& in, const std::string& fileStem) {
+    return readRecords(in, typeCode_, fileStem);
+}
+
+namespace {
+
+bool isNumberedVariant(const std::string& stem, const std::string& base) {
+    if (stem.size() <= base.size() + 1 || stem.compare(0, base.size(), base) != 0 || stem[base.size()] != ' ')
+        return false;
+    return stem.find_first_not_of("0123456789", base.size() + 1) == std::string::npos;
+}
+
+bool userFileExists(const std::string& folder, const std::string& stem) {
+    std::error_code ec;
+    return fs::exists(folder + "/" + stem + ".db", ec);
+}
+
+}  // namespace
+
+// The first record of a file name keeps the plain name; records whose names map
+// to a file name that another record already holds get "<name> (<code>) 2" and so on.
+std::string Database::chooseUserFile(const DatabaseRecord& record, const std::unordered_set<std::string>& claimed,
+                                     const std::string& folder) const {
+    const std::string base = record.fileName();
+    const std::string& own = record.userFileName();
+    if (!own.empty() && (own == base || isNumberedVariant(own, base))) return own;
+    if (!claimed.contains(base)) return base;
+    for (int n = 2;; ++n) {
+        std::string candidate = trov::strprintf("%s %d", base.c_str(), n);
+        if (!claimed.contains(candidate) && !userFileExists(folder, candidate)) return candidate;
+    }
+}
+
+bool Database::writeUserRecord(const DatabaseRecord& record, const std::string& folder, const std::string& stem) {
+    const std::string path = folder + "/" + stem + ".db";
+    trov::SafeFileWriter out(path);
+    if (out.isOpen()) {
+        out.write(trov::strprintf("2004.1    %d\n", typeCode_));
+        out.write("1\n");
+        out.write(trov::strprintf("%s  0\n", record.getKey().c_str()));
+        out.write(record.getName());
+        out.write("\n");
+        record.print(out.stream());
+        if (out.commit()) return true;
+    }
+    trov::showErrorBox("Could not open file for writing", path, 0);
+    return false;
+}
+
+void Database::writeModifiedRecords(int typeCode, const std::optional<std::string>& folder, ExistingFiles existing) {
+    const std::string dir = trov::normalizeSeparators(folder ? *folder : gDirectories.getUserDbDir());
+    std::unordered_set<std::string> claimed;
+    for (auto* n = records_.headNode(); n; n = n->next())
+        if (!n->item()->userFileName().empty()) claimed.insert(n->item()->userFileName());
+    for (DatabaseRecord* r = records_.first(); r; r = records_.next()) {
+        if (r->getTypeCode() != typeCode || r->isLocked() || !r->isModified()) continue;
+        const std::string stem = chooseUserFile(*r, claimed, dir);
+        // A migration never replaces a user record file that is already there.
+        if (existing == ExistingFiles::Keep && userFileExists(dir, stem)) continue;
+        if (!writeUserRecord(*r, dir, stem)) continue;
+        r->clearModified();
+        r->setUserFileName(stem);
+        claimed.insert(stem);
+    }
+}
+
+void Database::save(const std::optional<std::string>& folder) {
+    if (!dirty_) return;
+    writeModifiedRecords(typeCode_, folder);
+    dirty_ = false;
+}
+
+void Database::saveAll(const std::optional<std::string>& folder, ExistingFiles existing) {
+    dirty_ = true;
+    for (auto* n = records_.headNode(); n; n = n->next())
+        if (!n->item()->isLocked() && n->item()->getTypeCode() == typeCode_) n->item()->setModified();
+    writeModifiedRecords(typeCode_, folder, existing);
+    dirty_ = false;
+}
+
+// The runner's databases live in memory only: nothing is written back.
+void Database::saveIfDirty() {
+    if (dirty_ && !runnerForms()) save();
+}
+
+std::optional<std::string> Database::findUserFile() const {
+    const fs::path db = trov::normalizeSeparators(filePath_);
+    fs::path user = db.parent_path() / (db.stem().string() + "_user" + db.extension().string());
+    std::optional<fs::path> found = trov::findFileIgnoringCase(user);
+    std::error_code ec;
+    if (!found || !fs::is_regular_file(*found, ec)) return std::nullopt;
+    return found->string();
+}
+
+bool Database::retireUserFile(const std::string& path) {
+    const std::string program = gDirectories.getProgramDir() + "/" + trov::programFileName("trovdesk.exe");
+    struct stat st {};
+    if (::stat(program.c_str(), &st) != 0) return false;
+    std::tm utc{};
+    if (!::gmtime_r(&st.st_mtime, &utc) || utc.tm_year + 1900 < 2004) return false;
+    const fs::path from = trov::normalizeSeparators(path);
+    const fs::path to = from.parent_path() / (from.stem().string() + "_user.olddb");
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}

@@ -1,0 +1,82 @@
+#include "engine/config/databases/RecordBodyReader.h"
+
+#include <vector>
+
+#include "engine/config/databases/DatabaseRecord.h"
+#include "engine/config/text/LineSource.h"
+#include "engine/config/text/TextScanner.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+bool scanField(TextScanner& scan, int* target) {
+    const std::optional<int> v = scan.readInt();
+    if (v) *target = *v;
+    return v.has_value();
+}
+
+bool scanField(TextScanner& scan, float* target) {
+    const std::optional<float> v = scan.readFloat();
+    if (v) *target = *v;
+    return v.has_value();
+}
+
+bool scanField(TextScanner& scan, std::string* target) {
+    const std::optional<std::string_view> word = scan.readWord();
+    if (word) target->assign(*word);
+    return word.has_value();
+}
+
+}  // namespace
+
+RecordBodyReader::RecordBodyReader(LineSource& in, std::string_view kind, const DatabaseRecord& record)
+    : in_(in), kind_(kind), record_(record) {}
+
+int RecordBodyReader::lineNumber() const { return in_.lineNumber(); }
+
+void RecordBodyReader::fault(std::string_view what) {
+    if (reported_) return;
+    reported_ = true;
+    const std::string_view file = in_.sourceName();
+    std::string where = trov::strprintf("line %d", in_.lineNumber());
+    if (!file.empty()) where = std::string(file) + ", " + where;
+    trov::showErrorBox(kDamagedRecordCaption,
+                       trov::strprintf("%s: %s record \"%s\": %.*s", where.c_str(), kind_.c_str(),
+                                       record_.getKey().c_str(), static_cast<int>(what.size()), what.data()),
+                       0);
+}
+
+std::optional<std::string> RecordBodyReader::line() {
+    if (ended_) return std::nullopt;
+    std::string text;
+    if (in_.nextLine(text)) return text;
+    ended_ = true;
+    fault("the file ends inside the record");
+    return std::nullopt;
+}
+
+size_t RecordBodyReader::scan(std::string_view text, std::span<const BodyField> fields) {
+    TextScanner scanner(text);
+    size_t count = 0;
+    for (const BodyField& field : fields) {
+        if (!std::visit([&scanner](auto* target) { return scanField(scanner, target); }, field)) break;
+        ++count;
+    }
+    return count;
+}
+
+std::optional<size_t> RecordBodyReader::read(std::span<const BodyField> fields, size_t required) {
+    const std::optional<std::string> text = line();
+    if (!text) return std::nullopt;
+    const size_t count = scan(*text, fields);
+    if (count < required) fault("a number is missing or is not a number");
+    return count;
+}
+
+std::optional<size_t> RecordBodyReader::readFloats(std::span<float> values, size_t required) {
+    std::vector<BodyField> fields;
+    fields.reserve(values.size());
+    for (float& v : values) fields.emplace_back(&v);
+    return read(fields, required);
+}

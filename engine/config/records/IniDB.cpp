@@ -1,0 +1,214 @@
+#include "engine/config/records/IniDB.h"
+
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/records/ManagementVersion.h"
+#include "engine/config/databases/RecordBodyReader.h"
+#include "engine/config/databases/RecordExport.h"
+#include "engine/config/session/Session.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
+#include "platform/core/Format.h"
+
+using trov::strprintf;
+
+namespace {
+
+using namespace unit_factor;
+
+constexpr double kPoundsPerKgTimesSquareMetresPerSquareYard = 1.84326606;  // the entry's one constant
+constexpr double kSquareMetresPerAcre = 4046.724;                          // 0.8361 x 4840
+
+// How the editor shows a parameter.
+enum class Shown { Crop, Number, Percent, Whole, Length, Rainfall, Mang, Rtyp, Mass, None };
+
+Shown shownAs(int index) {
+    switch (index) {
+        case 0: return Shown::Crop;
+        case 1: return Shown::Number;
+        case 2: case 6: case 10: case 21: case 22: return Shown::Percent;
+        case 3: case 4: return Shown::Whole;
+        case 5: case 9: case 11: case 12: case 14: case 15: case 16: case 17: case 18: return Shown::Length;
+        case 7: return Shown::Mang;
+        case 8: return Shown::Rainfall;
+        case 13: return Shown::Rtyp;
+        case 19: case 20: return Shown::Mass;
+        default: return Shown::None;
+    }
+}
+
+constexpr std::array<const char*, 3> kMangNames{"Annual", "Perennial", "Fallow"};
+constexpr std::array<const char*, 3> kMangComments{"annual", "perennial", "fallow"};
+
+const char* mangComment(int mang) { return mang >= 1 && mang <= 3 ? kMangComments[static_cast<size_t>(mang - 1)] : ""; }
+
+const char* rtypLine(int rtyp) { return rtyp == 1 ? "1  # rtyp - temporary\n" : "2  # rtyp - permanent\n"; }
+
+Database* cropDatabase() { return gDatabaseManager ? gDatabaseManager->findDatabase("CropDef") : nullptr; }
+
+std::string g4(double v) { return strprintf("%0.4g", v); }
+
+}  // namespace
+
+IniDB::IniDB(std::string_view name, std::string_view path, int flag, bool load)
+    : RecordDatabase(name, path, flag, load, 2) {}
+
+// The record-file body: the crop key line, then the parameter lines. A last line
+// of two numbers (the older form) leaves parameters 21 and 22 at 0.
+void IniRecord::readBody(LineSource& in) {
+    RecordBodyReader body(in, "Cropland initial-condition", *this);
+    cropKey_ = body.line();
+    if (!cropKey_) return;
+    body.readLine({&landuse_});
+    float days[2]{};
+    body.readLine({&value(1), &value(2), &days[0], &days[1], &value(5), &value(6)});
+    whole_.daysSinceTillage = static_cast<int>(days[0]);
+    whole_.daysSinceHarvest = static_cast<int>(days[1]);
+    float mang = 0;
+    if (body.read({&mang}, 1) == 1u) whole_.mang = static_cast<int>(mang);
+    body.readLine({&value(8), &value(9), &value(10), &value(11), &value(12)});
+    body.readLine({&whole_.rtyp});
+    body.readLine({&value(14), &value(15), &value(16), &value(17), &value(18)});
+    const size_t last = body.read({&value(19), &value(20), &value(21), &value(22)}, 2).value_or(0);
+    // The runner marks the short form by -1 in both, which its writer tells apart.
+    if (last < 3) value(21) = value(22) = runnerForms() ? kShortLastLine : 0.0f;
+    else if (last < 4) value(22) = 0;
+}
+
+void IniRecord::print(std::ostream& out) const { writeManagement(out, false); }
+
+void IniRecord::writeManagement(std::ostream& out, bool withKey) const {
+    writeManagement(out, withKey, managementVersionCode());
+}
+
+void IniRecord::writeManagement(std::ostream& out, bool withKey, int versionCode) const {
+    const char* crop = cropKey_ ? cropKey_->c_str() : "";
+    if (withKey) out << getKey() << '\n';
+    printComments(out);
+    if (!withKey) out << crop << '\n';
+    out << strprintf("%d  #landuse\n", landuse_);
+    out << strprintf("%.5f %.5f %d %d %.5f %.5f\n", double(value(1)), double(value(2)), whole_.daysSinceTillage,
+                     whole_.daysSinceHarvest, double(value(5)), double(value(6)));
+    if (withKey) out << strprintf("%d # iresd  <%s>\n", iresd_, crop);
+    out << strprintf("%d # mang %s\n", whole_.mang, mangComment(whole_.mang));
+    out << strprintf("%.5f %.5f %.5f %.5f %.5f\n", double(value(8)), double(value(9)), double(value(10)),
+                     double(value(11)), double(value(12)));
+    out << rtypLine(whole_.rtyp);
+    out << strprintf("%.5f %.5f %.5f %.5f %.5f\n", double(value(14)), double(value(15)), double(value(16)),
+                     double(value(17)), double(value(18)));
+    // The runner writes the short form for a record that was read in it, whatever the version.
+    const bool shortLine =
+        runnerForms() ? value(21) <= kShortLastLine : withKey && versionCode == kManagementVersion984;
+    if (shortLine)
+        out << strprintf("%.5f %.5f\n\n\n", double(value(19)), double(value(20)));
+    else
+        out << strprintf("%.5f %.5f %.5f %.5f\n\n\n", double(value(19)), double(value(20)), double(value(21)),
+                         double(value(22)));
+}
+
+// A crop key that names no crop record (or a session without crops) shows as
+// an absent one: one blank.
+std::string IniRecord::displayText(int index, bool english) const {
+    const double v = index >= 1 && index <= kLastParameter ? double(value(index)) : 0.0;
+    switch (shownAs(index)) {
+        case Shown::Crop: {
+            Database* crops = cropDatabase();
+            if (!cropKey_ || cropKey_->empty() || !crops) return " ";
+            return crops->nameForKey(*cropKey_).value_or(" ");
+        }
+        case Shown::Number: return g4(v);
+        case Shown::Percent: return g4(v * 100);
+        case Shown::Whole: return strprintf("%d", index == 3 ? whole_.daysSinceTillage : whole_.daysSinceHarvest);
+        case Shown::Length: return g4(english ? v * kInchesPerMetre : v * 100);
+        case Shown::Rainfall: return g4(english ? v / kMillimetresPerInch : v);
+        case Shown::Mass:
+            return g4(english ? v * kPoundsPerKilogram * kSquareMetresPerSquareYard * kSquareYardsPerAcre : v);
+        case Shown::Mang:
+            // A code outside 1 to 3 shows as its number, which the entry leaves as it is.
+            return whole_.mang >= 1 && whole_.mang <= 3 ? kMangNames[static_cast<size_t>(whole_.mang - 1)]
+                                                        : strprintf("%d", whole_.mang);
+        case Shown::Rtyp: return whole_.rtyp == 1 ? "Temporary" : "Permanent";
+        case Shown::None: break;
+    }
+    return "huh?";
+}
+
+std::string IniRecord::getParameterText(int index, bool english) const { return displayText(index, english); }
+
+std::string IniRecord::getParameterText(int index, bool english, std::optional<std::string_view> text,
+                                        bool textEnglish) const {
+    if (!text) return displayText(index, english);
+    if (english == textEnglish) return std::string(*text);
+    if (index < 0 || index > kLastParameter) return "huh?";
+    const double v = scanFloat(*text).value_or(0);
+    switch (shownAs(index)) {
+        case Shown::Length: return g4(textEnglish ? 100 * v / kInchesPerMetre : v / 100 * kInchesPerMetre);
+        case Shown::Rainfall: return g4(textEnglish ? v * kMillimetresPerInch : v / kMillimetresPerInch);
+        case Shown::Mass:
+            return g4(textEnglish ? v / kSquareMetresPerAcre / kPoundsPerKilogram
+                                  : kPoundsPerKilogram * v * kSquareMetresPerSquareYard * kSquareYardsPerAcre);
+        default: return std::string(*text);
+    }
+}
+
+// A text that does not read as a number leaves the parameter as it was.
+void IniRecord::setParameterText(int index, std::string_view text, bool english) {
+    const std::optional<float> typed = scanFloat(text);
+    auto store = [&](auto stored) {
+        if (typed) value(index) = static_cast<float>(stored(double(*typed)));
+    };
+    switch (shownAs(index)) {
+        case Shown::Crop: {
+            cropKey_.reset();
+            if (Database* crops = cropDatabase()) cropKey_ = crops->keyForName(text);
+            break;
+        }
+        case Shown::Number: store([](double v) { return v; }); break;
+        case Shown::Percent: store([](double v) { return v / 100; }); break;
+        case Shown::Whole: {
+            int& whole = index == 3 ? whole_.daysSinceTillage : whole_.daysSinceHarvest;
+            whole = scanInt(text).value_or(whole);
+            break;
+        }
+        case Shown::Length: store([english](double v) { return english ? v / kInchesPerMetre : v / 100; }); break;
+        case Shown::Rainfall: store([english](double v) { return english ? v * kMillimetresPerInch : v; }); break;
+        case Shown::Mass:
+            store([english](double v) {
+                return english ? v / kPoundsPerKgTimesSquareMetresPerSquareYard / kSquareYardsPerAcre : v;
+            });
+            break;
+        case Shown::Mang:
+            for (size_t i = 0; i < kMangNames.size(); ++i)
+                if (equalsIgnoringCase(text, kMangNames[i])) whole_.mang = static_cast<int>(i) + 1;
+            break;
+        case Shown::Rtyp: whole_.rtyp = equalsIgnoringCase(text, "Temporary") ? 1 : 2; break;
+        case Shown::None: break;
+    }
+}
+
+void IniRecord::copyParametersFrom(const IniRecord& source) {
+    landuse_ = source.landuse_;
+    values_ = source.values_;
+    whole_ = source.whole_;
+}
+
+std::string IniRecord::tableFields() const {
+    return strprintf("%s\t%d\t", cropKey_ ? cropKey_->c_str() : "", landuse_) +
+           strprintf("%.5f\t%.5f\t%d\t%d\t%.5f\t%.5f\t", double(value(1)), double(value(2)), whole_.daysSinceTillage,
+                     whole_.daysSinceHarvest, double(value(5)), double(value(6))) +
+           strprintf("%d\t", whole_.mang) +
+           strprintf("%.5f\t%.5f\t%.5f\t%.5f\t%.5f\t", double(value(8)), double(value(9)), double(value(10)),
+                     double(value(11)), double(value(12))) +
+           strprintf("%d\t", whole_.rtyp) +
+           strprintf("%.5f\t%.5f\t%.5f\t%.5f\t%.5f\t", double(value(14)), double(value(15)), double(value(16)),
+                     double(value(17)), double(value(18))) +
+           strprintf("%.5f\t%.5f\n", double(value(19)), double(value(20)));
+}
+
+bool IniDB::exportTable(const std::string& path) {
+    return record_export::exportToFile(path, [this](std::ostream& out) {
+        int number = 0;
+        for (DatabaseRecord* r = firstRecord(); r; r = nextRecord())
+            out << record_export::exportHead(++number, *r) << static_cast<const IniRecord*>(r)->tableFields();
+    });
+}

@@ -1,0 +1,55 @@
+#include "engine/config/session/RunnerEngine.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/Session.h"
+#include "platform/core/Files.h"
+
+namespace fs = std::filesystem;
+
+bool initRunnerEngine(const std::string& workingDirectory) {
+    setEngineVariant(EngineVariant::Runner, workingDirectory);
+    delete gDatabaseManager;
+    gDatabaseManager = DatabaseManager::createDefinitionDatabases().release();
+    return gDatabaseManager->isValid();
+}
+
+namespace {
+
+constexpr size_t kMaxNameLength = 255;
+
+// The source opens before the destination is touched, so a missing source
+// never empties a file of that name in the runs folder.
+void copyInto(const fs::path& source, const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) return;
+    const std::optional<std::string> text = trov::readWholeFile(source);
+    if (!text) return;
+    trov::writeFileSafely(target, *text);
+}
+
+}  // namespace
+
+void copyExtraFiles(const std::string& workingDirectory) {
+    const fs::path work = trov::normalizeSeparators(workingDirectory);
+    const fs::path runs = work / "runs";
+    trov::LineReader in(work / "extrafiles.txt");
+    if (!in.isOpen()) return;
+    std::string line;
+    while (in.next(line)) {
+        std::string_view name(line);
+        name = name.substr(0, kMaxNameLength);
+        const size_t start = name.find_first_not_of(" \t");
+        if (start == std::string_view::npos) continue;
+        name.remove_prefix(start);
+        if (name.find_first_of("/\\") == std::string_view::npos) {
+            copyInto(work / name, runs / name);
+            continue;
+        }
+        const fs::path source = trov::normalizeSeparators(name);
+        copyInto(source.is_absolute() ? source : work / source, runs / source.filename());
+    }
+}

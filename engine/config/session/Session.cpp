@@ -1,0 +1,62 @@
+#include "engine/config/session/Session.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/config/session/Configuration.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "platform/core/Files.h"
+
+DatabaseManager* gDatabaseManager = nullptr;
+Configuration* gConfiguration = nullptr;
+
+namespace {
+
+// Probes writability with a name of our own, so a user's file is never touched.
+bool sessionDirIsWritable(const std::string& dir) {
+    auto probe = trov::createUniqueFile(dir, ".trov-write-probe");
+    if (!probe) return false;
+    std::error_code ec;
+    std::filesystem::remove(*probe, ec);
+    return true;
+}
+
+}  // namespace
+
+int initInterface(std::string_view cataloguePath, std::string_view installDir, std::string_view dataDir,
+                  std::string_view sessionDir) {
+    const std::string catalogue = trov::normalizeSeparators(cataloguePath);
+    if (!std::ifstream(catalogue)) return 0;
+    if (!sessionDirIsWritable(trov::normalizeSeparators(sessionDir))) return 0;
+    gDirectories.set(installDir, dataDir, sessionDir);
+    delete gDatabaseManager;
+    gDatabaseManager = new DatabaseManager(catalogue);
+    // The crop definitions of another version have been reported already; the
+    // program ends without a second box.
+    if (gDatabaseManager->fatalDefinitionError()) return -1;
+    return 1;
+}
+
+bool initConfiguration() {
+    if (!gDatabaseManager) return false;
+    delete gConfiguration;
+    gConfiguration = new Configuration(gDirectories.getInstallDir());
+    gConfiguration->loadUrls(gDirectories.getInstallDir(), "urls.txt");
+    return gDatabaseManager->isValid();
+}
+
+std::string interfaceErrorText() {
+    if (!gDatabaseManager) return "Could not find database.txt";
+    return "Need newer version: " + gDatabaseManager->versionText();
+}
+
+void termInterface() {
+    delete gDatabaseManager;
+    gDatabaseManager = nullptr;
+    if (gConfiguration) {
+        gConfiguration->saveProfile();
+        delete gConfiguration;
+        gConfiguration = nullptr;
+    }
+}

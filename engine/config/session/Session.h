@@ -1,0 +1,26 @@
+#pragma once
+// Session start and stop of the engine, and its three process-wide objects.
+
+#include <string>
+#include <string_view>
+
+#include "engine/config/session/Directories.h"
+
+class DatabaseManager;
+class Configuration;
+
+extern DatabaseManager* gDatabaseManager;
+extern Configuration* gConfiguration;
+
+// Checks the catalogue and the session directory, fills gDirectories and builds
+// the database manager. 1 on success, 0 on failure, -1 when a definition file
+// stopped the start (its message has been shown; the program ends with code 1).
+int initInterface(std::string_view cataloguePath, std::string_view installDir, std::string_view dataDir,
+                  std::string_view sessionDir);
+// Builds the configuration (defaults, "trovdesk.cfg", profile, URL table); false
+// when there is no manager or the catalogue is not valid.
+bool initConfiguration();
+// Why initConfiguration failed.
+std::string interfaceErrorText();
+// Deletes the manager (saving changed records), then saves the profile when changed.
+void termInterface();

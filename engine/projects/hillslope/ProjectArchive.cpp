@@ -1,0 +1,45 @@
+// The project archive: the project file beside its inputs and the user
+// records its managements name, in one zip file next to the project file.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/config/session/Directories.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/config/session/ZipArchive.h"
+#include "engine/inputs/Rotation.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/core/Files.h"
+
+namespace fs = std::filesystem;
+
+bool project::exportZip(bool withClimate) const {
+    fs::path archive = fs::path(trov::normalizeSeparators(path_));
+    archive.replace_extension(".zip");
+    ZipArchive zip;
+    if (!zip.create(archive.string())) return false;
+    zip.addFile(path_);
+    zip.addFile(profilePath_);
+    if (withClimate) zip.addFile(climatePath_);
+    std::vector<std::string> added;
+    std::vector<std::string> records;
+    const auto once = [](std::vector<std::string>& list, const std::string& item) {
+        if (std::any_of(list.begin(), list.end(), [&](const std::string& s) { return equalsIgnoringCase(s, item); }))
+            return false;
+        list.push_back(item);
+        return true;
+    };
+    for (const auto& m : managements_) {
+        if (!once(added, m->file())) continue;
+        zip.addFile(m->file());
+        if (m->getRotation()) m->getRotation()->collectReferencedRecords(records);
+    }
+    std::vector<std::string> recordsAdded;
+    for (const std::string& name : records)
+        if (once(recordsAdded, name)) zip.addFile(trov::joinPath(gDirectories.getUserDbDir(), name + ".db"));
+    std::vector<std::string> soilsAdded;
+    for (const auto& s : soils_)
+        if (once(soilsAdded, s->file())) zip.addFile(s->file());
+    zip.close();
+    return true;
+}

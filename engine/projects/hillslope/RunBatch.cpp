@@ -1,0 +1,77 @@
+// The batch file of a hillslope run ("trovbat.bat"): the model with the run
+// answer file on its standard input, or the headless runner for a project of
+// JSON managements. One command line for /bin/sh, every argument quoted.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "platform/core/ShellQuote.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeBatchLine(const std::string& batchPath, const std::string& line) {
+    std::error_code ec;
+    fs::remove(batchPath, ec);
+    std::ofstream out(batchPath, std::ios::binary);
+    out << line << "\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool project::writeBatch(const std::string& batchPath, const std::optional<std::string>& pivot, bool withLog) {
+    const bool prepared = prepareRun(pivot);
+    std::string line = trov::shellQuote(gDirectories.getModelExePath()) + " < " +
+                       trov::shellQuote(runFileName(false));
+    if (withLog) line += " > " + trov::shellQuote(runErrFileName(false));
+    // A stale batch file must never run: a failed write is a failed start.
+    if (!writeBatchLine(batchPath, line)) {
+        if (withLog) trov::showErrorBox("Could not setup inoput files", "Could not create trovbat");
+        return false;
+    }
+    return prepared;
+}
+
+bool project::writeRunBatch(const std::string& batchPath, const std::optional<std::string>& pivotIrrigationFile) {
+    return writeBatch(batchPath, pivotIrrigationFile, true);
+}
+
+bool project::writeRunBatchNoErr(const std::string& batchPath,
+                                 const std::optional<std::string>& pivotIrrigationFile) {
+    return writeBatch(batchPath, pivotIrrigationFile, false);
+}
+
+bool project::writeRunnerBatch(const std::string& batchPath, bool calibrate) {
+    const std::string install = gDirectories.getInstallDir();
+    const std::string runs = trov::joinPath(install, "runs");
+    std::error_code ec;
+    fs::current_path(runs, ec);
+    const int years = calibrate && gConfiguration ? gConfiguration->getCalYears() : simulationYears_;
+    {
+        std::ofstream out(trov::joinPath(runs, "_trov.prj"), std::ios::binary);
+        if (out) writeRunnerProject(out, true, years);
+    }
+    const std::string model = needsLargeModel() ? "../trov/" + trov::programFileName("trov1000_2024.exe")
+                                                : "../trov/" + trov::programFileName("trov_2024.exe");
+    const int tolerance = gConfiguration ? gConfiguration->getCalTol() : 10;
+    const std::string line =
+        trov::shellQuote("../trov/" + trov::programFileName("runhost.exe")) + " " + trov::shellQuote(install) + " " +
+        trov::shellQuote(trov::joinPath(runs, "_trov.prj")) + " " +
+        trov::shellQuote(trov::joinPath(install, "output/trovout.txt")) + " " + trov::shellQuote(model) +
+        trov::strprintf(" %d %d 1 0 %d", calibrate ? 1 : 0, tolerance, runNumber_);
+    if (!writeBatchLine(batchPath, line)) {
+        trov::showErrorBox("Could not setup input files", "Could not create trovbat");
+        return false;
+    }
+    return true;
+}

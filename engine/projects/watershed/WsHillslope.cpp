@@ -1,0 +1,402 @@
+#include "engine/projects/watershed/WsHillslope.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/EngineVariant.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/inputs/Climate.h"
+#include "engine/inputs/Slope.h"
+#include "engine/projects/watershed/CenterPivot.h"
+#include "engine/projects/hillslope/MissingFile.h"
+#include "engine/projects/watershed/NetworkNode.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WatershedRunner.h"
+#include "engine/projects/watershed/WatershedUnits.h"
+#include "engine/projects/watershed/WsChannel.h"
+#include "engine/projects/watershed/WsElement.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace fs = std::filesystem;
+
+bool isPrjName(std::string_view file) {
+    return file.size() >= 4 && equalsIgnoringCase(file.substr(file.size() - 4), ".prj");
+}
+
+namespace {
+
+// The file name without a ".prj" ending; the working folder's files have no
+// extension, and a dot inside a name is part of it.
+std::string baseOf(std::string_view file) {
+    std::string name = fs::path(trov::normalizeSeparators(file)).filename().string();
+    if (isPrjName(name)) name.resize(name.size() - 4);
+    return name;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+void replaceFile(const std::string& from, const std::string& to, bool copy) {
+    std::error_code ec;
+    fs::remove(to, ec);
+    if (copy)
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    else
+        fs::rename(from, to, ec);
+}
+
+// The aspect turned by the watershed's orientation o.
+float orientedAspect(float e, float o) {
+    float a = e > o ? e - o : 360 - (o - e);
+    if (a >= 360) a -= 360;
+    return a;
+}
+
+float foldDegrees(float a) { return a >= 360 ? a - 360 : a; }
+
+}  // namespace
+
+SharedProject SharedProject::share(project& p) {
+    p.addReference();
+    SharedProject held;
+    held.p_ = &p;
+    return held;
+}
+
+SharedProject& SharedProject::operator=(SharedProject&& other) noexcept {
+    if (this != &other) {
+        reset();
+        p_ = other.p_;
+        other.p_ = nullptr;
+    }
+    return *this;
+}
+
+void SharedProject::reset() {
+    if (p_ && p_->releaseReference() < 1) delete p_;
+    p_ = nullptr;
+}
+
+WsHillslope::WsHillslope(ProjectNet& owner, std::string_view name, std::string_view projectFile, float headX,
+                         float headY, float direction, float angle, float width, float length, int runWithWatershed)
+    : headX_(headX),
+      headY_(headY),
+      length_(length),
+      width_(width),
+      direction_(direction),
+      angle_(angle),
+      name_(name),
+      owner_(&owner),
+      runWithWatershed_(runWithWatershed) {
+    std::string file = trov::normalizeSeparators(projectFile);
+    std::string path;
+    if (runnerForms()) {
+        // ---- the runner's form: the project lies in the working directory and is read in the runner's form ----
+        const std::string& work = runnerRootDir();
+        path = !file.empty() && file.front() == '/' ? file : work + "/" + file;
+        if (!fileExists(path)) {
+            std::printf("Could not file: %s - %s - %s\n", work.c_str(), "*.prj", path.c_str());
+            file = fs::path(file).filename().string();
+        }
+        project_ = SharedProject(std::make_unique<project>(path, consoleRunnerProjectForm(work)));
+        if (!project_.get()->isValid()) std::printf("Hillslope2 error: %s\n", path.c_str());
+        // ---- end of the runner's form ----
+    } else {
+        const bool fromProjects = isPrjName(file);
+        path = trov::joinPath(fromProjects ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file);
+        if (!fileExists(path)) {
+            std::string replacement = path;
+            if (chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", replacement)) {
+                path = replacement;
+                file = fs::path(replacement).filename().string();
+            }
+        }
+        project_ = SharedProject(std::make_unique<project>(path));
+    }
+    projectPath_ = path;
+    project& p = *project_.get();
+    if (p.isValid()) {
+        if (length != 0) setLength(length);
+        if (isPrjName(file)) {
+            if (runnerForms())
+                std::printf("hillslope rootdir2=%s\nTrying to make: %s\n", runnerRootDir().c_str(),
+                            runnerRootDir().c_str());
+            copyIntoWorkingFolder(p, baseOf(file));
+            file = fs::path(projectPath_).filename().string();
+        } else if (!p.isWatershedCopy()) {
+            p.setWatershedCopy();
+            p.saveAs(projectPath_);
+        }
+        if (width == 0) {
+            if (p.profile()) width_ = p.profile()->getWidth();
+        } else {
+            setWidth(std::fabs(width));
+        }
+        if (p.profile()) length_ = p.profile()->getLength();
+    }
+    projectDirty_ = true;
+    fileLabel_ = baseOf(file);
+    position_ = elementNumberOf(name_);
+}
+
+WsHillslope::~WsHillslope() = default;
+
+void WsHillslope::copyIntoWorkingFolder(project& p, const std::string& stem) {
+    p.setWatershedCopy();
+    const std::string folder = owner_->workingFolder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        trov::showErrorBox("Can't create hillslope working directory", folder);
+        return;
+    }
+    projectPath_ = trov::joinPath(folder, stem + "_" + name_);
+    p.saveAs(projectPath_);
+}
+
+std::string WsHillslope::projectFile() const {
+    const std::string root = gDirectories.getWatershedsDir() + "/";
+    if (projectPath_.starts_with(root)) return projectPath_.substr(root.size());
+    return projectPath_;
+}
+
+float WsHillslope::directionRadians() const { return direction_ * kDegreesToRadians; }
+
+void WsHillslope::setWidth(float width) {
+    width_ = width;
+    if (project* p = project_.get(); p && p->profile()) p->profile()->setWidth(width);
+}
+
+void WsHillslope::setLength(float length) {
+    length_ = length;
+    project* p = project_.get();
+    if (!p || !p->profile() || !(p->profile()->getLength() > 0) || !(length > 0)) return;
+    const float factor = length / p->profile()->getLength();
+    p->profile()->scaleLength(factor, length);
+    p->scaleBreaks(p->managementBreaks(), factor);
+    p->scaleBreaks(p->soilBreaks(), factor);
+    p->takeLengthFromProfile();
+}
+
+int WsHillslope::sideOnChannel() const {
+    for (NetworkNode* n = owner_->firstNetworkNode(); n; n = n->next()) {
+        if (n->kind() != NetworkNode::kChannel || !channel_ || n->channelElement() != channel_) continue;
+        if (n->hillslope1() == this) return 1;
+        if (n->hillslope2() == this) return 2;
+    }
+    return 0;
+}
+
+bool WsHillslope::loadProject(const std::string& fileName) {
+    const std::string name = trov::normalizeSeparators(fileName);
+    project_.reset();
+    const std::string path =
+        !name.empty() && name.front() == '/' ? name : trov::joinPath(gDirectories.getProjectsDir(), name);
+    projectPath_ = path;
+    project_ = SharedProject(std::make_unique<project>(path));
+    project& p = *project_.get();
+    projectDirty_ = true;
+    if (!p.isValid()) return false;
+    setLength(length_);
+    setWidth(width_);
+    if (isPrjName(name)) copyIntoWorkingFolder(p, baseOf(name));
+    fileLabel_ = baseOf(name) + "_" + name_;
+    return true;
+}
+
+void WsHillslope::saveProject(const std::string& path) {
+    if (!projectDirty_ || !project_) return;
+    project_.get()->saveAs(path);
+    projectDirty_ = false;
+}
+
+void WsHillslope::shareProject(project& p) {
+    if (!savedProject_) savedProject_ = std::move(project_);
+    project_ = SharedProject::share(p);
+}
+
+void WsHillslope::restoreSavedProject() {
+    if (!savedProject_) return;
+    project_ = std::move(savedProject_);
+}
+
+void WsHillslope::dropSavedProject() { savedProject_.reset(); }
+
+bool WsHillslope::isProjectShared() const { return project_ && project_.get()->referenceCount() > 1; }
+
+bool WsHillslope::writeProject(std::ostream& out) const {
+    if (!project_) return false;
+    return project_.get()->write(out, false);
+}
+
+void WsHillslope::prepareProject(project& p, int& years) const {
+    const ProjectNet& w = *owner_;
+    p.setHillslopePassOutput(true);
+    p.setSmallEventBypass(true);
+    p.setGraphOutput(w.runOptions().graph);
+    if (slope* profile = p.profile()) {
+        profile->setWidth(width_);
+        const float length = profile->getLength();
+        if (length > 0 && length_ > 0 && length_ / length != 1) {
+            const float factor = length_ / length;
+            profile->scaleLength(factor, length_);
+            p.scaleBreaks(p.managementBreaks(), factor);
+            p.scaleBreaks(p.soilBreaks(), factor);
+            p.takeLengthFromProfile();
+        }
+    }
+    const climate* c = w.getClimate();
+    years = c && c->getSimulationMode() == 1 ? std::min(c->getYears(), w.simulationYears()) : 1;
+    p.setClimateFile(w.climateFileName());
+    p.setSimulationYears(years);
+
+    float e = 0;
+    if (channel_) {
+        const float d = channel_->direction() - 270;
+        switch (slotCode_) {
+            case 0: e = foldDegrees(std::fabs(std::fabs(d) - 90)); break;
+            case 1: e = foldDegrees(std::fabs(d)); break;
+            case 2: e = foldDegrees(std::fabs(d) + 90); break;
+            default: e = 0;
+        }
+    } else {
+        e = direction_ + angle_;
+        e = e > 0 ? 360 - e : -e;
+    }
+    if (slope* profile = p.profile()) profile->setAspect(orientedAspect(e, w.orientation()));
+}
+
+project* WsHillslope::setUpRun(int& years) {
+    if (!project_ || !project_.get()->isValid()) return nullptr;
+    project& p = *project_.get();
+    prepareProject(p, years);
+    if (metric_)
+        p.setMetric();
+    else
+        p.setEnglish();
+    return &p;
+}
+
+void WsHillslope::takeResults(project& p) {
+    const slope* profile = p.profile();
+    p.results().readLossSummary(p.lossFileName(true), p.plotFileName(true), profile ? profile->getLength() : 0,
+                                profile ? profile->getWidth() : 0, true);
+    precipitation_ = p.results().summaryValue(0, true);
+    runoff_ = p.results().summaryValue(1, true);
+    soilLoss_ = p.results().summaryValue(2, true);
+    sedimentYield_ = p.results().summaryValue(3, true);
+}
+
+void WsHillslope::moveOutputs(const project& p) const {
+    const std::string runs = gDirectories.getRunsDir();
+    const auto named = [&](const char* suffix) { return trov::joinPath(runs, name_ + suffix); };
+    replaceFile(p.passFileName(true), named("_pass.txt"), false);
+    std::error_code ec;
+    fs::remove(named("_plot.txt"), ec);
+    replaceFile(p.lossFileName(true), named("_out.txt"), false);
+    replaceFile(p.runSlopeFileName(true), named("_slp.txt"), true);
+    if (owner_->runOptions().graph) replaceFile(p.graphFileName(true), named("_graphics.txt"), false);
+}
+
+namespace {
+
+// Runs the prepared project through the installed runner; 0 is success.
+int runProject(project& p, int years, int runIndex, CenterPivot* pivot, PolygonPoint at) {
+    WatershedRunner* runner = watershedRunner();
+    if (!runner) return 1;
+    if (pivot) return runner->runPivotHillslopeModel(*pivot, p, years, at.x, at.y);
+    return runner->runWatershedHillslope(p, years, runIndex);
+}
+
+}  // namespace
+
+bool WsHillslope::run(int runIndex) {
+    int years = 1;
+    project* p = setUpRun(years);
+    if (!p) return false;
+    const bool ran = runProject(*p, years, runIndex, nullptr, {}) == 0;
+    takeResults(*p);
+    moveOutputs(*p);
+    return ran;
+}
+
+bool WsHillslope::runAlone() {
+    int years = 1;
+    project* p = setUpRun(years);
+    if (!p) return false;
+    const PolygonPoint at = irrigationPoint();
+    const bool ran = runProject(*p, years, 0, owner_->pivotCovering(at.x, at.y), at) == 0;
+    takeResults(*p);
+    return ran;
+}
+
+PolygonPoint WsHillslope::irrigationPoint() const {
+    if (polygon_.empty()) return {headX_, headY_};
+    double x = 0, y = 0;
+    for (const PolygonPoint& point : polygon_) {
+        x += point.x;
+        y += point.y;
+    }
+    const double n = static_cast<double>(polygon_.size());
+    return {static_cast<float>(x / n), static_cast<float>(y / n)};
+}
+
+void WsHillslope::readSummaryLine(std::string_view line) {
+    TextScanner lead(line);
+    lead.skipBlanks();
+    if (lead.readInt()) {
+        int number = 0;
+        scanFormat(line, "%d %f %f %f %f", {&number, &runoff_, &soilLoss_, &deposition_, &sedimentYield_});
+        return;
+    }
+    TextScanner scan(line);
+    if (!scan.readWord()) return;
+    const std::string_view rest = scan.rest();
+    int number = 0;
+    float unused = 0;
+    if (scanFormat(rest, "%d %f %f %f %f %f", {&number, &runoff_, &unused, &soilLoss_, &deposition_, &sedimentYield_}) <
+        6)
+        scanFormat(rest, "%d %f %f %f %f", {&number, &runoff_, &soilLoss_, &deposition_, &sedimentYield_});
+}
+
+float WsHillslope::summaryValue(int code, bool metric) const {
+    namespace u = watershed_units;
+    const bool totals = runWithWatershed_ != 0;
+    switch (code) {
+        case kPrecipitation: return u::millimetresToInches(precipitation_, metric);
+        case kRunoff: return totals ? u::cubicMetresToFeet(runoff_, metric) : u::millimetresToInches(runoff_, metric);
+        case kSoilLoss:
+            return totals ? u::kilogramsToTons(soilLoss_, metric) : u::kgPerSquareMetreToTonsPerAcre(soilLoss_, metric);
+        case kSedimentYield:
+            return totals ? u::kilogramsToTons(sedimentYield_, metric)
+                          : u::tonnesPerHectareToTonsPerAcre(sedimentYield_, metric);
+        case kDeposition: return u::kilogramsToTons(deposition_, metric);
+        default: return 0;
+    }
+}
+
+void WsHillslope::renumber(int n) {
+    std::string base = fileLabel_;
+    const std::string tag = trov::strprintf("H%d", n);
+    if (const size_t bar = base.rfind('_'); bar != std::string::npos)
+        base = base.substr(0, bar + 1) + tag;
+    else
+        base += "_" + tag;
+    projectPath_ = trov::joinPath(owner_->workingFolder(), base);
+    if (project_) project_.get()->saveAs(projectPath_);
+    position_ = n;
+    fileLabel_ = base;
+    name_ = tag;
+}
+
+void WsHillslope::setProjectName(const std::string& workingFolder) {
+    projectPath_ = trov::joinPath(workingFolder, fileLabel_);
+    if (project_) project_.get()->saveAs(projectPath_);
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "desktop/common/CSectLenDlg.h"
+#include "platform/core/Reporter.h"
+#include "tests/desktop/common/DesktopTestApp.h"
+
+namespace {
+
+class CSectLenDlgTest : public desktop_testing::QtTest {
+protected:
+    trov::RecordingReporter rec;
+};
+
+TEST_F(CSectLenDlgTest, FeetAreAcceptedUpToTheLimitAndReturnedInMetres) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"328.08", true}, Case{"330", false}, Case{"0", false}, Case{"-5", false}}) {
+        SCOPED_TRACE(c.typed);
+        rec.clear();
+        CSectLenDlg dlg(1);
+        dlg.setLength(50.0f, 100.0f, "Soil section");
+        dlg.show();
+        EXPECT_EQ(dlg.unitList()->currentText(), "Feet");
+        dlg.lengthEdit()->setText(c.typed);
+        dlg.accept();
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_NEAR(dlg.getLength(), 99.9988f, 1e-3f);
+            EXPECT_TRUE(rec.empty());
+        } else {
+            ASSERT_EQ(rec.entries().size(), 1u);
+            // The edit itself refuses a negative length; the limit message covers 0.
+            const bool rangeMessage = std::string(c.typed) == "-5";
+            EXPECT_EQ(rec.entries()[0].caption, rangeMessage ? "Change Section Length" : "Soil section");
+            EXPECT_EQ(rec.entries()[0].text, rangeMessage ? "Length: Please enter a number between 0 and 10000."
+                                                           : "The length is limited to 328.08 ft (100.00 m)")
+                << rec.entries()[0].text;
+            EXPECT_EQ(dlg.lengthEdit()->text(), c.typed);
+        }
+    }
+}
+
+TEST_F(CSectLenDlgTest, MetresMessageAndTitle) {
+    CSectLenDlg dlg(0);
+    dlg.setLength(20.0f, 10.0f, "Management section");
+    dlg.setTitle("Change Channel Width");
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), "Change Channel Width");
+    EXPECT_EQ(dlg.unitList()->currentText(), "Meters");
+    EXPECT_EQ(dlg.lengthEdit()->text(), "20");
+    dlg.accept();
+    EXPECT_TRUE(rec.entries().size() == 1 && rec.entries()[0].text == "The length is limited to 10.00 m (32.81 ft)");
+
+    CSectLenDlg plain(0);
+    plain.show();
+    EXPECT_EQ(plain.windowTitle(), "Change Section Length");
+}
+
+TEST_F(CSectLenDlgTest, SwitchingTheUnitConvertsTheLengthShown) {
+    CSectLenDlg dlg(1);
+    dlg.setLength(100.0f, 10000.0f, "Section");
+    dlg.show();
+    dlg.unitList()->setCurrentIndex(1);
+    emit dlg.unitList()->activated(1);
+    EXPECT_EQ(dlg.lengthEdit()->text(), "30.48");
+    emit dlg.unitList()->activated(1);  // closing again changes nothing
+    EXPECT_EQ(dlg.lengthEdit()->text(), "30.48");
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(dlg.getLength(), 30.48f);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// Watershed runs: the run answer files, the batch line, the judgement of the
+// console log, the run sequence with its failures, and whole runs of the
+// sample watershed with the model stand-in.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WatershedTestSupport.h"
+#include "engine/config/databases/DatabaseTestSupport.h"
+#include "engine/inputs/Climate.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WatershedRunner.h"
+#include "platform/core/BatchProcess.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace watershed_test;
+using testing_support::readText;
+using testing_support::writeText;
+
+bool logCompleted(const std::string& log, std::string_view line) {
+    trov::LineReader in(log);
+    for (std::string text; in.next(text);)
+        if (text.starts_with(line)) return true;
+    return false;
+}
+
+// Runs the batch files as the desktop does, with trov::BatchProcess; can make
+// one hillslope run or the watershed run fail, or cancel the watershed run.
+class BatchRunner : public WatershedRunner {
+public:
+    BatchRunner() : previous_(setWatershedRunner(this)) {}
+    ~BatchRunner() override { setWatershedRunner(previous_); }
+    BatchRunner(const BatchRunner&) = delete;
+    BatchRunner& operator=(const BatchRunner&) = delete;
+
+    int runWatershedHillslope(project& p, int, int runIndex) override {
+        hillslopeRuns.push_back(runIndex);
+        const std::string runs = gDirectories.getRunsDir();
+        const std::string batch = runs + "/trovbat.bat";
+        if (!p.writeRunBatch(batch, std::nullopt)) return 1;
+        const bool ran = run(batch, runIndex == failingHillslope ? "error" : "", -1) == 0 &&
+                         logCompleted(p.runErrFileName(true), "TROV COMPLETED HILLSLOPE SIMULATION");
+        std::error_code ec;
+        fs::current_path(runs, ec);
+        return ran ? 0 : 1;
+    }
+    int runPivotHillslopeModel(CenterPivot&, project&, int, float, float) override { return 1; }
+    int runWatershedBatch(ProjectNet& w, int, int runType) override {
+        const std::string batch = gDirectories.getRunsDir() + "/trovbat.bat";
+        if (!w.writeBatchFile(batch, runType)) return 0;
+        return run(batch, watershedFailure, cancelAfterPolls);
+    }
+
+    int failingHillslope = 0;
+    std::string watershedFailure;  // TROV_STANDIN_FAIL of the watershed run
+    int cancelAfterPolls = -1;
+    std::vector<int> hillslopeRuns;
+
+private:
+    // 0 after a normal end, 1 when cancelled or failed to end.
+    static int run(const std::string& batch, const std::string& failure, int cancelAfter) {
+        if (!failure.empty()) setenv("TROV_STANDIN_FAIL", failure.c_str(), 1);
+        trov::BatchProcess process;
+        int polls = 0;
+        trov::BatchProcess::WaitOptions wait{20, 3000, {}, {}};
+        if (cancelAfter >= 0) wait.keepGoing = [&] { return ++polls <= cancelAfter; };
+        const bool started = process.startBatch(batch, gDirectories.getRunsDir());
+        unsetenv("TROV_STANDIN_FAIL");
+        if (!started) return 1;
+        return process.wait(wait) == trov::BatchProcess::End::Finished && process.exitCode() == 0 ? 0 : 1;
+    }
+    WatershedRunner* previous_;
+};
+
+class WatershedSampleRun : public database_test::SampleSessionTest {
+protected:
+    void SetUp() override {
+        SampleSessionTest::SetUp();
+        ASSERT_EQ(start(), 1);
+        ASSERT_TRUE(initConfiguration());
+    }
+    std::string sample() const { return install + "/data/projects/fernhall-creek.prw"; }
+};
+
+void expectNoResults(const ProjectNet& net) {
+    for (int code = 13; code <= 19; ++code) EXPECT_EQ(net.summaryValue(code, true), 0.0f) << code;
+    for (const auto& c : net.channels()) EXPECT_EQ(c->summaryValue(5, true), 0.0f) << c->elementName();
+    for (const auto& m : net.impoundments()) EXPECT_EQ(m->summaryValue(11, true), 0.0f) << m->name();
+    for (const auto& h : net.hillslopes()) EXPECT_EQ(h->summaryValue(1, true), 0.0f) << h->name();
+}
+
+// The run answer file's lines with "{N}" for the run number.
+std::string answers(const ProjectNet& net, std::string text) {
+    for (size_t at; (at = text.find("{N}")) != std::string::npos;) text.replace(at, 3, std::to_string(net.runNumber()));
+    return text;
+}
+
+std::string twoHillslopes(std::string_view climate, std::string_view options) {
+    return "Climate {\n   File = \"" + std::string(climate) + "\"\n}\n" + hillslopesBlock({"H1", "H2"}) +
+           "RunOptions {\n" + std::string(options) + "}\n";
+}
+
+// Leaves the given console log for the watershed run, or none.
+class LogRunner : public FakeRunner {
+public:
+    int runWatershedBatch(ProjectNet& w, int years, int runType) override {
+        if (log) writeText(w.runErrFileName(runType, true), *log);
+        return FakeRunner::runWatershedBatch(w, years, runType);
+    }
+    std::optional<std::string> log;
+};
+
+}  // namespace
+
+TEST(WatershedRunFile, AContinuousWholeRunNamesEveryHillslopesPassFile) {
+    WatershedSandbox box;
+    ProjectNet net(box.writeWatershed("a.prw", twoHillslopes("fernhall_ridge_in.cli", "   SimulationYears = 5\n")));
+    writeText(net.lossFileName(true), "old");
+    ASSERT_TRUE(net.writeRunFile(ProjectNet::kWatershedRun, 3));
+    EXPECT_EQ(readText(net.runFileName(ProjectNet::kWatershedRun, true)),
+              answers(net,
+                      "E\nYes\n1\n2\n../output/pass_pw{N}.txt\n2\nM\nY\nH1_pass.txt\nM\nY\nH2_pass.txt\n\n"
+                      "Yes\nNo\n0\n../output/loss_pw{N}.txt\n"
+                      "No\nNo\nNo\nNo\nNo\nNo\nNo\nNo\nNo\nNo\n"
+                      "pw{N}.str\npw{N}.chn\npw{N}.imp\npw{N}.man\npw{N}.slp\npw{N}.cli\npw{N}.sol\n0\n3\n"));
+    // No output of an earlier run may pass for this run's.
+    EXPECT_FALSE(fs::exists(net.lossFileName(true)));
+    EXPECT_FALSE(fs::exists(ProjectNet::runDirPrefix(true) + "trov_ch.txt"));
+}
+
+TEST(WatershedRunFile, ASingleStormRunOfThePassFileTypeLeavesOutTheContinuousAnswers) {
+    WatershedSandbox box;
+    ProjectNet net(box.writeWatershed(
+        "b.prw", "Units = Meters\n" + twoHillslopes("fernhall_storm_in.cli",
+                                                    "   WaterBalanceFile = AutoName\n   PlotFile = AutoName\n"
+                                                    "   EventFile = AutoName\n   FinalSummaryFile = AutoName\n"
+                                                    "   YieldFile = AutoName\n   ImpoundmentFile = AutoName\n"
+                                                    "   ChanErodFlag = 1\n")));
+    ASSERT_EQ(net.getClimate()->getSimulationMode(), 2);
+    ASSERT_TRUE(net.writeRunFile(ProjectNet::kPassFileRun, 1));
+    EXPECT_EQ(readText(net.runFileName(ProjectNet::kPassFileRun, true)),
+              answers(net,
+                      "M\nYes\n2\n3\n2\n../output/pass_pw{N}.txt\nYes\n../output/loss_pw{N}.txt\n"
+                      "Yes\n../output/plot_pw{N}.txt\nYes\n../output/ebe_pw{N}.txt\nYes\n../output/sum_pw{N}.txt\n"
+                      "No\nYes\n../output/imp_pw{N}.txt\n"
+                      "pw{N}.str\npw{N}.chn\npw{N}.imp\npw{N}.man\npw{N}.slp\npw{N}.cli\npw{N}.sol\n0\n1\n"));
+    // The marker of the channel erodibility flag stands beside it, until a run without the flag.
+    const std::string marker = ProjectNet::runDirPrefix(true) + "trov_ch.txt";
+    EXPECT_EQ(readText(marker), "");
+    ProjectNet plain(box.writeWatershed("c.prw", twoHillslopes("fernhall_ridge_in.cli", "")));
+    ASSERT_TRUE(plain.writeRunFile(ProjectNet::kWatershedRun, 1));
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST(WatershedRunFile, TheBatchFileIsOneQuotedCommandLine) {
+    WatershedSandbox box;
+    ProjectNet net(box.writeWatershed("d.prw", twoHillslopes("fernhall_ridge_in.cli", "")));
+    const std::string batch = box.path("runs/trovbat.bat");
+    for (const int type : {ProjectNet::kWatershedRun, ProjectNet::kPassFileRun}) {
+        ASSERT_TRUE(net.writeBatchFile(batch, type));
+        const std::string stem = (type == ProjectNet::kWatershedRun ? "pwa" : "pwb") + std::to_string(net.runNumber());
+        EXPECT_EQ(readText(batch), "'" + box.path("trov/trov1000") + "' < '" + stem + ".run' > '" + stem + ".err'\n");
+    }
+    trov::RecordingReporter rec;
+    EXPECT_FALSE(net.writeBatchFile(box.path("no/such/trovbat.bat"), ProjectNet::kWatershedRun));
+    EXPECT_TRUE(rec.hasError("Could not setup input files", "trovbat.bat"));
+}
+
+TEST(WatershedRunModel, OnlyTheCompletionLineOfThisRunsLogCountsAsCompleted) {
+    WatershedSandbox box;
+    ProjectNet net(box.writeWatershed("e.prw", twoHillslopes("fernhall_ridge_in.cli", "")));
+    const std::string log = net.runErrFileName(ProjectNet::kWatershedRun, true);
+    EXPECT_FALSE(net.runWatershedModel(ProjectNet::kWatershedRun, 1));  // no runner installed
+    struct Case {
+        std::optional<std::string> log;
+        bool completed;
+    };
+    const Case cases[] = {
+        {" SIMULATION YEAR =     1\n   TROV COMPLETED WATERSHED SIMULATION SUCCESSFULLY\n", true},
+        {"TROV COMPLETED WATERSHED SIMULATION\n", true},
+        {"\tTROV COMPLETED WATERSHED SIMULATION\n", false},
+        {" SIMULATION YEAR =     1\n *** ERROR ***\n", false},
+        {std::nullopt, false},  // the model never started: the log of the run before does not count
+    };
+    for (const Case& c : cases) {
+        writeText(log, "TROV COMPLETED WATERSHED SIMULATION\n");
+        LogRunner runner;
+        runner.log = c.log;
+        EXPECT_EQ(net.runWatershedModel(ProjectNet::kWatershedRun, 1), c.completed) << c.log.value_or("(none)");
+        EXPECT_EQ(runner.calls, (std::vector<std::string>{"watershed 2"}));
+    }
+}
+
+TEST(WatershedRunSequence, ANetworkThatFailsTheCheckRunsNothing) {
+    WatershedSandbox box;
+    DefinitionDatabases databases(box);
+    ProjectNet net(box.writeWatershed(
+        "f.prw", channelsBlock({"C1", "C2"}) + twoHillslopes("fernhall_ridge_in.cli", "") +
+                     "Network {\n   C2 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n"
+                     "   C1 (H1, H2, 0,   C2, 0, 0,   0, 0, 0)\n}\n"));
+    trov::RecordingReporter rec;
+    FakeRunner runner;
+    EXPECT_EQ(net.runTotalWatershed(1), 2);
+    EXPECT_EQ(net.runChannelsOnly(1), 2);
+    EXPECT_TRUE(runner.calls.empty());
+    ASSERT_EQ(rec.errors().size(), 2u);
+    EXPECT_TRUE(rec.hasError("Can not run simulation", "Element C2 has no hillslope, channel or impoundment inputs"));
+    EXPECT_FALSE(fs::exists(net.structureFileName(true)));
+}
+
+TEST_F(WatershedSampleRun, AWholeRunAndAChannelsOnlyRunFillTheProjectAndItsElements) {
+    trov::RecordingReporter rec;
+    ProjectNet net(sample());
+    BatchRunner runner;
+    const int years = 2;  // the sample climate's years
+    ASSERT_EQ(net.runTotalWatershed(years), 0) << (rec.empty() ? "" : rec.entries().front().text);
+    EXPECT_EQ(runner.hillslopeRuns, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(rec.empty()) << rec.entries().front().caption << ": " << rec.entries().front().text;
+    for (int code : {13, 14, 15, 16, 17, 18, 19}) EXPECT_GT(net.summaryValue(code, true), 0.0f) << code;
+    for (const auto& h : net.hillslopes()) {
+        EXPECT_GT(h->soilLoss(), 0.0f) << h->name();
+        EXPECT_TRUE(fs::exists(install + "/runs/" + h->name() + "_pass.txt"));
+    }
+    // The summary lists the channels in the order of their input: C2, then the outlet C1.
+    const WsChannel& outlet = *net.findChannel("C1");
+    EXPECT_EQ(net.findChannel("C2")->sequenceNumber(), 1);
+    EXPECT_EQ(outlet.sequenceNumber(), 2);
+    EXPECT_GT(net.findChannel("C2")->summaryValue(5, true), 0.0f);
+    EXPECT_GT(net.findImpoundment("I1")->summaryValue(12, true), 0.0f);
+    EXPECT_NEAR(net.summaryValue(18, true), outlet.summaryValue(5, true), 0.01f);
+    EXPECT_NEAR(net.summaryValue(17, true), outlet.summaryValue(6, true), 0.001f);
+    EXPECT_FALSE(fs::exists(install + "/data/projects/w" + std::to_string(net.runNumber()) + "_999.prj"));
+
+    // The channels alone, on the hillslopes' pass files of that run.
+    const float discharge = net.summaryValue(18, true);
+    runner.hillslopeRuns.clear();
+    ASSERT_EQ(net.runChannelsOnly(years), 0);
+    EXPECT_TRUE(runner.hillslopeRuns.empty());
+    EXPECT_FLOAT_EQ(net.summaryValue(18, true), discharge);
+    EXPECT_GT(net.findHillslope("H2")->soilLoss(), 0.0f);
+    EXPECT_TRUE(rec.empty());
+}
+
+TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
+    trov::RecordingReporter rec;
+    ProjectNet net(sample());
+    BatchRunner runner;
+    ASSERT_EQ(net.runTotalWatershed(2), 0);
+    ASSERT_GT(net.summaryValue(18, true), 0.0f);
+    const std::string log = net.runErrFileName(ProjectNet::kWatershedRun, true);
+
+    // The model stops with an error: no completion line, and nothing of the run before.
+    runner.watershedFailure = "error";
+    EXPECT_EQ(net.runChannelsOnly(2), 2);
+    EXPECT_FALSE(logCompleted(log, " TROV COMPLETED"));
+    expectNoResults(net);
+    EXPECT_FALSE(fs::exists(net.lossFileName(true)));
+
+    // Cancelled while it runs: judged by its log, which never completed.
+    runner.watershedFailure = "slow";
+    runner.cancelAfterPolls = 10;
+    EXPECT_EQ(net.runChannelsOnly(2), 2);
+    EXPECT_TRUE(readText(log).find("SIMULATION YEAR =") != std::string::npos);
+    expectNoResults(net);
+
+    // A whole run whose hillslopes ran: their own results go with the failed run.
+    runner.watershedFailure = "error";
+    runner.cancelAfterPolls = -1;
+    EXPECT_EQ(net.runTotalWatershed(2), 2);
+    EXPECT_EQ(runner.hillslopeRuns.size(), 6u);
+    expectNoResults(net);
+    EXPECT_TRUE(rec.empty());
+}
+
+TEST_F(WatershedSampleRun, AFailingHillslopeStopsTheRunBeforeAnyWatershedInput) {
+    trov::RecordingReporter rec;
+    ProjectNet net(sample());
+    BatchRunner runner;
+    runner.failingHillslope = 2;
+    EXPECT_EQ(net.runTotalWatershed(2), 1);
+    EXPECT_EQ(runner.hillslopeRuns, (std::vector<int>{1, 2}));
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].caption, "Hillslope run failed");
+    EXPECT_EQ(rec.errors()[0].text, net.findHillslope("H2")->projectFile());
+    EXPECT_FALSE(fs::exists(net.structureFileName(true)));
+    EXPECT_FALSE(fs::exists(net.runFileName(ProjectNet::kWatershedRun, true)));
+    expectNoResults(net);
+}
