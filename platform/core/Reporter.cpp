@@ -42,6 +42,12 @@ Reporter* setReporter(Reporter* r) {
     return old;
 }
 
+void Reporter::console(const std::string& text, ConsoleStream stream) {
+    std::fputs(text.c_str(), stream == ConsoleStream::Error ? stderr : stdout);
+}
+
+void console(std::string_view text, ConsoleStream stream) { reporter().console(std::string(text), stream); }
+
 int Reporter::errorBoxWithCode(const std::string& caption, const std::string& text, int code) {
     return errorBox(caption, code != 0 ? text + " " + std::to_string(code) : text);
 }
@@ -103,6 +109,17 @@ std::optional<std::string> RecordingReporter::chooseFile(const std::string& capt
     auto a = fileAnswers_.front();
     fileAnswers_.erase(fileAnswers_.begin());
     return a;
+}
+
+void RecordingReporter::console(const std::string& text, ConsoleStream stream) {
+    consoleLines_.push_back({stream, text});
+}
+
+std::string RecordingReporter::consoleText(ConsoleStream stream) const {
+    std::string all;
+    for (const ConsoleLine& line : consoleLines_)
+        if (line.stream == stream) all += line.text;
+    return all;
 }
 
 std::vector<RecordingReporter::Entry> RecordingReporter::errors() const {

@@ -10,9 +10,16 @@
 
 namespace trov {
 
+// Where a console line goes.
+enum class ConsoleStream { Out, Error };
+
 class Reporter {
 public:
     virtual ~Reporter() = default;
+    // Text for the program's console, exactly as given (it holds its own line
+    // ends): the runner's progress and trace lines. By default it goes to
+    // standard output or standard error, unbuffered for the error stream.
+    virtual void console(const std::string& text, ConsoleStream stream);
     // An error box: caption and the full text (the code, if any, already appended).
     virtual int errorBox(const std::string& caption, const std::string& text) = 0;
     // An error box with its code apart; a box shows the text and a non-zero code as "%s %d".
@@ -36,6 +43,8 @@ Reporter* setReporter(Reporter* r);
 int showErrorBox(std::string_view caption, std::string_view text, int code = 0);
 void showInfoBox(std::string_view caption, std::string_view text);
 bool askYesNo(std::string_view caption, std::string_view text);
+// Console text through the current reporter (the engine never prints itself).
+void console(std::string_view text, ConsoleStream stream = ConsoleStream::Out);
 
 // Writes every report to standard output as "Message: %s\n   %s %d\n" (the runner's form).
 class ConsoleReporter : public Reporter {
@@ -53,6 +62,10 @@ public:
 class RecordingReporter : public Reporter {
 public:
     enum class Kind { Error, Info, Question, ChooseFile };
+    struct ConsoleLine {
+        ConsoleStream stream;
+        std::string text;
+    };
     struct Entry {
         Kind kind;
         std::string caption;
@@ -70,6 +83,12 @@ public:
     std::optional<std::string> chooseFile(const std::string& caption,
                                           const std::string& missingPath) override;
 
+    // Console text is kept apart from the boxes and questions, in order.
+    void console(const std::string& text, ConsoleStream stream) override;
+    const std::vector<ConsoleLine>& consoleLines() const { return consoleLines_; }
+    // Every console text of a stream joined, as a terminal would show it.
+    std::string consoleText(ConsoleStream stream = ConsoleStream::Out) const;
+
     void answerYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
     void answerFile(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
 
@@ -82,6 +101,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::vector<ConsoleLine> consoleLines_;
     std::vector<bool> yesNoAnswers_;
     std::vector<std::optional<std::string>> fileAnswers_;
     Reporter* previous_ = nullptr;

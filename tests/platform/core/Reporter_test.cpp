@@ -45,3 +45,24 @@ TEST(Reporter, ConsoleReporterPrintsMessageLines) {
     trov::setReporter(old);
     EXPECT_EQ(out, "Message: Caption\n   Body 0\nMessage: Error in project file\n   Missing { on profile statement 47\n");
 }
+
+TEST(Reporter, ConsoleTextGoesThroughTheReporter) {
+    {
+        trov::RecordingReporter rec;
+        trov::console("Reading channelDB...\n");
+        trov::console("Missing ending }\n", trov::ConsoleStream::Error);
+        trov::console("Done\n");
+        EXPECT_TRUE(rec.empty());  // no box, no question
+        EXPECT_EQ(rec.consoleText(), "Reading channelDB...\nDone\n");
+        EXPECT_EQ(rec.consoleText(trov::ConsoleStream::Error), "Missing ending }\n");
+        ASSERT_EQ(rec.consoleLines().size(), 3u);
+    }
+    trov::ConsoleReporter console;
+    trov::Reporter* old = trov::setReporter(&console);
+    testing::internal::CaptureStdout();
+    trov::console("7 ID matched\n");
+    trov::showErrorBox("Caption", "Body");
+    std::string out = testing::internal::GetCapturedStdout();
+    trov::setReporter(old);
+    EXPECT_EQ(out, "7 ID matched\nMessage: Caption\n   Body 0\n");
+}
