@@ -1,11 +1,10 @@
 #include "runner/RunnerBatch.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/core/BatchProcess.h"
+#include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/core/ShellQuote.h"
 
@@ -32,7 +31,7 @@ bool runModel(const std::string& runsFolder, const std::string& model, const std
     if (ec) trov::showErrorBox(runsFolder, "Could not set working directory");
     trov::BatchProcess process;
     // A model that is not there cannot run, whatever the shell would make of it.
-    if (::access(model.c_str(), X_OK) != 0 || !process.startBatch(batch, runsFolder)) {
+    if (!trov::isExecutableFile(model) || !process.startBatch(batch, runsFolder)) {
         trov::showErrorBox(batch, "Could not run trov program from batch file.\nError Code: -1");
         return false;
     }

@@ -1,7 +1,6 @@
 // Starts an engine session on an installation the way the desktop does and prints
 // what it loaded: directories, databases with their record counts, configuration.
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>

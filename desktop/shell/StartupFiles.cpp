@@ -1,6 +1,5 @@
 #include "desktop/shell/StartupFiles.h"
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -52,7 +51,7 @@ bool unpackDataZip(const std::string& installDir) {
 
     const std::string installer = (fs::path(installDir) / "trovdesk" / trov::programFileName("installzip.exe")).string();
     trov::qt::BatchRunner run;
-    const bool started = ::access(installer.c_str(), X_OK) == 0 && run.startProgram(installer, {installDir}, installDir);
+    const bool started = trov::isExecutableFile(installer) && run.startProgram(installer, {installDir}, installDir);
     if (started) {
         trov::qt::BatchRunner::WaitOptions wait;
         wait.intervalMs = 100;

@@ -99,6 +99,14 @@ bool makeReadOnly(const fs::path& path) {
     return !ec;
 }
 
+bool isExecutableFile(const fs::path& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+std::optional<std::time_t> fileModificationTime(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mtime;
+}
+
 std::string programFileName(std::string_view windowsName) { return replaceSuffix(windowsName, ".exe", ""); }
 
 std::string libraryFileName(std::string_view windowsName) { return replaceSuffix(windowsName, ".dll", ".so"); }

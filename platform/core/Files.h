@@ -2,6 +2,7 @@
 // File helpers for a Linux home of a Windows-born design: letter case, '\\' in
 // stored paths, read-only shipped files judged by mode bits, and safe replacement.
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -30,6 +31,11 @@ bool matchesMask(std::string_view name, std::string_view mask);
 bool isReadOnlyFile(const fs::path& path);
 bool makeWritable(const fs::path& path);
 bool makeReadOnly(const fs::path& path);
+
+// True when the file exists and this process may run it.
+bool isExecutableFile(const fs::path& path);
+// The last modification of a file, in seconds since the epoch; nothing when it is not there.
+std::optional<std::time_t> fileModificationTime(const fs::path& path);
 
 // The program name on this platform: "trov.exe" becomes "trov".
 std::string programFileName(std::string_view windowsName);

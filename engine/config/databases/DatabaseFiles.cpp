@@ -2,7 +2,6 @@
 // files (one record each, in the user database folder), saving, merging
 // further files, and the legacy "_user" files beside shipped databases.
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <ctime>
@@ -187,10 +186,10 @@ std::optional<std::string> Database::findUserFile() const {
 
 bool Database::retireUserFile(const std::string& path) {
     const std::string program = gDirectories.getProgramDir() + "/" + trov::programFileName("trovdesk.exe");
-    struct stat st {};
-    if (::stat(program.c_str(), &st) != 0) return false;
+    const std::optional<std::time_t> built = trov::fileModificationTime(program);
+    if (!built) return false;
     std::tm utc{};
-    if (!::gmtime_r(&st.st_mtime, &utc) || utc.tm_year + 1900 < 2004) return false;
+    if (!::gmtime_r(&*built, &utc) || utc.tm_year + 1900 < 2004) return false;
     const fs::path from = trov::normalizeSeparators(path);
     const fs::path to = from.parent_path() / (from.stem().string() + "_user.olddb");
     std::error_code ec;

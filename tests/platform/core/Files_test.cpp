@@ -41,6 +41,22 @@ TEST(Files, FindsExactThenIgnoringCase) {
     EXPECT_FALSE(trov::findFileIgnoringCase(tmp / "nofolder" / "soil.sol").has_value());
 }
 
+TEST(Files, ExecutableAndModificationTime) {
+    TempDir tmp;
+    writeText(tmp / "tool", "#!/bin/sh\n");
+    EXPECT_FALSE(trov::isExecutableFile(tmp / "tool"));
+    fs::permissions(tmp / "tool", fs::perms::owner_exec, fs::perm_options::add);
+    EXPECT_TRUE(trov::isExecutableFile(tmp / "tool"));
+    EXPECT_FALSE(trov::isExecutableFile(tmp / "missing"));
+
+    const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 30);
+    fs::last_write_time(tmp / "tool", when);
+    const std::optional<std::time_t> read = trov::fileModificationTime(tmp / "tool");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_LT(*read, std::time(nullptr) - 3600L * 24 * 365 * 29);
+    EXPECT_FALSE(trov::fileModificationTime(tmp / "missing").has_value());
+}
+
 TEST(Files, SafeWriterReplacesOnlyOnCommitAndKeepsModeBits) {
     TempDir tmp;
     const fs::path target = tmp / "user.rot";
