@@ -11,5 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsqlite3-dev sqlite3 libpugixml-dev rapidjson-dev libtiff-dev libjpeg-dev \
   libcurl4-openssl-dev libminizip-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  gnuplot-qt poppler-utils \
+  gnuplot-qt poppler-utils libcpp-httplib-dev \
   fonts-dejavu-core zip unzip >/dev/null
