@@ -1,0 +1,5 @@
+#include "desktop/plotting/GPrintInfo.h"
+
+GPrintInfo::GPrintInfo() : dialog_(std::make_unique<GPrintDialog>()) {}
+
+GPrintInfo::~GPrintInfo() = default;
