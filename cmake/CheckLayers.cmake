@@ -4,6 +4,7 @@
 set(rules
   "platform/core|platform/qt/;engine/;runner/;desktop/;<Q"
   "platform/qt|engine/;runner/;desktop/"
+  "platform/net|platform/qt/;engine/;runner/;desktop/;<Q"
   "engine/config|engine/inputs/;engine/projects/;runner/;desktop/;platform/qt/;<Q"
   "engine/inputs|engine/projects/;runner/;desktop/;platform/qt/;<Q"
   "engine/projects|runner/;desktop/;platform/qt/;<Q"

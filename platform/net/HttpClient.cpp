@@ -1,0 +1,108 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "platform/core/Files.h"
+#include "platform/core/Reporter.h"
+#include "platform/net/AnswerLines.h"
+
+namespace trov::net {
+
+namespace {
+
+// What the desktop's old internet layer gave by default: a connection attempt
+// and a silent peer each end after a minute rather than blocking for good.
+constexpr long kConnectSeconds = 60;
+constexpr long kStallSeconds = 60;
+constexpr long kMaxRedirects = 5;
+
+struct EasyDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+void initialiseOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+// A status other than 200 shows the Part's boxes: "1" when no status could be
+// read at all, then "2".
+bool isOk(long status, const char* text) {
+    if (status == 0) showErrorBox("1", text);
+    if (status == 200) return true;
+    showErrorBox("2", text);
+    return false;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(std::chrono::milliseconds timeLimit) : timeLimit_(timeLimit) {}
+
+HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std::string* postBody) const {
+    initialiseOnce();
+    Answer answer;
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) return answer;
+    CURL* c = curl.get();
+    const std::string url = address.url();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    // Only web addresses, also after a redirect: an answer must not make us read local files.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    if (timeLimit_.count() > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit_.count()));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer.body);
+
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    auto addHeader = [&headers](const char* h) { headers.reset(curl_slist_append(headers.release(), h)); };
+    if (postBody) {
+        addHeader("Content-Type: application/json");
+        addHeader("Expect:");  // the body goes with the request, no interim answer awaited
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+    } else {
+        addHeader("Accept: */*");
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    answer.exchanged = curl_easy_perform(c) == CURLE_OK;
+    if (answer.exchanged) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
+    return answer;
+}
+
+std::string HttpClient::HTTPPost(const ServiceAddress& to, std::string_view body, std::string response) const {
+    const std::string data(body);
+    Answer answer = exchange(to, &data);
+    if (!answer.exchanged || !isOk(answer.status, "Error HTTPPost")) return response;
+    return linesWithCrLf(answer.body);
+}
+
+bool HttpClient::HTTPGetFile(const ServiceAddress& from, const std::filesystem::path& fileName,
+                             std::string_view extraText, int lineNumber) const {
+    Answer answer = exchange(from, nullptr);
+    if (!answer.exchanged || !isOk(answer.status, "Error HTTPGetFile")) return false;
+    return writeFileSafely(fileName, linesWithExtra(answer.body, extraText, lineNumber));
+}
+
+}  // namespace trov::net
