@@ -4,12 +4,11 @@
 #include "engine/inputs/ManagementFile.h"
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementProject.h"
@@ -60,10 +59,9 @@ ManagementFile::ManagementFile(ManagementProject& project) : project_(project) {
 
 bool ManagementFile::writeFirstPass(std::ostream& out, Counts& counts) {
     using trov::strprintf;
-    const bool runner = runnerForms();
+    const ManagementForms& form = forms().management;
     out << managementFileVersionText() << '\n';
-    // The runner's second line names its build.
-    if (runner)
+    if (form.namesBuild)
         out << strprintf("#\n# Build Version: %s %s\n#\n#\n\n", trov::buildDateText().c_str(), kBuildTime);
     else
         out << "#\n#\n#\n#\n\n";
@@ -79,7 +77,7 @@ bool ManagementFile::writeFirstPass(std::ostream& out, Counts& counts) {
     counts.initial = writeInitialConditionSection(out);
     out << kSurfaceBanner;
     writeSurfaceEffectsSection(out);
-    out << kContourBanner << (runner ? "*CONTOUR_COUNT*\n\n" : "*CONTOUR_COUNT*\n");
+    out << kContourBanner << (form.blankLineAfterContourCount ? "*CONTOUR_COUNT*\n\n" : "*CONTOUR_COUNT*\n");
     counts.contours = writeContourSection(out);
     out << kDrainageBanner << "*DRAIN_COUNT*\n\n";
     counts.drains = writeDrainageSection(out);
@@ -142,8 +140,8 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     }
 
     std::ifstream in(firstPath);
-    if (!in && runnerForms()) {
-        std::printf("%s: %s\n", "File not found: ", firstPath.string().c_str());
+    if (!in && forms().management.notesMissingTemporaryFile) {
+        trov::console(trov::strprintf("%s: %s\n", "File not found: ", firstPath.string().c_str()));
         temporaryMissing_ = true;
     }
     std::ofstream out(finalPath, std::ios::out | std::ios::trunc);

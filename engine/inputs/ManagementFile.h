@@ -71,6 +71,10 @@ private:
     // The extra yearly scenarios that the scenario's dated residue treatments need.
     int extraScenarios(const YearlyScenario& scenario) const;
     void buildManagementScenarios(int section, bool& errorFlag);
+    // Gives the scenarios a year closed (positions in the temporary table) their
+    // drainage, contour, cuttings, grazings and residue treatments, and lists them.
+    void attachYearScenarios(rotation& r, int year, std::span<const size_t> closed,
+                             std::vector<YearlyScenario>& temporary);
     // Records a year's temporary scenario numbers (at most RotationWork::kScenariosPerYear).
     void listYearScenarios(rotation& r, int year, std::span<const int> temporaryNumbers);
     void reportUnreadableScenario();

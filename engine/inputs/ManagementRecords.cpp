@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "engine/config/records/CropDB.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/IniDB.h"
 #include "engine/config/records/RangeDB.h"
 #include "engine/config/records/ResidueDB.h"
@@ -52,7 +52,7 @@ int ManagementFile::numberPlantRecords(rotation& r, std::ostream& out, int lastN
     auto number = [&](CropRecord& crop) {
         return numberAtFirstUse(crop, last, [&] {
             crop.writeManagement(out, true);
-            if (runnerForms()) project_.addCalibrationCrop(crop);
+            if (forms().management.offersCalibrationCrops) project_.addCalibrationCrop(crop);
         });
     };
     if (!r.isCropland()) {

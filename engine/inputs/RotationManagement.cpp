@@ -6,7 +6,7 @@
 #include "engine/config/records/ContourDB.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/DrainDB.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/IniDB.h"
 #include "engine/config/records/IniRangeDB.h"
 #include "engine/config/records/ManagementVersion.h"
@@ -247,7 +247,9 @@ void rotation::writeResidueOperations(const ResidueRecord& residue, int eventTyp
         case ResidueAddition: out << key << "     # ResidueAddition\n"; break;
         case ResidueRemoval: out << key << "      # ResidueRemoval\n"; break;
         default:
-            out << key << (runnerForms() ? "      # ResidueRemovalFrac\n" : "      # ResidueRemovalStandFlat\n");
+            out << key
+                << (forms().records.residueRemovalByFraction ? "      # ResidueRemovalFrac\n"
+                                                              : "      # ResidueRemovalStandFlat\n");
             break;
     }
     residue.printComments(out);

@@ -1,15 +1,13 @@
 #include "engine/inputs/RotationReader.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 #include "engine/config/databases/DatabaseManager.h"
-#include "engine/config/session/EngineVariant.h"
-#include "engine/config/text/LineSource.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/records/OperationsDB.h"
+#include "engine/config/session/EngineTrace.h"
+#include "engine/config/session/EngineVariant.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Rotation.h"
@@ -64,32 +62,22 @@ const KeywordEntry* findKeyword(std::string_view word) {
     return nullptr;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
+RotationReader::RotationReader(rotation& target, LineSource& source)
+    : rot_(target), in_(source, kLineLimit, [this](int lineNumber) {
+          trov::showErrorBox(trov::strprintf("Error in file: %s", rot_.path_.c_str()),
+                             trov::strprintf("Line %d is longer than %zu characters; the rest is ignored.", lineNumber,
+                                             kLineLimit));
+      }) {}
+
+bool RotationReader::readsRemovalFractions() { return !runnerForms(); }
+
 void RotationReader::read() {
-    while (nextLine()) {
-        if (isBlankOrComment(line_)) continue;
+    while (in_.nextLine()) {
+        if (in_.lineIsComment(KeywordCursor::CarriageReturn::Blank)) continue;
         readKeywordLine();
     }
-}
-
-bool RotationReader::nextLine() {
-    pos_ = 0;
-    if (!in_.nextLine(line_)) {
-        line_.clear();
-        return false;
-    }
-    if (line_.size() > kLineLimit) {
-        trov::showErrorBox(trov::strprintf("Error in file: %s", rot_.path_.c_str()),
-                           trov::strprintf("Line %d is longer than %zu characters; the rest is ignored.",
-                                           in_.lineNumber(), kLineLimit));
-        line_.resize(kLineLimit);
-    }
-    return true;
 }
 
 void RotationReader::readKeywordLine() {
@@ -99,8 +87,8 @@ void RotationReader::readKeywordLine() {
         case Keyword::Version:
             break;
         case Keyword::Name:
-            if (expectEquals()) {
-                skipBlanks();
+            if (in_.accept('=')) {
+                in_.skipBlanks();
                 rot_.setName(readRestOfLine());
             }
             break;
@@ -110,7 +98,7 @@ void RotationReader::readKeywordLine() {
         case Keyword::Units:
         case Keyword::Years:
         case Keyword::LandUse: {
-            if (!expectEquals()) break;
+            if (!in_.accept('=')) break;
             int& field = entry->keyword == Keyword::Units   ? rot_.units_
                          : entry->keyword == Keyword::Years ? rot_.years_
                                                             : rot_.landUse_;
@@ -118,19 +106,19 @@ void RotationReader::readKeywordLine() {
             break;
         }
         case Keyword::Color:
-            if (!expectEquals()) break;
+            if (!in_.accept('=')) break;
             for (int* component : {&rot_.red_, &rot_.green_, &rot_.blue_})
                 if (auto v = readInt()) *component = *v;
             break;
         case Keyword::FuelUsage:
         case Keyword::Stir:
-            if (!expectEquals()) break;
+            if (!in_.accept('=')) break;
             if (auto v = readFloat()) (entry->keyword == Keyword::FuelUsage ? rot_.fuelUsage_ : rot_.stir_) = *v;
             break;
         case Keyword::Definitions:
             // The databases read what they keep of the block; its other lines
             // fall through the keyword table below.
-            if (gDatabaseManager) gDatabaseManager->readDefinitions(in_, entry->typeCode);
+            if (gDatabaseManager) gDatabaseManager->readDefinitions(*in_.source(), entry->typeCode);
             break;
         case Keyword::InitialConditions:
             readInitialConditions();
@@ -147,45 +135,11 @@ void RotationReader::readKeywordLine() {
     }
 }
 
-std::string_view RotationReader::readUntil(std::string_view stops, size_t limit) {
-    const size_t start = pos_;
-    while (pos_ < line_.size() && stops.find(line_[pos_]) == std::string_view::npos) ++pos_;
-    return std::string_view(line_).substr(start, std::min(pos_ - start, limit));
-}
-
-std::string_view RotationReader::readKeyword() {
-    skipBlanks();
-    return readUntil(" \t\r\n={", kKeywordLimit);
-}
-
-void RotationReader::skipBlanks() {
-    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
-}
-
-bool RotationReader::peek(char c) { return pos_ < line_.size() && line_[pos_] == c; }
-
-bool RotationReader::expectEquals() {
-    skipBlanks();
-    if (!peek('=')) return false;
-    ++pos_;
-    return true;
-}
-
-void RotationReader::skipSeparator() {
-    skipBlanks();
-    if (peek(',')) ++pos_;
-}
-
-std::string_view RotationReader::readNumberRun(bool withDots) {
-    skipBlanks();
-    const size_t start = pos_;
-    while (pos_ < line_.size() && (isDigit(line_[pos_]) || (withDots && line_[pos_] == '.'))) ++pos_;
-    return std::string_view(line_).substr(start, pos_ - start);
-}
+std::string_view RotationReader::readKeyword() { return in_.readKeyword().substr(0, kKeywordLimit); }
 
 // A number too long for its field, or for an int, leaves the field unchanged.
 std::optional<int> RotationReader::readInt() {
-    const std::string_view run = readNumberRun(false);
+    const std::string_view run = in_.readDigits();
     int value = 0;
     if (run.empty() || run.size() > kNumberLimit) return std::nullopt;
     auto [end, ec] = std::from_chars(run.data(), run.data() + run.size(), value);
@@ -194,84 +148,70 @@ std::optional<int> RotationReader::readInt() {
 }
 
 std::optional<float> RotationReader::readFloat() {
-    const std::string_view run = readNumberRun(true);
+    const std::string_view run = in_.readDigits(true);
     if (run.empty() || run.size() > kNumberLimit) return std::nullopt;
     // The leading decimal number of the run ("1.2.3" is 1.2); a run of dots is 0.
     return scanFloat(run).value_or(0.0f);
 }
 
 std::string_view RotationReader::readWord() {
-    skipBlanks();
-    return readUntil(" \t\r\n,}", kWordLimit);
+    in_.skipBlanks();
+    return in_.readUntil(" \t\r,}").substr(0, kWordLimit);
 }
 
-std::string_view RotationReader::readRestOfLine() { return readUntil("\r\n{", kWordLimit); }
+std::string_view RotationReader::readRestOfLine() { return in_.readUntil("\r{").substr(0, kWordLimit); }
 
 std::string_view RotationReader::readReferenceText() {
-    skipBlanks();
-    return readUntil(" \t\r\n{", kWordLimit);
-}
-
-bool RotationReader::atClosingBrace() const {
-    const size_t first = line_.find_first_not_of(" \t");
-    return first != std::string::npos && line_[first] == '}';
+    in_.skipBlanks();
+    return in_.readUntil(" \t\r{").substr(0, kWordLimit);
 }
 
 void RotationReader::readInitialConditions() {
-    if (!expectEquals()) return;
+    if (!in_.accept('=')) return;
     rotationEvent& initial = *rot_.initial_;
     initial.setReference(readWord());
     initial.setFloat(0, 0.0f);
     initial.setInt(0, 0);
-    skipBlanks();
-    if (!peek('{')) return;
-    ++pos_;
+    if (!in_.accept('{')) return;
     if (auto width = readFloat()) initial.setFloat(0, *width);
-    skipBlanks();
-    if (!peek(',')) return;
-    ++pos_;
+    if (!in_.accept(',')) return;
     if (auto day = readInt()) initial.setInt(0, *day);
 }
 
 void RotationReader::skipDescription() {
-    while (nextLine())
-        if (atClosingBrace()) return;
-    if (runnerForms()) std::fprintf(stderr, "Missing ending } in description section.\n");
+    while (in_.nextInBlock()) {
+    }
+    if (in_.blockClosed()) return;
+    engineTrace("Missing ending } in description section.\n", trov::ConsoleStream::Error);
     trov::showErrorBox("Error in project file", "Missing ending } in description section.");
 }
 
 void RotationReader::readComments() {
     size_t next = 0;
-    while (nextLine()) {
-        if (atClosingBrace()) return;
-        if (next < rot_.events_.size()) rot_.events_[next]->setComment(line_);
+    while (in_.nextInBlock()) {
+        if (next < rot_.events_.size()) rot_.events_[next]->setComment(in_.line());
         ++next;
     }
-    trov::showErrorBox("Error in project file", "Missing ending } in comment section");
+    if (!in_.blockClosed()) trov::showErrorBox("Error in project file", "Missing ending } in comment section");
 }
 
 void RotationReader::readDrainage() {
-    while (nextLine()) {
-        if (atClosingBrace()) return;
-        if (isBlankOrComment(line_)) continue;
+    while (in_.nextEntry(KeywordCursor::CarriageReturn::Blank)) {
         if (auto number = readInt()) rot_.drainageSlotNumber_ = *number;
-        const size_t dot = line_.find('.', pos_);
-        if (dot == std::string::npos) continue;
-        pos_ = dot + 1;
-        rot_.setDrainageName(readWord());
+        if (in_.skipPast('.')) rot_.setDrainageName(readWord());
     }
 }
 
 void RotationReader::readOperations() {
     int date[4] = {0, 0, 0, 0};
-    while (nextLine()) {
-        if (atClosingBrace()) return;
-        skipBlanks();
-        if (pos_ >= line_.size() || isLineEnd(line_[pos_]) || peek('#') || peek('{')) continue;
+    while (in_.nextInBlock()) {
+        in_.skipBlanks();
+        if (in_.atLineEnd() || in_.peek() == '#' || in_.peek() == '{') continue;
         readOperationLine(date);
     }
-    trov::showErrorBox(trov::strprintf("Error in file: %s", rot_.path_.c_str()),
-                       "Missing ending bracket { in rotation file.");
+    if (!in_.blockClosed())
+        trov::showErrorBox(trov::strprintf("Error in file: %s", rot_.path_.c_str()),
+                           "Missing ending bracket { in rotation file.");
 }
 
 void RotationReader::readOperationLine(int date[4]) {
@@ -281,11 +221,7 @@ void RotationReader::readOperationLine(int date[4]) {
     event->setTypeByName(readWord(), rot_.landUse_);
     const int type = event->getType();
     if (type < crop_event::HerbicideApp || type > crop_event::Shredding) event->setReference(readReferenceText());
-    skipBlanks();
-    if (peek('{')) {
-        ++pos_;
-        if (rot_.isCropland()) readParameters(*event);
-    }
+    if (in_.accept('{') && rot_.isCropland()) readParameters(*event);
     rot_.appendEvent(std::move(event));
 }
 
@@ -300,25 +236,17 @@ void RotationReader::readParameters(rotationEvent& event) {
     switch (event.getType()) {
         case crop_event::Tillage:
             readFloatInto(0);
-            skipSeparator();
+            in_.accept(',');
             readIntInto(0);
-            skipBlanks();
-            if (peek(',')) {
-                ++pos_;
-                readIntInto(1);
-            }
+            if (in_.accept(',')) readIntInto(1);
             break;
         case crop_event::PlantAnnual:
             readFloatInto(0);
             break;
         case crop_event::PlantPerennial:
             readFloatInto(0);
-            skipBlanks();
             event.setInt(0, 0);
-            if (peek(',')) {
-                ++pos_;
-                readIntInto(0);
-            }
+            if (in_.accept(',')) readIntInto(0);
             break;
         case crop_event::StartIrrigation:
             if (!readsBuiltIns) break;
@@ -326,7 +254,7 @@ void RotationReader::readParameters(rotationEvent& event) {
             event.setInt(1, 0);
             if (auto endDay = readInt()) {
                 event.setInt(0, *endDay);
-                skipSeparator();
+                in_.accept(',');
                 readIntInto(1);
             }
             break;
@@ -335,12 +263,11 @@ void RotationReader::readParameters(rotationEvent& event) {
             if (readsBuiltIns) attachBuiltIn(event);
             break;
         case crop_event::ResidueRemovalFrac:
-            // The runner takes the fractions from the event's residue record.
-            if (runnerForms()) break;
+            if (!readsRemovalFractions()) break;
             [[fallthrough]];
         case crop_event::Burning:
             readFloatInto(0);
-            skipSeparator();
+            in_.accept(',');
             readFloatInto(1);
             if (readsBuiltIns && event.getType() == crop_event::Burning) attachBuiltIn(event);
             break;

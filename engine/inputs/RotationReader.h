@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/config/text/KeywordCursor.h"
+
 class LineSource;
 class rotation;
 class rotationEvent;
@@ -20,22 +22,19 @@ public:
     static constexpr size_t kNumberLimit = 63;
     static constexpr size_t kWordLimit = 255;
 
-    RotationReader(rotation& target, LineSource& source) : rot_(target), in_(source) {}
+    RotationReader(rotation& target, LineSource& source);
     // Reads every line to the end of the source.
     void read();
 
 private:
-    bool nextLine();
+    // The runner takes the fractions of a fractional residue removal from the
+    // event's residue record, not from the line.
+    static bool readsRemovalFractions();
+
     void readKeywordLine();
     // The keyword at the line's first non-blank: up to "=", a blank, "{" or the end.
     std::string_view readKeyword();
-
-    void skipBlanks();
-    bool expectEquals();
-    // The characters up to one of the stops (at most limit of them).
-    std::string_view readUntil(std::string_view stops, size_t limit);
     // After blanks, a run of digits (and dots).
-    std::string_view readNumberRun(bool withDots);
     std::optional<int> readInt();
     std::optional<float> readFloat();
     // Up to a blank, a line end, "," or "}".
@@ -44,9 +43,6 @@ private:
     std::string_view readRestOfLine();
     // Up to a blank, a line end or "{".
     std::string_view readReferenceText();
-    bool peek(char c);
-    // After blanks, one optional ",".
-    void skipSeparator();
 
     void readInitialConditions();
     void skipDescription();
@@ -57,11 +53,7 @@ private:
     void readParameters(rotationEvent& event);
     // The reference of a built-in operation record, when the version reads them.
     void attachBuiltIn(rotationEvent& event);
-    // True when the current line's first non-blank character is "}".
-    bool atClosingBrace() const;
 
     rotation& rot_;
-    LineSource& in_;
-    std::string line_;
-    size_t pos_ = 0;
+    KeywordCursor in_;
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/GrazeDB.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/records/ResidueDB.h"
@@ -176,10 +176,11 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
     return true;
 }
 
-// The runner attaches none: its treatments are operations of the operation section.
+// Without dated treatments (the runner's) none is attached: the treatments are
+// operations of the operation section.
 void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
     using namespace crop_event;
-    if (!scenario.isAnnualOrFallow() || runnerForms()) return;
+    if (!scenario.isAnnualOrFallow() || !forms().management.datedResidueTreatments) return;
     const bool later = laterManagementVersion();
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
         const int day = e.getDayOfYear();

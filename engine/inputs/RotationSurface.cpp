@@ -2,10 +2,8 @@
 // operations of a year and the reuse of an equal scenario kept before.
 
 #include <algorithm>
-#include <cstdio>
 
-#include "engine/config/session/EngineVariant.h"
-
+#include "engine/config/session/EngineTrace.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
 
@@ -61,7 +59,7 @@ bool rotation::classifyResidueOperation(int year, int newNumber, std::vector<Sur
             return false;
         }
         if (op.name.size() > kNameLength) op.name.resize(kNameLength);
-        if (runnerForms() && e.getType() == ResidueRemovalFrac) std::printf("Found ResidueRemovalFrac\n");
+        if (e.getType() == ResidueRemovalFrac) engineTrace("Found ResidueRemovalFrac\n");
         operations.push_back(std::move(op));
         return true;
     });

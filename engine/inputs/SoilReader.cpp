@@ -47,7 +47,7 @@ void soil::readFile(const std::string& path) {
         versionMajor_ = kSoilLayout10;
     else if (line.starts_with("7778"))
         versionMajor_ = kSoilLayout11;
-    else if (line.starts_with("7779") && runnerForms())
+    else if (line.starts_with("7779") && forms().soils.readsLayout7779)
         versionMajor_ = kSoilLayout10b;
     else
         std::sscanf(line.c_str(), "%d.%d", &versionMajor_, &versionMinor_);

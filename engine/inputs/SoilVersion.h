@@ -3,7 +3,7 @@
 // carries a description line and a restricting layer line. Reader and writer
 // both ask here, so that every file written reads back the same.
 
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 
 // Layout codes written in place of a version number.
 constexpr int kSoilLayout10 = 7777;  // ten values per layer
@@ -13,15 +13,22 @@ constexpr int kSoilLayout11 = 7778;  // eleven values per layer, no effective co
 constexpr int kSoilLayout10b = 7779;
 
 inline bool isSoilLayoutCode(int major) {
-    return major == kSoilLayout10 || major == kSoilLayout11 || (major == kSoilLayout10b && runnerForms());
+    return major == kSoilLayout10 || major == kSoilLayout11 ||
+           (major == kSoilLayout10b && forms().soils.readsLayout7779);
 }
 // The layout code whose layer lines a version's layers take.
-inline int soilLayerLayout(int major) { return major == kSoilLayout10b && runnerForms() ? kSoilLayout10 : major; }
+inline int soilLayerLayout(int major) {
+    return major == kSoilLayout10b && forms().soils.readsLayout7779 ? kSoilLayout10 : major;
+}
 // Whether an OFE line of the model's soil input for the version written on its
 // first line leaves out the effective conductivity: only for 7778 on the
 // desktop, for 7777 and every code above it in the runner's forms.
 inline bool soilOfeLineHasFiveValues(int major) {
-    return runnerForms() ? major >= kSoilLayout10 : major == kSoilLayout11;
+    return forms().soils.ofeFiveValuesFrom7777 ? major >= kSoilLayout10 : major == kSoilLayout11;
+}
+// The same for a channel's OFE line, which on the desktop leaves it out for every layout code.
+inline bool soilChannelOfeLineHasFiveValues(int major) {
+    return forms().soils.ofeFiveValuesFrom7777 ? major >= kSoilLayout10 : isSoilLayoutCode(major);
 }
 
 // Versions below 95 and 95.1 have no description line.

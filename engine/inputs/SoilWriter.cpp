@@ -58,12 +58,10 @@ void soil::dump(std::ostream& out) const { out << bodyText(name_); }
 void soil::writeChannelOfe(std::ostream& out, int versionCode) const { writeChannelOfe(out, versionCode, 0, 0); }
 
 void soil::writeChannelOfe(std::ostream& out, int versionCode, float rillErodibility, float criticalShear) const {
-    // The runner's channels always take the soil's own values.
-    const bool own = runnerForms();
+    const bool own = forms().soils.channelsKeepOwnErodibility;
     const float rill = rillErodibility < 1e-8f || own ? rillErodibility_ : rillErodibility;
     const float shear = criticalShear < 1e-8f || own ? criticalShear_ : criticalShear;
-    const bool fiveValues = own ? soilOfeLineHasFiveValues(versionCode) : isSoilLayoutCode(versionCode);
-    if (fiveValues)
+    if (soilChannelOfeLineHasFiveValues(versionCode))
         out << trov::strprintf("'%s' '%s' %d %f %f %f %f %f\n", name_.c_str(), texture_.c_str(), getLayerCount(),
                                albedo_, initialSaturation_, interrillErodibility_, rill, shear);
     else

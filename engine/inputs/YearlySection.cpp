@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/GrazeDB.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/records/ResidueDB.h"
@@ -60,9 +60,8 @@ void writeAnnualCuttings(std::ostream& out, const YearlyScenario& s) {
     }
 }
 
-// The runner's header names the scenario's management kind.
 void writeHeader(std::ostream& out, int running, int total, int kind) {
-    if (runnerForms())
+    if (forms().management.scenarioHeadersNameKind)
         out << strprintf("#\n# Yearly scenario %d of %d (type=%d)\n#\n", running, total, kind);
     else
         out << strprintf("#\n# Yearly scenario %d of %d\n#\n", running, total);
@@ -205,24 +204,22 @@ void ManagementFile::writeCroplandScenario(std::ostream& out, const YearlyScenar
 void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario& s) const {
     out << strprintf("%d # management <perennial>\n", s.kind);
     out << strprintf("   %d # senescence date \n", s.senescence);
-    // The runner's dates carry the year as well.
-    const bool runner = runnerForms();
+    const ManagementForms& form = forms().management;
     const Date p = dateOf(s.startDay);
     if (s.startDay >= s.endDay && s.endDay > 0)
         out << "   0 # perennial plant date\n";
-    else if (runner)
+    else if (form.perennialDatesWithYear)
         out << strprintf("   %d # perennial plant date --- %d /%d /%d\n", s.startDay, p.month, p.day, s.plantingYear);
     else
         out << strprintf("   %d # perennial plant date --- %d /%d\n", s.startDay, p.month, p.day);
     const Date e = dateOf(s.endDay);
-    if (runner)
+    if (form.perennialDatesWithYear)
         out << strprintf("   %d # perennial stop growth date --- %d/%d/%d\n", s.endDay, e.month, e.day, s.harvestYear);
     else
         out << strprintf("   %d # perennial stop growth date --- %d/%d\n", s.endDay, e.month, e.day);
     writeRowWidth(out, s);
 
     if (!s.cuttings.empty()) {
-        // The runner writes every cutting with its fraction.
         bool withFractions = true;
         if (s.cuttingType == crop_event::CutPerennial) {
             out << "   1 # crop management - <perennial cutting and removal>\n";
@@ -236,7 +233,7 @@ void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario
         out << strprintf("      %d # number of cuttings \n", static_cast<int>(s.cuttings.size()));
         for (const auto& c : s.cuttings) {
             const Date d = dateOf(c.day);
-            if (withFractions || runner)
+            if (withFractions || form.cuttingsWithFractions)
                 out << strprintf("         %d %f # cutting date --- %d/%d\n", c.day, double(c.fraction), d.month,
                                  d.day);
             else
@@ -352,11 +349,9 @@ void ManagementFile::writeYearlyScenarioLines(std::ostream& out, const YearlySce
     writeResidueManagement(out, s, i);
 }
 
-// The runner's listing lies in its own output folder and labels the months short.
 void ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const {
     namespace fs = std::filesystem;
-    const bool runner = runnerForms();
-    const fs::path folder = runner ? fs::path(runnerRootDir()) / "output" : fs::path(gDirectories.getOutputDir());
+    const fs::path folder = gDirectories.getOutputDir();
     std::error_code ec;
     if (!fs::exists(folder / "debug.txt", ec)) return;
     static constexpr std::array<const char*, 12> kLongMonths{"January", "February", "March",     "April",
@@ -364,7 +359,7 @@ void ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calend
                                                              "September", "October", "November", "December"};
     static constexpr std::array<const char*, 12> kShortMonths{"Jan:", "Feb:", "Mar:", "Apr:", "May:", "Jun:",
                                                               "Jul:", "Aug:", "Sep:", "Oct:", "Nov:", "Dec:"};
-    const auto& months = runner ? kShortMonths : kLongMonths;
+    const auto& months = forms().management.shortMonthLabels ? kShortMonths : kLongMonths;
     static constexpr std::array<int, 12> kMonthStarts{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     std::ofstream numbers(folder / "cropnumbers.txt");
     std::ofstream types(folder / "croptypes.txt");

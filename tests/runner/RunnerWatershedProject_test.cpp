@@ -43,15 +43,15 @@ protected:
         gDatabaseManager = nullptr;
     }
 
-    // Reads the project text in the given forms; the console goes to `console`.
+    // Reads the project text in the given forms; its console text goes to `console`.
     std::unique_ptr<ProjectNet> read(const std::string& text, EngineVariant variant = EngineVariant::Runner) {
         testing_support::writeText(work / "w.prw", text);
         EngineVariantScope forms(variant, work.str());
         delete gDatabaseManager;
         gDatabaseManager = DatabaseManager::createDefinitionDatabases().release();
-        testing::internal::CaptureStdout();
+        const size_t before = rec.consoleText().size();
         auto net = std::make_unique<ProjectNet>((work / "w.prw").string());
-        console = testing::internal::GetCapturedStdout();
+        console = rec.consoleText().substr(before);
         return net;
     }
 
@@ -84,6 +84,7 @@ TEST_F(RunnerWatershedTest, DefinitionFilesNamedByTheProjectJoinTheirDatabases) 
     EXPECT_EQ(gDatabaseManager->findDatabase("ChannelDef")->getRecordCount(), 0);
     auto desktop = read("ChannelDB {\n}\n", EngineVariant::Desktop);
     EXPECT_FALSE(desktop->isLoaded());
+    EXPECT_EQ(console, "");
     EXPECT_TRUE(rec.hasError("Error in project file", "Unrecognized line"));
 }
 

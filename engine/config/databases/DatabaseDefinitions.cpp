@@ -2,13 +2,13 @@
 
 #include "engine/config/databases/Database.h"
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/text/LineSource.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Reporter.h"
 
 bool Database::loadParameterDefinitions(const std::string& databasePath, bool checkVersion) {
-    if (runnerForms() && databasePath == kPlaceholderDatabasePath) return true;
+    if (!forms().databases.placeholderReadsDefinitions && databasePath == kPlaceholderDatabasePath) return true;
     std::optional<TextLineSource> in = TextLineSource::fromFile(databasePath + ".par");
     if (!in) return true;  // no definitions: the editor has nothing to list
     std::string version;
@@ -24,7 +24,7 @@ bool Database::loadParameterDefinitions(const std::string& databasePath, bool ch
 }
 
 void Database::loadStructureDefinitions(const std::string&) {
-    const std::string folder = runnerForms() ? runnerRootDir() + "/data" : gDirectories.getDataSubdir();
+    const std::string folder = gDirectories.getDataSubdir();
     for (int g = 0; g < kStructureGroupCount; ++g) {
         auto& group = structureGroups_[static_cast<size_t>(g)];
         group.clear();

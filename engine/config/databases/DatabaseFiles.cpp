@@ -3,7 +3,6 @@
 // further files, and the legacy "_user" files beside shipped databases.
 
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <unordered_set>
@@ -11,7 +10,8 @@
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseKinds.h"
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
+#include "engine/config/session/EngineTrace.h"
 #include "engine/config/text/LineSource.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
@@ -63,7 +63,7 @@ int Database::readRecords(LineSource& in, int typeCode, const std::string& userF
         std::string name;
         if (!in.nextLine(name)) break;
         // The runner's operation kind shows every record's name line as it is read.
-        if (runnerForms() && isOperationsDB()) std::printf("%s\n\n", name.c_str());
+        if (isOperationsDB()) engineTrace(name + "\n\n");
         // In the old layout the name line is comment line 0 as well, and a
         // leading backtick is not part of the name.
         const bool backtick = oldLayout && !name.empty() && name.front() == '`';
@@ -172,7 +172,7 @@ void Database::saveAll(const std::optional<std::string>& folder, ExistingFiles e
 
 // The runner's databases live in memory only: nothing is written back.
 void Database::saveIfDirty() {
-    if (dirty_ && !runnerForms()) save();
+    if (dirty_ && forms().databases.savesChanges) save();
 }
 
 std::optional<std::string> Database::findUserFile() const {

@@ -14,7 +14,7 @@
 
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseKinds.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/text/LineSource.h"
 
 template <class Rec>
@@ -36,7 +36,9 @@ public:
     }
 
     // The desktop keeps no records of a rotation file's blocks; the runner reads them.
-    int loadModern(LineSource& in, int typeCode) override { return runnerForms() ? readRecordBlock(in, typeCode) : 0; }
+    int loadModern(LineSource& in, int typeCode) override {
+        return forms().databases.readsRecordBlocks ? readRecordBlock(in, typeCode) : 0;
+    }
     int loadLocal(const std::string& path, int typeCode) override { return load(path, typeCode); }
 
 protected:

@@ -1,6 +1,6 @@
 #include "engine/config/records/ContourDB.h"
 
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/databases/RecordBodyReader.h"
 #include "platform/core/Format.h"
@@ -32,7 +32,7 @@ void ContourRecord::writeManagement(std::ostream& out, int firstDay, int lastDay
     const auto& v = values_;
     if (versionCode == kManagementVersion984)
         out << trov::strprintf("%.5f %.5f %.5f %.5f\n\n", v[0], v[1], v[2], v[3]);
-    else if (runnerForms())  // the runner has no Contouring2012 option
+    else if (forms().records.contourWithoutOption2012)
         out << trov::strprintf("%.5f %.5f %.5f %.5f  %d %d\n\n", v[0], v[1], v[2], v[3], firstDay, lastDay);
     else
         out << trov::strprintf("%.5f %.5f %.5f %.5f  %d %d %d\n\n", v[0], v[1], v[2], v[3], firstDay, lastDay,

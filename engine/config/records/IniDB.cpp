@@ -1,7 +1,7 @@
 #include "engine/config/records/IniDB.h"
 
 #include "engine/config/databases/DatabaseManager.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/databases/RecordExport.h"
@@ -71,7 +71,7 @@ void IniRecord::readBody(LineSource& in) {
     body.readLine({&value(14), &value(15), &value(16), &value(17), &value(18)});
     const size_t last = body.read({&value(19), &value(20), &value(21), &value(22)}, 2).value_or(0);
     // The runner marks the short form by -1 in both, which its writer tells apart.
-    if (last < 3) value(21) = value(22) = runnerForms() ? kShortLastLine : 0.0f;
+    if (last < 3) value(21) = value(22) = forms().records.keepsShortIniLastLine ? kShortLastLine : 0.0f;
     else if (last < 4) value(22) = 0;
 }
 
@@ -98,7 +98,8 @@ void IniRecord::writeManagement(std::ostream& out, bool withKey, int versionCode
                      double(value(17)), double(value(18)));
     // The runner writes the short form for a record that was read in it, whatever the version.
     const bool shortLine =
-        runnerForms() ? value(21) <= kShortLastLine : withKey && versionCode == kManagementVersion984;
+        forms().records.keepsShortIniLastLine ? value(21) <= kShortLastLine
+                                              : withKey && versionCode == kManagementVersion984;
     if (shortLine)
         out << strprintf("%.5f %.5f\n\n\n", double(value(19)), double(value(20)));
     else

@@ -1,7 +1,7 @@
 #include "engine/config/records/OperationsDB.h"
 
 #include "engine/config/records/CropOperationsSupport.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/text/NumberLines.h"
 #include "engine/config/databases/RecordBodyReader.h"
@@ -155,8 +155,7 @@ void OperationsRecord::writeManagement(std::ostream& out, bool withKey) const {
     if (withKey) out << getKey() << '\n';
     printComments(out);
     writeParameterLines(out, managementVersionCode() != kManagementVersion984);
-    // The runner's entry ends with two empty lines.
-    if (runnerForms()) out << '\n';
+    if (forms().records.operationEntryBlankLine) out << '\n';
 }
 
 void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int eventType, int /*disturbFlag*/,
@@ -167,15 +166,15 @@ void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int 
     residue.printComments(out);
     out << trov::strprintf("%d  #landuse\n", p_.landuse);
     out << trov::strprintf("%.4f %.4f %d\n", static_cast<double>(v[0]), static_cast<double>(v[1]), p_.rows);
-    const bool runner = runnerForms();
+    const bool byFraction = forms().records.residueRemovalByFraction;
     switch (eventType) {
         case 6: out << "12   # residue addition - disturb\n"; break;
         case 7:
-            out << (runner ? "13  # residue removal - disturb \n" : "13  # residue removal (flat) - disturb \n");
+            out << (byFraction ? "13  # residue removal - disturb \n" : "13  # residue removal (flat) - disturb \n");
             break;
         case 25:
-            out << (runner ? "19  # residue removal by fraction - disturb \n"
-                           : "19  # residue removal (tand and flat) - disturb \n");
+            out << (byFraction ? "19  # residue removal by fraction - disturb \n"
+                               : "19  # residue removal (tand and flat) - disturb \n");
             break;
         default: break;
     }
@@ -183,14 +182,13 @@ void OperationsRecord::writeResidueOperation(const DatabaseRecord& residue, int 
     const double first = static_cast<double>(firstAmount);
     const double second = static_cast<double>(secondAmount);
     switch (eventType) {
-        case 7: out << trov::strprintf(runner ? "%.4f #  amount\n" : "%.4f #  amount\n\n\n", first); break;
+        case 7: out << trov::strprintf(byFraction ? "%.4f #  amount\n" : "%.4f #  amount\n\n\n", first); break;
         case 6:
             out << trov::strprintf("%d  # plant index\n", plantIndex);
             out << trov::strprintf("%.4g # amount\n\n\n", first);
             break;
         case 25:
-            // The runner writes the standing amount first.
-            if (runner) {
+            if (byFraction) {
                 out << trov::strprintf("%.4f #  stand amount\n", first);
                 out << trov::strprintf("%.4f #  flat amount\n\n\n", second);
             } else {
@@ -210,22 +208,22 @@ void OperationsRecord::writeBuiltInHead(std::ostream& out, const char* title, co
     out << codeLine;
 }
 
-// The desktop's rotations give percentages; the runner writes the stored values as they are.
+// The desktop's rotations give percentages; stored amounts are written as they are.
 void OperationsRecord::writeBurning(std::ostream& out) const {
     writeBuiltInHead(out, "Burning", "15  # burning\n");
     out << "0 0 0 0 0 0 0 0 0\n";
-    const double scale = runnerForms() ? 1.0 : 100.0;
+    const double scale = forms().records.writesStoredAmounts ? 1.0 : 100.0;
     out << trov::strprintf("%.4g \n", static_cast<double>(p_.burnedStanding) / scale);
     out << trov::strprintf("%.4g  \n\n\n", static_cast<double>(p_.burnedFlat) / scale);
 }
 
-// A shredded value above 1 is a percentage, otherwise already a fraction (the
-// runner writes the stored value as it is).
+// A shredded value above 1 is a percentage, otherwise already a fraction
+// (stored amounts are written as they are).
 void OperationsRecord::writeShredding(std::ostream& out) const {
     writeBuiltInHead(out, "Shredding", "14  # shredding\n");
     out << "0 0 0 0 0 0 0 0 0\n";
     const double shredded = static_cast<double>(p_.shredded);
-    const bool percent = shredded > 1.0 && !runnerForms();
+    const bool percent = shredded > 1.0 && !forms().records.writesStoredAmounts;
     out << trov::strprintf("%.4g  # amount\n\n\n", percent ? shredded / 100.0 : shredded);
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/config/session/ConfigurationText.h"
 #include "engine/config/databases/DatabaseManager.h"
-#include "engine/config/session/EngineVariant.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
@@ -23,11 +22,9 @@ std::string programForYear(int year, std::string_view stem) {
 
 }  // namespace
 
-Configuration::Configuration(const std::string& installDir) : runner_(runnerForms()) {
-    if (runner_) {
-        maxChannels_ = kRunnerMaxChannels;
-        managementVersionCode_ = kManagementVersion20171;
-    }
+Configuration::Configuration(const std::string& installDir) : forms_(forms().configuration) {
+    if (forms_.manyChannels) maxChannels_ = kRunnerMaxChannels;
+    if (forms().management.fixedVersion) managementVersionCode_ = kManagementVersion20171;
     setDefaults(config_text::programFolderFile(installDir, "default.pro"));
     profileChanged_ = true;
     std::fill(ksat_.begin() + 13, ksat_.end(), 0.0);

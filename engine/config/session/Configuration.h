@@ -4,12 +4,13 @@
 // versions, the watershed legends, the restricting-layer conductivities, the
 // operation-type names and the URL table. One object per session, gConfiguration.
 //
-// The runner's forms (EngineVariant.h, as set when the object is built) make a
-// configuration of the runner's working directory: at most 2000 channels, the
-// management version "2017.1" whatever a profile says, a profile only when a
-// "profile" line names one, no desktop-only profile keys (trov_version,
-// pluvexDataVersion, management_version, calYears, calTol), the first 20
-// cropland operation types, no URL table, and nothing ever saved.
+// The runner's forms (the configuration capabilities of EngineForms.h, taken
+// when the object is built) make a configuration of the runner's working
+// directory: at most 2000 channels, the management version "2017.1" whatever a
+// profile says, a profile only when a "profile" line names one, no desktop-only
+// profile keys (trov_version, pluvexDataVersion, management_version, calYears,
+// calTol), the first 20 cropland operation types, no URL table, and nothing
+// ever saved.
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/config/session/EngineForms.h"
 
 namespace trov {
 class LineReader;
@@ -229,6 +232,6 @@ private:
     OperationTable cropland_, rangeland_;
     bool profileChanged_ = true;
     bool extension_ = false;
-    const bool runner_;  // the runner's forms, fixed at construction
+    const ConfigurationForms forms_;  // the variant's, fixed at construction
     std::map<std::string, std::string, std::less<>> urls_;
 };

@@ -52,7 +52,7 @@ void Configuration::readExtensionFile(const std::string& installDir) {
     // Without a profile line the usual profile is still read, so that a missing or
     // changed "trovdesk.cfg" does not replace the user's preferences by defaults.
     // The runner reads a profile only when it is named.
-    if (!profileNamed && !runner_ && findProgramFolderFile(installDir, "default.pro")) loadProfile(installDir, "default.pro");
+    if (!profileNamed && forms_.readsUnnamedProfile && findProgramFolderFile(installDir, "default.pro")) loadProfile(installDir, "default.pro");
 }
 
 bool Configuration::applyExtensionLine(std::string_view line, const std::string& installDir) {

@@ -37,7 +37,7 @@ void Configuration::initOperationTypes() {
         }
     };
     const std::span<const char* const> cropland(kCroplandTypes);
-    fill(cropland_, runner_ ? cropland.first(kRunnerCroplandTypes) : cropland, kCroplandHidden);
+    fill(cropland_, forms_.allCroplandTypes ? cropland : cropland.first(kRunnerCroplandTypes), kCroplandHidden);
     fill(rangeland_, kRangelandTypes, kRangelandHidden);
 }
 

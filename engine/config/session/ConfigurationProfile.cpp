@@ -120,7 +120,7 @@ bool Configuration::isDesktopOnlyKey(std::string_view key) {
 }
 
 void Configuration::applyProfileValue(std::string_view key, std::string_view value, trov::LineReader& in) {
-    if (runner_ && isDesktopOnlyKey(key)) return;
+    if (!forms_.readsDesktopOnlyKeys && isDesktopOnlyKey(key)) return;
     static constexpr std::pair<const char*, bool Configuration::*> kFlags[] = {
         {"grid", &Configuration::grid_},
         {"trovdos", &Configuration::trovDos_},
@@ -289,7 +289,7 @@ std::string Configuration::profileText() const {
 }
 
 bool Configuration::saveProfile() {
-    if (!profileChanged_ || runner_) return true;
+    if (!profileChanged_ || !forms_.savesProfile) return true;
     // A profile made read-only is not replaced; the safe writer keeps the old file
     // whole when anything fails.
     bool written = false;

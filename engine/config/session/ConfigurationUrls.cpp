@@ -7,7 +7,7 @@
 using namespace config_text;
 
 void Configuration::loadUrls(const std::string& installDir, std::string_view fileName) {
-    if (runner_) return;
+    if (!forms_.readsUrlTable) return;
     auto path = findProgramFolderFile(installDir, fileName);
     if (!path) return;
     trov::LineReader in(*path);

@@ -1,14 +1,23 @@
 #pragma once
 // The three roots of a session (install, data, session) and every folder and
 // program path derived from them. One object, gDirectories, filled at start-up.
+// In the runner's forms the folders the runner uses lie in its working
+// directory (setRunnerWorkDir).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 class Directories {
 public:
+    Directories() { deriveFolders(); }
     // Copies the roots, dropping one trailing separator from each, and derives the data folders.
     void set(std::string_view install, std::string_view data, std::string_view session);
+    // The runner's working directory <work>, kept over later set() calls; none
+    // for the desktop's folders. With one, soils and projects are <work>, the
+    // data subdir <work>/data, output and backgrounds lie under <work> and
+    // every catalogue macro stands for <work>.
+    void setRunnerWorkDir(std::optional<std::string> work);
 
     const std::string& getInstallDir() const { return install_; }
     const std::string& getDataDir() const { return data_; }
@@ -38,6 +47,8 @@ public:
     std::string getImpoundmentBitmapsDir() const;       // <install>/bitmap/impoundments
     std::string getBackgroundsDir() const;              // <data>/bitmap/backgrounds
     std::string getToolsDir() const;                    // <data>/tools
+    // The folder a leading catalogue macro stands for: "$(ROOTDATA)" the data subdir, any other the install root.
+    const std::string& macroFolder(bool rootData) const { return rootData ? rootDataMacro_ : installMacro_; }
     // The directory followed directly by the part; callers pass the part with its
     // leading separator ("/frost.txt"). A leading '\\' of the part is read as '/'.
     static std::string join(std::string_view directory, std::string_view part);
@@ -54,8 +65,13 @@ public:
     bool writeList() const;
 
 private:
+    void deriveFolders();
+
     std::string install_, data_, session_;
     std::string soils_, slopes_, managements_, projects_, climates_, dataFolder_;
+    bool rootsSet_ = false;
+    std::optional<std::string> runnerWork_;
+    std::string dataSubdir_, outputDir_, backgroundsDir_, rootDataMacro_, installMacro_;
 };
 
 extern Directories gDirectories;

@@ -1,7 +1,7 @@
 #include "engine/config/session/EngineTrace.h"
 
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 
 void engineTrace(std::string_view text, trov::ConsoleStream stream) {
-    if (runnerForms()) trov::console(text, stream);
+    if (forms().console.traces) trov::console(text, stream);
 }

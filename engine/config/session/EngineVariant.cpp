@@ -1,5 +1,6 @@
 #include "engine/config/session/EngineVariant.h"
 
+#include "engine/config/session/Directories.h"
 #include "platform/core/Files.h"
 
 namespace {
@@ -15,7 +16,9 @@ const std::string& runnerRootDir() { return gRootDir; }
 
 void setEngineVariant(EngineVariant variant, std::string_view rootDir) {
     gVariant = variant;
-    gRootDir = variant == EngineVariant::Runner ? trov::normalizeSeparators(std::string(rootDir)) : std::string();
+    const bool runner = variant == EngineVariant::Runner;
+    gRootDir = runner ? trov::normalizeSeparators(std::string(rootDir)) : std::string();
+    gDirectories.setRunnerWorkDir(runner ? std::optional<std::string>(gRootDir) : std::nullopt);
 }
 
 EngineVariantScope::EngineVariantScope(EngineVariant variant, std::string_view rootDir)
@@ -23,7 +26,4 @@ EngineVariantScope::EngineVariantScope(EngineVariant variant, std::string_view r
     setEngineVariant(variant, rootDir);
 }
 
-EngineVariantScope::~EngineVariantScope() {
-    gVariant = previous_;
-    gRootDir = previousRoot_;
-}
+EngineVariantScope::~EngineVariantScope() { setEngineVariant(previous_, previousRoot_); }

@@ -1,23 +1,11 @@
 #pragma once
 // Which program the engine serves. The engine's own forms are the desktop's;
 // runhost switches the whole process to the runner's forms once at start-up,
-// before it builds its database manager, and never back. Every reader and
-// writer whose output differs between the two asks runnerForms() at the point
-// where it differs; there is one copy of each.
-//
-// What the runner's forms change:
-// - databases: a manager of definition databases only (DatabaseManager::
-//   createDefinitionDatabases), record blocks of rotation files read into them,
-//   no ".par" file for the placeholder path, outlet-structure files from
-//   <root>/data, "$(...)" macros standing for <root>, nothing ever saved;
-// - record kinds: the runner's crop key numbers, initial conditions whose
-//   short last line reads as -1, the operation, burning, shredding, residue and
-//   contour entries of the management file;
-// - management file: always "2017.1" and the rules of the versions after
-//   98.4, except contouring, which follows the profile's model text;
-// - rotations: no dated residue treatments, no values of a fractional residue
-//   removal;
-// - soils: the ten-value layout code 7779 and the runner's OFE lines.
+// before it builds its database manager, and never back. What differs between
+// the two is a named capability of forms() (EngineForms.h), asked where it
+// differs; there is one copy of each reader and writer. The runner's forms also
+// point the session's folders at the runner's working directory
+// (Directories::setRunnerWorkDir).
 
 #include <string>
 #include <string_view>

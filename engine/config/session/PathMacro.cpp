@@ -1,7 +1,6 @@
 #include "engine/config/session/PathMacro.h"
 
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
 #include "platform/core/Files.h"
 
 std::string expandPathMacroCopy(std::string_view path) {
@@ -9,11 +8,7 @@ std::string expandPathMacroCopy(std::string_view path) {
     size_t close = path.find(')');
     std::string_view rest = close == std::string_view::npos ? std::string_view{} : path.substr(close + 1);
     bool rootData = path.find("ROOTDATA") != std::string_view::npos;
-    // The runner has one root for every macro: its working directory.
-    std::string folder = runnerForms() ? runnerRootDir()
-                         : rootData    ? gDirectories.getDataSubdir()
-                                       : gDirectories.getInstallDir();
-    return folder + trov::normalizeSeparators(rest);
+    return gDirectories.macroFolder(rootData) + trov::normalizeSeparators(rest);
 }
 
 void expandPathMacro(std::string& path) { path = expandPathMacroCopy(path); }

@@ -1,7 +1,6 @@
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/hillslope/ProjectPaths.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -45,8 +44,8 @@ project::~project() { removeRunFiles(); }
 
 RunnerProjectForm consoleRunnerProjectForm(const std::string& workDir) {
     return {workDir, [](const std::string& folder, std::string_view filter, const std::string& path) {
-                std::printf("Could not file: %s - %.*s - %s\n", folder.c_str(), static_cast<int>(filter.size()),
-                            filter.data(), path.c_str());
+                trov::console(trov::strprintf("Could not file: %s - %.*s - %s\n", folder.c_str(),
+                                              static_cast<int>(filter.size()), filter.data(), path.c_str()));
             }};
 }
 
@@ -337,7 +336,7 @@ rotation& project::ofeRotation(int ofe) { return *ofes_.at(static_cast<size_t>(o
 
 void project::removeRunFiles() const {
     if (keepRunFiles_) return;
-    const std::string root = runnerForm_ ? runnerForm_->workDir : gDirectories.getSessionDir();
+    const std::string root = isRunnerForm() ? projectDirectory() : gDirectories.getSessionDir();
     if (root.empty()) return;
     const std::string runs = root + "/runs";
     const std::string output = root + "/output";

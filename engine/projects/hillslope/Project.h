@@ -57,7 +57,7 @@ struct RunnerProjectForm {
     std::function<void(const std::string& workDir, std::string_view filter, const std::string& path)> missingFile;
 };
 
-// The runner's form that notes each missing file on standard output as
+// The runner's form that notes each missing file on the console as
 // "Could not file: <work> - <filter> - <path>", runhost's only channel.
 RunnerProjectForm consoleRunnerProjectForm(const std::string& workDir);
 
@@ -252,7 +252,7 @@ public:
     // ---- the runner's form ----
     bool isRunnerForm() const { return runnerForm_.has_value(); }
     // The runner's working directory; empty in the desktop's form.
-    std::string projectDirectory() const { return runnerForm_ ? runnerForm_->workDir : std::string(); }
+    std::string projectDirectory() const { return isRunnerForm() ? runnerForm_->workDir : std::string(); }
     void setRunNumber(int number) { runNumber_ = number; }
     // The run's files are the runner's answer to its caller: they outlive the project.
     void keepRunFiles() { keepRunFiles_ = true; }
@@ -284,6 +284,7 @@ public:
 
 private:
     friend class ProjectReader;
+    friend class RunnerProjectReader;
     int splitBreak(BreakList& list, float x, bool soilList);
     std::unique_ptr<ProfileBreak> removeBreak(BreakList& list, int i);
     void removeRunFiles() const;

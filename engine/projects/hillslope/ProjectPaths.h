@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 
@@ -16,6 +17,12 @@ inline std::string pathRelativeTo(std::string_view path, std::string_view folder
         (path[folder.size()] == '/' || path[folder.size()] == '\\'))
         return std::string(path.substr(folder.size() + 1));
     return std::string(path);
+}
+
+// A watershed file's name of a file of a data folder: relative to the folder,
+// or as held where the forms name files so.
+inline std::string watershedFileName(std::string_view path, std::string_view folder) {
+    return pathRelativeTo(path, forms().watersheds.namesFilesAsHeld ? "" : folder);
 }
 
 // The path joined to the folder unless it already lies in it.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <span>
 
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/PathMacro.h"
@@ -25,8 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCaption = "Error in project file";
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The keys of the output flags; SummaryFile and FinalSummaryFile share one.
 struct OutputKey {
@@ -52,148 +48,70 @@ constexpr std::array<OutputKey, 15> kOutputKeys{{
     {"AnimalFile", ProjectOutput::Animal},
 }};
 
+bool isOutputKey(std::string_view key) {
+    return std::any_of(kOutputKeys.begin(), kOutputKeys.end(), [&](const OutputKey& k) { return k.key == key; });
+}
+
+constexpr std::array<std::string_view, 5> kValueKeys{"Version", "SoilLossOutputType", "SoilLossOutputFile",
+                                                     "SimulationYears", "SmallEventByPass"};
+
 }  // namespace
 
-// ---- lexical steps ----
+// ---- the file ----
 
-bool ProjectReader::nextLine() {
-    if (!in_ || !in_->next(line_)) return false;
-    if (line_.size() > kLineLimit) line_.resize(kLineLimit);
-    ++lineNumber_;
-    pos_ = 0;
-    return true;
+std::unique_ptr<ProjectReader> ProjectReader::forProject(project& p) {
+    if (p.isRunnerForm()) return std::make_unique<RunnerProjectReader>(p);
+    return std::make_unique<ProjectReader>(p);
 }
 
-void ProjectReader::skipBlanks() {
-    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+void ProjectReader::read(const std::string& path) { forProject(p_)->readFile(path); }
+
+void ProjectReader::report(std::string_view text) const { trov::showErrorBox(kCaption, text, in_.lineNumber()); }
+
+std::string_view ProjectReader::missingProjectCaption() const { return "Could not find project::"; }
+
+std::string ProjectReader::folderFor(const std::string& desktopFolder) const { return desktopFolder; }
+
+bool ProjectReader::replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const {
+    return chooseMissingFile(folder, filter, path);
 }
 
-bool ProjectReader::atLineEnd() const { return pos_ >= line_.size() || line_[pos_] == '\r'; }
-
-char ProjectReader::peek() const { return pos_ < line_.size() ? line_[pos_] : '\0'; }
-
-bool ProjectReader::accept(char c) {
-    skipBlanks();
-    if (peek() != c) return false;
-    ++pos_;
-    return true;
-}
-
-std::string ProjectReader::readKeyword() {
-    skipBlanks();
-    const size_t start = pos_;
-    while (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != '=' && line_[pos_] != '{' &&
-           line_[pos_] != '\r')
-        ++pos_;
-    return line_.substr(start, pos_ - start);
-}
-
-std::optional<int> ProjectReader::readInteger() {
-    skipBlanks();
-    const size_t start = pos_;
-    long long value = 0;
-    while (pos_ < line_.size() && line_[pos_] >= '0' && line_[pos_] <= '9') {
-        // More digits than an int holds keep the largest value rather than wrapping.
-        if (value < 1'000'000'000'000LL) value = value * 10 + (line_[pos_] - '0');
-        ++pos_;
+void ProjectReader::readFile(const std::string& path) {
+    if (!in_.open(path)) {
+        trov::showErrorBox(missingProjectCaption(), path);
+        p_.valid_ = false;
+        return;
     }
-    if (pos_ == start) return std::nullopt;
-    return value > 2147483647LL ? 2147483647 : static_cast<int>(value);
-}
-
-std::optional<float> ProjectReader::readFloat() {
-    TextScanner scan(std::string_view(line_).substr(std::min(pos_, line_.size())));
-    const size_t before = scan.rest().size();
-    auto value = scan.readFloat();
-    if (value) pos_ += before - scan.rest().size();
-    return value;
-}
-
-std::string ProjectReader::readWord() {
-    skipBlanks();
-    std::string word;
-    if (peek() == '"') {
-        ++pos_;
-        while (pos_ < line_.size() && line_[pos_] != '"' && line_[pos_] != '\r') word += line_[pos_++];
-        if (peek() == '"') ++pos_;
-        return word;
-    }
-    while (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != '\r' && line_[pos_] != '{')
-        word += line_[pos_++];
-    return word;
-}
-
-bool ProjectReader::blockEnds() const {
-    for (char c : line_) {
-        if (isBlank(c)) continue;
-        return c == '}';
-    }
-    return false;
-}
-
-bool ProjectReader::isSkippedInBlock() const {
-    for (char c : line_) {
-        if (isBlank(c)) continue;
-        return c == '#' || c == '\r';
-    }
-    return true;
+    while (p_.readErrors_ == 0 && in_.nextLine()) readTopLevelLine();
+    p_.valid_ = p_.readErrors_ == 0;
+    if (p_.profile_) p_.length_ = p_.profile_->getLength();
+    in_.close();
 }
 
 std::optional<std::string> ProjectReader::fileEntry(const std::string& folder) {
-    pos_ = 0;
-    if (readKeyword() != "File" || !accept('=')) return std::nullopt;
-    std::string value = trov::normalizeSeparators(readWord());
+    if (!in_.atStatement("File")) return std::nullopt;
+    std::string value = trov::normalizeSeparators(in_.readWord());
     if (value.empty()) return std::nullopt;
     if (value.front() == '.' || value.front() == '/') return value;
     if (folder.size() + 1 + value.size() > 254) return folder + "/";
     return trov::joinPath(folder, value);
 }
 
-void ProjectReader::report(std::string_view text) const { trov::showErrorBox(kCaption, text, lineNumber_); }
-
-// ---- the file ----
-
-bool ProjectReader::isRunner() const { return p_.runnerForm_.has_value(); }
-
-std::string ProjectReader::folderFor(const std::string& desktopFolder) const {
-    return isRunner() ? p_.runnerForm_->workDir : desktopFolder;
-}
-
-bool ProjectReader::replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const {
-    if (!isRunner()) return chooseMissingFile(folder, filter, path);
-    if (p_.runnerForm_->missingFile) p_.runnerForm_->missingFile(folder, filter, path);
-    return false;
-}
-
-void ProjectReader::read(const std::string& path) {
-    in_.emplace(path);
-    if (!in_->isOpen()) {
-        trov::showErrorBox(isRunner() ? "Error Could not find project::" : "Could not find project::", path);
-        p_.valid_ = false;
-        return;
-    }
-    while (p_.readErrors_ == 0 && nextLine()) readTopLevelLine();
-    p_.valid_ = p_.readErrors_ == 0;
-    if (p_.profile_) p_.length_ = p_.profile_->getLength();
-    in_.reset();
-}
-
 void ProjectReader::readTopLevelLine() {
-    skipBlanks();
-    if (atLineEnd() || peek() == '#') return;
-    const std::string keyword = readKeyword();
+    if (in_.lineIsComment(kCarriageReturn)) return;
+    const std::string keyword(in_.readKeyword());
     if (keyword == "Version") {
-        if (!accept('=')) return report("Missing '=' for Version statement on line");
-        readInteger();
-        if (accept('.')) readInteger();
+        if (!in_.accept('=')) return report("Missing '=' for Version statement on line");
+        in_.readInt();
+        if (in_.accept('.')) in_.readInt();
     } else if (keyword == "Name") {
-        if (!accept('=')) return report("Missing '=' for Name statement on line");
-        p_.name_ = readWord();
+        if (!in_.accept('=')) return report("Missing '=' for Name statement on line");
+        p_.name_ = in_.readWord();
     } else if (keyword == "Comments") {
-        if (accept('{')) readComments();
+        if (in_.accept('{')) readComments();
     } else if (keyword == "Units") {
-        if (!accept('=')) return report("Missing '=' for the units statement on line");
-        const std::string units = readWord();
+        if (!in_.accept('=')) return report("Missing '=' for the units statement on line");
+        const std::string units = in_.readWord();
         if (equalsIgnoringCase(units, "English"))
             p_.units_ = 0;
         else if (equalsIgnoringCase(units, "Metric"))
@@ -201,67 +119,58 @@ void ProjectReader::readTopLevelLine() {
         else
             report("Units should be English or Metric on line");
     } else if (keyword == "Scale") {
-        if (!accept('=')) return report("Error missing '=' for scale statement on line");
-        if (!readInteger()) report("Error reading scale on line");
+        if (!in_.accept('=')) return report("Error missing '=' for scale statement on line");
+        if (!in_.readInt()) report("Error reading scale on line");
     } else if (keyword == "Profile") {
-        if (!accept('{')) return report("Missing { on profile statement");
+        if (!in_.accept('{')) return report("Missing { on profile statement");
         readProfile();
     } else if (keyword == "Climate") {
-        if (accept('{')) readClimate();
+        if (in_.accept('{')) readClimate();
     } else if (keyword == "Soil" || keyword == "Management") {
-        if (accept('{')) readSections(keyword == "Soil");
+        if (in_.accept('{')) readSections(keyword == "Soil");
     } else if (keyword == "RunOptions") {
-        if (accept('{')) readRunOptions();
+        if (in_.accept('{')) readRunOptions();
     } else if (keyword == "Landuse") {
-        if (accept('=')) {
-            if (auto v = readInteger()) p_.landuse_ = *v;
+        if (in_.accept('=')) {
+            if (auto v = in_.readInt()) p_.landuse_ = *v;
         }
     } else if (keyword == "Length") {
-        if (accept('=')) {
-            auto v = readFloat();
+        if (in_.accept('=')) {
+            auto v = in_.readFloat();
             if (!v) report("Error reading the length on line");
             p_.length_ = v.value_or(0.0f);
         }
     } else {
         trov::showErrorBox("Error undefined string", keyword, -999);
         report("Unrecognized line");
-        trov::showErrorBox("   File: ", p_.path_, lineNumber_);
+        trov::showErrorBox("   File: ", p_.path_, in_.lineNumber());
         ++p_.readErrors_;
     }
 }
 
 void ProjectReader::readComments() {
     p_.comments_.clear();
-    while (nextLine()) {
-        if (blockEnds()) return;
-        if (p_.comments_.size() < project::kMaxComments) p_.comments_.push_back(line_ + "\n");
-    }
-    trov::showErrorBox(kCaption, "Missing ending } in comment section.");
+    while (in_.nextInBlock())
+        if (p_.comments_.size() < project::kMaxComments) p_.comments_.push_back(in_.line() + "\n");
+    if (!in_.blockClosed()) trov::showErrorBox(kCaption, "Missing ending } in comment section.");
 }
 
 void ProjectReader::readProfile() {
     const std::string folder = folderFor(gDirectories.getSlopesDir());
-    bool closed = false;
-    while (nextLine()) {
-        if (blockEnds()) {
-            closed = true;
-            break;
-        }
-        if (isSkippedInBlock()) continue;
+    while (nextEntry()) {
         p_.profilePath_.clear();
         if (auto file = fileEntry(folder)) {
             p_.profilePath_ = *file;
             continue;
         }
-        pos_ = 0;
-        skipBlanks();
-        if (startsWithIgnoringCase(std::string_view(line_).substr(pos_), "Data")) {
+        in_.rewind();
+        if (in_.acceptText("Data", true)) {
             p_.profilePath_ = trov::joinPath(folder, "hill.slp");
             readInlineProfile(p_.profilePath_);
             p_.inlineProfile_ = true;
         }
     }
-    if (!closed) trov::showErrorBox(kCaption, "Missing ending } in profile section.");
+    if (!in_.blockClosed()) trov::showErrorBox(kCaption, "Missing ending } in profile section.");
     auto profile = std::make_unique<slope>(p_.profilePath_);
     if (profile->getErrorCount() != 0) {
         std::string replacement = p_.profilePath_;
@@ -284,24 +193,14 @@ void ProjectReader::readProfile() {
 }
 
 void ProjectReader::readInlineProfile(const std::string& target) {
-    std::string text = "97.5\n1\n";
-    bool closed = false;
-    while (nextLine()) {
-        if (blockEnds()) {
-            closed = true;
-            break;
-        }
-        text += line_ + "\n";
-    }
+    const std::string text = "97.5\n1\n" + in_.readBlockText();
     std::error_code ec;
-    if (!closed || !trov::writeFileSafely(target, text)) fs::remove(target, ec);
+    if (!in_.blockClosed() || !trov::writeFileSafely(target, text)) fs::remove(target, ec);
 }
 
 void ProjectReader::readClimate() {
     const std::string folder = folderFor(gDirectories.climateGeneratorDir());
-    while (nextLine()) {
-        if (blockEnds()) return;
-        if (isSkippedInBlock()) continue;
+    while (nextEntry()) {
         p_.climatePath_.clear();
         auto file = fileEntry(folder);
         if (!file) continue;
@@ -313,30 +212,29 @@ void ProjectReader::readClimate() {
             if (!fileExists(p_.climatePath_)) ++p_.readErrors_;
         }
     }
-    trov::showErrorBox(kCaption, "Missing ending } in climate section.");
+    if (!in_.blockClosed()) trov::showErrorBox(kCaption, "Missing ending } in climate section.");
 }
 
 void ProjectReader::readSections(bool soils) {
-    while (nextLine()) {
-        if (blockEnds()) return;
-        if (isSkippedInBlock()) continue;
-        pos_ = 0;
-        const std::string keyword = readKeyword();
-        if (keyword == "Breaks") {
+    while (nextEntry()) {
+        in_.rewind();
+        if (in_.readKeyword() == "Breaks") {
             // The count follows from the sections themselves.
-            if (accept('=')) readInteger();
+            if (in_.accept('=')) in_.readInt();
             continue;
         }
-        pos_ = 0;
-        skipBlanks();
-        readSection(soils, std::string_view(line_).substr(pos_));
+        in_.rewind();
+        in_.skipBlanks();
+        readSection(soils, in_.rest());
     }
-    trov::showErrorBox(kCaption, soils ? "Missing ending } in soil section." : "Missing ending } in management section.");
+    if (!in_.blockClosed())
+        trov::showErrorBox(kCaption,
+                           soils ? "Missing ending } in soil section." : "Missing ending } in management section.");
 }
 
 void ProjectReader::readSection(bool soils, std::string_view opening) {
     std::string_view name = opening.substr(0, opening.find('{'));
-    while (!name.empty() && (isBlank(name.back()) || name.back() == '\r')) name.remove_suffix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.remove_suffix(1);
     const std::string sectionName = pathBaseName(name);
     // Distances were written for the project length; the profile may be longer.
     const float profileLength = p_.profile_ ? p_.profile_->getLength() : 0.0f;
@@ -344,31 +242,23 @@ void ProjectReader::readSection(bool soils, std::string_view opening) {
     const std::string folder = folderFor(soils ? gDirectories.soilsDir() : gDirectories.getManagementsDir());
     float length = 0;
     std::string path;
-    bool closed = false;
-    while (nextLine()) {
-        if (blockEnds()) {
-            closed = true;
-            break;
-        }
-        if (isSkippedInBlock()) continue;
-        pos_ = 0;
-        if (readKeyword() == "Distance" && accept('=')) {
-            auto d = readFloat();
+    while (nextEntry()) {
+        if (in_.atStatement("Distance")) {
+            auto d = in_.readFloat();
             if (!d) report("Error reading the length on line");
             length = d.value_or(0.0f) * factor;
             continue;
         }
         if (auto file = fileEntry(folder)) path = *file;
     }
-    if (!closed) {
+    if (!in_.blockClosed()) {
         trov::showErrorBox(kCaption, "Missing ending } in soil or management section.");
         return;
     }
     if (path.empty() || !(length > 0)) return;
     if (!fileExists(path) && (!replaceMissingFile(folder, soils ? "*.sol" : "*.rot", path) || !fileExists(path))) {
         ++p_.readErrors_;
-        // The runner keeps the section all the same; the project is not valid either way.
-        if (!isRunner()) return;
+        if (!keepsSectionOfMissingFile()) return;
     }
     auto section = std::make_unique<ProfileBreak>(sectionName, length, path);
     if (soils) {
@@ -376,8 +266,7 @@ void ProjectReader::readSection(bool soils, std::string_view opening) {
         p_.soils_.push_back(std::move(section));
         return;
     }
-    // The runner reads every management as a rotation file, whatever its name ends with.
-    if (section->isMgtFile() && !isRunner()) {
+    if (section->isMgtFile() && readsOpsbankManagements()) {
         section->setOpsbankRotation(std::make_unique<OpsbankRotation>(path));
     } else {
         auto r = std::make_unique<rotation>(path);
@@ -392,33 +281,26 @@ void ProjectReader::readRunOptions() {
     p_.smallEventBypass_ = false;
     p_.contouring2012_ = false;
     p_.dailySoilWaterPlot_ = p_.dailyVegetationPlot_ = p_.dailyLossPlot_ = 0;
-    while (nextLine()) {
-        if (blockEnds()) return;
-        if (isSkippedInBlock()) continue;
-        pos_ = 0;
-        readRunOption(readWord());
-    }
-    trov::showErrorBox(kCaption, "Missing ending } in run options section.");
+    while (nextEntry()) readRunOption(in_.readWord());
+    if (!in_.blockClosed()) trov::showErrorBox(kCaption, "Missing ending } in run options section.");
+}
+
+bool ProjectReader::isSharedRunOption(std::string_view key) {
+    return isOutputKey(key) || std::find(kValueKeys.begin(), kValueKeys.end(), key) != kValueKeys.end();
+}
+
+bool ProjectReader::knowsRunOption(std::string_view key) const {
+    return isSharedRunOption(key) || key == "Contouring2012";
 }
 
 void ProjectReader::readRunOption(const std::string& key) {
-    static constexpr std::array<std::string_view, 6> kValueKeys{
-        "Version", "SoilLossOutputType", "SoilLossOutputFile", "SimulationYears", "SmallEventByPass", "Contouring2012"};
-    // The runner has no Contouring2012 option (the last of the value keys).
-    const auto valueKeys = isRunner() ? std::span(kValueKeys).first(kValueKeys.size() - 1) : std::span(kValueKeys);
-    const bool outputKey =
-        std::any_of(kOutputKeys.begin(), kOutputKeys.end(), [&](const OutputKey& k) { return k.key == key; });
-    const bool valueKey = std::find(valueKeys.begin(), valueKeys.end(), key) != valueKeys.end();
-    static constexpr std::array<std::string_view, 6> kRunnerKeys{
-        "WindErosion", "RunID", "Model", "DailySoilWaterPlot", "DailyVegetationPlot", "DailyLossPlot"};
-    const bool runnerKey = isRunner() && std::find(kRunnerKeys.begin(), kRunnerKeys.end(), key) != kRunnerKeys.end();
-    if (!outputKey && !valueKey && !runnerKey) return report("Unrecognized run option on line");
+    if (!knowsRunOption(key)) return report("Unrecognized run option on line");
     // Without "=" the line says nothing reliable; it is reported and passed over.
-    if (!accept('=')) return report("Missing '=' for run option on line");
-    if (runnerKey) return readRunnerRunOption(key);
+    if (!in_.accept('=')) return report("Missing '=' for run option on line");
+    if (readOwnRunOption(key)) return;
     for (const OutputKey& k : kOutputKeys) {
         if (k.key != key) continue;
-        const std::string word = readWord();
+        const std::string word = in_.readWord();
         p_.outputs_[static_cast<size_t>(k.output)] = !word.empty();
         if (k.output == ProjectOutput::InitialConditions) {
             p_.icFileName_ = word;
@@ -427,10 +309,10 @@ void ProjectReader::readRunOption(const std::string& key) {
         return;
     }
     if (key == "SoilLossOutputFile") {
-        readWord();
+        in_.readWord();
         return;
     }
-    const std::optional<int> value = readInteger();
+    const std::optional<int> value = in_.readInt();
     if (!value) return;
     if (key == "Version")
         p_.runOptionsVersion_ = *value;
@@ -444,14 +326,41 @@ void ProjectReader::readRunOption(const std::string& key) {
         p_.contouring2012_ = *value >= 1;
 }
 
-// The value of one of the runner's own keys.
-void ProjectReader::readRunnerRunOption(const std::string& key) {
+// ---- the runner's form ----
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kRunnerKeys{
+    "WindErosion", "RunID", "Model", "DailySoilWaterPlot", "DailyVegetationPlot", "DailyLossPlot"};
+
+bool isRunnerKey(std::string_view key) {
+    return std::find(kRunnerKeys.begin(), kRunnerKeys.end(), key) != kRunnerKeys.end();
+}
+
+}  // namespace
+
+std::string_view RunnerProjectReader::missingProjectCaption() const { return "Error Could not find project::"; }
+
+std::string RunnerProjectReader::folderFor(const std::string&) const { return p_.runnerForm_->workDir; }
+
+bool RunnerProjectReader::replaceMissingFile(const std::string& folder, std::string_view filter,
+                                             std::string& path) const {
+    if (p_.runnerForm_->missingFile) p_.runnerForm_->missingFile(folder, filter, path);
+    return false;
+}
+
+bool RunnerProjectReader::knowsRunOption(std::string_view key) const {
+    return isSharedRunOption(key) || isRunnerKey(key);
+}
+
+bool RunnerProjectReader::readOwnRunOption(std::string_view key) {
+    if (!isRunnerKey(key)) return false;
     if (key == "Model") {
         // An empty value leaves the program that an earlier line named.
-        if (std::string word = readWord(); !word.empty()) p_.modelOption_ = word;
+        if (std::string word = in_.readWord(); !word.empty()) p_.modelOption_ = word;
     } else if (key == "WindErosion") {
-        if (auto v = readFloat()) p_.windErosion_ = *v;
-    } else if (auto value = readInteger()) {
+        if (auto v = in_.readFloat()) p_.windErosion_ = *v;
+    } else if (auto value = in_.readInt()) {
         if (key == "RunID")
             p_.runNumber_ = *value;
         else if (key == "DailySoilWaterPlot")
@@ -461,4 +370,5 @@ void ProjectReader::readRunnerRunOption(const std::string& key) {
         else
             p_.dailyLossPlot_ = *value;
     }
+    return true;
 }

@@ -1,16 +1,17 @@
 #pragma once
 // Reads a hillslope project file (".prj") into a project: keyword lines and
 // brace blocks for the profile, climate, soil and management sections and the
-// run options.
+// run options. A project of the runner's form is read by RunnerProjectReader,
+// which replaces the steps where that form differs.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/core/Files.h"
+#include "engine/config/text/KeywordCursor.h"
 
 class project;
-class ProfileBreak;
 
 class ProjectReader {
 public:
@@ -18,32 +19,43 @@ public:
     static constexpr size_t kLineLimit = 255;
 
     explicit ProjectReader(project& p) : p_(p) {}
+    virtual ~ProjectReader() = default;
+    // Reads the file with the reader of the project's form.
     void read(const std::string& path);
 
+protected:
+    // A carriage return left in a line ends it.
+    static constexpr auto kCarriageReturn = KeywordCursor::CarriageReturn::EndsLine;
+
+    // ---- the steps the runner's form replaces ----
+    virtual std::string_view missingProjectCaption() const;
+    // The folder a bare file name of this kind is joined to: the desktop's data folder of the kind.
+    virtual std::string folderFor(const std::string& desktopFolder) const;
+    // A replacement for a missing file, chosen by the user; true when path names one.
+    virtual bool replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const;
+    // Whether a section whose file is missing is kept all the same (the project is not valid either way).
+    virtual bool keepsSectionOfMissingFile() const { return false; }
+    // Whether a management file named as an OPSBANK one is read as such rather than as a rotation.
+    virtual bool readsOpsbankManagements() const { return true; }
+    virtual bool knowsRunOption(std::string_view key) const;
+    // The value of a run option of the form's own after its "="; false when the key is not one.
+    virtual bool readOwnRunOption(std::string_view) { return false; }
+
+    // The keys every form knows: the output flags and the plain values but Contouring2012.
+    static bool isSharedRunOption(std::string_view key);
+    void report(std::string_view text) const;
+
+    project& p_;
+    KeywordCursor in_{kLineLimit};
+
 private:
-    // Line handling.
-    bool nextLine();
-    void skipBlanks();
-    bool atLineEnd() const;
-    char peek() const;
-    bool accept(char c);
-    std::string readKeyword();
-    std::optional<int> readInteger();
-    std::optional<float> readFloat();
-    std::string readWord();
-    bool blockEnds() const;
-    bool isSkippedInBlock() const;
+    // The reader of the project's form: the runner's, or this one's.
+    static std::unique_ptr<ProjectReader> forProject(project& p);
+    void readFile(const std::string& path);
     // "File = word", joined to the folder unless it names its own place.
     std::optional<std::string> fileEntry(const std::string& folder);
+    bool nextEntry() { return in_.nextEntry(kCarriageReturn); }
 
-    void report(std::string_view text) const;
-    // The folder a bare file name of this kind is joined to: the desktop's data
-    // folder of the kind, the runner's working directory.
-    std::string folderFor(const std::string& desktopFolder) const;
-    // A replacement for a missing file: the desktop asks for one; the runner
-    // only notes the file and keeps the path. True when path names a replacement.
-    bool replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const;
-    bool isRunner() const;
     void readTopLevelLine();
     void readComments();
     void readProfile();
@@ -53,11 +65,21 @@ private:
     void readSection(bool soils, std::string_view opening);
     void readRunOptions();
     void readRunOption(const std::string& key);
-    void readRunnerRunOption(const std::string& key);
+};
 
-    project& p_;
-    std::optional<trov::LineReader> in_;
-    std::string line_;
-    size_t pos_ = 0;
-    int lineNumber_ = 0;
+// The runner's form: bare names lie in its working directory, a missing file
+// is only noted, sections of missing files are kept, every management is a
+// rotation file, and the run options add its own keys but not Contouring2012.
+class RunnerProjectReader : public ProjectReader {
+public:
+    using ProjectReader::ProjectReader;
+
+protected:
+    std::string_view missingProjectCaption() const override;
+    std::string folderFor(const std::string& desktopFolder) const override;
+    bool replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const override;
+    bool keepsSectionOfMissingFile() const override { return true; }
+    bool readsOpsbankManagements() const override { return false; }
+    bool knowsRunOption(std::string_view key) const override;
+    bool readOwnRunOption(std::string_view key) override;
 };

@@ -130,7 +130,7 @@ void writeProjectFile(const project& p, std::ostream& out, bool withHeader, cons
 
 bool project::write(std::ostream& out, bool withHeader) const {
     // The runner's own projects name their files by bare name, found again in its working directory.
-    if (runnerForm_)
+    if (isRunnerForm())
         writeProjectFile(*this, out, withHeader, {"98.6", EntryForm::BareName, simulationYears_, false});
     else
         writeProjectFile(*this, out, withHeader, {managementVersionText(), EntryForm::Relative, simulationYears_, true});

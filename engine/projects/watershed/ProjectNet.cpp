@@ -6,7 +6,7 @@
 
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/text/FileNameMap.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Climate.h"
@@ -41,12 +41,11 @@ ProjectNet::ProjectNet(const std::string& path)
     : runNumber_(gWatershedCounter++),
       path_(path),
       maxChannels_(gConfiguration ? gConfiguration->getMaxChannels() : 75) {
-    if (runnerForms()) {
-        // The runner keeps every file of a watershed in its working directory,
-        // which is no folder of the watershed's own: nothing is claimed or cleared.
+    if (forms().watersheds.chanTimeStepZero) options_.chanTimeStep = 0;
+    if (forms().watersheds.inWorkingDirectory) {
+        // The working directory is no folder of the watershed's own: nothing is claimed or cleared.
         workingFolder_ = runnerRootDir();
         ownsWorkingFolder_ = false;
-        options_.chanTimeStep = 0;
     } else {
         workingFolder_ = watershed_folders::claim(gDirectories.getWatershedsDir(),
                                                   fs::path(trov::normalizeSeparators(path)).stem().string());

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsElement.h"
@@ -122,9 +122,9 @@ bool ProjectNet::insertChannel(std::string_view name, float headX, float headY, 
     c.setDefinition(definition);
     c.setSoilName(soil);
     c.refreshDefinitionText();
-    if (runnerForms()) {
-        // The runner's channel keeps the management of its own block; only
-        // without one does the definition name it. Its profile file is read as named.
+    if (forms().watersheds.channelsKeepOwnBlocks) {
+        // The channel keeps the management its block names; only without one
+        // does the definition name it. Its profile file is read as named.
         if (!management.empty()) c.definitionText_ = std::string(management);
         c.loadProfile(std::string(profileFile), length);
     } else {

@@ -3,14 +3,14 @@
 // climate inputs that list the channels and impoundments in that numbering.
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "engine/config/records/ChannelDB.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
+#include "engine/config/session/EngineTrace.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Slope.h"
@@ -50,10 +50,7 @@ std::vector<T*> inElementOrder(const std::vector<std::unique_ptr<T>>& list, int 
     return order;
 }
 
-// The runner has no soils folder: its channel soils lie in its working directory.
-std::string soilPath(const WsChannel& c) {
-    return trov::joinPath(runnerForms() ? runnerRootDir() : gDirectories.soilsDir(), c.soilName());
-}
+std::string soilPath(const WsChannel& c) { return trov::joinPath(gDirectories.soilsDir(), c.soilName()); }
 
 // A soil read from its file; a file that could not be opened leaves no path.
 bool wasRead(const soil& s) { return !s.getPath().empty(); }
@@ -135,9 +132,8 @@ bool ProjectNet::writeStructureFile() {
             setImpoundmentElementNumber(n.elementNumber(), element);
     }
     const bool written = writeRunText(structureFileName(true), text);
-    if (runnerForms())
-        std::printf("Channels and impoundments in network: %d, Not visited: %d, Visited: %d\n", networkNodeCount(),
-                    networkNodeCount(), 0);
+    engineTrace(strprintf("Channels and impoundments in network: %d, Not visited: %d, Visited: %d\n",
+                          networkNodeCount(), networkNodeCount(), 0));
     return written;
 }
 
@@ -147,7 +143,7 @@ bool ProjectNet::writeChannelFile() {
                      static_cast<double>(options_.lenWidthRatio));
     int sequence = 0;
     for (WsChannel* c : channelsInElementOrder()) {
-        if (runnerForms()) std::printf("%d ID matched\n", c->number());
+        engineTrace(strprintf("%d ID matched\n", c->number()));
         c->writeDefinition(out);
         c->setSequenceNumber(++sequence);
     }
@@ -212,8 +208,7 @@ bool ProjectNet::writeSoilFile() {
             return false;
         }
         float erodibility = 0, shear = 0;
-        // The runner's channel soils keep their own erodibility and critical shear.
-        if (options_.chanErodFlag != 0 && !runnerForms()) {
+        if (options_.chanErodFlag != 0 && !forms().soils.channelsKeepOwnErodibility) {
             if (const ChannelRecord* r = c->definitionRecord()) {
                 erodibility = r->channelValue[kErodibilityValue];
                 shear = r->channelValue[kCriticalShearValue];

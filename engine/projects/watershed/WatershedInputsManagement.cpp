@@ -8,7 +8,7 @@
 
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Climate.h"
@@ -24,20 +24,13 @@ namespace {
 
 using trov::strprintf;
 
-// The runner has none of the data folders: its names are written as the elements hold them.
 std::string fileLine(const char* indent, std::string_view path, std::string_view folder) {
-    return strprintf("%sFile = \"%s\"\n", indent, pathRelativeTo(path, runnerForms() ? "" : folder).c_str());
+    return strprintf("%sFile = \"%s\"\n", indent, watershedFileName(path, folder).c_str());
 }
 
-// The channels' hillslope project: in the projects folder, or the runner's working directory.
+// The channels' hillslope project, in the projects folder.
 std::string channelProjectPath(int runNumber) {
-    const std::string name = strprintf("w%d_999.prj", runNumber);
-    return runnerForms() ? runnerRootDir() + "/" + name : trov::joinPath(gDirectories.getProjectsDir(), name);
-}
-
-std::unique_ptr<project> readChannelProject(const std::string& path) {
-    if (runnerForms()) return std::make_unique<project>(path, consoleRunnerProjectForm(runnerRootDir()));
-    return std::make_unique<project>(path);
+    return trov::joinPath(gDirectories.getProjectsDir(), strprintf("w%d_999.prj", runNumber));
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ bool ProjectNet::writeChannelManagement() {
     if (!writeRunText(prj, text)) return false;
     bool made = false;
     {
-        const std::unique_ptr<project> channelProject = readChannelProject(prj);
+        const std::unique_ptr<project> channelProject = openHillslopeProject(prj);
         if (channelProject->isValid()) {
             if (isMetric())
                 channelProject->setMetric();
@@ -86,7 +79,6 @@ bool ProjectNet::writeChannelManagement() {
             }
         }
     }
-    // The runner leaves the project beside its other files.
-    if (!runnerForms()) removeRunFile(prj);
+    if (!forms().watersheds.inWorkingDirectory) removeRunFile(prj);
     return made || inputFailed(target);
 }

@@ -2,16 +2,19 @@
 // Reads a watershed project file (".prw") into a ProjectNet: keyword lines and
 // brace blocks for the comments, climate, image, channels, impoundments,
 // hillslopes with their inline projects, network, run options and pivots.
+// The runner reads with RunnerWatershedReader, which replaces the steps where
+// its forms differ; the steps are virtual for that.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/config/text/KeywordCursor.h"
 #include "engine/projects/watershed/CenterPivot.h"
 #include "engine/projects/watershed/WsHillslope.h"
-#include "platform/core/Files.h"
 
 class ProjectNet;
 
@@ -20,52 +23,72 @@ public:
     // A longer line is reported and cut.
     static constexpr size_t kLineLimit = 1023;
 
-    explicit WatershedReader(ProjectNet& net) : net_(net) {}
+    explicit WatershedReader(ProjectNet& net);
+    virtual ~WatershedReader() = default;
+    WatershedReader(const WatershedReader&) = delete;
+    WatershedReader& operator=(const WatershedReader&) = delete;
+    // Reads the file with the reader of the program that runs.
     void read(const std::string& path);
 
-private:
+protected:
+    static constexpr const char* kCaption = "Error in project file";
+
     struct ChannelValues {
         PolygonPoint head, tail;
         float direction = 0, length = 0, width = 0;
         std::string definition, soil, management, profile;
         bool outlet = false;
     };
-    struct ImpoundmentValues {
-        PolygonPoint head, tail;
-        float height = 0, base = 0, direction = 0;
-        std::string definition;
-    };
-    struct HillslopeValues {
-        std::string file;
-        PolygonPoint head;
-        float direction = 0, angle = 0, base = 0, height = 0;
-        int onWatershed = 1;
-        std::vector<PolygonPoint> polygon;
-    };
 
-    // Lines and the cursor.
-    bool nextLine();
+    // ---- the steps the runner's reader replaces ----
+    // A top-level block of the reader's own; false when the keyword names none.
+    virtual bool readOwnSection(std::string_view) { return false; }
+    // The folders the names of the climate and image blocks are resolved against.
+    virtual std::string climateFolder() const;
+    virtual std::string imageFolder() const;
+    // "File = <name>" of a climate or image line as a path; nothing when the line holds none.
+    virtual std::optional<std::string> readBlockFile(const std::string& folder);
+    // A missing file, chosen anew by the user. True when the path (possibly replaced) names a file.
+    virtual bool findMissingFile(const std::string& folder, std::string_view pattern, std::string& path);
+    // A channel's profile after "Profile =", inline or named: "temporary.slp" of the slopes folder.
+    virtual void readChannelProfile(ChannelValues& v);
+    // The values the next channel starts from; it takes every value of the last one.
+    virtual void startNextChannel(ChannelValues&) {}
+    // Makes the folders for the hillslopes' projects; false (with a message) when one cannot be made.
+    virtual bool prepareWorkingFolder();
+    // A hillslope project held inline, unpacked from the lines that follow; the element's label of it.
+    virtual std::string unpackHillslopeProject(const std::string& token, std::string file);
+    // The element's label of a project an older file only names.
+    virtual std::string namedHillslopeProject(const std::string& file) const;
+
+    // ---- for the steps ----
+    // A name given in the file, as a path in the folder: an absolute path stays as it is.
+    static std::string inFolder(const std::string& folder, const std::string& name);
+    // Copies a named profile over the temporary one, which stays writable.
+    static void copyProfile(const std::string& source, const std::string& temporary);
     void report(std::string_view text) const;
-    void skipBlanks();
-    bool atEnd() const;
-    char peek() const;
-    bool expectChar(char c);
-    bool lineIsComment() const;
-    bool lineIsBlockEnd() const;
-    std::string_view rest() const;
+    // After blanks, a quoted word or one up to a blank, "{" or the line end.
+    std::string readToken() { return in_.readWord(KeywordCursor::Quoted::ToQuoteOrBrace); }
+    // The project lines up to the close of the element's File block, written as a project file;
+    // false when it could not be written.
+    bool unpackProject(const std::string& target, const std::string& token);
 
-    // Values.
-    std::string readKeyword();
-    std::string readToken();
-    std::optional<int> readInt();
-    std::optional<unsigned> readUnsigned();
-    // A number as "%f" or "%lg" reads it; a missing one is reported and reads as 0.
+    ProjectNet& net_;
+    KeywordCursor in_;
+
+private:
+    static constexpr auto kCarriageReturn = KeywordCursor::CarriageReturn::Blank;
+
+    // The reader of the program that runs: the runner's, or this one's.
+    static std::unique_ptr<WatershedReader> forThisProgram(ProjectNet& net);
+    void readFile(const std::string& path);
+
+    // Values. A missing number is reported and reads as 0.
     template <class T>
-    T readNumber(const char* what);
-    // The same, the cursor then moving on to the next blank, comma or line end.
+    T required(std::optional<T> value, const char* what) const;
+    // A number, the cursor then moving on to the next blank, comma or line end.
     float readFloat();
     double readDouble();
-    void skipToSeparator();
     // "= <value>" of an element key.
     float valueFloat();
     std::string valueToken();
@@ -77,24 +100,25 @@ private:
     // "File = <token>" at the line start; nothing when the line is not one.
     std::optional<std::string> readFileLine();
 
-    // Blocks. Each returns false when the file ends inside it.
+    // Sections. The header statements and the blocks say whether the keyword was theirs;
+    // the block and element lists return false when the file ends inside them.
+    void readTopLevelLine();
+    bool readHeaderStatement(std::string_view keyword);
+    bool readBlockSection(std::string_view keyword);
     bool readBlockLines(const char* missingText, const std::function<void()>& onLine);
+    // "Number = n" lines (the lists count themselves) and elements "<name> {" ... "}" of one key per line.
     bool readElements(const char* missingText,
                       const std::function<void(const std::string& name, const std::string& key)>& onKey,
                       const std::function<void(const std::string& name)>& onEnd);
-    void skipBlock();
-    void readTopLevelLine();
     void readComments();
     void readClimate();
     void readImage();
     void readChannels();
-    void readChannelProfile(ChannelValues& v);
+    void readChannelKey(ChannelValues& v, const std::string& key);
     void readImpoundments();
     void readHillslopes();
     void readHillslopeElements();
     std::string readHillslopeFile(const std::string& element);
-    // False when the file could not be written (the block is read all the same).
-    bool unpackProject(const std::string& target, const std::string& token);
     std::vector<PolygonPoint> readPolygon();
     void readNetwork();
     void readRunOptions();
@@ -102,28 +126,7 @@ private:
     void readPivotLine(CenterPivot& pivot);
     void refuseElement(const std::string& name) const;
 
-    // ---- the runner's forms ----
-    // Every folder a name is resolved against is the runner's working directory.
-    static std::string dataFolder(const std::string& engineFolder);
-    // "File = <name>" of the current line resolved against the folder, with the
-    // runner's trace lines; nothing when the line holds none.
-    std::optional<std::string> readFileStatement(const std::string& folder);
-    // A name of the climate or image block as a path: the runner's rule, else the engine's.
-    std::optional<std::string> blockFilePath(const std::string& folder);
-    // A missing file: chosen anew on the desktop, noted and tried once more by
-    // the runner. True when the path (possibly replaced) names a file.
-    bool findMissingFile(const std::string& folder, std::string_view pattern, std::string& path);
-    // "ChannelDB" and "ImpoundmentDB": definition files loaded into the database of that name.
-    void readDefinitionFiles(const char* database, const char* missingText);
-    void readRunnerChannelProfile(ChannelValues& v);
-    // ---- end of the runner's forms ----
-
-    ProjectNet& net_;
-    std::optional<trov::LineReader> in_;
     std::string path_;
-    std::string line_;
-    size_t pos_ = 0;
-    int lineNumber_ = 0;
     // An older file named a hillslope project without holding it inline.
     bool writeBack_ = false;
 };

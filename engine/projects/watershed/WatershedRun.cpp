@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WatershedRunner.h"
 #include "platform/core/Files.h"
@@ -80,8 +80,8 @@ int ProjectNet::runTotalWatershed(int years) {
     for (auto& h : hillslopes_) {
         if (!h->isRunWithWatershed()) continue;
         if (!h->run(++runIndex)) {
-            // The runner names the project by its file name alone.
-            trov::showErrorBox("Hillslope run failed", runnerForms() ? h->fileLabel() : h->projectFile(), 0);
+            trov::showErrorBox("Hillslope run failed",
+                               forms().watersheds.namesFailedHillslopeByLabel ? h->fileLabel() : h->projectFile(), 0);
             clearResults();
             return 1;
         }

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -104,9 +104,8 @@ void writeRunOptions(std::ostream& out, const WatershedRunOptions& o) {
     out << trov::strprintf("   SimulationYears = %d\n", o.simulationYears)
         << trov::strprintf("   CalcMethod = %d\n", o.calcMethod)
         << trov::strprintf("   LenWidthRatio = %f\n", static_cast<double>(o.lenWidthRatio));
-    // The runner's file ends its run options there; the desktop keeps the
-    // channel settings whatever the calculation method.
-    if (runnerForms()) {
+    // The desktop keeps the channel settings whatever the calculation method.
+    if (forms().watersheds.runOptionsEndAtRatio) {
         out << "}\n";
         return;
     }
@@ -127,7 +126,8 @@ void ProjectNet::writeFile(std::ostream& out) const {
     for (const std::string& line : comments_) out << line;
     out << "}\n"
         << "Climate {\n"
-        << trov::strprintf("   File = \"%s\"\n", pathRelativeTo(climatePath_, runnerForms() ? "" : gDirectories.climateGeneratorDir()).c_str())
+        << trov::strprintf("   File = \"%s\"\n",
+                           watershedFileName(climatePath_, gDirectories.climateGeneratorDir()).c_str())
         << "}\n"
         << trov::strprintf("Size = (%d,%d)\n", width_, height_) << "Units = Meters\n"
         << trov::strprintf("Orientation = %f\n", static_cast<double>(orientation_))

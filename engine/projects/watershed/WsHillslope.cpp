@@ -1,11 +1,11 @@
 #include "engine/projects/watershed/WsHillslope.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/config/session/Directories.h"
-#include "engine/config/session/EngineVariant.h"
+#include "engine/config/session/EngineForms.h"
+#include "engine/config/session/EngineTrace.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/Slope.h"
@@ -26,6 +26,12 @@ namespace fs = std::filesystem;
 
 bool isPrjName(std::string_view file) {
     return file.size() >= 4 && equalsIgnoringCase(file.substr(file.size() - 4), ".prj");
+}
+
+std::unique_ptr<project> openHillslopeProject(const std::string& path) {
+    if (forms().watersheds.hillslopesInRunnerForm)
+        return std::make_unique<project>(path, consoleRunnerProjectForm(runnerRootDir()));
+    return std::make_unique<project>(path);
 }
 
 namespace {
@@ -60,6 +66,33 @@ float orientedAspect(float e, float o) {
 }
 
 float foldDegrees(float a) { return a >= 360 ? a - 360 : a; }
+
+// The runner's form: the project lies in the working directory; a missing one
+// is noted and named by its file name alone.
+std::string runnerProjectPath(std::string& file) {
+    const std::string& work = runnerRootDir();
+    const std::string path = !file.empty() && file.front() == '/' ? file : work + "/" + file;
+    if (!fileExists(path)) {
+        consoleRunnerProjectForm(work).missingFile(work, "*.prj", path);
+        file = fs::path(file).filename().string();
+    }
+    return path;
+}
+
+// The desktop's form: a ".prj" lies in the projects folder, any other in the
+// watersheds folder; a missing one may be replaced by one the user chooses.
+std::string desktopProjectPath(std::string& file) {
+    std::string path =
+        trov::joinPath(isPrjName(file) ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file);
+    if (!fileExists(path)) {
+        std::string replacement = path;
+        if (chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", replacement)) {
+            path = replacement;
+            file = fs::path(replacement).filename().string();
+        }
+    }
+    return path;
+}
 
 }  // namespace
 
@@ -96,38 +129,17 @@ WsHillslope::WsHillslope(ProjectNet& owner, std::string_view name, std::string_v
       owner_(&owner),
       runWithWatershed_(runWithWatershed) {
     std::string file = trov::normalizeSeparators(projectFile);
-    std::string path;
-    if (runnerForms()) {
-        // ---- the runner's form: the project lies in the working directory and is read in the runner's form ----
-        const std::string& work = runnerRootDir();
-        path = !file.empty() && file.front() == '/' ? file : work + "/" + file;
-        if (!fileExists(path)) {
-            std::printf("Could not file: %s - %s - %s\n", work.c_str(), "*.prj", path.c_str());
-            file = fs::path(file).filename().string();
-        }
-        project_ = SharedProject(std::make_unique<project>(path, consoleRunnerProjectForm(work)));
-        if (!project_.get()->isValid()) std::printf("Hillslope2 error: %s\n", path.c_str());
-        // ---- end of the runner's form ----
-    } else {
-        const bool fromProjects = isPrjName(file);
-        path = trov::joinPath(fromProjects ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file);
-        if (!fileExists(path)) {
-            std::string replacement = path;
-            if (chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", replacement)) {
-                path = replacement;
-                file = fs::path(replacement).filename().string();
-            }
-        }
-        project_ = SharedProject(std::make_unique<project>(path));
-    }
+    const std::string path =
+        forms().watersheds.hillslopesInRunnerForm ? runnerProjectPath(file) : desktopProjectPath(file);
+    project_ = SharedProject(openHillslopeProject(path));
+    if (!project_.get()->isValid()) engineTrace(trov::strprintf("Hillslope2 error: %s\n", path.c_str()));
     projectPath_ = path;
     project& p = *project_.get();
     if (p.isValid()) {
         if (length != 0) setLength(length);
         if (isPrjName(file)) {
-            if (runnerForms())
-                std::printf("hillslope rootdir2=%s\nTrying to make: %s\n", runnerRootDir().c_str(),
-                            runnerRootDir().c_str());
+            engineTrace(trov::strprintf("hillslope rootdir2=%s\nTrying to make: %s\n", runnerRootDir().c_str(),
+                                        runnerRootDir().c_str()));
             copyIntoWorkingFolder(p, baseOf(file));
             file = fs::path(projectPath_).filename().string();
         } else if (!p.isWatershedCopy()) {

@@ -16,6 +16,9 @@ class project;
 
 // A project file of the projects folder; the working folder's have no extension.
 bool isPrjName(std::string_view file);
+// A hillslope project of a watershed, read in the runner's project form of its
+// working directory where the forms read them so.
+std::unique_ptr<project> openHillslopeProject(const std::string& path);
 
 struct PolygonPoint {
     float x = 0;

@@ -227,9 +227,10 @@ TEST_F(RunnerManagementTest, FractionalResidueRemovalTakesItsRecordsFractions) {
     addEvent(r, PlantAnnual, 5, 1, 1, "CropDef.CORN_HI");
     addEvent(r, HarvestAnnual, 10, 1, 1, "CropDef.CORN_HI");
     addEvent(r, ResidueRemovalFrac, 11, 1, 1, "ResidueDef.REMFLAT");
-    testing::internal::CaptureStdout();
+    const size_t before = reports.consoleLines().size();  // the loads of the set-up show theirs
     const Generated g = generate(project);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Found ResidueRemovalFrac\n");
+    ASSERT_EQ(reports.consoleLines().size(), before + 1);
+    EXPECT_EQ(reports.consoleLines().back().text, "Found ResidueRemovalFrac\n");
     const std::string ops = sectionOf(g.text, "# Operation Section", "# Initial Conditions");
     EXPECT_NE(ops.find("REMFLAT      # ResidueRemovalFrac\n"), std::string::npos) << ops;
     EXPECT_NE(ops.find("18 # res removal fraction - no disturb\n0 0 0 0 0 0 0 0 0\n0.5   # flat amount removed\n"

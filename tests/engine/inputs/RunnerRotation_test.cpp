@@ -79,10 +79,9 @@ TEST_F(RunnerRotationTest, UnclosedDescriptionIsAlsoToldOnTheErrorStream) {
     for (EngineVariant forms : {EngineVariant::Desktop, EngineVariant::Runner}) {
         EngineVariantScope scope(forms, work);
         trov::RecordingReporter rec;
-        testing::internal::CaptureStderr();
         read(text);
-        const std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(rec.hasError("Error in project file", "Missing ending } in description section."));
-        EXPECT_EQ(printed, forms == EngineVariant::Runner ? "Missing ending } in description section.\n" : "");
+        EXPECT_EQ(rec.consoleText(trov::ConsoleStream::Error),
+                  forms == EngineVariant::Runner ? "Missing ending } in description section.\n" : "");
     }
 }

@@ -145,7 +145,7 @@ TEST_F(RunnerDatabaseTest, PathMacroStandsForTheWorkingDirectory) {
         std::string desktop;
     };
     const Case cases[] = {
-        {"$(ROOTDATA)/data/crops.db", work + "/data/crops.db", gDirectories.getDataSubdir() + "/data/crops.db"},
+        {"$(ROOTDATA)/data/crops.db", work + "/data/crops.db", box.install() + "/data/data/crops.db"},
         {"$(INSTALL)/data/crops.db", work + "/data/crops.db", box.install() + "/data/crops.db"},
         {"$(INSTALL)\\data\\crops.db", work + "/data/crops.db", box.install() + "/data/crops.db"},
         {"/elsewhere/crops.db", "/elsewhere/crops.db", "/elsewhere/crops.db"},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/EngineVariant.h"
 #include "engine/config/session/PathMacro.h"
 #include "support/TestSupport.h"
 
@@ -53,6 +57,61 @@ TEST_F(DirectoriesTest, CatalogueFolderLinesLeaveTheFoldersAlone) {
     dirs.setUserDir("/elsewhere");
     EXPECT_EQ(dirs.soilsDir(), "/d/data/data/soils");
     EXPECT_EQ(dirs.getUserDbDir(), "/s/data/userdb");
+}
+
+// Runhost's roots are (<install>, <work>, <work>); the folders its forms build
+// from <work> itself take it as it was given.
+TEST_F(DirectoriesTest, TheRunnersFoldersLieInItsWorkingDirectory) {
+    const auto runnerFolders = [&] {
+        return std::vector<std::string>{dirs.soilsDir(),         dirs.getProjectsDir(),   dirs.getDataSubdir(),
+                                        dirs.getOutputDir(),     dirs.getBackgroundsDir(), dirs.macroFolder(true),
+                                        dirs.macroFolder(false)};
+    };
+    const std::vector<std::string> desktop = runnerFolders();
+    EXPECT_EQ(desktop, (std::vector<std::string>{"/d/data/data/soils", "/d/data/data/projects", "/T/data", "/s/output",
+                                                 "/d/data/bitmap/backgrounds", "/T/data", "/T"}));
+    dirs.setRunnerWorkDir("/w");
+    EXPECT_EQ(runnerFolders(), (std::vector<std::string>{"/w", "/w", "/w/data", "/w/output", "/w/bitmap/backgrounds",
+                                                         "/w", "/w"}));
+    dirs.setRunnerWorkDir("/w/");
+    EXPECT_EQ(runnerFolders(), (std::vector<std::string>{"/w/", "/w/", "/w//data", "/w/output",
+                                                         "/w/bitmap/backgrounds", "/w/", "/w/"}));
+    // The others stay the roots' own; the working directory outlasts new roots.
+    dirs.setRunnerWorkDir("/w");
+    EXPECT_EQ(dirs.getSlopesDir(), "/d/data/data/slopes");
+    EXPECT_EQ(dirs.getRunsDir(), "/s/runs");
+    EXPECT_EQ(dirs.getModelDir(), "/T/trov");
+    dirs.set("/T2", "/D2", "/S2");
+    EXPECT_EQ(dirs.soilsDir(), "/w");
+    EXPECT_EQ(dirs.getSlopesDir(), "/D2/data/slopes");
+    dirs.setRunnerWorkDir(std::nullopt);
+    EXPECT_EQ(dirs.soilsDir(), "/D2/data/soils");
+    EXPECT_EQ(dirs.getDataSubdir(), "/T2/data");
+}
+
+TEST(RunnerDirectories, TheSessionsFoldersFollowTheVariant) {
+    gDirectories.set("/T", "/D", "/S");
+    {
+        EngineVariantScope runner(EngineVariant::Runner, "/w");
+        EXPECT_EQ(gDirectories.soilsDir(), "/w");
+        EXPECT_EQ(expandPathMacroCopy("$(ROOTDATA)\\crops.db"), "/w/crops.db");
+        {
+            EngineVariantScope desktop(EngineVariant::Desktop);
+            EXPECT_EQ(gDirectories.soilsDir(), "/D/data/soils");
+        }
+        EXPECT_EQ(gDirectories.getProjectsDir(), "/w");
+    }
+    EXPECT_EQ(gDirectories.getProjectsDir(), "/D/data/projects");
+    EXPECT_EQ(expandPathMacroCopy("$(ROOTDATA)\\crops.db"), "/T/data/crops.db");
+}
+
+// Before any roots the data folders are empty and the composed ones start at "/".
+TEST(DirectoriesUnset, DataFoldersAreEmpty) {
+    const Directories dirs;
+    EXPECT_EQ(dirs.soilsDir(), "");
+    EXPECT_EQ(dirs.getDataFolder(), "");
+    EXPECT_EQ(dirs.getDataSubdir(), "/data");
+    EXPECT_EQ(dirs.getOutputDir(), "/output");
 }
 
 TEST(DirectoriesList, WritesThreeLinesAndReplacesAnEarlierList) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/config/databases/DatabaseTestSupport.h"
 #include "engine/config/text/FileNameMap.h"
 #include "engine/config/session/ZipArchive.h"
 #include "engine/projects/hillslope/MissingFile.h"
 #include "engine/projects/hillslope/Project.h"
+#include "engine/projects/hillslope/ProjectTestSupport.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +50,23 @@ TEST_F(ProjectFiles, TheAnswerCopyNamesTheCopiedInputs) {
     for (const char* ext : {".man", ".slp", ".sol", ".cli"})
         EXPECT_NE(answers.find("\np" + n + "_" + ext + "\n"), std::string::npos) << ext;
     EXPECT_EQ(answers.find("\np" + n + ".man\n"), std::string::npos);
+}
+
+TEST(ProjectFile, CarriageReturnLineEndsReadAsPlainOnes) {
+    project_test::ProjectSandbox box;
+    std::string crlf;
+    for (char c : project_test::kTwoByTwo) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    trov::RecordingReporter rec;
+    project plain(box.writeProject("plain.prj", project_test::kTwoByTwo));
+    project windows(box.writeProject("windows.prj", crlf));
+    EXPECT_TRUE(rec.empty());
+    ASSERT_TRUE(windows.isValid());
+    std::ostringstream a, b;
+    plain.write(a, false);
+    windows.write(b, false);
+    EXPECT_EQ(b.str(), a.str());
+    EXPECT_EQ(windows.getName(), "twobytwo");
+    EXPECT_EQ(windows.soilBreakAt(1)->file(), box.data("soils/fenwick_loam_over_till.sol"));
 }
 
 TEST(MissingFile, TheSubstitutionTableAnswersOnceTheUserHasChosen) {

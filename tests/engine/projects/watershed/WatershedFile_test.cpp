@@ -79,6 +79,20 @@ TEST(WatershedFile, TheWrittenFormReadsAndWritesBackUnchanged) {
     EXPECT_NE(readText(copy).find("# Watershed project file modified: "), std::string::npos);
 }
 
+TEST(WatershedFile, CarriageReturnLineEndsReadAsPlainOnes) {
+    const std::string golden = readText(kFixtures + "/golden.prw");
+    std::string crlf;
+    for (char c : golden) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::vector<std::string> saved;
+    for (const std::string& text : {golden, crlf}) {
+        WatershedSandbox box;
+        trov::RecordingReporter rec;
+        saved.push_back(withoutTimestamp(savedText(box, text)));
+        EXPECT_TRUE(rec.empty()) << errorsOf(rec);
+    }
+    EXPECT_EQ(saved[1], saved[0]);
+}
+
 TEST(WatershedFile, HillslopesKeepTheirProjectsFlagsAndOutlinesThroughARoundTrip) {
     WatershedSandbox box;
     std::string polygon = "      Polygon =   7 {\n";

@@ -1,0 +1,161 @@
+// The hillslopes: their projects, held inline and unpacked into the working
+// folder or named by an older file, and their outlines.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/config/session/Directories.h"
+#include "engine/config/text/TextScanner.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WatershedReader.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HillslopeValues {
+    std::string file;
+    PolygonPoint head;
+    float direction = 0, angle = 0, base = 0, height = 0;
+    int onWatershed = 1;
+    std::vector<PolygonPoint> polygon;
+};
+
+// The inline project's file name: only the last part of the token, so that a
+// file never lands outside the working folder.
+std::string safeFileName(std::string_view token, std::string_view fallback) {
+    const std::string name = fs::path(trov::normalizeSeparators(token)).filename().string();
+    if (name.empty() || name == "." || name == "..") return fallback.empty() ? "hillslope" : std::string(fallback);
+    return name;
+}
+
+}  // namespace
+
+bool WatershedReader::prepareWorkingFolder() {
+    const std::string watersheds = gDirectories.getWatershedsDir();
+    std::error_code ec;
+    fs::create_directories(watersheds, ec);
+    if (ec) {
+        trov::showErrorBox("Can't create watershed working directory", watersheds);
+        return false;
+    }
+    fs::create_directories(net_.workingFolder(), ec);
+    if (ec) {
+        trov::showErrorBox(trov::strprintf("Can't create watershed working directory, error: %d", ec.value()),
+                           net_.workingFolder());
+        return false;
+    }
+    return true;
+}
+
+void WatershedReader::readHillslopes() {
+    if (prepareWorkingFolder())
+        readHillslopeElements();
+    else
+        in_.readNestedBlock();  // passed over
+}
+
+void WatershedReader::readHillslopeElements() {
+    HillslopeValues v;
+    readElements(
+        "Missing ending } in hillslope section.",
+        [&](const std::string& element, const std::string& key) {
+            if (key == "file")
+                v.file = readHillslopeFile(element);
+            else if (key == "head")
+                v.head = readPoint();
+            else if (key == "direction")
+                v.direction = valueFloat();
+            else if (key == "angle")
+                v.angle = valueFloat();
+            else if (key == "base")
+                v.base = valueFloat();
+            else if (key == "height")
+                v.height = valueFloat();
+            else if (key == "onwatershed")
+                v.onWatershed = valueInt().value_or(v.onWatershed);
+            else if (key == "polygon")
+                v.polygon = readPolygon();
+        },
+        [&](const std::string& name) {
+            if (!net_.insertHillslope(name, v.file, v.head.x, v.head.y, v.direction, v.angle, v.base, v.height,
+                                      v.onWatershed, v.polygon))
+                refuseElement(name);
+            v.polygon.clear();
+        });
+}
+
+// The File line of a hillslope: with a brace the project follows inline; without
+// one it names a file of an older layout, and the watershed file is written
+// back with the project inline.
+std::string WatershedReader::readHillslopeFile(const std::string& element) {
+    in_.accept('=');
+    const std::string token = readToken();
+    const std::string file = safeFileName(token, element);
+    if (in_.accept('{')) return unpackHillslopeProject(token, file);
+    writeBack_ = true;
+    return namedHillslopeProject(file);
+}
+
+std::string WatershedReader::unpackHillslopeProject(const std::string& token, std::string file) {
+    // The working folder's projects carry no extension; a ".prj" would send
+    // the element to the projects folder.
+    if (isPrjName(file)) file.resize(file.size() - 4);
+    unpackProject(trov::joinPath(net_.workingFolder(), file), token);
+    return fs::path(net_.workingFolder()).filename().string() + "/" + file;
+}
+
+std::string WatershedReader::namedHillslopeProject(const std::string& file) const {
+    return fs::path(trov::normalizeSeparators(path_)).stem().string() + "/" + file;
+}
+
+bool WatershedReader::unpackProject(const std::string& target, const std::string& token) {
+    std::string text = "#\n# TROV project written: (watershed temp hillslope) \n#\nVersion = 98.6\n";
+    text += "Name = " + fs::path(trov::normalizeSeparators(token)).stem().string() + "\n";
+    text += "Comments {\n\n}\nUnits = Metric\n";
+    text += in_.readNestedBlock();
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::vector<PolygonPoint> WatershedReader::readPolygon() {
+    std::vector<PolygonPoint> points;
+    in_.accept('=');
+    const int count = in_.readInt().value_or(0);
+    const bool braced = in_.accept('{');
+    if (count < 1) {
+        trov::showErrorBox("Error in loading polygon", "No polygon points");
+        if (braced) in_.readBlockText();  // passed over
+        return points;
+    }
+    bool closed = false;
+    while (static_cast<int>(points.size()) < count && in_.nextLine()) {
+        TextScanner scan(in_.line());
+        size_t onLine = 0;
+        while (static_cast<int>(points.size()) < count) {
+            scan.skipBlanks();
+            if (!scan.expect('(')) break;
+            const std::optional<float> x = scan.readFloat();
+            scan.skipBlanks();
+            if (!x || !scan.expect(',')) break;
+            const std::optional<float> y = scan.readFloat();
+            scan.skipBlanks();
+            if (!y || !scan.expect(')')) break;
+            points.push_back({*x, *y});
+            ++onLine;
+        }
+        if (onLine == 0) {
+            // The closing brace, or a damaged line, before the last point.
+            closed = true;
+            report("Fewer polygon points than their number on line");
+            break;
+        }
+    }
+    if (!closed) in_.nextLine();
+    return points;
+}
