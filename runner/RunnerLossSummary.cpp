@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/projects/hillslope/ModelVersion.h"
 #include "engine/projects/hillslope/OutputText.h"
 #include "engine/projects/hillslope/Project.h"
 
 namespace {
 
 constexpr std::size_t kLineLimit = 255;
-constexpr std::size_t kVersionLineLimit = 254;
-constexpr std::size_t kVersionLimit = 63;
 
 using output_text::afterKey;
 using output_text::keyValue;
@@ -70,18 +69,10 @@ RunnerLossSummary readLossSummary(project& p) {
 }
 
 std::string readModelVersion(const project& p) {
-    output_text::OutputLines lines(p.lossFileName(true), kVersionLineLimit);
+    output_text::OutputLines lines(p.lossFileName(true), model_version::kLossSummaryLineLimit);
     std::string line;
-    while (lines.next(line)) {
-        const std::size_t at = line.find("VERSION");
-        if (at == std::string::npos) continue;
-        std::string_view rest = std::string_view(line).substr(at);
-        while (!rest.empty() && !output_text::isBlank(rest.front())) rest.remove_prefix(1);
-        rest = output_text::skipBlanks(rest);
-        std::size_t end = 0;
-        while (end < rest.size() && !output_text::isBlank(rest[end]) && rest[end] != '\r') ++end;
-        if (end == 0) return "UNKNOWN";
-        return std::string(rest.substr(0, std::min(end, kVersionLimit)));
-    }
+    while (lines.next(line))
+        if (auto word = model_version::versionWord(line, model_version::kLossSummaryWord))
+            return word->empty() ? "UNKNOWN" : *word;
     return "UNKNOWN";
 }

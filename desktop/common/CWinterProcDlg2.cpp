@@ -10,13 +10,11 @@
 #include <algorithm>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/common/ResourceIds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/HelpTopics.h"
 
 namespace {
-
-constexpr int kDialogResource = 402;
 
 const QString kSnow = "Thermal conductivity factor, snow";
 const QString kResidue = "Thermal conductivity factor, residue";
@@ -53,7 +51,7 @@ CWinterProcDlg2::CWinterProcDlg2(QWidget* parent)
     QPushButton* help = buttons()->addButton(QDialogButtonBox::Help);
     connect(reset_, &QPushButton::clicked, this, &CWinterProcDlg2::onReset);
     connect(help, &QPushButton::clicked, this, [] {
-        appServices().openHelpTopic(trov::qt::kDialogHelpBase + kDialogResource);
+        appServices().openHelpTopic(res::dialogHelpTopic(res::WinterProcessesDialog));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The About box (dialog 100): the interface's build, the installed model's
-// version (asked of the model itself) and the credits.
+// The About box (res::AboutDialog): the interface's build, the installed
+// model's version (asked of the model itself, engine/projects/hillslope/ModelVersion.h)
+// and the credits.
 
 #include <QDialog>
 #include <string>
@@ -11,13 +12,10 @@ class QListWidget;
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    CAboutDlg(std::string programFile, std::string installDir, QWidget* parent = nullptr);
+    // Controls.
+    enum Control : int { InterfaceVersionText = 1226, ModelVersionText = 1440, CreditList = 1148 };
 
-    // Runs the model once with the version answers in the runs folder; true when
-    // its output held a "VERSION" line. The model gets about one second.
-    static bool readModelVersion(std::string& release, std::string& version);
-    // Reads "ver.txt": the word after "VERSION", and the release text two lines below.
-    static bool parseVersionOutput(const std::string& path, std::string& release, std::string& version);
+    CAboutDlg(std::string programFile, std::string installDir, QWidget* parent = nullptr);
 
     static QString interfaceVersionText();
     static QStringList creditLines();

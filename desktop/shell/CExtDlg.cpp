@@ -8,15 +8,16 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "desktop/common/ResourceIds.h"
 #include "platform/qt/DesktopOpener.h"
 
 namespace {
 
-// The picture area (control 1131): the image scaled to the whole area.
-class PictureArea : public QWidget {
+// The picture area: the image scaled to the whole area.
+class PictureView : public QWidget {
 public:
-    PictureArea(const CDib& image, QWidget* parent) : QWidget(parent), image_(image) {
-        setObjectName(QStringLiteral("control1131"));
+    PictureView(const CDib& image, QWidget* parent) : QWidget(parent), image_(image) {
+        setObjectName(res::controlName(CExtDlg::PictureArea));
         setMinimumSize(240, 160);
     }
 
@@ -39,24 +40,23 @@ CExtDlg::CExtDlg(std::string title, std::string info, std::string imagePath, std
       info_(std::move(info)),
       imagePath_(std::move(imagePath)),
       docPath_(std::move(docPath)) {
-    setObjectName(QStringLiteral("dialog348"));
+    setObjectName(res::dialogName(res::ExtensionDialog));
     setWindowTitle(QString::fromStdString(title_));
-    // Relative image paths are taken against the working directory, which is current.
     if (!imagePath_.empty()) readImage();
 
     auto* description = new QLabel(descriptionText(info_), this);
-    description->setObjectName(QStringLiteral("control1441"));
+    description->setObjectName(res::controlName(DescriptionText));
     description->setWordWrap(true);
-    auto* picture = new PictureArea(image_, this);
+    auto* picture = new PictureView(image_, this);
     auto* question = new QLabel(QStringLiteral("Use This Extension?"), this);
 
     auto* yes = new QPushButton(QStringLiteral("Yes"), this);
     yes->setObjectName(QStringLiteral("IDOK"));
     yes->setDefault(true);
     auto* no = new QPushButton(QStringLiteral("No"), this);
-    no->setObjectName(QStringLiteral("control1007"));
+    no->setObjectName(res::controlName(NoButton));
     auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("control1442"));
+    help->setObjectName(res::controlName(HelpButton));
     help->setEnabled(!docPath_.empty());
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(no, &QPushButton::clicked, this, &QDialog::reject);

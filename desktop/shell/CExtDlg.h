@@ -1,5 +1,5 @@
 #pragma once
-// The extension window (dialog 348 "Extensions"): shows an installation's
+// The extension window (res::ExtensionDialog, "Extensions"): shows an installation's
 // extension with its description and picture and asks "Use This Extension?".
 
 #include <QDialog>
@@ -13,6 +13,9 @@ class QPushButton;
 class CExtDlg : public QDialog {
     Q_OBJECT
 public:
+    // Controls.
+    enum Control : int { PictureArea = 1131, DescriptionText = 1441, NoButton = 1007, HelpButton = 1442 };
+
     CExtDlg(std::string title, std::string info, std::string imagePath, std::string docPath, QWidget* parent);
 
     const CDib& image() const { return image_; }

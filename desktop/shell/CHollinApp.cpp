@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CAboutDlg.h"
 #include "desktop/shell/CCommandLineInfo2.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/CStartScreen.h"
-#include "desktop/shell/CommandIds.h"
 #include "desktop/shell/ExtensionConfig.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellServices.h"
@@ -98,14 +99,15 @@ bool CHollinApp::findInstallation() {
 
 void CHollinApp::registerHillslopeTemplate() {
     docManager_->addDocTemplate(makeTemplate<CHollinDoc, CHollinView>(
-        129, "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document"));
+        res::HillslopeDocument, "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document"));
 }
 
 void CHollinApp::registerWatershedTemplates() {
     docManager_->addDocTemplate(makeTemplate<CWaterDoc, CWaterView>(
-        131, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document"));
+        res::WatershedDocument, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document"));
     docManager_->addDocTemplate(makeTemplate<CWaterDemDoc, CWaterDemView>(
-        140, "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document"));
+        res::WatershedDemDocument,
+        "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document"));
 }
 
 Outcome CHollinApp::InitInstance() {
@@ -118,6 +120,8 @@ Outcome CHollinApp::InitInstance() {
 
     if (!findInstallation()) return endAtOnce(-1);
     workingDir_ = installDir_;
+    // The engine takes relative paths (the extension's "rem ./..." lines, file
+    // names in projects and inputs) against the working directory.
     std::error_code ec;
     fs::current_path(workingDir_, ec);
 
@@ -194,7 +198,6 @@ trov::qt::Document* CHollinApp::OpenDocumentFile(const std::string& path) {
 
 void CHollinApp::prepareHelp() const {
     std::error_code ec;
-    fs::current_path(programDir(), ec);
     const std::string help = trov::qt::helpFolder(programPath_);
     if (!fs::is_directory(help, ec))
         trov::showErrorBox("Error: Help not found", trov::strprintf("Could not find Help file: %s\n", help.c_str()));

@@ -49,7 +49,7 @@ public:
     // Only projects, project sets and watersheds (".prj", ".prs", ".prw", ".pdm") are listed.
     void AddToRecentFileList(const std::string& path);
     trov::qt::Document* OpenDocumentFile(const std::string& path);
-    // Shows the help topic of a dialog; the current directory becomes the program folder.
+    // Shows the help topic of a dialog (a missing help is reported).
     void openHelpTopic(int topic, int unused = 0);
     // Shows the help's contents page.
     void openHelpContents();
@@ -73,7 +73,7 @@ protected:
 
 private:
     bool findInstallation();
-    // Makes the program folder current and says so when the help is missing.
+    // Says so when the help is missing.
     void prepareHelp() const;
     void registerHillslopeTemplate();
     void registerWatershedTemplates();

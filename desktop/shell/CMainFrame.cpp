@@ -12,15 +12,16 @@
 #include <QToolBar>
 #include <cmath>
 
-#include "desktop/shell/ShellServices.h"
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/CStartScreen.h"
 #include "desktop/shell/CTrovStatusBar.h"
-#include "desktop/shell/CommandIds.h"
 #include "desktop/shell/MainMenus.h"
 #include "desktop/shell/PendingViews.h"
+#include "desktop/shell/ShellServices.h"
 #include "desktop/shell/SoilTools.h"
 #include "desktop/shell/UpdateCheck.h"
 #include "engine/config/session/Configuration.h"
@@ -89,8 +90,7 @@ CMainFrame::CMainFrame(CHollinApp& app) : app_(app) {
     }
     addHandlers();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
-        const int t = activeTemplate();
-        showMenu(t == 129 ? 129 : t == 131 || t == 140 ? 131 : 128);
+        showMenu(res::menuForTemplate(activeTemplate()));
         updateCommandStates();
     });
 }
@@ -111,8 +111,8 @@ QPointer<QWidget>& CMainFrame::projectSetWindow() {
 }
 
 bool CMainFrame::OnCreate() {
-    mainToolBar_ = makeToolBar(128, QStringLiteral("mainToolBar"));
-    watershedToolBar_ = makeToolBar(131, QStringLiteral("watershedToolBar"));
+    mainToolBar_ = makeToolBar(res::MainFrame, QStringLiteral("mainToolBar"));
+    watershedToolBar_ = makeToolBar(res::WatershedDocument, QStringLiteral("watershedToolBar"));
     if (!mainToolBar_ || !watershedToolBar_) return false;
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
     addToolBar(Qt::RightToolBarArea, watershedToolBar_);
@@ -129,7 +129,7 @@ void CMainFrame::ActivateFrame() {
 void CMainFrame::showEvent(QShowEvent* event) {
     // The menu is built when the first window activates; without one the frame's own menu shows.
     if (currentMenu_ == 0) {
-        showMenu(128);
+        showMenu(res::MainFrame);
         updateCommandStates();
     }
     QMainWindow::showEvent(event);
@@ -276,10 +276,7 @@ bool CMainFrame::onCommand(int id) {
 }
 
 std::optional<bool> CMainFrame::commandEnabled(int id) const {
-    if (id == cmd::ZoomIn || id == cmd::ZoomOut) {
-        const int t = activeTemplate();
-        return t == 131 || t == 140;
-    }
+    if (id == cmd::ZoomIn || id == cmd::ZoomOut) return res::isWatershedTemplate(activeTemplate());
     if (id >= cmd::FileMru1 && id < cmd::FileMru1 + kRecentFileCount)
         return static_cast<std::size_t>(id - cmd::FileMru1) < app_.recentFiles().files().size();
     if (handlers_.count(id)) return true;

@@ -1,7 +1,7 @@
 #pragma once
-// The main window of trovdesk: the MDI area, the menus (128 without a document,
-// 129 for a hillslope window, 131 for a watershed window), the main and
-// watershed toolbars, the status bar with its map-scale pane, and the commands
+// The main window of trovdesk: the MDI area, the menus (the frame's own without
+// a document, the hillslope or the watershed window's), the main and watershed
+// toolbars, the status bar with its map-scale pane, and the commands
 // that work without a document or that no view handles.
 
 #include <optional>
@@ -53,7 +53,7 @@ public:
     QToolBar* watershedToolBar() const { return watershedToolBar_; }
     // The action of a command number (one for the menus and toolbars alike).
     QAction* action(int id);
-    // The menu resource now shown (128, 129 or 131).
+    // The menu resource now shown (res::MainFrame, HillslopeDocument or WatershedDocument).
     int currentMenu() const { return currentMenu_; }
 
     // Runs a command as the frameworks routed it: active view, its document, this frame, the application.

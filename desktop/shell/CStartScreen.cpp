@@ -11,15 +11,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "desktop/shell/ShellServices.h"
-#include "desktop/shell/CHollinApp.h"
+#include "desktop/common/AppServices.h"
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/PendingViews.h"
+#include "desktop/shell/ShellServices.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "platform/qt/HelpTopics.h"
 #include "platform/qt/StandardIcons.h"
 
 namespace {
@@ -32,11 +32,11 @@ struct Task {
 
 // Radio buttons in their dialog order.
 constexpr Task kTasks[] = {
-    {1197, "Use the default TROV project", CStartScreen::kDefaultProject},
-    {1169, "Create a new hillslope project", CStartScreen::kNewProject},
-    {1198, "Open an existing hillslope project", CStartScreen::kOpenProject},
-    {1199, "Open a worksheet project set", CStartScreen::kOpenProjectSet},
-    {1195, "Open a watershed project", CStartScreen::kOpenWatershed},
+    {CStartScreen::DefaultProjectRadio, "Use the default TROV project", CStartScreen::kDefaultProject},
+    {CStartScreen::NewProjectRadio, "Create a new hillslope project", CStartScreen::kNewProject},
+    {CStartScreen::OpenProjectRadio, "Open an existing hillslope project", CStartScreen::kOpenProject},
+    {CStartScreen::OpenProjectSetRadio, "Open a worksheet project set", CStartScreen::kOpenProjectSet},
+    {CStartScreen::OpenWatershedRadio, "Open a watershed project", CStartScreen::kOpenWatershed},
 };
 
 // Picture buttons: control, icon style, radio index it selects.
@@ -46,19 +46,24 @@ struct Picture {
     int radioIndex;
 };
 constexpr Picture kPictures[] = {
-    {1419, QStyle::SP_MediaPlay, 0},      {1416, QStyle::SP_FileIcon, 1},  {1421, QStyle::SP_DialogOpenButton, 2},
-    {1420, QStyle::SP_FileDialogDetailedView, 3}, {1422, QStyle::SP_DirIcon, 4},
+    {CStartScreen::DefaultProjectPicture, QStyle::SP_MediaPlay, 0},
+    {CStartScreen::NewProjectPicture, QStyle::SP_FileIcon, 1},
+    {CStartScreen::OpenProjectPicture, QStyle::SP_DialogOpenButton, 2},
+    {CStartScreen::OpenProjectSetPicture, QStyle::SP_FileDialogDetailedView, 3},
+    {CStartScreen::OpenWatershedPicture, QStyle::SP_DirIcon, 4},
 };
 
 // The order in which the checked radio decides the task (a later one wins).
-constexpr int kCodeOrder[] = {1197, 1198, 1199, 1195, 1169};
+constexpr int kCodeOrder[] = {CStartScreen::DefaultProjectRadio, CStartScreen::OpenProjectRadio,
+                              CStartScreen::OpenProjectSetRadio, CStartScreen::OpenWatershedRadio,
+                              CStartScreen::NewProjectRadio};
 
-QString controlName(int id) { return QStringLiteral("control%1").arg(id); }
+using res::controlName;
 
 }  // namespace
 
 CStartScreen::CStartScreen(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("dialog217"));
+    setObjectName(res::dialogName(res::StartScreenDialog));
     setWindowTitle(QStringLiteral("Welcome to TROV for Windows"));
     radios_ = new QButtonGroup(this);
     auto* grid = new QGridLayout;
@@ -80,12 +85,12 @@ CStartScreen::CStartScreen(QWidget* parent) : QDialog(parent) {
     radios_->button(0)->setChecked(true);
 
     auto* summary = new QLabel(QString::fromStdString(summaryText()), this);
-    summary->setObjectName(controlName(1604));
+    summary->setObjectName(controlName(SummaryText));
     summary->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     summary->setFrameShape(QFrame::StyledPanel);
 
     dontShow_ = new QCheckBox(QStringLiteral("Don't show again at startup"), this);
-    dontShow_->setObjectName(controlName(1203));
+    dontShow_->setObjectName(controlName(DontShowBox));
     if (gConfiguration && !gConfiguration->getStartScreen()) dontShow_->setChecked(true);
 
     auto* start = new QPushButton(QStringLiteral("Start Task"), this);
@@ -94,11 +99,11 @@ CStartScreen::CStartScreen(QWidget* parent) : QDialog(parent) {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
     auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(controlName(1171));
+    help->setObjectName(controlName(HelpButton));
     connect(start, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] {
-        appServices().openHelpTopic(trov::qt::kDialogHelpBase + 217);
+        appServices().openHelpTopic(res::dialogHelpTopic(res::StartScreenDialog));
     });
 
     auto* top = new QHBoxLayout;

@@ -1,5 +1,5 @@
 #pragma once
-// The start screen (dialog 217 "Welcome to TROV for Windows"): a summary of the
+// The start screen (res::StartScreenDialog, "Welcome to TROV for Windows"): a summary of the
 // settings and the choice of the first task. runStartScreen shows it and carries
 // the task out.
 
@@ -21,12 +21,29 @@ public:
     static constexpr int kOpenWatershed = 4;
     static constexpr int kNewProject = 7;
 
+    // Controls.
+    enum Control : int {
+        DefaultProjectRadio = 1197,
+        NewProjectRadio = 1169,
+        OpenProjectRadio = 1198,
+        OpenProjectSetRadio = 1199,
+        OpenWatershedRadio = 1195,
+        DefaultProjectPicture = 1419,
+        NewProjectPicture = 1416,
+        OpenProjectPicture = 1421,
+        OpenProjectSetPicture = 1420,
+        OpenWatershedPicture = 1422,
+        SummaryText = 1604,
+        DontShowBox = 1203,
+        HelpButton = 1171,
+    };
+
     explicit CStartScreen(QWidget* parent = nullptr);
 
     int taskCode() const { return taskCode_; }
     bool dontShowAgain() const { return dontShowAgain_; }
 
-    // The summary of control 1604 for the session's configuration and folders.
+    // The summary text for the session's configuration and folders.
     static std::string summaryText();
     // The winter line of the summary from a "frost.txt"; empty when its first
     // line does not hold three integers.

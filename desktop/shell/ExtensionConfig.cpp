@@ -18,6 +18,12 @@ constexpr const char* kMarker = "loadconfig.txt";
 
 std::string restOfLine(std::string_view rest) { return std::string(trimTrailingBlanks(skipBlanks(rest))); }
 
+// A relative picture or document path names a file below the working directory.
+std::string belowWorkingDir(const std::string& workingDir, const std::string& path) {
+    if (path.empty() || fs::path(path).is_absolute()) return path;
+    return (fs::path(workingDir) / path).string();
+}
+
 }  // namespace
 
 ExtensionDescription readExtensionDescription(const std::string& cfgPath) {
@@ -48,7 +54,6 @@ ExtensionDescription readExtensionDescription(const std::string& cfgPath) {
 
 int readExtensionConfig(const std::string& workingDir) {
     std::error_code ec;
-    fs::current_path(workingDir, ec);
     const fs::path marker = fs::path(workingDir) / kMarker;
     if (auto old = trov::findFileIgnoringCase(marker)) {
         trov::makeWritable(*old);
@@ -61,12 +66,12 @@ int readExtensionConfig(const std::string& workingDir) {
     const ExtensionDescription d = readExtensionDescription(cfg->string());
     bool accept = false;
     if (d.hasTitle) {
-        CExtDlg dialog(d.title, d.info, d.image, d.doc, nullptr);
+        CExtDlg dialog(d.title, d.info, belowWorkingDir(workingDir, d.image), belowWorkingDir(workingDir, d.doc),
+                       nullptr);
         accept = dialog.exec() == QDialog::Accepted;
     } else {
         accept = !d.hasAdd && !d.hasRem;
     }
     if (accept) std::ofstream(marker).close();
-    fs::current_path(workingDir, ec);
     return 0;
 }

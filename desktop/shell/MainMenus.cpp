@@ -1,14 +1,14 @@
 #include "desktop/shell/MainMenus.h"
 
-
-#include "desktop/shell/CommandIds.h"
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/ResourceIds.h"
 
 namespace {
 
 using namespace cmd;
 
 // The recent files sit where the separator before Exit is; the frame fills them in.
-constexpr MenuEntry kMenu128[] = {
+constexpr MenuEntry kMainFrameMenu[] = {
     {FileNew, "&File|&New\tCtrl+N"},
     {FileOpen, "&File|&Open...\tCtrl+O"},
     {0, "&File"},
@@ -36,7 +36,7 @@ constexpr MenuEntry kMenu128[] = {
     {AppAbout, "&Help|&About TROV..."},
 };
 
-constexpr MenuEntry kMenu129[] = {
+constexpr MenuEntry kHillslopeMenu[] = {
     {FileNew, "&File|&New\tCtrl+N"},
     {FileOpen, "&File|&Open...\tCtrl+O"},
     {FileSave, "&File|&Save\tCtrl+S"},
@@ -104,7 +104,7 @@ constexpr MenuEntry kMenu129[] = {
     {AppAbout, "&Help|&About TROV..."},
 };
 
-constexpr MenuEntry kMenu131[] = {
+constexpr MenuEntry kWatershedMenu[] = {
     {FileNew, "&File|&New\tCtrl+N"},
     {FileOpen, "&File|&Open...\tCtrl+O"},
     {FileSave, "&File|&Save\tCtrl+S"},
@@ -139,11 +139,11 @@ constexpr MenuEntry kMenu131[] = {
     {AppAbout, "&Help|&About TROV..."},
 };
 
-constexpr int kToolbar128[] = {FileNew,       FileOpen,     FileSave,       0,          EditCut,      EditCopy,
+constexpr int kMainToolbar[] = {FileNew,       FileOpen,     FileSave,       0,          EditCut,      EditCopy,
                                EditPaste,     0,            DeleteSection,  ImportInput, ViewEditInput, OptionMetric,
                                Preferences,   InputSelections, 0,           FilePrint,  HelpFinder};
 
-constexpr int kToolbar131[] = {LayoutView, ZoomIn,    ZoomOut,       Measure, 0,          PolygonMode,
+constexpr int kWatershedToolbar[] = {LayoutView, ZoomIn,    ZoomOut,       Measure, 0,          PolygonMode,
                                ManagementLayer, SoilLayer, NoLayers, 0,       Shading,    SoilLoss,
                                SedimentYield, Runoff, 0,             TextOutput, RunOptions, RunWatershed};
 
@@ -188,17 +188,17 @@ constexpr Tip kTips[] = {
 
 std::span<const MenuEntry> menuResource(int resource) {
     switch (resource) {
-        case 128: return kMenu128;
-        case 129: return kMenu129;
-        case 131: return kMenu131;
+        case res::MainFrame: return kMainFrameMenu;
+        case res::HillslopeDocument: return kHillslopeMenu;
+        case res::WatershedDocument: return kWatershedMenu;
         default: return {};
     }
 }
 
 std::span<const int> toolbarResource(int resource) {
     switch (resource) {
-        case 128: return kToolbar128;
-        case 131: return kToolbar131;
+        case res::MainFrame: return kMainToolbar;
+        case res::WatershedDocument: return kWatershedToolbar;
         default: return {};
     }
 }

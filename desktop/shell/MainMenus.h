@@ -1,6 +1,7 @@
 #pragma once
-// The menu and toolbar resources of the main frame: menu 128 (no document open),
-// 129 (hillslope window), 131 (watershed window), toolbars 128 and 131.
+// The menu and toolbar resources of the main frame: the frame's own menu (no
+// document open), the hillslope and watershed windows' menus, and the main and
+// watershed toolbars, by their resource numbers (desktop/common/ResourceIds.h).
 
 #include <span>
 

@@ -34,9 +34,6 @@ void ShellServices::setStatusText(const QString& text) {
     if (CMainFrame* frame = app_.mainFrame()) frame->setStatusText(text);
 }
 
-CHollinView* getHillslopeView() {
-    CHollinApp* app = CHollinApp::instance();
-    return app ? firstHillslopeView(*app) : nullptr;
-}
+CHollinView* getHillslopeView() { return appServices().hillslopeView(); }
 
 void traceMessage(const std::string&, const std::string&, int) {}

@@ -24,8 +24,8 @@ private:
     CHollinApp& app_;
 };
 
-// The oldest open hillslope window's view: the first document of the first
-// template, its first view; null when there is none.
+// The oldest open hillslope window's view as the installed services find it:
+// the first document of the first template, its first view; null when there is none.
 CHollinView* getHillslopeView();
 
 // A hook for progress tags of the readers; nothing is shown or written.

@@ -45,7 +45,6 @@ bool checkInstallFiles(const std::string& dir) {
 
 bool unpackDataZip(const std::string& installDir) {
     std::error_code ec;
-    fs::current_path(installDir, ec);
     const auto archive = findBelow(installDir, fs::path("Data") / "trovData.zip");
     if (!archive || !std::ifstream(*archive).is_open()) return true;
 
@@ -70,7 +69,6 @@ bool unpackDataZip(const std::string& installDir) {
 
 void makeListedFilesWritable(const std::string& installDir) {
     std::error_code ec;
-    fs::current_path(installDir, ec);
     const fs::path listPath = fs::path(installDir) / "trovdesk" / "filelistwr.txt";
     const auto found = trov::findFileIgnoringCase(listPath);
     trov::LineReader in(found.value_or(listPath));

@@ -96,6 +96,27 @@ TEST_F(OutputsTest, LossSummaryAdditionsAndTheModelVersion) {
     EXPECT_EQ(readModelVersion(*p), "2024.500");
 }
 
+// The word past the whole word holding the key, up to a blank or a carriage
+// return, at most 63 characters, of the first line within 254 characters that has the key.
+TEST_F(OutputsTest, TheModelVersionOfTheLossSummaryHeader) {
+    struct Case {
+        std::string text;
+        std::string version;
+    };
+    const Case cases[] = {
+        {" VERSION\n VERSION 2\n", "UNKNOWN"},
+        {" VERSION:2024.5 2024.6 units\n", "2024.6"},
+        {" VERSION 2024.5\r\r\n", "2024.5"},
+        {" VERSION " + std::string(70, '9') + "\n", std::string(63, '9')},
+        {std::string(250, ' ') + "VERSION 1\n  VERSION  2\n", "2"},
+        {" no key\n", "UNKNOWN"},
+    };
+    for (const Case& c : cases) {
+        output("loss", c.text);
+        EXPECT_EQ(readModelVersion(*p), c.version) << c.text;
+    }
+}
+
 TEST_F(OutputsTest, ResultSegmentsTakeThePlotPointsOfTheirSpan) {
     trov::RecordingReporter quiet;
     // Sections of 90 + 90 m (managements) and 60 + 120 m (soils). A point exactly at

@@ -11,6 +11,7 @@
 #include "desktop/common/CMultiSubCombo.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/desktop/common/MultiSubTestFolder.h"
 
 namespace {
 
@@ -22,12 +23,8 @@ class CMultiSubComboTest : public desktop_testing::QtTest {
 protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        for (const char* f : {"z.rot", "c.rot", "A/x.rot", "A/deep/f.rot", "A/deep/g.ROT", "AB/y.rot", ".hidden.rot",
-                              "notes.txt", "arch.old/w.rot", ".svn/v.rot"})
-            writeText(dir / "data" / f, "");
-        fs::create_directories(dir / "data" / "b");
         combo.setPattern("*.rot");
-        combo.setFolder((dir / "data").string() + "/");
+        combo.setFolder(desktop_testing::writeMultiSubFolder(dir / "data"));
     }
     void TearDown() override { fs::current_path(previous_); }
 
@@ -61,31 +58,24 @@ protected:
     fs::path previous_;
 };
 
-TEST_F(CMultiSubComboTest, ListsFoldersThenFilesInCaseInsensitiveOrder) {
+// The order, levels and folder states of the rows are the tree's (MultiSubTree_test).
+TEST_F(CMultiSubComboTest, TheListShowsTheTreesRowsIndentedByLevel) {
     ASSERT_TRUE(combo.fill());
-    // Hidden names never show; the folder "arch.old" loses its ending like a file.
-    EXPECT_EQ(names(), (std::vector<std::string>{"A", "AB", "arch", "b", "c", "z"}));
-    EXPECT_TRUE(combo.entry(0)->isFolder);
-    EXPECT_TRUE(combo.entry(3)->isFolder);
-    EXPECT_FALSE(combo.entry(4)->isFolder);
-    EXPECT_EQ(combo.entry(4)->level, 0);
-    EXPECT_EQ(fs::current_path(), fs::canonical(dir / "data"));
-}
-
-TEST_F(CMultiSubComboTest, OpeningAndClosingFoldersKeepsTheTreeInPlace) {
-    combo.fill();
     combo.expandFolder(indexOf("AB"));
     combo.expandFolder(indexOf("A"));
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "A/deep", "A/x", "AB", "AB/y", "arch", "b", "c", "z"}));
-    EXPECT_EQ(combo.entry(indexOf("A/x"))->level, 1);
+    ASSERT_EQ(combo.count(), combo.tree().rowCount());
+    for (int i = 0; i < combo.count(); ++i)
+        EXPECT_EQ(combo.itemText(i).toStdString(), combo.entry(i)->shownName()) << i;
     EXPECT_EQ(leftmostInk(indexOf("A/x")) - leftmostInk(indexOf("c")), CMultiSubCombo::kIndent);
 
     combo.expandFolder(indexOf("A/deep"));
     EXPECT_EQ(combo.entry(indexOf("A/deep/g"))->level, 2);
-    EXPECT_EQ(fs::current_path(), fs::canonical(dir / "data" / "A" / "deep"));
     combo.collapseFolder(indexOf("A"));
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "AB", "AB/y", "arch", "b", "c", "z"}));
-    EXPECT_FALSE(combo.entry(0)->expanded);
+    EXPECT_EQ(combo.count(), combo.tree().rowCount());
+    // Listing never moves the process to the data folder.
+    EXPECT_EQ(fs::current_path(), previous_);
 }
 
 TEST_F(CMultiSubComboTest, ChoosingAFolderTogglesItAndAFileIsTheAnswer) {
@@ -115,33 +105,6 @@ TEST_F(CMultiSubComboTest, SelectFileOpensThePathOrReportsWhatIsMissing) {
     EXPECT_EQ(combo.currentIndex(), 0);
 }
 
-TEST_F(CMultiSubComboTest, FirstFileIsFoundInsideTheFirstFolderHoldingOne) {
-    std::string name = "stale";
-    combo.fill();
-    EXPECT_EQ(combo.findFirstFile(name), indexOf("c"));
-    EXPECT_EQ(name, "c");
-
-    TempDir only;
-    fs::create_directories(only / "e1");
-    writeText(only / "e2" / "q.rot", "");
-    CMultiSubCombo folders;
-    folders.setPattern("*.rot");
-    folders.setFolder(only.str());
-    folders.fill();
-    const int q = folders.findFirstFile(name);
-    ASSERT_EQ(q, 2);
-    EXPECT_EQ(name, "e2/q");
-    EXPECT_FALSE(folders.entry(0)->expanded);  // the empty folder closed again
-
-    TempDir empty;
-    CMultiSubCombo none;
-    none.setFolder(empty.str());
-    none.setPattern("*.rot");
-    none.fill();
-    EXPECT_EQ(none.findFirstFile(name), -1);
-    EXPECT_EQ(name, "");
-}
-
 TEST_F(CMultiSubComboTest, FreedEntriesHaveNoRecordAndLongNamesWidenTheList) {
     writeText(dir / "data" / (std::string(60, 'n') + ".rot"), "");
     combo.fill();
@@ -150,6 +113,13 @@ TEST_F(CMultiSubComboTest, FreedEntriesHaveNoRecordAndLongNamesWidenTheList) {
     EXPECT_EQ(combo.entry(0), std::nullopt);
     combo.clear();
     EXPECT_EQ(combo.entry(0), std::nullopt);
+
+    // After the owner emptied the list it fills again; an item of the owner's own has no record.
+    combo.fill();
+    combo.insertItem(0, "(none)");
+    EXPECT_EQ(combo.entry(0), std::nullopt);
+    EXPECT_EQ(combo.entry(1)->name, "A");
+    EXPECT_EQ(combo.count(), combo.tree().rowCount());
 }
 
 }  // namespace

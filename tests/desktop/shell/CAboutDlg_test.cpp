@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ShellFixture.h"
 #include "engine/config/session/Configuration.h"
 
@@ -27,7 +28,7 @@ protected:
     }
     QString modelLine() {
         CAboutDlg about(programPath(), install.str());
-        return about.findChild<QLabel*>("control1440")->text();
+        return about.findChild<QLabel*>(res::controlName(CAboutDlg::ModelVersionText))->text();
     }
 };
 

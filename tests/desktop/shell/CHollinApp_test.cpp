@@ -8,11 +8,12 @@
 #include <QMdiArea>
 #include <QScreen>
 
-#include "desktop/shell/ShellServices.h"
-#include "desktop/shell/CMainFrame.h"
 #include "desktop/common/CWinterProcDlg2.h"
+#include "desktop/common/ResourceIds.h"
+#include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellFixture.h"
+#include "desktop/shell/ShellServices.h"
 #include "desktop/shell/ZipTestSupport.h"
 #include "engine/config/session/Configuration.h"
 #include "platform/qt/DocManager.h"
@@ -68,13 +69,14 @@ TEST_F(CHollinAppTest, StartsOnTheSampleInstallationAndEndsCleanly) {
 
     std::vector<int> templates;
     for (const auto& t : app->docManager().templates()) templates.push_back(t->resourceId());
-    EXPECT_EQ(templates, (std::vector<int>{129, 131, 140}));
+    EXPECT_EQ(templates,
+              (std::vector<int>{res::HillslopeDocument, res::WatershedDocument, res::WatershedDemDocument}));
     CMainFrame* frame = app->mainFrame();
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), "TROV Model for Windows");
     EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(frame->currentMenu(), 129);
+    EXPECT_EQ(frame->currentMenu(), res::HillslopeDocument);
     EXPECT_TRUE(getHillslopeView());
 
     QCoreApplication::processEvents();
@@ -203,17 +205,17 @@ TEST_F(CHollinAppTest, TheStartScreenShowsWhenTheProfileAsksForIt) {
     setProfile("startScreen", "yes");
     bool shown = false;
     modals.then([&](QWidget* w) {
-        shown = w->objectName() == "dialog217";
+        shown = w->objectName() == res::dialogName(res::StartScreenDialog);
         ModalDriver::reject(w);
     });
     ASSERT_TRUE(runs(start()));
     EXPECT_TRUE(shown);
 }
 
-TEST_F(CHollinAppTest, HelpMakesTheProgramFolderCurrentAndSaysWhenItIsMissing) {
+TEST_F(CHollinAppTest, HelpLeavesTheWorkingDirectoryCurrentAndSaysWhenItIsMissing) {
     ASSERT_TRUE(runs(start()));
-    app->openHelpTopic(0x20000 + 217);
-    EXPECT_EQ(fs::current_path(), install / "trovdesk");
+    app->openHelpTopic(res::dialogHelpTopic(res::StartScreenDialog));
+    EXPECT_EQ(fs::current_path(), install.path());
     EXPECT_TRUE(rec.hasError("Error: Help not found", "Could not find Help file: " + (install / "trovdesk" / "trovdesk_help").string()));
 }
 
@@ -222,6 +224,6 @@ TEST_F(CHollinAppTest, DialogHelpGoesThroughTheApplication) {
     rec.clear();
     CWinterProcDlg2 winter;
     winter.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
-    EXPECT_EQ(fs::current_path(), install / "trovdesk");
+    EXPECT_EQ(fs::current_path(), install.path());
     EXPECT_TRUE(rec.hasError("Error: Help not found"));
 }

@@ -8,8 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CTrovStatusBar.h"
-#include "desktop/shell/CommandIds.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/SoilTools.h"
 #include "platform/qt/DocManager.h"
@@ -83,7 +84,7 @@ TEST_F(CMainFrameTest, TheScalePaneIsDrawnOnlyWhileAMapHasSetAScale) {
 }
 
 TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
-    EXPECT_EQ(frame->currentMenu(), 129);
+    EXPECT_EQ(frame->currentMenu(), res::HillslopeDocument);
     EXPECT_TRUE(topMenus().contains("&Option"));
     frame->updateCommandStates();
     EXPECT_FALSE(frame->action(cmd::ZoomIn)->isEnabled());
@@ -91,16 +92,16 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     EXPECT_FALSE(frame->action(cmd::FileSave)->isEnabled());  // the hillslope view's own command
 
     app->OpenDocumentFile((install / "data" / "projects" / "shed.prw").string());
-    EXPECT_EQ(frame->currentMenu(), 131);
+    EXPECT_EQ(frame->currentMenu(), res::WatershedDocument);
     EXPECT_TRUE(frame->action(cmd::ZoomIn)->isEnabled());
     EXPECT_TRUE(frame->action(cmd::ZoomOut)->isEnabled());
 
     frame->mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(frame->currentMenu(), 128);
+    EXPECT_EQ(frame->currentMenu(), res::MainFrame);
     EXPECT_FALSE(frame->action(cmd::ZoomIn)->isEnabled());
     EXPECT_FALSE(topMenus().contains("&Option"));
-    // Only the menus of menu 128 are left: File, View, Tools with Database Maintenance, Help.
+    // Only the menus of the frame's own menu are left: File, View, Tools with Database Maintenance, Help.
     EXPECT_EQ(frame->menuBar()->findChildren<QMenu*>().size(), 5);
 }
 

@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ShellFixture.h"
 #include "engine/config/session/Configuration.h"
 
 using namespace shell_fixture;
+using res::controlName;
 using testing_support::readText;
 using testing_support::writeText;
 
@@ -52,18 +54,19 @@ TEST(StartScreenWinterLine, FollowsTheFirstLineOfTheWinterSettings) {
 
 TEST_F(CStartScreenTest, SummarisesTheSessionAndPicksATaskByItsPictureButton) {
     CStartScreen screen;
-    const QString summary = screen.findChild<QLabel*>("control1604")->text();
+    const QString summary = screen.findChild<QLabel*>(controlName(CStartScreen::SummaryText))->text();
     EXPECT_TRUE(summary.startsWith("Target TROV Version: 2024\nTarget TROV Management File Version: 98.4\n\nDirectories:\n"));
     EXPECT_TRUE(summary.contains(QString::fromStdString("  Install: " + install.str() + "\n")));
     EXPECT_TRUE(summary.endsWith("water redistribution)."));
 
     struct Case {
-        const char* picture;
+        int picture;
         int code;
     };
-    for (const Case& c : {Case{"control1419", 1}, Case{"control1416", 7}, Case{"control1421", 2},
-                          Case{"control1420", 3}, Case{"control1422", 4}}) {
-        screen.findChild<QToolButton*>(c.picture)->click();
+    for (const Case& c : {Case{CStartScreen::DefaultProjectPicture, 1}, Case{CStartScreen::NewProjectPicture, 7},
+                          Case{CStartScreen::OpenProjectPicture, 2}, Case{CStartScreen::OpenProjectSetPicture, 3},
+                          Case{CStartScreen::OpenWatershedPicture, 4}}) {
+        screen.findChild<QToolButton*>(controlName(c.picture))->click();
         screen.accept();
         EXPECT_EQ(screen.taskCode(), c.code) << c.picture;
     }
@@ -73,7 +76,7 @@ TEST_F(CStartScreenTest, CancelWithDontShowAgainStillTurnsTheStartScreenOff) {
     ASSERT_TRUE(gConfiguration->getStartScreen() == false);
     gConfiguration->setStartScreen(true);
     modals.then([](QWidget* w) {
-        w->findChild<QCheckBox*>("control1203")->setChecked(true);
+        w->findChild<QCheckBox*>(controlName(CStartScreen::DontShowBox))->setChecked(true);
         w->findChild<QPushButton*>("IDCANCEL")->click();
     });
     runStartScreen();
@@ -83,10 +86,10 @@ TEST_F(CStartScreenTest, CancelWithDontShowAgainStillTurnsTheStartScreenOff) {
     // Shown with the box checked; unchecking it turns the start screen back on.
     bool shownChecked = false;
     modals.then([&](QWidget* w) {
-        auto* box = w->findChild<QCheckBox*>("control1203");
+        auto* box = w->findChild<QCheckBox*>(controlName(CStartScreen::DontShowBox));
         shownChecked = box->isChecked();
         box->setChecked(false);
-        w->findChild<QRadioButton*>("control1169")->setChecked(true);
+        w->findChild<QRadioButton*>(controlName(CStartScreen::NewProjectRadio))->setChecked(true);
         w->findChild<QPushButton*>("IDOK")->click();
     });
     runStartScreen();

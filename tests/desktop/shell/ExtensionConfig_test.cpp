@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CExtDlg.h"
 #include "desktop/shell/ShellFixture.h"
 
 using namespace shell_fixture;
+using res::controlName;
 using qt_testing::ModalDriver;
 using testing_support::TempDir;
 using testing_support::writeText;
@@ -68,7 +70,8 @@ TEST_F(ExtensionConfigTest, TheMarkerFollowsTheFileWithoutAWindowWhenThereIsNoTi
     readExtensionConfig(dir.str());
     EXPECT_FALSE(marker());
     EXPECT_EQ(modals.unexpected(), 0);
-    EXPECT_EQ(fs::current_path(), dir.path());
+    // The working directory is named, never made current.
+    EXPECT_EQ(fs::current_path(), saved);
 }
 
 TEST_F(ExtensionConfigTest, ATitledExtensionIsAcceptedOrDeclinedInItsWindow) {
@@ -82,8 +85,8 @@ TEST_F(ExtensionConfigTest, ATitledExtensionIsAcceptedOrDeclinedInItsWindow) {
     modals.then([&](QWidget* w) {
         imageSize = qobject_cast<CExtDlg*>(w)->image().getSize();
         caption = w->windowTitle();
-        description = w->findChild<QLabel*>("control1441")->text();
-        helpEnabled = w->findChild<QPushButton*>("control1442")->isEnabled();
+        description = w->findChild<QLabel*>(controlName(CExtDlg::DescriptionText))->text();
+        helpEnabled = w->findChild<QPushButton*>(controlName(CExtDlg::HelpButton))->isEnabled();
         w->findChild<QPushButton*>("IDOK")->click();
     });
     readExtensionConfig(dir.str());
@@ -93,7 +96,7 @@ TEST_F(ExtensionConfigTest, ATitledExtensionIsAcceptedOrDeclinedInItsWindow) {
     EXPECT_EQ(imageSize, QSize(4, 3));
     EXPECT_TRUE(marker());
 
-    modals.then([](QWidget* w) { w->findChild<QPushButton*>("control1007")->click(); });
+    modals.then([](QWidget* w) { w->findChild<QPushButton*>(controlName(CExtDlg::NoButton))->click(); });
     readExtensionConfig(dir.str());
     EXPECT_FALSE(marker());
     EXPECT_EQ(modals.handled(), 2);

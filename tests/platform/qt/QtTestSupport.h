@@ -1,10 +1,12 @@
 #pragma once
 // Widget tests: one QApplication for the test program (offscreen unless told
-// otherwise), and a driver that answers modal dialogs as they come up.
+// otherwise), keys typed into widgets, and a driver that answers modal dialogs
+// as they come up.
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -33,6 +35,24 @@ inline QApplication& application() {
         return a;
     }();
     return *app;
+}
+
+// A key pressed and released on a widget, as Qt Test sends it (the test
+// programs do not link Qt Test); text is what the key types, if anything.
+inline void keyClick(QWidget* widget, int key, const QString& text = {},
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Types the text into the widget one key at a time.
+inline void keyClicks(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+        keyClick(widget, key, QString(c));
+    }
 }
 
 // A fixture base that makes the application before any widget member is built.

@@ -1,5 +1,6 @@
 #pragma once
-// Command numbers of the menus and toolbars, as the resources numbered them.
+// Command numbers of the menus and toolbars, as the resources numbered them:
+// the frame routes them, the areas' views and documents handle their own.
 
 namespace cmd {
 

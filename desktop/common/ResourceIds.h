@@ -1,0 +1,42 @@
+#pragma once
+// Resource numbers of the desktop: the document templates with the menus and
+// toolbars that share their numbers, and the dialogs. A window or control
+// carries its number in its object name ("dialog217", "control1604"), by which
+// tests and the help find it.
+
+#include <QString>
+
+#include "platform/qt/HelpTopics.h"
+
+namespace res {
+
+// Document templates. A template's menu has its number; the watershed DEM
+// window shows the watershed menu.
+inline constexpr int MainFrame = 128;  // the frame's own menu and main toolbar, no document open
+inline constexpr int HillslopeDocument = 129;
+inline constexpr int WatershedDocument = 131;  // also the watershed toolbar
+inline constexpr int WatershedDemDocument = 140;
+
+// Dialogs.
+inline constexpr int AboutDialog = 100;
+inline constexpr int StartScreenDialog = 217;
+inline constexpr int ExtensionDialog = 348;
+inline constexpr int WinterProcessesDialog = 402;
+
+inline bool isWatershedTemplate(int resource) {
+    return resource == WatershedDocument || resource == WatershedDemDocument;
+}
+
+// The menu shown while a window of the template is active (0: none active).
+inline int menuForTemplate(int resource) {
+    if (resource == HillslopeDocument) return HillslopeDocument;
+    return isWatershedTemplate(resource) ? WatershedDocument : MainFrame;
+}
+
+inline QString dialogName(int dialog) { return QStringLiteral("dialog%1").arg(dialog); }
+inline QString controlName(int control) { return QStringLiteral("control%1").arg(control); }
+
+// A dialog's help topic.
+inline constexpr int dialogHelpTopic(int dialog) { return trov::qt::kDialogHelpBase + dialog; }
+
+}  // namespace res
