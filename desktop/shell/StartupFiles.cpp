@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/plotting/ChartFiles.h"
 #include "engine/config/session/Directories.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -106,11 +107,5 @@ void checkWinterSettingsFile() {
     }
 }
 
-void deleteTempPlotFiles() {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(gDirectories.getGnuplotDir(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (trov::matchesMask(name, "G?_*.tmp") && (name[1] == 'A' || name[1] == 'B' || name[1] == 'C'))
-            fs::remove(entry.path(), ec);
-    }
-}
+// The charts' files of the last session, wherever the charts put them.
+void deleteTempPlotFiles() { chart_files::removeChartTempFiles(); }
