@@ -1,5 +1,7 @@
 #include "engine/inputs/RotationReader.h"
 
+#include <algorithm>
+
 #include <array>
 #include <charconv>
 
@@ -107,8 +109,9 @@ void RotationReader::readKeywordLine() {
         }
         case Keyword::Color:
             if (!in_.accept('=')) break;
+            // Components beyond a byte would overflow the packed colour value.
             for (int* component : {&rot_.red_, &rot_.green_, &rot_.blue_})
-                if (auto v = readInt()) *component = *v;
+                if (auto v = readInt()) *component = std::clamp(*v, 0, 255);
             break;
         case Keyword::FuelUsage:
         case Keyword::Stir:

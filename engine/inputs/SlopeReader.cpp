@@ -146,7 +146,8 @@ void slope::readFile(const std::string& path) {
             float elementLength = 0;
             if (std::sscanf(line.c_str(), "%d %f", &count, &elementLength) != 2 || count < 0) count = 0;
             if (!in.readPointsLine(count)) return false;
-            if (getPointCount() + count > kMaxPoints)
+            // Compared this way round so a huge count cannot overflow the sum.
+            if (count > kMaxPoints - getPointCount())
                 return in.fail("Too many slope points in the slope file (limit is 100)");
             const std::size_t before = points_.size();
             for (int k = 0; k < count; ++k) {

@@ -38,10 +38,11 @@ void soil::setVersion(int major, int minor) {
     versionMinor_ = minor;
 }
 
+// Components beyond a byte would overflow the packed colour value.
 void soil::setColor(int red, int green, int blue) {
-    red_ = red;
-    green_ = green;
-    blue_ = blue;
+    red_ = std::clamp(red, 0, 255);
+    green_ = std::clamp(green, 0, 255);
+    blue_ = std::clamp(blue, 0, 255);
 }
 
 void soil::setRestrictingLayer(int inUse, int kind, float value, float conductivity) {

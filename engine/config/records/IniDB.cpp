@@ -2,6 +2,7 @@
 
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/session/EngineForms.h"
+#include "engine/config/records/CropOperationsSupport.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/databases/RecordExport.h"
@@ -62,10 +63,10 @@ void IniRecord::readBody(LineSource& in) {
     body.readLine({&landuse_});
     float days[2]{};
     body.readLine({&value(1), &value(2), &days[0], &days[1], &value(5), &value(6)});
-    whole_.daysSinceTillage = static_cast<int>(days[0]);
-    whole_.daysSinceHarvest = static_cast<int>(days[1]);
+    whole_.daysSinceTillage = record_support::truncatedField(body, days[0]);
+    whole_.daysSinceHarvest = record_support::truncatedField(body, days[1]);
     float mang = 0;
-    if (body.read({&mang}, 1) == 1u) whole_.mang = static_cast<int>(mang);
+    if (body.read({&mang}, 1) == 1u) whole_.mang = record_support::truncatedField(body, mang);
     body.readLine({&value(8), &value(9), &value(10), &value(11), &value(12)});
     body.readLine({&whole_.rtyp});
     body.readLine({&value(14), &value(15), &value(16), &value(17), &value(18)});

@@ -258,6 +258,8 @@ TEST_F(RotationReaderTest, BadInputIsCutOrLeftUnreadWithoutOverrunning) {
              EXPECT_EQ(r.getFirstEvent()->getFloat(0), 0.0f);
              EXPECT_EQ(r.getFirstEvent()->getType(), crop_event::PlantAnnual);
          }},
+        {"colour components beyond a byte", "Color = 2000000000 7 256\n", false,
+         [](const rotation& r) { EXPECT_EQ(r.getColorValue(), 255 * 65536 + 7 * 256 + 255); }},
         {"numbers too long for their field", "Years = " + longDigits + "\nUnits = 99999999999\nSTIR = " +
                                                  longDigits + ".5\n", false,
          [](const rotation& r) {

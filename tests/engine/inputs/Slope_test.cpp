@@ -177,6 +177,8 @@ TEST(SlopeFile, BadFilesReportAndNeverCrash) {
         {"over-long line", "97.5\n1\n0 100\n2 100\n0 0.1 1 0.1" + std::string(5000, ' ') + "\n",
          "Slope file can't be read", "Line 5 of "},
         {"too many points", many, "Slope file can't be read", "Too many slope points"},
+        {"huge point count", "97.5\n1\n0 100\n2147483647 100\n0 0.1 1 0.1\n", "Slope file can't be read",
+         "Too many slope points"},
         {"too many segments", "97.5\n1\n0 100\n0 0\n\nSegments = 51 10 0 0 0 0\n", "Can't Read Slope File",
          "Too many segments defined (limit is 50)"},
         {"truncated segments", "97.5\n1\n0 100\n0 0\n\nSegments = 2 10 0 0 0 0\n1 50 10\n",

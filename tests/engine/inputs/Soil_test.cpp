@@ -214,6 +214,8 @@ TEST(SoilFile, BadFilesReportAndNeverCrash) {
          0, white},
         {"huge layer count", "95.7\n#\ndesc\n1 0\n'n' 't' 2000000000 0.2 0.5 1 0.01 3 10\n",
          "Missing some layer information.", 0, white},
+        {"colour components beyond a byte", head + "200 65 10 1.5 8 5\n800 60 15 0.5 6 10\n2000000000 -5 300\n",
+         nullptr, 2, 255 * 65536 + 0 * 256 + 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +228,7 @@ TEST(SoilFile, BadFilesReportAndNeverCrash) {
         EXPECT_EQ(s.getColor(), c.color);
         if (!c.textPart) {
             EXPECT_TRUE(rec.empty());
-            EXPECT_TRUE(s.getPath().empty());
+            EXPECT_EQ(s.getPath().empty(), c.text.empty());
         } else {
             ASSERT_EQ(rec.errors().size(), 1u);
             EXPECT_TRUE(rec.hasError("Error in soil file: " + path, c.textPart)) << rec.errors()[0].text;

@@ -266,6 +266,8 @@ TEST(IniDB, DamagedBodiesAreReportedAndTheRestLoads) {
         {"landuse not a number", "1  #landuse", "cropland", "line 9: Cropland initial-condition record \"BAD\": a number is missing"},
         {"short first line", "1.10000 0.25000 200 30 0.01000 0.55000", "1.1 0.25", "line 10: Cropland initial-condition record \"BAD\""},
         {"last line of one number", "0.15000 0.20000 0.30000 0.40000", "0.15", "line 15: Cropland initial-condition record \"BAD\""},
+        {"days beyond int", "200 30 0.01000", "1e30 30 0.01000", "line 10: Cropland initial-condition record \"BAD\": a number is out of range"},
+        {"mang beyond int", "1 # mang annual", "-1e30 # mang annual", "line 11: Cropland initial-condition record \"BAD\": a number is out of range"},
     };
     for (const Case& c : cases) {
         Sandbox box;
