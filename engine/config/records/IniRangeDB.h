@@ -2,7 +2,6 @@
 // Rangeland initial-condition records (type code 9): the database and its
 // record, one named set of 18 starting values of a rangeland overland flow
 // element, written into the initial-conditions section of its management file.
-// The editor shows these values but stores none.
 
 #include <ostream>
 #include <string_view>
@@ -24,9 +23,6 @@ public:
     // "description 0" to "description 2" stand in place of the comment lines.
     void writeManagement(std::ostream& out, bool withKey) const;
     void copyParametersFrom(const IniRangeRecord& source);
-
-    // This kind has no parameter setter: an edited text is not stored.
-    void setParameterText(int, std::string_view, bool) override {}
 
 protected:
     ParameterUnit unitOf(int index) const override;

@@ -75,9 +75,13 @@ TEST(IniRangeDB, EditorTextsByUnit) {
     EXPECT_EQ(r.getParameterText(1, true, "25.4", false), "1");
     EXPECT_EQ(r.getParameterText(7, false, "1", true), "2.54");
     EXPECT_EQ(r.getParameterText(9, true, "50 %", false), "50 %");
-    // The editor shows these values but stores none.
+    // Typed texts are stored like the other kinds', from English units when asked.
     r.setParameterText(0, "5", false);
-    EXPECT_FLOAT_EQ(r.getParameter(0), 1.0f);
+    EXPECT_FLOAT_EQ(r.getParameter(0), 5.0f);
+    r.setParameterText(1, "2", true);
+    EXPECT_EQ(r.getParameterText(1, false), "50.8");
+    r.setParameterText(1, "no number", false);
+    EXPECT_EQ(r.getParameterText(1, false), "50.8");
 }
 
 TEST(IniRangeDB, ANewRecordIsNotSavedUnlessMarked) {

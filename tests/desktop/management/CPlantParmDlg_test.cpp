@@ -1,0 +1,217 @@
+#include "desktop/management/CPlantParmDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "desktop/common/CSaveDB.h"
+#include "desktop/management/RecordHeaderBoxes.h"
+#include "engine/config/records/CropDB.h"
+#include "engine/config/records/ResidueDB.h"
+#include "engine/config/text/TextScanner.h"
+#include "platform/qt/GridCtrl.h"
+#include "tests/desktop/management/ManagementTestSession.h"
+
+namespace {
+
+using qt_testing::ModalDriver;
+
+class PlantParmDlgTest : public management_testing::SessionTest {
+protected:
+    Database* dbOf(const std::string& kind) { return databaseOf(*plantParmKind(kind)); }
+    // The names of the kind's records (residue kinds: of their own residue kind).
+    std::vector<std::string> names(const std::string& kind) {
+        Database* db = dbOf(kind);
+        const int residueKind = plantParmKind(kind)->residueKind;
+        std::vector<std::string> out;
+        for (DatabaseRecord* r = db->firstRecord(); r; r = db->nextRecord())
+            if (!residueKind || static_cast<ResidueRecord*>(r)->getKind() == residueKind) out.push_back(r->getName());
+        return out;
+    }
+    std::unique_ptr<CPlantParmDlg> open(const std::string& kind, const std::string& name, bool metric = true) {
+        return std::make_unique<CPlantParmDlg>(name, kind, names(kind), nullptr, metric);
+    }
+    // The first editable number row whose limits start at 0 (a grid row).
+    static int numberRow(CPlantParmDlg& dlg, int after = 0) {
+        for (int r = after + 1; r < dlg.grid()->rowCount(); ++r) {
+            if (dlg.grid()->isItemReadOnly(r, 2) || !dlg.grid()->cellOptions(r, 2).isEmpty()) continue;
+            const QString range = dlg.grid()->getItemText(r, 1);
+            if (range.isEmpty()) continue;
+            return r;
+        }
+        return -1;
+    }
+    void saveAs(CPlantParmDlg& dlg, const std::string& name) {
+        ModalDriver driver;
+        driver.then([name](QWidget* w) {
+            auto* d = qobject_cast<CSaveDB*>(w);
+            ASSERT_NE(d, nullptr);
+            d->nameEdit()->setText(QString::fromStdString(name));
+            d->accept();
+        });
+        dlg.OnSaveAs();
+        EXPECT_TRUE(driver.idle());
+    }
+    static void type(CPlantParmDlg& dlg, int row, const QString& text) { dlg.grid()->item(row, 2)->setText(text); }
+    std::vector<std::string> metricTexts(const std::string& kind, const std::string& name, int count) {
+        std::vector<std::string> texts;
+        DatabaseRecord* r = dbOf(kind)->findRecord(name);
+        EXPECT_NE(r, nullptr) << name;
+        if (!r) return texts;
+        auto* residue = dynamic_cast<ResidueRecord*>(r);
+        const int residueKind = plantParmKind(kind)->residueKind;
+        for (int i = 0; i < count; ++i)
+            texts.push_back(residue ? residue->getParameterText(residueKind, i, false) : r->getParameterText(i, false));
+        return texts;
+    }
+};
+
+// Each kind: a shipped record copied with Save As, one value typed in metric and
+// one in English units and saved; after a reload of the session the copy holds
+// the two values and every other value of the shipped record unchanged.
+TEST_F(PlantParmDlgTest, EveryKindSavesAsANewRecordAndKeepsEditsInBothUnitSystems) {
+    for (const char* kind : {"Plant", "Tillage", "Initial", "Range-Plant", "Range-Initial", "Contour", "Drainage",
+                             "Range-Burn", "Range-Herb", "Channel"}) {
+        SCOPED_TRACE(kind);
+        const std::string copy = std::string("Copy ") + kind;
+        const std::string shipped = names(kind).front();
+        const int parameters = dbOf(kind)->findRecord(shipped)->editorParameterCount();
+        std::vector<std::string> before = metricTexts(kind, shipped, parameters);
+        int metricRow = 0, englishRow = 0, metricSlot = 0, englishSlot = 0;
+        {
+            auto dlg = open(kind, shipped);
+            saveAs(*dlg, copy);
+            EXPECT_EQ(dlg->recordName(), copy);
+            EXPECT_EQ(dlg->header()->currentName(), copy);
+            metricRow = numberRow(*dlg);
+            ASSERT_GT(metricRow, 0);
+            type(*dlg, metricRow, "1");
+            rec_.answerYesNo(true);
+            dlg->OnSave();
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        }
+        {
+            auto dlg = open(kind, copy, false);
+            EXPECT_TRUE(dlg->unitsBox()->isChecked());
+            englishRow = numberRow(*dlg, metricRow);
+            ASSERT_GT(englishRow, 0);
+            type(*dlg, englishRow, "1");
+            rec_.answerYesNo(true);
+            dlg->OnSave();
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        }
+        EXPECT_TRUE(rec_.errors().empty()) << (rec_.errors().empty() ? "" : rec_.errors().front().text);
+        reload();
+        PlantParmSheet sheet(plantParmKind(kind), dbOf(kind), 20171);
+        metricSlot = sheet.rows()[static_cast<std::size_t>(metricRow - 1)].slot;
+        englishSlot = sheet.rows()[static_cast<std::size_t>(englishRow - 1)].slot;
+        DatabaseRecord* saved = dbOf(kind)->findRecord(copy);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_FALSE(saved->isLocked());
+        EXPECT_EQ(scanFloat(sheet.valueText(saved, metricRow - 1, false)), 1.0f);
+        EXPECT_EQ(scanFloat(sheet.valueText(saved, englishRow - 1, true)), 1.0f);
+        std::vector<std::string> after = metricTexts(kind, copy, parameters);
+        before[static_cast<std::size_t>(metricSlot)] = after[static_cast<std::size_t>(metricSlot)];
+        before[static_cast<std::size_t>(englishSlot)] = after[static_cast<std::size_t>(englishSlot)];
+        EXPECT_EQ(after, before);
+        rec_.clear();
+    }
+}
+
+TEST_F(PlantParmDlgTest, AShippedRecordIsNeverStoredAndLeavingItAsksToDiscard) {
+    const std::string shipped = names("Tillage").front();
+    const std::string before = dbOf("Tillage")->findRecord(shipped)->getParameterText(0, false);
+    auto dlg = open("Tillage", shipped);
+    EXPECT_TRUE(dlg->header()->commentEdit(0)->isReadOnly());
+    type(*dlg, numberRow(*dlg), "12");
+    rec_.answerYesNo(false);
+    dlg->OnSave();
+    ASSERT_EQ(rec_.entries().size(), 1u);
+    EXPECT_EQ(rec_.entries()[0].caption, kReadOnlyCaption);
+    EXPECT_EQ(rec_.entries()[0].text, kDiscardQuestion);
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    rec_.answerYesNo(true);
+    dlg->OnSave();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    reload();
+    EXPECT_EQ(dbOf("Tillage")->findRecord(shipped)->getParameterText(0, false), before);
+}
+
+TEST_F(PlantParmDlgTest, SaveAsOntoExistingNamesAsksOrRefuses) {
+    const std::vector<std::string> shipped = names("Drainage");
+    auto dlg = open("Drainage", shipped[0]);
+    saveAs(*dlg, shipped[1]);
+    EXPECT_TRUE(rec_.hasError(shipped[1], "The record already exists and is read only."));
+    EXPECT_EQ(dlg->recordName(), shipped[0]);
+    saveAs(*dlg, "Mine");
+    rec_.clear();
+    rec_.answerYesNo(false);
+    saveAs(*dlg, "Mine");
+    ASSERT_EQ(rec_.entries().size(), 1u);
+    EXPECT_EQ(rec_.entries()[0].caption, "Drainage set already exists");
+    EXPECT_EQ(rec_.entries()[0].text, "Overwrite Existing Drainage Record?");
+    const std::vector<std::string> after = names("Drainage");
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Mine"), 1);
+}
+
+TEST_F(PlantParmDlgTest, LimitsAreCheckedInMetricUnitsAndARefusedSaveAsAddsNothing) {
+    const std::string shipped = names("Plant").front();
+    auto dlg = open("Plant", shipped, false);
+    saveAs(*dlg, "Warm corn");
+    PlantParmSheet sheet(plantParmKind("Plant"), dbOf("Plant"), 0);
+    int temperatureRow = 0;
+    for (int r = 0; r < sheet.rowCount(); ++r)
+        if (sheet.parameterText(r) == "Base daily air temperature") temperatureRow = r + 1;
+    ASSERT_GT(temperatureRow, 0);
+    // 100 F is 37.8 C, inside -10 to 40 C.
+    type(*dlg, temperatureRow, "100");
+    rec_.answerYesNo(true);
+    dlg->OnSave();
+    EXPECT_TRUE(rec_.errors().empty());
+    EXPECT_EQ(dbOf("Plant")->findRecord("Warm corn")->getParameterText(4, false), "37.78");
+
+    auto again = open("Plant", "Warm corn");
+    type(*again, temperatureRow, "45");
+    rec_.answerYesNo(true);
+    again->OnSave();
+    EXPECT_TRUE(rec_.hasError("Record has incorrect data",
+                              "Parameter on line " + std::to_string(temperatureRow) + " valid range is"));
+    EXPECT_NE(again->result(), QDialog::Accepted);
+    rec_.clear();
+    saveAs(*again, "Too warm");
+    EXPECT_TRUE(rec_.hasError("Record has incorrect data"));
+    EXPECT_EQ(dbOf("Plant")->findRecord("Too warm"), nullptr);
+    grab(*again, "CPlantParmDlg");
+}
+
+TEST_F(PlantParmDlgTest, DependentRowsFollowTheImplementAndTheControlStructure) {
+    auto dlg = open("Tillage", names("Tillage").front());
+    PlantParmSheet tillage(plantParmKind("Tillage"), dbOf("Tillage"), 0);
+    const int implement = tillage.rowOfSlot(3) + 1, position = tillage.rowOfSlot(4) + 1;
+    type(*dlg, implement, "Drill");
+    EXPECT_TRUE(dlg->grid()->isItemReadOnly(position, 2));
+    type(*dlg, implement, "cultivator");
+    EXPECT_FALSE(dlg->grid()->isItemReadOnly(position, 2));
+    EXPECT_TRUE(dlg->isChanged());
+
+    auto channel = open("Channel", names("Channel").front());
+    PlantParmSheet sheet(plantParmKind("Channel"), dbOf("Channel"), 0);
+    auto readOnly = [&](int slot) { return channel->grid()->isItemReadOnly(sheet.rowOfSlot(slot) + 1, 2); };
+    type(*channel, sheet.rowOfSlot(1) + 1, "No Control Structure");
+    EXPECT_TRUE(readOnly(10) && readOnly(13));
+    type(*channel, sheet.rowOfSlot(1) + 1, "Rating Curve at outlet");
+    EXPECT_FALSE(readOnly(10) || readOnly(15));
+    type(*channel, sheet.rowOfSlot(1) + 1, "Critical Flow");
+    EXPECT_TRUE(readOnly(13) && !readOnly(11));
+    EXPECT_TRUE(readOnly(16));
+    grab(*channel, "CPlantParmDlg-channel");
+}
+
+TEST(PlantParmSheetPaths, TheChannelManagementShowsABlankAfterEachBackslash) {
+    EXPECT_EQ(PlantParmSheet::shownPath("a\\b\\c"), "a\\ b\\ c");
+    EXPECT_EQ(PlantParmSheet::storedPath("a\\ b\\ c"), "a\\b\\c");
+}
+
+}  // namespace
