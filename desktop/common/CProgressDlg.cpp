@@ -1,0 +1,131 @@
+#include "desktop/common/CProgressDlg.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "desktop/common/ResourceIds.h"
+
+namespace {
+
+QWidget* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+CProgressDlg::CProgressDlg(int mode, const QString& caption)
+    : bar_(new QProgressBar(this)),
+      status_(new QLabel("Year 1 of 1", this)),
+      cancel_(new QPushButton("Cancel", this)),
+      mode_(mode),
+      caption_(caption) {
+    setObjectName(res::dialogName(kResource));
+    setModal(false);
+    bar_->setObjectName(res::controlName(1003));
+    bar_->setRange(lower_, upper_);
+    bar_->setValue(lower_);
+    bar_->setTextVisible(false);
+    status_->setObjectName(res::controlName(1067));
+    status_->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bar_);
+    layout->addWidget(status_);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cancel_);
+    row->addStretch();
+    layout->addLayout(row);
+    setMinimumWidth(320);
+    connect(cancel_, &QPushButton::clicked, this, &CProgressDlg::reject);
+}
+
+CProgressDlg::~CProgressDlg() { DestroyWindow(); }
+
+QString CProgressDlg::windowCaption() const {
+    switch (mode_) {
+    case Hillslope:
+        return runIndex_ >= 1 ? QString("Running TROV Hillslope...%1").arg(runIndex_) : "Running TROV Hillslope...";
+    case Pluvex: return "Running PLUVEX...";
+    case WatershedMerge: return "Running TROV, merging Hillslopes results...";
+    case Watershed: return "Running TROV watershed...";
+    case Tempra: return "Running TEMPRA...";
+    case Caller: return caption_;
+    default: return "Running TROV...";
+    }
+}
+
+bool CProgressDlg::Create(QWidget* owner) {
+    QWidget* target = owner ? owner->window() : mainWindow();
+    if (target && target->isEnabled()) {
+        target->setEnabled(false);
+        owner_ = target;
+        ownerDisabled_ = true;
+    }
+    setWindowTitle(windowCaption());
+    const bool years = mode_ == Hillslope || mode_ == WatershedMerge || mode_ == Watershed;
+    if (years)
+        status_->setText(QString("Year %1 of %2").arg(1).arg(totalYears_));
+    else if (mode_ == Pluvex || mode_ == Tempra || mode_ == Caller)
+        status_->clear();
+    show();
+    if (!isVisible()) {
+        reenableOwner();
+        return false;
+    }
+    pumpMessages();
+    return true;
+}
+
+bool CProgressDlg::checkCancelButton() {
+    pumpMessages();
+    const bool pressed = cancelPressed_;
+    cancelPressed_ = false;
+    return pressed;
+}
+
+void CProgressDlg::setRange(int lower, int upper) {
+    lower_ = lower;
+    upper_ = upper;
+    bar_->setRange(lower, upper);
+}
+
+void CProgressDlg::setPos(int position) {
+    pumpMessages();
+    bar_->setValue(position);
+}
+
+void CProgressDlg::offsetPos(int offset) {
+    pumpMessages();
+    bar_->setValue(bar_->value() + offset);
+}
+
+void CProgressDlg::stepIt() {
+    pumpMessages();
+    const int next = bar_->value() + step_;
+    bar_->setValue(next > upper_ ? lower_ : next);
+}
+
+void CProgressDlg::showYear(int year) { status_->setText(QString("Year %1 of %2").arg(year).arg(totalYears_)); }
+
+void CProgressDlg::setStatus(const QString& text) { status_->setText(text); }
+
+void CProgressDlg::pumpMessages() { QApplication::processEvents(QEventLoop::AllEvents); }
+
+void CProgressDlg::DestroyWindow() {
+    reenableOwner();
+    hide();
+}
+
+void CProgressDlg::reject() { cancelPressed_ = true; }
+
+void CProgressDlg::reenableOwner() {
+    if (ownerDisabled_ && owner_) owner_->setEnabled(true);
+    ownerDisabled_ = false;
+}
