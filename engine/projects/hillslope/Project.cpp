@@ -175,7 +175,10 @@ std::unique_ptr<ProfileBreak> project::removeManagementBreak(int i) { return rem
 bool project::setSoilFile(const std::string& path, int k) {
     ProfileBreak* section = soilBreakAt(k - 1);
     if (!section) return true;
-    section->setSoil(std::make_unique<soil>(path));
+    auto read = std::make_unique<soil>(path);
+    // A file that could not be opened leaves the soil without a path: keep the section's soil.
+    if (read->getPath().empty()) return false;
+    section->setSoil(std::move(read));
     section->setFile(path);
     section->setName(pathBaseName(path));
     return true;

@@ -269,3 +269,15 @@ TEST(Project, SoilLossUnits) {
     EXPECT_NEAR(convertSoilLossUnits(0.3048f, false, 0), 1.0, 1e-6);
     EXPECT_FLOAT_EQ(convertSoilLossUnits(3.0f, false, 9), 3.0f);
 }
+
+TEST(Project, SoilFileThatCannotBeReadKeepsTheSectionsSoil) {
+    ProjectSandbox box;
+    project p(box.writeProject("twobytwo.prj", kTwoByTwo));
+    const soil* before = p.soilBreakAt(0)->getSoil();
+    const std::string fileBefore = p.soilBreakAt(0)->file();
+    EXPECT_FALSE(p.setSoilFile(box.data("soils/none.sol"), 1));
+    EXPECT_EQ(p.soilBreakAt(0)->getSoil(), before);
+    EXPECT_EQ(p.soilBreakAt(0)->file(), fileBefore);
+    EXPECT_TRUE(p.setSoilFile(box.data("soils/fenwick_loam_over_till.sol"), 1));
+    EXPECT_EQ(p.soilBreakAt(0)->file(), box.data("soils/fenwick_loam_over_till.sol"));
+}

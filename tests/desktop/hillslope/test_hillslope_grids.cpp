@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QTableWidgetItem>
+
+#include <cstdlib>
+
+#include "HillslopeTablesSupport.h"
+#include "desktop/common/CMultiSubCombo.h"
+#include "desktop/hillslope/HillslopeGrids.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+using namespace hillslope_grids;
+namespace ht = hillslope_tables;
+using tables_testing::TablesTest;
+using trov::qt::GridCtrl;
+namespace fs = std::filesystem;
+
+QStringList rowTexts(const GridCtrl& grid, int row) {
+    QStringList texts;
+    for (int c = 0; c < grid.columnCount(); ++c) texts << grid.getItemText(row, c);
+    return texts;
+}
+
+QStringList columnTexts(const GridCtrl& grid, int column) {
+    QStringList texts;
+    for (int r = 0; r < grid.rowCount(); ++r) texts << grid.getItemText(r, column);
+    return texts;
+}
+
+bool allReadOnly(const GridCtrl& grid) {
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (!grid.isItemReadOnly(r, c)) return false;
+    return true;
+}
+
+// Set HILLSLOPE_GRID_PNG_DIR to look at the grids the tests fill.
+void keepPicture(QWidget& widget, const char* name) {
+    if (const char* dir = std::getenv("HILLSLOPE_GRID_PNG_DIR")) {
+        widget.resize(1260, 420);
+        widget.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    }
+}
+
+class HillslopeGrids : public TablesTest {
+protected:
+    // The grids below are made with the fixture, so the application comes first.
+    static void SetUpTestSuite() { desktop_testing::ensureApplication(); }
+
+    // The three grids of a view over the project, built as the view builds them.
+    void build(project& p, bool metric) {
+        setupSummaryGrid(summary, p, metric);
+        setupSoilGrid(soils, p, metric);
+        setupManagementGrid(managements, p, metric);
+    }
+
+    GridCtrl summary;
+    GridCtrl soils;
+    GridCtrl managements;
+};
+
+TEST_F(HillslopeGrids, SummaryGridSetUp) {
+    auto p = open("concave-three-soils.prj");
+    setupSummaryGrid(summary, *p, true);
+    EXPECT_EQ(summary.rowCount(), 5);
+    EXPECT_EQ(summary.columnCount(), 3);
+    EXPECT_EQ(summary.fixedRowCount(), 1);
+    EXPECT_EQ(summary.fixedColumnCount(), 0);
+    EXPECT_TRUE(allReadOnly(summary));
+    EXPECT_EQ(rowTexts(summary, 0), (QStringList{"2 Year Simulation", "Value", "Units"}));
+    EXPECT_EQ(columnTexts(summary, 0).mid(1), (QStringList{"Average Annual Precipitation", "Average Annual Runoff",
+                                                           "Average Annual Soil Loss", "Average Annual Sediment Yield"}));
+    EXPECT_EQ(columnTexts(summary, 2).mid(1), (QStringList{"mm  ", "mm  ", "kg/m2", "t/ha"}));
+    // The value column is empty but as wide as eight digits.
+    EXPECT_EQ(columnTexts(summary, 1).mid(1), (QStringList{"", "", "", ""}));
+    EXPECT_GE(summary.columnWidth(1), QFontMetrics(summary.font()).horizontalAdvance("88888888"));
+    EXPECT_EQ(summary.itemBkColour(1, 0), kGridBackground);
+    EXPECT_EQ(summary.itemBkColour(4, 2), kGridBackground);
+
+    setupSummaryGrid(summary, *p, false);
+    EXPECT_EQ(columnTexts(summary, 2).mid(1), (QStringList{"in", "in", "ton/A ", "ton/A"}));
+    setSummaryTitles(summary, *open("single-storm.prj"));
+    EXPECT_EQ(summary.getItemText(0, 0), "Single Storm Simulation");
+    EXPECT_EQ(summary.getItemText(4, 0), "Single Storm Sediment Yield");
+}
+
+TEST_F(HillslopeGrids, SegmentGridSetUp) {
+    auto p = open("concave-three-soils.prj");
+    build(*p, true);
+    for (GridCtrl* grid : {&soils, &managements}) {
+        EXPECT_EQ(grid->rowCount(), 11);
+        EXPECT_EQ(grid->columnCount(), 9);
+        EXPECT_EQ(grid->fixedRowCount(), 1);
+        EXPECT_EQ(grid->fixedColumnCount(), 1);
+        EXPECT_EQ(grid->rowHeight(0), 50);
+        EXPECT_TRUE(grid->wordWrap());
+        EXPECT_TRUE(allReadOnly(*grid));
+        for (int c = 0; c < 9; ++c) EXPECT_EQ(grid->columnWidth(c), kSegmentColumnWidths[c]) << c;
+        for (int r = 1; r <= 10; ++r) {
+            EXPECT_EQ(grid->getItemText(r, 0), QString::number(r));
+            EXPECT_EQ(grid->itemBkColour(r, 1), kFileChoiceColour);
+            EXPECT_FALSE(grid->item(r, 3)->icon().isNull());
+            EXPECT_EQ(grid->itemBkColour(r, 2), kGridBackground);
+        }
+    }
+    EXPECT_EQ(rowTexts(soils, 0), (QStringList{"", "", "Soil Name", "", "Segment Length (m)", "Avg Detachment (t/ha)",
+                                              "Detachment Length (m)", "Average Deposition (t/ha)",
+                                              "Deposition Length (m)"}));
+    EXPECT_EQ(managements.getItemText(0, 2), "Management");
+    EXPECT_EQ(columnTexts(soils, 2).mid(1, 4),
+              (QStringList{"harrowfield_silt_loam", "fenwick_loam_over_till", "old_quarry_clay_loam", ""}));
+    EXPECT_EQ(columnTexts(soils, 4).mid(1, 4), (QStringList{"30.0", "50.0", "40.0", ""}));
+    EXPECT_EQ(columnTexts(managements, 2).mid(1, 3), (QStringList{"wheat-fallow-residue", "alfalfa-hay-grazing", ""}));
+}
+
+TEST_F(HillslopeGrids, ResultsOfARunAndTheSwitchToEnglish) {
+    auto p = open("concave-three-soils.prj");
+    build(*p, true);
+    pretendRun(*p);
+
+    // Without results only the units are written.
+    showResults(summary, soils, managements, *p, true, false);
+    EXPECT_EQ(columnTexts(summary, 2).mid(1), (QStringList{"mm", "mm", "kg/m2", "t/ha"}));
+    EXPECT_EQ(summary.getItemText(1, 1), "");
+    EXPECT_EQ(soils.getItemText(1, 5), "");
+
+    showResults(summary, soils, managements, *p, true, true);
+    EXPECT_EQ(columnTexts(summary, 1).mid(1), (QStringList{"925.40", "42.75", "0.832", "6.875"}));
+    EXPECT_EQ(rowTexts(soils, 2).mid(4), (QStringList{"50.0", "2.00", "30.0", "3.00", "20.0"}));
+    EXPECT_EQ(rowTexts(managements, 1).mid(4), (QStringList{"70.0", "3.50", "60.0", "3.00", "10.0"}));
+    keepPicture(soils, "soil-grid-metric");
+    keepPicture(summary, "summary-grid");
+
+    // Use Metric Units switched off: results, then lengths and headers.
+    showResults(summary, soils, managements, *p, false, true);
+    refreshSegmentLengths(soils, managements, *p, false);
+    EXPECT_EQ(columnTexts(summary, 2).mid(1), (QStringList{"in", "in", "ton/A", "ton/A"}));
+    EXPECT_EQ(summary.getItemText(1, 1), "36.43");  // 925.4 mm
+    EXPECT_EQ(rowTexts(soils, 1).mid(4), (QStringList{"98.4", "2.23", "98.4", "0.00", "0.0"}));
+    EXPECT_EQ(rowTexts(soils, 3).mid(4), (QStringList{"131.2", "0.00", "0.0", "0.45", "131.2"}));
+    for (GridCtrl* grid : {&soils, &managements})
+        EXPECT_EQ(rowTexts(*grid, 0).mid(4),
+                  (QStringList{"Segment Length (ft)", "Average Detachment (t/acre)", "Detachment Length (ft)",
+                               "Average Deposition (t/acre)", "Deposition Length (ft)"}));
+    EXPECT_EQ(managements.getItemText(2, 4), "164.0");
+    keepPicture(soils, "soil-grid-english");
+
+    refreshSegmentLengths(soils, managements, *p, true);
+    EXPECT_EQ(soils.getItemText(0, 5), "Average Detachment (t/ha)");
+    EXPECT_EQ(soils.getItemText(1, 4), "30.0");
+}
+
+TEST_F(HillslopeGrids, MissingOutputsShowZeros) {
+    auto p = open("concave-three-soils.prj");
+    build(*p, true);
+    showResults(summary, soils, managements, *p, true, true);
+    EXPECT_EQ(columnTexts(summary, 1).mid(1), (QStringList{"0.00", "0.00", "0.000", "0.000"}));
+    EXPECT_EQ(rowTexts(soils, 1).mid(4), (QStringList{"30.0", "0.00", "0.0", "0.00", "0.0"}));
+}
+
+TEST_F(HillslopeGrids, RemovingTheLastSegmentEmptiesItsRow) {
+    auto p = open("concave-three-soils.prj");
+    build(*p, true);
+    pretendRun(*p);
+    showResults(summary, soils, managements, *p, true, true);
+    ASSERT_EQ(soils.getItemText(3, 7), "1.00");
+
+    ASSERT_TRUE(p->removeSoilBreak(2));
+    fillSoilNames(soils, *p, true);
+    EXPECT_EQ(rowTexts(soils, 3), (QStringList{"3", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(soils.getItemText(2, 2), "fenwick_loam_over_till");
+    EXPECT_EQ(soils.getItemText(2, 4), "90.0");  // the removed length went to its neighbour
+    EXPECT_FALSE(soils.item(3, 3)->icon().isNull());
+}
+
+TEST_F(HillslopeGrids, MoreThanTenSegmentsShowTen) {
+    std::vector<std::pair<std::string, float>> sections(11, {"harrowfield_silt_loam.sol", 10.0f});
+    sections[10].first = "fenwick_loam_over_till.sol";
+    auto p = write("eleven-soils", "concave.slp", 110, sections, {{"wheat-fallow-residue.rot", 110.0f}});
+    ASSERT_EQ(p->soilSectionCount(), 11);
+    build(*p, false);
+    EXPECT_EQ(soils.rowCount(), 11);
+    EXPECT_EQ(soils.getItemText(10, 2), "harrowfield_silt_loam");
+    EXPECT_EQ(soils.getItemText(10, 4), "32.8");
+    showResults(summary, soils, managements, *p, false, true);
+    refreshSegmentLengths(soils, managements, *p, false);
+    EXPECT_EQ(soils.rowCount(), 11);
+}
+
+TEST_F(HillslopeGrids, ManagementInASubfolderOfTheManagementsFolder) {
+    auto p = open("concave-three-soils.prj");
+    const std::string corn = install + "/data/managements/corn";
+    fs::create_directories(corn);
+    fs::copy_file(install + "/data/managements/corn-soybean-contour.rot", corn + "/abc.rot");
+    ASSERT_TRUE(p->setManagementFile(corn + "/abc.rot", 2));
+    build(*p, true);
+    EXPECT_EQ(managements.getItemText(2, 2), "corn/ abc");
+    keepPicture(managements, "management-grid");
+}
+
+TEST_F(HillslopeGrids, CombosSelectTheProjectsFiles) {
+    auto p = open("concave-three-soils.prj");
+    CMultiSubCombo slopes;
+    CMultiSubCombo climates;
+    fillSlopeCombo(slopes, *p);
+    EXPECT_EQ(slopes.folder(), install + "/data/slopes/");
+    EXPECT_EQ(slopes.pattern(), "*.slp");
+    ASSERT_GE(slopes.currentIndex(), 0);
+    EXPECT_EQ(slopes.entry(slopes.currentIndex())->name, "concave");
+    fillClimateCombo(climates, *p);
+    EXPECT_EQ(climates.pattern(), "*.cli");
+    ASSERT_GE(climates.currentIndex(), 0);
+    EXPECT_EQ(climates.entry(climates.currentIndex())->name, "pluvex/fernhall_ridge_in");
+
+    // Filling again starts from an empty list.
+    const int listed = slopes.count();
+    fillSlopeCombo(slopes, *p);
+    EXPECT_EQ(slopes.count(), listed);
+
+    // Files outside the folders: the slope by its bare name, the climate as the first entry.
+    const std::string elsewhere = install + "/elsewhere";
+    fs::create_directories(elsewhere);
+    fs::copy_file(install + "/data/slopes/uniform.slp", elsewhere + "/uniform.slp");
+    fs::copy_file(install + "/data/climates/pluvex/fernhall_ridge_in.cli", elsewhere + "/fernhall_ridge_in.cli");
+    ASSERT_TRUE(p->loadProfile(elsewhere + "/uniform.slp"));
+    p->setClimateFile(elsewhere + "/fernhall_ridge_in.cli");
+    fillSlopeCombo(slopes, *p);
+    EXPECT_EQ(slopes.entry(slopes.currentIndex())->name, "uniform");
+    climates.setCurrentIndex(climates.count() - 1);
+    fillClimateCombo(climates, *p);
+    EXPECT_EQ(climates.currentIndex(), 0);
+}
+
+}  // namespace
