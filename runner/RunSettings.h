@@ -7,7 +7,7 @@
 #include <vector>
 
 struct RunSettings {
-    static constexpr int kRequiredArguments = 5;  // program name included
+    static constexpr int kRequiredArguments = 6;  // program name and five arguments, the calibration flag last
 
     std::string workingDirectory;
     std::string projectFile;
@@ -32,8 +32,8 @@ struct RunSettings {
     bool isWatershedProject() const { return projectFile.find(".prw") != std::string::npos; }
 };
 
-// The four texts after the program name (at least kRequiredArguments arguments
-// must be there), then the numbers of positions 5 to 9 read as "%d"; an
+// The four texts after the program name (kRequiredArguments arguments, the
+// calibration flag included, must be there), then the numbers of positions 5 to 9 read as "%d"; an
 // argument that does not convert leaves its default. Further arguments are ignored.
 RunSettings readRequiredArguments(const std::vector<std::string>& args);
 void readOptionalArguments(const std::vector<std::string>& args, RunSettings& settings);

@@ -9,7 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev \
   libsqlite3-dev sqlite3 libpugixml-dev rapidjson-dev libtiff-dev libjpeg-dev \
-  libcurl4-openssl-dev libminizip-dev zlib1g-dev \
+  libcurl4-openssl-dev libminizip-dev zlib1g-dev lhasa mdbtools-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   gnuplot-qt poppler-utils libcpp-httplib-dev \
-  fonts-dejavu-core zip unzip >/dev/null
+  fonts-dejavu-core adwaita-icon-theme zip unzip >/dev/null

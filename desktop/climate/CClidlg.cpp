@@ -35,6 +35,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/net/PlainFileName.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace fs = std::filesystem;
 
@@ -471,10 +472,8 @@ bool CClidlg::prepareStationFile(const std::string& parFile) {
     if (plain && fs::is_regular_file(own, ec)) return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec);
     const std::string archive = gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip";
     if (!trov::findFileIgnoringCase(trov::joinPath(catalogue_->folders().install, archive))) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool copied = catalogue_->copyParToTemp(".", archive, parFile);
-    QApplication::restoreOverrideCursor();
-    return copied;
+    const trov::qt::WaitCursor wait;
+    return catalogue_->copyParToTemp(".", archive, parFile);
 }
 
 void CClidlg::writeAnswers(const std::string& command) {

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of trovdesk: every item, flags included, is taken as the
+// The command line of trovdesk: every item, flags included ("-x" gives "x"; an
+// item starting with "/" is an absolute path), is taken as the
 // start project; the last one wins. The shell command stays "new document" and
 // the splash stays on.
 

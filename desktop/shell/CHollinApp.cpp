@@ -2,21 +2,28 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/climate/CliWebServDlg.h"
+#include "desktop/exchange/CFileImport.h"
+#include "desktop/exchange/MissingFileChooser.h"
 #include "desktop/shell/CAboutDlg.h"
 #include "desktop/shell/CCommandLineInfo2.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/CStartScreen.h"
+#include "desktop/shell/CommandIcons.h"
+#include "desktop/shell/HelpKey.h"
 #include "desktop/shell/ExtensionConfig.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/StartupFiles.h"
+#include "desktop/resources/ProgramIcons.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -49,10 +56,13 @@ bool isWritableDir(const std::string& dir) {
     return true;
 }
 
-template <class Doc, class View>
-std::unique_ptr<trov::qt::DocTemplate> makeTemplate(int resource, const char* text) {
+template <class Doc>
+std::unique_ptr<trov::qt::DocTemplate> makeTemplate(int resource, const char* text,
+                                                    trov::qt::DocTemplate::ViewFactory makeView,
+                                                    CChildFrame::Kind kind, CChildFrame::PaneFactory sidePane = {}) {
     return std::make_unique<trov::qt::DocTemplate>(
-        resource, text, [] { return std::make_unique<Doc>(); }, [] { return new View; });
+        resource, text, [] { return std::make_unique<Doc>(); }, std::move(makeView),
+        [kind, sidePane = std::move(sidePane)] { return new CChildFrame(kind, sidePane); });
 }
 
 }  // namespace
@@ -98,16 +108,26 @@ bool CHollinApp::findInstallation() {
 }
 
 void CHollinApp::registerHillslopeTemplate() {
-    docManager_->addDocTemplate(makeTemplate<CHollinDoc, CHollinView>(
-        res::HillslopeDocument, "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document"));
+    docManager_->addDocTemplate(makeTemplate<CHollinDoc>(
+        res::HillslopeDocument, "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document",
+        [this] {
+            auto* view = new CHollinView;
+            view->setStartSettings({startProject_, [] { CSplashWnd::hideIfShown(); }});
+            return view;
+        },
+        CChildFrame::HillslopeKind));
 }
 
 void CHollinApp::registerWatershedTemplates() {
-    docManager_->addDocTemplate(makeTemplate<CWaterDoc, CWaterView>(
-        res::WatershedDocument, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document"));
-    docManager_->addDocTemplate(makeTemplate<CWaterDemDoc, CWaterDemView>(
+    docManager_->addDocTemplate(makeTemplate<CWaterDoc>(
+        res::WatershedDocument, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document",
+        [] { return new CWaterView; }, CChildFrame::WatershedKind,
+        [] { return new PendingSidePane(QStringLiteral("Layout"), 0); }));
+    docManager_->addDocTemplate(makeTemplate<CWaterDemDoc>(
         res::WatershedDemDocument,
-        "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document"));
+        "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document",
+        [] { return new CWaterDemView; }, CChildFrame::DemKind,
+        [] { return new PendingSidePane(QStringLiteral("DEM controls"), 376); }));
 }
 
 Outcome CHollinApp::InitInstance() {
@@ -116,7 +136,19 @@ Outcome CHollinApp::InitInstance() {
     commandLine.parse(arguments_);
     startProject_ = commandLine.startProject();
     CSplashWnd::enable(commandLine.showSplash());
-    if (qApp) qApp->installEventFilter(this);
+    // A missing file a project names is replaced through the data-file import window.
+    installMissingFileChooser([] { CSplashWnd::hideIfShown(); });
+    // The import window's "More Climates" fetches from the climate web service.
+    CFileImport::setClimateWebService([] {
+        CliWebServDlg dialog(QApplication::activeWindow());
+        dialog.exec();
+    });
+    if (qApp) {
+        qApp->installEventFilter(this);
+        // The program's own icon on every window, its child windows and boxes included.
+        QApplication::setWindowIcon(trov::resources::programIcon(QStringLiteral("trovdesk")));
+        useIconTheme();
+    }
 
     if (!findInstallation()) return endAtOnce(-1);
     workingDir_ = installDir_;
@@ -178,6 +210,19 @@ int CHollinApp::ExitInstance() {
 
 bool CHollinApp::eventFilter(QObject* watched, QEvent* event) {
     if (CSplashWnd::preTranslate(event)) return true;
+    // F1 that no widget of a window took on its way up: the window's help topic.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow()) {
+            QWidget* focus = QApplication::focusWidget();
+            const int topic = helpTopicAt(focus && window->isAncestorOf(focus) ? focus : window);
+            if (topic)
+                openHelpTopic(topic);
+            else
+                openHelpContents();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

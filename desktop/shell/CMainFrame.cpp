@@ -15,6 +15,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
+#include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/CStartScreen.h"
@@ -38,7 +39,6 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
-#include "platform/qt/StandardIcons.h"
 #include "platform/qt/View.h"
 
 namespace {
@@ -58,22 +58,12 @@ std::optional<std::string> chooseFile(const char* title, const char* filter, con
     return std::nullopt;
 }
 
-// The style's picture of a command; none for commands shown as text only.
-std::optional<QStyle::StandardPixmap> standardPicture(int id) {
-    switch (id) {
-        case cmd::FileNew: return QStyle::SP_FileIcon;
-        case cmd::FileOpen: return QStyle::SP_DialogOpenButton;
-        case cmd::FileSave: return QStyle::SP_DialogSaveButton;
-        case cmd::HelpFinder: return QStyle::SP_DialogHelpButton;
-        case cmd::DeleteSection: return QStyle::SP_TrashIcon;
-        case cmd::ImportInput: return QStyle::SP_ArrowDown;
-        case cmd::ViewEditInput: return QStyle::SP_FileDialogContentsView;
-        case cmd::Preferences: return QStyle::SP_FileDialogDetailedView;
-        case cmd::RunWatershed: return QStyle::SP_MediaPlay;
-        case cmd::ZoomIn: return QStyle::SP_ArrowUp;
-        case cmd::ZoomOut: return QStyle::SP_ArrowDown;
-        default: return std::nullopt;
-    }
+// A command's text without its key and accelerator marks, for tips and prompts.
+QString plainText(const QString& caption) {
+    QString text = caption.section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    return text;
 }
 
 }  // namespace
@@ -83,10 +73,12 @@ CMainFrame::CMainFrame(CHollinApp& app) : app_(app) {
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea_);
-    // A little smaller than the screen, at its top left corner.
+    // A little smaller than the screen, at its top left corner. The position is
+    // the frame's, so the title bar stays on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        setGeometry(1, 1, s.width() - 50, s.height() - 50);
+        const QRect s = screen->availableGeometry();
+        resize(s.width() - 50, s.height() - 50);
+        move(s.topLeft() + QPoint(1, 1));
     }
     addHandlers();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
@@ -118,6 +110,7 @@ bool CMainFrame::OnCreate() {
     addToolBar(Qt::RightToolBarArea, watershedToolBar_);
     statusBar_ = new CTrovStatusBar(this);
     setStatusBar(statusBar_);
+    setStatusText(QStringLiteral("Ready"));
     CSplashWnd::showSplash(this);
     return true;
 }
@@ -134,6 +127,8 @@ void CMainFrame::showEvent(QShowEvent* event) {
     }
     QMainWindow::showEvent(event);
     ActivateFrame();
+    // The splash came up with the frame, before it was mapped: it stays above.
+    if (CSplashWnd* splash = CSplashWnd::current()) splash->raise();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -164,20 +159,17 @@ QToolBar* CMainFrame::makeToolBar(int resource, const QString& name) {
 QAction* CMainFrame::action(int id) {
     auto it = actions_.find(id);
     if (it != actions_.end()) return it->second;
-    auto* a = new QAction(QString::fromLatin1(commandTip(id)), this);
+    // One text for the menus, the toolbars and the prompts, whichever window is active.
+    const QStringList textAndKey = QString::fromStdString(commandCaption(id)).split(QLatin1Char('\t'));
+    auto* a = new QAction(textAndKey.first(), this);
     a->setObjectName(QStringLiteral("command%1").arg(id));
-    if (const auto picture = standardPicture(id)) a->setIcon(standardIcon(*picture));
-    a->setToolTip(a->text());
+    if (textAndKey.size() > 1) a->setShortcut(QKeySequence(textAndKey[1]));
+    a->setIcon(commandIcon(id, *style()));
+    a->setToolTip(plainText(a->text()));
+    a->setStatusTip(plainText(a->text()));
     connect(a, &QAction::triggered, this, [this, id] { routeCommand(id); });
     actions_[id] = a;
     return a;
-}
-
-QIcon CMainFrame::standardIcon(QStyle::StandardPixmap picture) {
-    // Commands sharing a picture share its icon, and so the sizes read of it.
-    auto it = icons_.find(picture);
-    if (it == icons_.end()) it = icons_.emplace(picture, trov::qt::standardIcon(*style(), picture)).first;
-    return it->second;
 }
 
 QMenu* CMainFrame::menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path) {
@@ -211,11 +203,7 @@ void CMainFrame::showMenu(int resource) {
             for (int i = 0; i < kRecentFileCount; ++i) menu->addAction(action(cmd::FileMru1 + i));
             continue;
         }
-        QAction* a = action(e.id);
-        const QStringList textAndKey = path.mid(cut + 1).split(QLatin1Char('\t'));
-        a->setText(textAndKey.first());
-        if (textAndKey.size() > 1) a->setShortcut(QKeySequence(textAndKey[1]));
-        menu->addAction(a);
+        menu->addAction(action(e.id));
     }
     updateRecentFiles();
 }

@@ -8,9 +8,7 @@
 #include <string>
 
 #include <QMainWindow>
-#include <QIcon>
 #include <QPointer>
-#include <QStyle>
 #include <functional>
 #include <map>
 
@@ -77,7 +75,6 @@ private:
     void showMenu(int resource);
     QMenu* menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path);
     QToolBar* makeToolBar(int resource, const QString& name);
-    QIcon standardIcon(QStyle::StandardPixmap picture);
     trov::qt::CommandTarget* activeView() const;
     trov::qt::CommandTarget* activeDocument() const;
     int activeTemplate() const;
@@ -101,7 +98,6 @@ private:
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* watershedToolBar_ = nullptr;
     std::map<int, QAction*> actions_;
-    std::map<QStyle::StandardPixmap, QIcon> icons_;
     std::map<int, std::function<void()>> handlers_;
     std::map<int, QMenuBar*> menuBars_;
     int currentMenu_ = 0;

@@ -21,6 +21,7 @@ void CSplashWnd::showSplash(QWidget* parent) {
     if (!gEnabled || gSplash) return;
     gSplash = new CSplashWnd(parent);
     gSplash->show();
+    gSplash->raise();
     gSplash->update();
 }
 
@@ -48,7 +49,9 @@ void CSplashWnd::hideIfShown() {
 }
 
 CSplashWnd::CSplashWnd(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(splashPicture()) {
+    // Above the frame and the start screen that come up after it, for its two seconds.
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(splashPicture()) {
     setObjectName(QStringLiteral("splash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::ArrowCursor);

@@ -1,5 +1,7 @@
 #include "desktop/shell/MainMenus.h"
 
+#include <string_view>
+
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 
@@ -122,12 +124,13 @@ constexpr MenuEntry kWatershedMenu[] = {
     {ViewStatusBar, "&View|&Status Bar"},
     {0, "&View"},
     {Preferences, "&View|&Preferences"},
-    {LayoutView, "&View|Layout View"},
     {ZoomIn, "&Options|Zoom In"},
     {ZoomOut, "&Options|Zoom Out"},
     {0, "&Options"},
-    {RunOptions, "&Options|Run Options"},
-    {RunWatershed, "&Options|Run"},
+    {LayoutView, "&Options|Layout View"},
+    {RunWatershed, "&Tools|Run TROV (Total Watershed)"},
+    {RunOptions, "&Tools|TROV Run Options"},
+    {0, "&Tools"},
     {SoilArchiveProgram, "&Tools|Soil Archive Program"},
     {HillslopeWizard, "&Tools|Hillslope Model Wizard"},
     {0, "&Tools"},
@@ -152,36 +155,19 @@ struct Tip {
     const char* text;
 };
 
+// The names of the watershed window's commands (the toolbar's own names for those no menu lists).
 constexpr Tip kTips[] = {
-    {FileNew, "New"},
-    {FileOpen, "Open"},
-    {FileSave, "Save"},
-    {EditCut, "Cut"},
-    {EditCopy, "Copy"},
-    {EditPaste, "Paste"},
-    {DeleteSection, "Delete a soil or management section"},
-    {ImportInput, "Import an input"},
     {ViewEditInput, "View or edit an input"},
-    {OptionMetric, "Metric/English units"},
-    {Preferences, "Preferences"},
-    {InputSelections, "Input selections"},
-    {FilePrint, "Print"},
-    {HelpFinder, "Help topics"},
-    {LayoutView, "Layout view"},
-    {ZoomIn, "Zoom in"},
-    {ZoomOut, "Zoom out"},
-    {Measure, "Measure"},
+    {Measure, "Measure Distances"},
     {PolygonMode, "Polygon mode"},
-    {ManagementLayer, "Management layer"},
-    {SoilLayer, "Soil layer"},
-    {NoLayers, "No layers"},
-    {Shading, "Shading"},
-    {SoilLoss, "Soil loss"},
-    {SedimentYield, "Sediment yield"},
+    {ManagementLayer, "Management Layer"},
+    {SoilLayer, "Soil Layer"},
+    {NoLayers, "Clear Layers"},
+    {Shading, "Erosion Output Layer"},
+    {SoilLoss, "Soil Loss"},
+    {SedimentYield, "Sediment"},
     {Runoff, "Runoff"},
-    {TextOutput, "Text output"},
-    {RunOptions, "Run options"},
-    {RunWatershed, "Run the watershed"},
+    {TextOutput, "TROV Text Output"},
 };
 
 }  // namespace
@@ -207,4 +193,14 @@ const char* commandTip(int id) {
     for (const Tip& t : kTips)
         if (t.id == id) return t.text;
     return "";
+}
+
+std::string commandCaption(int id) {
+    for (int resource : {res::HillslopeDocument, res::WatershedDocument, res::MainFrame})
+        for (const MenuEntry& e : menuResource(resource))
+            if (e.id == id) {
+                const std::string_view path(e.path);
+                return std::string(path.substr(path.rfind('|') + 1));
+            }
+    return commandTip(id);
 }

@@ -4,6 +4,7 @@
 // watershed toolbars, by their resource numbers (desktop/common/ResourceIds.h).
 
 #include <span>
+#include <string>
 
 struct MenuEntry {
     int id;            // 0: separator
@@ -14,5 +15,8 @@ struct MenuEntry {
 std::span<const MenuEntry> menuResource(int resource);
 // The command numbers of a toolbar resource (0 is a separator); empty for an unknown number.
 std::span<const int> toolbarResource(int resource);
-// The text of a command for toolbar tips.
+// The tip of a toolbar command that no menu lists.
 const char* commandTip(int id);
+// The one text of a command, for its menu entry, toolbar button and tip alike: its
+// menu caption with the key after a tab ("&New\tCtrl+N"), else its tip.
+std::string commandCaption(int id);

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "desktop/common/ResourceIds.h"
+
 PendingView::PendingView(QWidget* parent) : trov::qt::View(parent) {
     label_ = new QLabel(this);
     label_->setAlignment(Qt::AlignCenter);
@@ -13,4 +15,13 @@ PendingView::PendingView(QWidget* parent) : trov::qt::View(parent) {
 void PendingView::onInitialUpdate() {
     if (trov::qt::Document* doc = document())
         label_->setText(doc->pathName().empty() ? doc->title() : QString::fromStdString(doc->pathName()));
+}
+
+PendingSidePane::PendingSidePane(const QString& text, int dialog, QWidget* parent) : QWidget(parent) {
+    if (dialog != 0) setObjectName(res::dialogName(dialog));
+    auto* label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
 }

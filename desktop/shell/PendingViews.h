@@ -1,16 +1,15 @@
 #pragma once
-// The documents and views of the three templates until their own windows are
-// built: each window shows the file it was opened on. The hillslope view keeps
-// the entries the shell calls (run, open, project set, watershed, climate labels).
+// The documents and views of the watershed and DEM templates until their own
+// windows are built: each window shows the file it was opened on, beside a side
+// pane that says what it will hold. The hillslope window is its own.
 
+#include "desktop/common/CChildFrame.h"
+#include "desktop/hillslope/CHollinDoc.h"
+#include "desktop/hillslope/CHollinView.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/View.h"
 
 class QLabel;
-
-class CHollinDoc : public trov::qt::Document {
-    Q_OBJECT
-};
 
 // Shows the document's file name.
 class PendingView : public trov::qt::View {
@@ -24,15 +23,12 @@ private:
     QLabel* label_ = nullptr;
 };
 
-class CHollinView : public PendingView {
+// The right-hand pane of a split window until its own is built.
+class PendingSidePane : public QWidget {
     Q_OBJECT
 public:
-    using PendingView::PendingView;
-    void doRun() {}
-    void doFileOpen() {}
-    void doOpenProjectSet() {}
-    void doOpenWatershed() {}
-    void updateClimateLabels() {}
+    // dialog: its resource number, 0 for none yet.
+    PendingSidePane(const QString& text, int dialog, QWidget* parent = nullptr);
 };
 
 class CWaterDoc : public trov::qt::Document {

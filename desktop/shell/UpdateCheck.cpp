@@ -7,6 +7,7 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
+#include "platform/net/HttpClient.h"
 #include "platform/qt/DesktopOpener.h"
 
 namespace {
@@ -15,8 +16,15 @@ constexpr int kReleaseYear = 2012, kReleaseMonth = 6, kReleaseDay = 20;
 constexpr std::size_t kMaxRead = 10000;
 constexpr const char* kCaption = "TROV Update Check";
 
+// One read of at most kMaxRead bytes, as the check always read the file.
+std::optional<std::string> fetchOverHttp(const std::string& url) {
+    const auto address = trov::net::HttpClient::splitUrl(url);
+    if (!address) return std::nullopt;
+    return trov::net::HttpClient().HTTPGetText(*address, kMaxRead);
+}
+
 UpdateFetcher& fetcher() {
-    static UpdateFetcher f;
+    static UpdateFetcher f = fetchOverHttp;
     return f;
 }
 

@@ -9,7 +9,9 @@
 
 // Reads the remote text at a URL; nothing when it cannot be read.
 using UpdateFetcher = std::function<std::optional<std::string>(const std::string& url)>;
-// The fetcher the check uses; without one every check reports that it could not check.
+// Replaces the fetcher the check uses (by default an HTTP GET of at most
+// 10000 bytes) and returns the old one; without one every check reports that
+// it could not check.
 UpdateFetcher setUpdateFetcher(UpdateFetcher fetcher);
 
 // True when the text starts with a "%d-%d-%d" date later than 6-20-2012.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/Files.h"
+
 namespace trov {
 
 namespace {
@@ -18,9 +20,6 @@ public:
     bool askYesNo(const std::string& caption, const std::string& text) override {
         std::fprintf(stderr, "%s: %s (answered no)\n", caption.c_str(), text.c_str());
         return false;
-    }
-    std::optional<std::string> chooseFile(const std::string&, const std::string&) override {
-        return std::nullopt;
     }
 };
 
@@ -45,6 +44,8 @@ Reporter* setReporter(Reporter* r) {
 void Reporter::console(const std::string& text, ConsoleStream stream) {
     std::fputs(text.c_str(), stream == ConsoleStream::Error ? stderr : stdout);
 }
+
+std::optional<std::string> Reporter::chooseDataFile(const DataFileRequest&) { return std::nullopt; }
 
 void console(std::string_view text, ConsoleStream stream) { reporter().console(std::string(text), stream); }
 
@@ -79,9 +80,8 @@ bool ConsoleReporter::askYesNo(const std::string& caption, const std::string& te
     printMessage(caption, text);
     return false;
 }
-std::optional<std::string> ConsoleReporter::chooseFile(const std::string& caption,
-                                                       const std::string& missingPath) {
-    printMessage(caption, missingPath);
+std::optional<std::string> ConsoleReporter::chooseDataFile(const DataFileRequest& request) {
+    printMessage(request.prompt, joinPath(request.initialFolder, request.fileMask));
     return std::nullopt;
 }
 
@@ -102,9 +102,8 @@ bool RecordingReporter::askYesNo(const std::string& caption, const std::string& 
     yesNoAnswers_.erase(yesNoAnswers_.begin());
     return a;
 }
-std::optional<std::string> RecordingReporter::chooseFile(const std::string& caption,
-                                                         const std::string& missingPath) {
-    entries_.push_back({Kind::ChooseFile, caption, missingPath});
+std::optional<std::string> RecordingReporter::chooseDataFile(const DataFileRequest& request) {
+    entries_.push_back({Kind::ChooseFile, request.prompt, joinPath(request.initialFolder, request.fileMask)});
     if (fileAnswers_.empty()) return std::nullopt;
     auto a = fileAnswers_.front();
     fileAnswers_.erase(fileAnswers_.begin());

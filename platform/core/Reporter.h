@@ -13,6 +13,14 @@ namespace trov {
 // Where a console line goes.
 enum class ConsoleStream { Out, Error };
 
+// A data file to choose from a folder and its subfolders: the folder shown, the
+// files offered ("*.sol") and the chooser's title.
+struct DataFileRequest {
+    std::string initialFolder;
+    std::string fileMask;
+    std::string prompt;
+};
+
 class Reporter {
 public:
     virtual ~Reporter() = default;
@@ -28,9 +36,10 @@ public:
     virtual void infoBox(const std::string& caption, const std::string& text) = 0;
     // A yes/no question; true for yes.
     virtual bool askYesNo(const std::string& caption, const std::string& text) = 0;
-    // Asks for a replacement of a missing file; nothing when the user declines.
-    virtual std::optional<std::string> chooseFile(const std::string& caption,
-                                                  const std::string& missingPath) = 0;
+    // Lets the user choose a data file: its path relative to the request's
+    // initial folder (subfolders included), nothing when the user cancels.
+    // Without a chooser of its own a reporter answers nothing.
+    virtual std::optional<std::string> chooseDataFile(const DataFileRequest& request);
 };
 
 // The process-wide reporter. Without one installed, reports go to standard error
@@ -54,8 +63,7 @@ public:
     int errorBoxWithCode(const std::string& caption, const std::string& text, int code) override;
     void infoBox(const std::string& caption, const std::string& text) override;
     bool askYesNo(const std::string& caption, const std::string& text) override;
-    std::optional<std::string> chooseFile(const std::string& caption,
-                                          const std::string& missingPath) override;
+    std::optional<std::string> chooseDataFile(const DataFileRequest& request) override;
 };
 
 // Records every report; questions take their answers from a queue (no when empty).
@@ -80,8 +88,8 @@ public:
     int errorBox(const std::string& caption, const std::string& text) override;
     void infoBox(const std::string& caption, const std::string& text) override;
     bool askYesNo(const std::string& caption, const std::string& text) override;
-    std::optional<std::string> chooseFile(const std::string& caption,
-                                          const std::string& missingPath) override;
+    // Recorded with the prompt as caption and the initial folder joined with the mask as text.
+    std::optional<std::string> chooseDataFile(const DataFileRequest& request) override;
 
     // Console text is kept apart from the boxes and questions, in order.
     void console(const std::string& text, ConsoleStream stream) override;
@@ -90,6 +98,7 @@ public:
     std::string consoleText(ConsoleStream stream = ConsoleStream::Out) const;
 
     void answerYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
+    // The next data file chosen, relative to the request's folder; nothing for Cancel.
     void answerFile(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
 
     const std::vector<Entry>& entries() const { return entries_; }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -31,10 +32,28 @@ void initialiseOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+}  // namespace
+
+// Keeps the body up to the answer's limit; taking less than was offered makes
+// libcurl end the transfer there.
+std::size_t HttpClient::appendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* answer = static_cast<Answer*>(target);
+    const std::size_t offered = size * count;
+    if (answer->maxBytes == 0) {
+        answer->body.append(data, offered);
+        return offered;
+    }
+    const std::size_t room = answer->maxBytes - answer->body.size();
+    if (offered <= room) {
+        answer->body.append(data, offered);
+        return offered;
+    }
+    answer->body.append(data, room);
+    answer->cut = true;
+    return 0;
 }
+
+namespace {
 
 // A status other than 200 shows the Part's boxes: "1" when no status could be
 // read at all, then "2".
@@ -49,9 +68,11 @@ bool isOk(long status, const char* text) {
 
 HttpClient::HttpClient(std::chrono::milliseconds timeLimit) : timeLimit_(timeLimit) {}
 
-HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std::string* postBody) const {
+HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std::string* postBody,
+                                        std::size_t maxBytes) const {
     initialiseOnce();
     Answer answer;
+    answer.maxBytes = maxBytes;
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl) return answer;
     CURL* c = curl.get();
@@ -70,7 +91,7 @@ HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     if (timeLimit_.count() > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit_.count()));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
     auto addHeader = [&headers](const char* h) { headers.reset(curl_slist_append(headers.release(), h)); };
@@ -86,7 +107,8 @@ HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
-    answer.exchanged = curl_easy_perform(c) == CURLE_OK;
+    const CURLcode done = curl_easy_perform(c);
+    answer.exchanged = done == CURLE_OK || (done == CURLE_WRITE_ERROR && answer.cut);
     if (answer.exchanged) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
     return answer;
 }
@@ -103,6 +125,13 @@ bool HttpClient::HTTPGetFile(const ServiceAddress& from, const std::filesystem::
     Answer answer = exchange(from, nullptr);
     if (!answer.exchanged || !isOk(answer.status, "Error HTTPGetFile")) return false;
     return writeFileSafely(fileName, linesWithExtra(answer.body, extraText, lineNumber));
+}
+
+std::optional<std::string> HttpClient::HTTPGetText(const ServiceAddress& from, std::size_t maxBytes) const {
+    if (maxBytes == 0) return std::string();
+    Answer answer = exchange(from, nullptr, maxBytes);
+    if (!answer.exchanged || answer.status != 200) return std::nullopt;
+    return std::move(answer.body);
 }
 
 }  // namespace trov::net

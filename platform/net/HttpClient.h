@@ -43,13 +43,22 @@ public:
     bool HTTPGetFile(const ServiceAddress& from, const std::filesystem::path& fileName,
                      std::string_view extraText = {}, int lineNumber = 0) const;
 
+    // GETs the address and gives at most `maxBytes` of the body as it came (a
+    // longer body is cut there and its transfer ended). Nothing, and no box,
+    // when the exchange fails or the status is not 200.
+    std::optional<std::string> HTTPGetText(const ServiceAddress& from, std::size_t maxBytes) const;
+
 private:
     struct Answer {
         bool exchanged = false;  // false: the connection or transfer failed
         long status = 0;
         std::string body;
+        std::size_t maxBytes = 0;  // 0: the whole body
+        bool cut = false;          // the body reached maxBytes and the transfer was ended
     };
-    Answer exchange(const ServiceAddress& address, const std::string* postBody) const;
+    static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target);
+    // maxBytes as in Answer.
+    Answer exchange(const ServiceAddress& address, const std::string* postBody, std::size_t maxBytes = 0) const;
 
     std::chrono::milliseconds timeLimit_;
 };

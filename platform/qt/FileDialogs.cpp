@@ -5,15 +5,29 @@
 
 namespace trov::qt {
 
+namespace {
+
+// Qt's form of a pattern list: blank-separated, and "all files" without the dot a Windows "*.*" has.
+QString qtPatterns(QString patterns) {
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    return patterns;
+}
+
+}  // namespace
+
 QStringList qtFiltersFromWindows(const QString& filter) {
     QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) break;
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        const QString& label = parts[i];
+        if (label.isEmpty()) break;
+        // A label that ends in its patterns is shown once; Qt reads the patterns from that last bracket.
+        const qsizetype open = label.lastIndexOf(QLatin1Char('('));
+        if (open >= 0 && label.endsWith(QLatin1Char(')')))
+            out << label.left(open + 1) + qtPatterns(label.mid(open + 1, label.size() - open - 2)) + QLatin1Char(')');
+        else
+            out << QStringLiteral("%1 (%2)").arg(label, qtPatterns(parts[i + 1]));
     }
     return out;
 }

@@ -20,7 +20,8 @@ struct FileDialogOptions {
     QWidget* parent = nullptr;
 };
 
-// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||" -> {"Text Files (*.txt) (*.txt)", "All Files (*.*) (*)"}.
+// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||" -> {"Text Files (*.txt)", "All Files (*)"}; a label
+// without its patterns gets them added: "Slopes|*.slp||" -> {"Slopes (*.slp)"}.
 QStringList qtFiltersFromWindows(const QString& filter);
 
 std::optional<QString> chooseOpenFile(const FileDialogOptions& options);

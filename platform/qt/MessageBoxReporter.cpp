@@ -1,9 +1,10 @@
 #include "platform/qt/MessageBoxReporter.h"
 
-#include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
-#include "platform/qt/FileDialogs.h"
+#include <utility>
 
 namespace trov::qt {
 
@@ -11,10 +12,29 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+DataFileChooser& installedChooser() {
+    static DataFileChooser chooser;
+    return chooser;
+}
+
+// Room in a title bar besides the caption: the window manager's buttons and margins.
+constexpr int kTitleBarExtra = 140;
+
+// A box wide enough for its caption as well as its text.
+int execBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+            QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons);
+    const int wanted = box.fontMetrics().horizontalAdvance(caption) + kTitleBarExtra;
+    // The box sizes itself to its text; a spanning spacer is the hold its layout honours.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box.exec();
+}
+
 int showBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
             QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, q(caption), q(text), buttons);
-    return box.exec();
+    return execBox(icon, q(caption), q(text), buttons);
 }
 
 }  // namespace
@@ -31,20 +51,22 @@ bool MessageBoxReporter::askYesNo(const std::string& caption, const std::string&
     return showBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<std::string> MessageBoxReporter::chooseFile(const std::string& caption,
-                                                          const std::string& missingPath) {
-    const QFileInfo missing(q(missingPath));
-    FileDialogOptions options;
-    options.title = q(caption);
-    options.initialPath = missing.absoluteFilePath();
-    options.filter = QStringLiteral("%1 (*.%2)").arg(missing.suffix().toUpper(), missing.suffix());
-    if (auto chosen = chooseOpenFile(options)) return chosen->toStdString();
+std::optional<std::string> MessageBoxReporter::chooseDataFile(const DataFileRequest& request) {
+    return chooseWithInstalledChooser(request);
+}
+
+DataFileChooser setDataFileChooser(DataFileChooser chooser) {
+    std::swap(installedChooser(), chooser);
+    return chooser;
+}
+
+std::optional<std::string> chooseWithInstalledChooser(const DataFileRequest& request) {
+    if (const DataFileChooser& chooser = installedChooser()) return chooser(request);
     return std::nullopt;
 }
 
 Answer askYesNoCancel(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (execBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
         default: return Answer::Cancel;

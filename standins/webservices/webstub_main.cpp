@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "ClimateService.h"
 #include "Conversion.h"
 #include "Failure.h"
 #include "SoilService.h"
@@ -25,6 +26,7 @@ constexpr const char* kUsage =
     "  POST .../services/trov/convert           management conversion; files under /results/<n>\n"
     "  POST .../services/data/soils             soil survey queries pedexsurveys, pedexscounty, pedexcomps\n"
     "  POST .../cloud-soils/d/trovsoilinput/2.0 a component's soil file (cokey)\n"
+    "  POST .../services/pluvex/climate         a climate file for a point (trov.cli, trov.par)\n"
     "  GET  .../updates/latest.txt              the update check's text (?date= sets the date)\n"
     "Failures: a request's query \"fail=MODE\", else --fail MODE for every request. Modes:\n"
     "  http500 badjson Failed FAILED failed noresult badentry dotdot slash file404 filedrop slow drop\n"
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
     webstub::addConversion(server, ctx);
     webstub::addSoilService(server, ctx);
     webstub::addUpdateText(server, ctx);
+    webstub::addClimateService(server, ctx);
     const int port = o.port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", o.port) ? o.port : -1);
     if (port <= 0) {
         std::cerr << "trovwebstub: cannot listen on 127.0.0.1:" << o.port << "\n";

@@ -165,12 +165,22 @@ TEST(Runhost, FailuresAreToldAndLeaveNoResultFile) {
 
 TEST(Runhost, BadCommandLinesAndWorkingDirectories) {
     FlatWork work = cornSoybean();
-    const Outcome usage = runCommand({kRunhost, work.path(), work.project(), work.path("result.txt")}, work.path());
-    EXPECT_EQ(usage.exitCode, 255);  // -1
-    EXPECT_TRUE(usage.inOrder({"runhost\n", "Usage: trovserv workingDirectory projectFile resultFile trovexecutable "
-                                            "calibration {calibrationTol}\n",
-                               "argc: 4\n", kRunhost + "\n"}));
-    EXPECT_FALSE(usage.has("Finished"));
+    // The calibration flag is required: four arguments after the program name are too few.
+    const std::vector<std::string> required{kRunhost, work.path(), work.project(), work.path("result.txt"),
+                                            "trov_2024"};
+    for (std::size_t count : {required.size() - 1, required.size()}) {
+        const std::vector<std::string> args(required.begin(), required.begin() + static_cast<std::ptrdiff_t>(count));
+        const Outcome usage = runCommand(args, work.path());
+        EXPECT_EQ(usage.exitCode, 255) << count;  // -1
+        std::vector<std::string> lines{"runhost\n",
+                                       "Usage: trovserv workingDirectory projectFile resultFile trovexecutable "
+                                       "calibration {calibrationTol}\n",
+                                       "argc: " + std::to_string(count) + "\n"};
+        for (const std::string& a : args) lines.push_back(a + "\n");
+        EXPECT_TRUE(usage.inOrder(lines)) << usage.console;
+        EXPECT_FALSE(usage.has("Finished")) << count;
+        EXPECT_FALSE(usage.has("-----Program arguments")) << count;
+    }
 
     const Outcome noWork =
         runCommand({kRunhost, work.path("no/such/folder"), work.project(), work.path("result.txt"), "trov_2024", "0"},

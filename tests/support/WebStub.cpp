@@ -86,6 +86,7 @@ std::string WebStub::urlTable(std::string_view query) const {
     const std::string q = query.empty() ? "" : "?" + std::string(query);
     return "cloud-trov = \"" + serviceUrl("/services/trov/convert") + q + "\"\n" +
            "cloud-trov-data = \"" + serviceUrl("/services/data/soils") + q + "\"\n" +
+           "cloud-trov-soilinput = \"" + serviceUrl("/cloud-soils/d/trovsoilinput/2.0") + q + "\"\n" +
            "trov-updates-txt = \"" + serviceUrl("/updates/latest.txt") + "\"\n";
 }
 

@@ -27,7 +27,7 @@ public:
     std::string serviceUrl(std::string_view path) const { return url("/cloud.trovmodel.gov" + std::string(path)); }
 
     // A "urls.txt" whose services point at the stand-in; the query (e.g.
-    // "fail=badjson") is added to the conversion and soil data addresses.
+    // "fail=badjson") is added to the conversion, soil data and soil input addresses.
     std::string urlTable(std::string_view query = {}) const;
 
     struct Request {

@@ -30,7 +30,6 @@ public:
     int errorBox(const std::string&, const std::string&) override { return 0; }
     void infoBox(const std::string&, const std::string&) override {}
     bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
 
 private:
     trov::Reporter* previous_;

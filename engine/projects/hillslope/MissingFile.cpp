@@ -1,7 +1,6 @@
 #include "engine/projects/hillslope/MissingFile.h"
 
 #include <array>
-#include <filesystem>
 
 #include "engine/config/text/FileNameMap.h"
 #include "platform/core/Files.h"
@@ -44,11 +43,13 @@ bool chooseMissingFile(const std::string& startFolder, std::string_view pattern,
     }
     text += "\n\nDo you want to choose an alternate file and continue loading the project?";
     if (!trov::askYesNo("Project refers to a file that does not exist", text)) return false;
-    // The chooser opens in the start folder, offering files of the missing one's kind.
-    const std::string name = std::filesystem::path(trov::normalizeSeparators(path)).filename().string();
-    auto chosen = trov::reporter().chooseFile(title, trov::joinPath(startFolder, name));
+    const std::string folder = trov::normalizeSeparators(startFolder);
+    auto chosen = trov::reporter().chooseDataFile({folder, std::string(pattern), title});
+    // Cancel leaves the caller's path as it was.
     if (!chosen) return false;
-    if (gFileNameMap) gFileNameMap->add(path, *chosen);
-    path = *chosen;
+    // The chosen file is relative to the folder and keeps its subfolders.
+    const std::string replacement = trov::joinPath(folder, *chosen);
+    if (gFileNameMap) gFileNameMap->add(path, replacement);
+    path = replacement;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QMdiArea>
@@ -11,12 +12,14 @@
 #include "desktop/common/CWinterProcDlg2.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CMainFrame.h"
+#include "desktop/shell/CStartScreen.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/ZipTestSupport.h"
 #include "engine/config/session/Configuration.h"
 #include "platform/qt/DocManager.h"
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/RecentFileList.h"
 
@@ -50,6 +53,24 @@ ModalDriver::Handler chooseFolder(const std::string& folder) {
         static_cast<QDialog*>(dialog)->accept();
     };
 }
+
+// Records the help pages opened instead of handing them to the desktop.
+class HelpPages {
+public:
+    HelpPages()
+        : previous_(trov::qt::setUrlOpener([this](const QUrl& url) {
+              names_ << QFileInfo(url.toLocalFile()).fileName();
+              return true;
+          })) {}
+    ~HelpPages() { trov::qt::setUrlOpener(previous_); }
+    HelpPages(const HelpPages&) = delete;
+    HelpPages& operator=(const HelpPages&) = delete;
+    const QStringList& names() const { return names_; }
+
+private:
+    QStringList names_;
+    trov::qt::UrlOpener previous_;
+};
 
 }  // namespace
 
@@ -97,7 +118,8 @@ TEST_F(CHollinAppTest, TheLastCommandLineItemIsTheStartProject) {
         std::vector<std::string> args;
         std::string project;
     };
-    for (const Case& c : {Case{{"a.prj", "b.prj"}, "b.prj"}, Case{{"/p", "x.prj"}, "x.prj"}, Case{{}, ""}}) {
+    for (const Case& c : {Case{{"a.prj", "b.prj"}, "b.prj"}, Case{{"/p", "x.prj"}, "x.prj"}, Case{{"-p"}, "p"},
+                        Case{{"/home/a/b.prj"}, "/home/a/b.prj"}, Case{{}, ""}}) {
         CHollinApp parsed(programPath(), c.args);
         ASSERT_TRUE(runs(parsed.InitInstance()));
         EXPECT_EQ(parsed.startProject(), c.project);
@@ -213,17 +235,55 @@ TEST_F(CHollinAppTest, TheStartScreenShowsWhenTheProfileAsksForIt) {
 }
 
 TEST_F(CHollinAppTest, HelpLeavesTheWorkingDirectoryCurrentAndSaysWhenItIsMissing) {
+    fs::remove_all(install / "trovdesk" / "trovdesk_help");
     ASSERT_TRUE(runs(start()));
     app->openHelpTopic(res::dialogHelpTopic(res::StartScreenDialog));
     EXPECT_EQ(fs::current_path(), install.path());
     EXPECT_TRUE(rec.hasError("Error: Help not found", "Could not find Help file: " + (install / "trovdesk" / "trovdesk_help").string()));
 }
 
+// The installation's help: the index names the windows and links their topic pages.
+TEST_F(CHollinAppTest, TheShippedHelpHasAPagePerWindowTopicAndAnIndexOfThem) {
+    const fs::path help = install / "trovdesk" / "trovdesk_help";
+    const std::string index = readText(help / "index.html");
+    for (int topic : {res::dialogHelpTopic(res::StartScreenDialog), res::dialogHelpTopic(res::WinterProcessesDialog),
+                      131173, 131282, 135181}) {
+        SCOPED_TRACE(topic);
+        EXPECT_TRUE(fs::is_regular_file(help / (std::to_string(topic) + ".html")));
+        EXPECT_NE(index.find("href=\"" + std::to_string(topic) + ".html\""), std::string::npos);
+    }
+    EXPECT_NE(readText(help / "131289.html").find("Welcome to TROV for Windows"), std::string::npos);
+}
+
 TEST_F(CHollinAppTest, DialogHelpGoesThroughTheApplication) {
     ASSERT_TRUE(runs(start()));
     rec.clear();
+    const HelpPages pages;
     CWinterProcDlg2 winter;
     winter.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
     EXPECT_EQ(fs::current_path(), install.path());
-    EXPECT_TRUE(rec.hasError("Error: Help not found"));
+    EXPECT_TRUE(rec.errors().empty());
+    EXPECT_EQ(pages.names(), QStringList{"131474.html"});
+}
+
+// F1 opens the help topic of the window it is pressed in; a window without one opens the contents.
+TEST_F(CHollinAppTest, F1OpensTheTopicOfTheActiveWindow) {
+    ASSERT_TRUE(runs(start()));
+    CSplashWnd::hideIfShown();
+    const HelpPages pages;
+    CMainFrame* frame = app->mainFrame();
+    frame->activateWindow();
+    qt_testing::keyClick(frame, Qt::Key_F1);  // the hillslope window is active
+
+    modals.then([](QWidget* w) {
+        qt_testing::keyClick(w, Qt::Key_F1);
+        ModalDriver::reject(w);
+    });
+    CStartScreen screen(frame);
+    screen.exec();
+
+    QDialog plain;
+    qt_testing::keyClick(&plain, Qt::Key_F1);
+    EXPECT_EQ(pages.names(), (QStringList{"131173.html", "131289.html", "index.html"}));
+    EXPECT_TRUE(rec.errors().empty());
 }

@@ -106,9 +106,14 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
 }
 
 TEST_F(CMainFrameTest, FileNewOpensTheTemplateProjectAndItJoinsTheRecentFiles) {
+    // The start window holds the default project, which is the template as well.
+    app->docManager().closeAllDocuments();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frame->mdiArea()->subWindowList().empty());
     frame->routeCommand(cmd::FileNew);
     const std::string expected = gDirectories.getProjectsDir() + "/default.prj";
-    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 2);
+    ASSERT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().text;
     ASSERT_FALSE(app->recentFiles().files().empty());
     EXPECT_EQ(app->recentFiles().files().front(), expected);
     EXPECT_TRUE(frame->action(cmd::FileMru1)->isVisible());
@@ -121,6 +126,7 @@ TEST_F(CMainFrameTest, DatabaseMaintenanceWaitsUntilEveryProjectWindowIsClosed) 
 }
 
 TEST_F(CMainFrameTest, AMissingSoilImportLibraryIsReported) {
+    std::filesystem::remove(install / "trovdesk" / "profimport.so");
     runSoilDatabaseImport((install / "data" / "soils" / "gleba.mdb").string());
     EXPECT_TRUE(rec.hasError("Can't Open Database", "Could not find profimport.dll"));
 }

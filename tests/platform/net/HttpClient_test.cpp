@@ -154,6 +154,7 @@ TEST_F(SelfSigned, HttpsIsTlsAndTheServerMustBeVerified) {
     EXPECT_EQ(HttpClient().HTTPPost(plain.address("/", "https"), "{}", ""), "");
     EXPECT_EQ(HttpClient().HTTPPost(tls.address("/", "https"), "{}", ""), "");
     EXPECT_FALSE(HttpClient().HTTPGetFile(tls.address("/f", "https"), dir / "f.txt"));
+    EXPECT_FALSE(HttpClient().HTTPGetText(tls.address("/f", "https"), 100));
     EXPECT_TRUE(plain.seen().empty());
     EXPECT_TRUE(tls.seen().empty());
     EXPECT_FALSE(fs::exists(dir / "f.txt"));

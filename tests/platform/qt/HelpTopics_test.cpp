@@ -40,9 +40,10 @@ TEST(FileDialogs, WindowsFiltersBecomeQtFilters) {
         QStringList qt;
     };
     const Case cases[] = {
-        {"TROV Project Files(*.prj)|*.prj||", {"TROV Project Files(*.prj) (*.prj)"}},
-        {"TROV Watershed Files(*.prw;*.prd)|*.prw;*.prd||", {"TROV Watershed Files(*.prw;*.prd) (*.prw *.prd)"}},
-        {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", {"Text Files (*.txt) (*.txt)", "All Files (*.*) (*)"}},
+        {"TROV Project Files(*.prj)|*.prj||", {"TROV Project Files(*.prj)"}},
+        {"TROV Watershed Files(*.prw;*.prd)|*.prw;*.prd||", {"TROV Watershed Files(*.prw *.prd)"}},
+        {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", {"Text Files (*.txt)", "All Files (*)"}},
+        {"Slope Files|*.slp||", {"Slope Files (*.slp)"}},
         {"", {}},
         {"Unpaired", {}},
     };

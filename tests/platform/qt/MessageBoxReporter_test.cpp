@@ -37,3 +37,20 @@ TEST(MessageBoxReporter, ShowsBoxesWithTheirCaptionTextAndButtons) {
     EXPECT_EQ(driver.handled(), 4);
     trov::setReporter(previous);
 }
+
+// A short text under a long caption: the box is widened so its title bar can show the caption.
+TEST(MessageBoxReporter, BoxesAreWideEnoughForTheirCaption) {
+    qt_testing::ModalDriver driver;
+    MessageBoxReporter boxes;
+    trov::Reporter* previous = trov::setReporter(&boxes);
+    const QString caption = QStringLiteral("TROV Directories Being Used");
+    int width = 0, captionWidth = 0;
+    driver.then([&](QWidget* w) {
+        width = w->width();
+        captionWidth = w->fontMetrics().horizontalAdvance(caption);
+        qobject_cast<QMessageBox*>(w)->accept();
+    });
+    trov::showInfoBox(caption.toStdString(), "/a\n/a");
+    EXPECT_GT(width, captionWidth + 100);
+    trov::setReporter(previous);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "engine/config/databases/DatabaseTestSupport.h"
@@ -10,6 +11,7 @@
 #include "engine/projects/hillslope/MissingFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/hillslope/ProjectTestSupport.h"
+#include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +85,7 @@ TEST(MissingFile, TheSubstitutionTableAnswersOnceTheUserHasChosen) {
     gFileNameMap = std::make_unique<FileNameMap>();
     rec.clear();
     rec.answerYesNo(true);
-    rec.answerFile(std::string("/data/soils/other.sol"));
+    rec.answerFile(std::string("other.sol"));
     EXPECT_TRUE(chooseMissingFile("/data/soils", "*.sol", path));
     EXPECT_EQ(path, "/data/soils/other.sol");
     // A second reference to the same missing file is replaced without asking.
@@ -93,4 +95,33 @@ TEST(MissingFile, TheSubstitutionTableAnswersOnceTheUserHasChosen) {
     EXPECT_EQ(again, "/data/soils/other.sol");
     EXPECT_TRUE(rec.empty());
     gFileNameMap.reset();
+}
+
+TEST(MissingFile, TheChooserOpensInTheStartFolderAndItsAnswerKeepsSubfolders) {
+    struct Case {
+        const char* folder;
+        const char* pattern;
+        std::optional<std::string> chosen;
+        const char* path;  // afterwards
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"/data/slopes/", "*.slp", std::string("a/b/hill.slp"), "/data/slopes/a/b/hill.slp",
+         "Select a slope file:"},
+        {"\\data\\climates", "*.cli", std::string("x.cli"), "/data/climates/x.cli", "Select a climate file:"},
+        // Cancel leaves the caller's path alone, never a folder in its place.
+        {"/data/managements", "*.rot", std::nullopt, "/gone/missing", "Select a management file:"},
+    };
+    for (const Case& c : cases) {
+        trov::RecordingReporter rec;
+        rec.answerYesNo(true);
+        rec.answerFile(c.chosen);
+        std::string path = "/gone/missing";
+        EXPECT_EQ(chooseMissingFile(c.folder, c.pattern, path), c.chosen.has_value()) << c.pattern;
+        EXPECT_EQ(path, c.path) << c.pattern;
+        ASSERT_EQ(rec.entries().size(), 2u);
+        EXPECT_EQ(rec.entries()[1].kind, trov::RecordingReporter::Kind::ChooseFile);
+        EXPECT_EQ(rec.entries()[1].caption, c.prompt);
+        EXPECT_EQ(rec.entries()[1].text, trov::joinPath(trov::normalizeSeparators(c.folder), c.pattern));
+    }
 }

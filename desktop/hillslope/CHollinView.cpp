@@ -1,0 +1,322 @@
+#include "desktop/hillslope/CHollinView.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+#include "desktop/common/AppServices.h"
+#include "desktop/common/CMultiSubCombo.h"
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/CHollinDoc.h"
+#include "desktop/hillslope/HillslopeStartPath.h"
+#include "desktop/plotting/GraphOutputHolder.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
+#include "engine/inputs/Slope.h"
+#include "engine/projects/hillslope/MissingFile.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+template <class Widget>
+Widget* named(Widget* widget, int control) {
+    widget->setObjectName(res::controlName(control));
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* text, int control, bool enabled = true) {
+    auto* b = named(new QPushButton(QString::fromLatin1(text), parent), control);
+    b->setEnabled(enabled);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* text, int control) {
+    return named(new QLabel(QString::fromLatin1(text), parent), control);
+}
+
+}  // namespace
+
+CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_(std::make_unique<GraphOutputHolder>()) {
+    setObjectName(res::dialogName(101));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    if (const Configuration* config = gConfiguration) {
+        metric_ = config->isMetric();
+        threeD_ = config->is3D();
+        erosion_ = config->getErosion();
+        grid_ = config->getGrid();
+        showModelWindow_ = config->getTrovDos();
+        showGeneratorWindow_ = config->getPluvexDos();
+        inputSelections_ = config->getAeolaView();
+        limits_ = {config->getLimitRed(), config->getValueRed(), config->getLimitGreen(), config->getValueGreen()};
+    }
+    editIcon_ = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    createControls();
+    connectControls();
+}
+
+CHollinView::~CHollinView() = default;
+
+void CHollinView::createControls() {
+    drawingFrame_ = named(new QFrame(this), DrawingFrame);
+    drawingFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The picture is the view's own painting; the frame only borders it.
+    drawingFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    soilLossGraphButton_ = button(this, "Soil Loss Graph", SoilLossGraphButton, false);
+    graphicalOutputButton_ = button(this, "Graphical Output", GraphicalOutputButton, false);
+    returnPeriodsButton_ = button(this, "Return Periods", ReturnPeriodsButton, false);
+    textOutputButton_ = button(this, "Text Output", TextOutputButton, false);
+    runOptionsButton_ = button(this, "Run Options", RunOptionsButton);
+    runButton_ = button(this, "Run", RunButton);
+    exaggerationEdit_ = named(new QSpinBox(this), ExaggerationEdit);
+    exaggerationEdit_->setRange(1, 1);
+    exaggerationEdit_->setSuffix(QStringLiteral(" x"));
+    exaggerationEdit_->setToolTip(QStringLiteral("Vertical exaggeration"));
+
+    summaryGrid_ = named(new trov::qt::GridCtrl(this), SummaryGrid);
+    managementGrid_ = named(new trov::qt::GridCtrl(this), ManagementGrid);
+    soilGrid_ = named(new trov::qt::GridCtrl(this), SoilGrid);
+    for (trov::qt::GridCtrl* g : {summaryGrid_, managementGrid_, soilGrid_}) g->hide();
+
+    regionInfo_ = named(new QGroupBox(QStringLiteral("Region Info"), this), RegionInfoGroup);
+    slopeFileLabel_ = label(regionInfo_, "Slope File:", SlopeFileLabel);
+    climateFileLabel_ = label(regionInfo_, "Climate File:", ClimateFileLabel);
+    stateLabel_ = label(regionInfo_, "State:", StateLabel);
+    stationLabel_ = label(regionInfo_, "Station", StationLabel);
+    stationLabel_->setWordWrap(true);
+    commentsLabel_ = label(regionInfo_, "Comments:", CommentsLabel);
+    slopeCombo_ = named(new CMultiSubCombo(regionInfo_), SlopeCombo);
+    climateCombo_ = named(new CMultiSubCombo(regionInfo_), ClimateCombo);
+    comments_ = named(new QPlainTextEdit(regionInfo_), CommentsEdit);
+    const auto details = [this](const char* text, int control) {
+        auto* b = named(new QToolButton(regionInfo_), control);
+        b->setIcon(editIcon_);
+        b->setToolTip(QString::fromLatin1(text));
+        b->setText(QString::fromLatin1(text));
+        b->setFixedSize(25, 25);
+        return b;
+    };
+    slopeDetails_ = details("Slope Details", SlopeDetailsButton);
+    climateDetails_ = details("Climate Details", ClimateDetailsButton);
+
+    auto* panel = new QVBoxLayout(regionInfo_);
+    const auto comboRow = [panel](QWidget* combo, QWidget* detailsButton) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(combo, 1);
+        row->addWidget(detailsButton);
+        panel->addLayout(row);
+    };
+    panel->addWidget(slopeFileLabel_);
+    comboRow(slopeCombo_, slopeDetails_);
+    panel->addSpacing(8);
+    panel->addWidget(climateFileLabel_);
+    comboRow(climateCombo_, climateDetails_);
+    panel->addWidget(stateLabel_);
+    panel->addWidget(stationLabel_);
+    panel->addSpacing(8);
+    panel->addWidget(commentsLabel_);
+    panel->addWidget(comments_, 1);
+    regionInfo_->hide();
+}
+
+void CHollinView::connectControls() {
+    connect(runButton_, &QPushButton::clicked, this, [this] { doRun(); });
+    connect(textOutputButton_, &QPushButton::clicked, this, [this] { OnTextOutput(); });
+    connect(runOptionsButton_, &QPushButton::clicked, this, [this] { OnRunOptions(); });
+    connect(graphicalOutputButton_, &QPushButton::clicked, this, [this] { OnGraphicalOutput(); });
+    connect(soilLossGraphButton_, &QPushButton::clicked, this, [this] { OnSoilLossGraph(); });
+    connect(returnPeriodsButton_, &QPushButton::clicked, this, [this] { onCommand(cmd::ReturnPeriods); });
+    connect(slopeDetails_, &QToolButton::clicked, this, [this] { OnSlopeDetails(); });
+    connect(climateDetails_, &QToolButton::clicked, this, [this] { OnClimateDetails(); });
+    connect(slopeCombo_, &QComboBox::activated, this, [this] { OnSlopeComboCloseUp(); });
+    connect(climateCombo_, &QComboBox::activated, this, [this] { OnClimateComboCloseUp(); });
+    connect(comments_, &QPlainTextEdit::textChanged, this, [this] { OnCommentsChanged(); });
+    connect(exaggerationEdit_, &QSpinBox::valueChanged, this, [this](int value) { exaggeration_ = value; });
+}
+
+CHollinDoc* CHollinView::GetDocument() const { return dynamic_cast<CHollinDoc*>(document()); }
+
+project* CHollinView::getProject() const {
+    if (openFailed_) return nullptr;
+    const CHollinDoc* doc = GetDocument();
+    return doc ? doc->getProject() : nullptr;
+}
+
+// ---- opening ----
+
+void CHollinView::onInitialUpdate() {
+    if (!openProject()) {
+        openFailed_ = true;
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->hide();
+        invalidate();
+        return;
+    }
+    project& hillslope = *getProject();
+    if (metric_)
+        hillslope.setMetric();
+    else
+        hillslope.setEnglish();
+    setupSummaryGrid();
+    setupManagementGrid();
+    setupSoilGrid();
+    fillSlopeCombo();
+    fillClimateCombo();
+    resetExaggeration();
+    {
+        const QSignalBlocker quiet(comments_);
+        comments_->setPlainText(QString::fromStdString(hillslope.getComments()).replace(QStringLiteral("\r\n"), "\n"));
+    }
+    refreshSidePanel();
+    layoutForm();
+    graphicalOutputButton_->setText(QStringLiteral("Graphical Output"));
+    invalidate();
+}
+
+std::optional<std::string> CHollinView::findProjectFile() {
+    const CHollinDoc* doc = GetDocument();
+    const std::string defaultProject = gConfiguration ? gConfiguration->getDefaultProject() : std::string();
+    HillslopeStartPath start = hillslopeStartPath(doc ? doc->pathName() : std::string(), gDirectories.getProjectsDir(),
+                                                  start_.startProject, defaultProject);
+    if (std::ifstream(start.path).good()) return start.path;
+    if (start.fromStartSettings && start_.hideSplash) start_.hideSplash();
+    // The chooser gives the whole path of the replacement, subfolders and all.
+    std::string path = start.path;
+    if (!chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", path)) return std::nullopt;
+    return path;
+}
+
+bool CHollinView::openProject() {
+    CHollinDoc* doc = GetDocument();
+    if (!doc) return false;
+    const std::optional<std::string> path = findProjectFile();
+    if (!path) return false;
+    auto hillslope = std::make_unique<project>(*path);
+    const bool valid = hillslope->isValid();
+    doc->setProject(std::move(hillslope));
+    if (!valid) {
+        trov::showErrorBox("Could not open TROV project", *path);
+        // Nothing of a project that did not read is shown or kept.
+        doc->releaseProject();
+        return false;
+    }
+    // A window opened on the start project stays untitled, so File > New opens another;
+    // an opened file that was replaced takes the replacement's path.
+    if (!doc->pathName().empty() && doc->pathName() != *path) doc->setPathName(*path);
+    return true;
+}
+
+void CHollinView::resetExaggeration() {
+    const project* hillslope = getProject();
+    const slope* profile = hillslope ? hillslope->profile() : nullptr;
+    const int most = profile ? exaggerationFor(profile->getLength(), profile->getDrop()) : 1;
+    const QSignalBlocker quiet(exaggerationEdit_);
+    exaggerationEdit_->setRange(1, most);
+    exaggerationEdit_->setValue(most);
+    exaggeration_ = most;
+}
+
+// ---- state ----
+
+void CHollinView::markModified() {
+    modified_ = true;
+    if (CHollinDoc* doc = GetDocument()) doc->setModifiedFlag(true);
+}
+
+void CHollinView::inputsEdited() {
+    markModified();
+    resultsShown_ = false;
+    inputsChanged_ = true;
+    invalidate();
+}
+
+ProfileViewState CHollinView::profileState() const {
+    ProfileViewState state;
+    state.proj = getProject();
+    state.frame = drawingFrame_->geometry();
+    state.metric = metric_;
+    state.threeD = threeD_;
+    state.erosion = erosion_;
+    state.resultsShown = resultsShown_;
+    state.watershedHillslope = watershedHillslope_;
+    state.limits = limits_;
+    state.hoveredIndex = profile_.hoveredIndex;
+    return state;
+}
+
+// ---- public entries ----
+
+// The run and the menu's open commands are built with their own windows.
+void CHollinView::doRun() {}
+void CHollinView::doFileOpen() {}
+void CHollinView::doOpenProjectSet() {}
+void CHollinView::doOpenWatershed() {}
+
+void CHollinView::setHillslopeLength(float length) {
+    project* hillslope = getProject();
+    slope* profile = hillslope ? hillslope->profile() : nullptr;
+    if (!profile || !(profile->getLength() > 0) || !(length > 0)) return;
+    const float factor = length / profile->getLength();
+    profile->scaleLength(factor, length);
+    hillslope->scaleBreaks(hillslope->managementBreaks(), factor);
+    hillslope->scaleBreaks(hillslope->soilBreaks(), factor);
+    hillslope->takeLengthFromProfile();
+    const int most = exaggerationFor(profile->getLength(), profile->getDrop());
+    if (most < exaggeration_) {
+        exaggerationEdit_->setMaximum(std::max(most, exaggerationEdit_->minimum()));
+        exaggerationEdit_->setValue(most);
+    }
+    refreshSegmentLengths();
+    invalidate();
+}
+
+void CHollinView::setHillslopeWidth(float width) {
+    if (project* hillslope = getProject())
+        if (slope* profile = hillslope->profile()) profile->setWidth(width);
+}
+
+void CHollinView::updateClimateLabels() { fillClimateCombo(); }
+
+// ---- commands ----
+
+bool CHollinView::onCommand(int id) {
+    switch (id) {
+        case cmd::OptionMetric: OnMetric(); return true;
+        case cmd::InputSelections: OnInputSelections(); return true;
+        case cmd::ClimateBuilder: OnClimateDetails(); return true;
+        case cmd::FilePrint: printProject(false); return true;
+        case cmd::FilePrintDirect: printProject(true); return true;
+        default: return false;
+    }
+}
+
+std::optional<bool> CHollinView::commandEnabled(int id) const {
+    switch (id) {
+        case cmd::OptionMetric:
+        case cmd::ClimateBuilder:
+        case cmd::FilePrint:
+        case cmd::FilePrintDirect: return !openFailed_;
+        case cmd::InputSelections: return !openFailed_ && !watershedHillslope_;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<bool> CHollinView::commandChecked(int id) const {
+    if (id == cmd::OptionMetric) return metric_;
+    if (id == cmd::InputSelections) return inputSelections_;
+    return std::nullopt;
+}

@@ -1,0 +1,223 @@
+#pragma once
+// The form view of a hillslope project: the drawn profile with its climate,
+// slope, soil and management sections above a row of buttons and the result
+// grids, with the slope and climate choice, the comments and the units switch.
+// The project lives in the document (CHollinDoc); the view opens it when it
+// is first shown and edits it.
+
+#include <QIcon>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/hillslope/HillslopeFormLayout.h"
+#include "desktop/hillslope/ProfileResult.h"
+#include "desktop/hillslope/ProfileViewState.h"
+#include "platform/qt/View.h"
+
+class CHollinDoc;
+class CMultiSubCombo;
+class GraphOutputHolder;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class project;
+
+namespace trov::qt {
+class GridCtrl;
+}
+
+class CHollinView : public trov::qt::View {
+    Q_OBJECT
+public:
+    // What the application tells a view about its start: the start project of
+    // the command line, and how to hide the splash before a question comes up.
+    struct StartSettings {
+        std::string startProject;
+        std::function<void()> hideSplash;
+    };
+
+    // Control numbers of the form.
+    enum Control {
+        DrawingFrame = 1001,
+        RunButton = 1007,
+        TextOutputButton = 1008,
+        RunOptionsButton = 1021,
+        SoilLossGraphButton = 1022,
+        ExaggerationEdit = 1027,
+        RegionInfoGroup = 1042,
+        ClimateCombo = 1043,
+        StationLabel = 1044,
+        ClimateDetailsButton = 1049,
+        SlopeDetailsButton = 1050,
+        SlopeCombo = 1051,
+        ExaggerationSpin = 1066,
+        CommentsLabel = 1099,
+        SlopeFileLabel = 1100,
+        ClimateFileLabel = 1101,
+        StateLabel = 1102,
+        CommentsEdit = 1103,
+        GraphicalOutputButton = 1158,
+        ReturnPeriodsButton = 1438,
+        SummaryGrid = 1565,
+        ManagementGrid = 1618,
+        SoilGrid = 1619,
+    };
+    static constexpr int kHelpTopic = 131173;
+
+    explicit CHollinView(QWidget* parent = nullptr);
+    ~CHollinView() override;
+
+    void setStartSettings(StartSettings settings) { start_ = std::move(settings); }
+    CHollinDoc* GetDocument() const;
+    // The document's project; null before it opened or when it could not be read.
+    project* getProject() const;
+    bool openFailed() const { return openFailed_; }
+
+    // Entries the start screen, the main frame and other windows call.
+    void doRun();
+    void doFileOpen();
+    void doOpenProjectSet();
+    void doOpenWatershed();
+    void setHillslopeLength(float length);
+    void setHillslopeWidth(float width);
+    void updateClimateLabels();
+
+    void onInitialUpdate() override;
+    bool onCommand(int id) override;
+    std::optional<bool> commandEnabled(int id) const override;
+    std::optional<bool> commandChecked(int id) const override;
+
+    // Display.
+    ProfileViewState profileState() const;
+    const ProfileResult& profileResult() const { return profile_; }
+    void drawProfile(QPainter& painter);
+    // The project summary on the print surface's painter, positions in twips.
+    void OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerInch);
+    // File > Print (the print dialog) or print direct (the default printer).
+    int printProject(bool direct);
+
+    // Form state.
+    bool isMetric() const { return metric_; }
+    int exaggeration() const { return exaggeration_; }
+    bool inputSelectionsShown() const { return inputSelections_; }
+    bool resultsValid() const { return resultsValid_; }
+    bool inputsChanged() const { return inputsChanged_; }
+    bool isViewModified() const { return modified_; }
+    void setWatershedHillslope(bool on) { watershedHillslope_ = on; }
+    int lowerPanelHeight() const { return lowerPanelHeight_; }
+    // Where the form placed its controls for the current size.
+    const HillslopeFormLayout& formLayout() const { return layout_; }
+
+    // Result grids and form fields.
+    void setupSummaryGrid();
+    void setupSoilGrid();
+    void setupManagementGrid();
+    void setSummaryTitles();
+    void showResults();
+    void fillSoilNames();
+    void fillManagementNames();
+    void refreshSegmentLengths();
+    void fillSlopeCombo();
+    void fillClimateCombo();
+    void storeComments();
+
+    // Handlers of the form.
+    void OnSlopeComboCloseUp();
+    void OnClimateComboCloseUp();
+    void OnClimateDetails();
+    void OnSlopeDetails();
+    void OnTextOutput();
+    void OnRunOptions();
+    void OnGraphicalOutput();
+    void OnSoilLossGraph();
+    void OnCommentsChanged();
+    void OnMetric();
+    void OnInputSelections();
+
+    QSize sizeHint() const override { return {1000, 700}; }
+    QSize minimumSizeHint() const override { return {400, 300}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    bool openProject();
+    std::optional<std::string> findProjectFile();
+    void resetExaggeration();
+    void markModified();
+    void inputsEdited();
+    void takeClimateFile(const std::string& path);
+    void refreshSidePanel();
+    void layoutForm();
+    void enableOutputButtons(bool on);
+    void paintBackBuffer();
+    void hideHover();
+    // The picture is drawn again at the next paint.
+    void invalidate();
+
+    StartSettings start_;
+    std::unique_ptr<GraphOutputHolder> graphHolder_;
+
+    bool openFailed_ = false;
+    bool notYetPainted_ = true;
+    bool resultsValid_ = false;
+    bool resultsShown_ = false;
+    bool inputsChanged_ = false;
+    bool modified_ = false;
+    bool watershedHillslope_ = false;
+    bool metric_ = false;
+    bool threeD_ = false;
+    bool erosion_ = false;
+    bool grid_ = false;
+    bool showModelWindow_ = false;
+    bool showGeneratorWindow_ = false;
+    bool inputSelections_ = false;
+    ProfileColourLimits limits_;
+    int exaggeration_ = 1;
+    int lowerPanelHeight_ = 150;
+    bool slopeCancelled_ = false;
+    bool climateCancelled_ = false;
+
+    ProfileResult profile_;
+    QImage backBuffer_;
+    bool redraw_ = true;
+    HillslopeFormLayout layout_;
+    QIcon editIcon_;
+
+    QFrame* drawingFrame_ = nullptr;
+    QPushButton* runButton_ = nullptr;
+    QPushButton* textOutputButton_ = nullptr;
+    QPushButton* runOptionsButton_ = nullptr;
+    QPushButton* graphicalOutputButton_ = nullptr;
+    QPushButton* soilLossGraphButton_ = nullptr;
+    QPushButton* returnPeriodsButton_ = nullptr;
+    QSpinBox* exaggerationEdit_ = nullptr;
+    trov::qt::GridCtrl* summaryGrid_ = nullptr;
+    trov::qt::GridCtrl* soilGrid_ = nullptr;
+    trov::qt::GridCtrl* managementGrid_ = nullptr;
+    QGroupBox* regionInfo_ = nullptr;
+    QPlainTextEdit* comments_ = nullptr;
+    QLabel* slopeFileLabel_ = nullptr;
+    QLabel* climateFileLabel_ = nullptr;
+    QLabel* stateLabel_ = nullptr;
+    QLabel* stationLabel_ = nullptr;
+    QLabel* commentsLabel_ = nullptr;
+    CMultiSubCombo* slopeCombo_ = nullptr;
+    CMultiSubCombo* climateCombo_ = nullptr;
+    QToolButton* slopeDetails_ = nullptr;
+    QToolButton* climateDetails_ = nullptr;
+};

@@ -1,0 +1,148 @@
+// The hillslope form's painting and layout: the picture drawn into a back
+// buffer (so a hover label can be put back without redrawing), the controls
+// placed for both form modes, and the hover label over the slope.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "desktop/common/AppServices.h"
+#include "desktop/hillslope/CHollinDoc.h"
+#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/HillslopeTables.h"
+#include "desktop/hillslope/ProfileDrawing.h"
+#include "desktop/hillslope/ProfileHoverTexts.h"
+#include "desktop/hillslope/ProfileTools.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+// The grid's own size: its columns and rows with 2 pixels each between them.
+QSize ownSize(const trov::qt::GridCtrl& grid) {
+    int width = 0, height = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) width += grid.columnWidth(c) + 2;
+    for (int r = 0; r < grid.rowCount(); ++r) height += grid.rowHeight(r) + 2;
+    return {width, height};
+}
+
+void place(QWidget* widget, const std::optional<QRect>& rect) {
+    widget->setVisible(rect.has_value());
+    if (rect) widget->setGeometry(*rect);
+}
+
+}  // namespace
+
+void CHollinView::drawProfile(QPainter& painter) {
+    ProfileDrawing(profileState()).drawProfile(painter, profile_);
+    if (CHollinDoc* doc = GetDocument(); doc && !profile_.title.isEmpty() && doc->title() != profile_.title)
+        doc->setTitle(profile_.title);
+}
+
+void CHollinView::enableOutputButtons(bool on) {
+    for (QPushButton* b : {textOutputButton_, graphicalOutputButton_, soilLossGraphButton_, returnPeriodsButton_})
+        b->setEnabled(on);
+}
+
+void CHollinView::paintBackBuffer() {
+    if (backBuffer_.size() != size()) backBuffer_ = QImage(size(), QImage::Format_RGB32);
+    backBuffer_.fill(palette().color(QPalette::Window));
+    QPainter painter(&backBuffer_);
+    drawProfile(painter);
+}
+
+void CHollinView::invalidate() {
+    redraw_ = true;
+    update();
+}
+
+void CHollinView::paintEvent(QPaintEvent*) {
+    if (inputsChanged_) {
+        resultsShown_ = false;
+        enableOutputButtons(false);
+    }
+    if (getProject()) {
+        if (redraw_ || backBuffer_.size() != size()) paintBackBuffer();
+        redraw_ = false;
+        QPainter(this).drawImage(0, 0, backBuffer_);
+    }
+    notYetPainted_ = false;
+}
+
+void CHollinView::resizeEvent(QResizeEvent* event) {
+    View::resizeEvent(event);
+    layoutForm();
+}
+
+void CHollinView::layoutForm() {
+    if (openFailed_) return;
+    HillslopeFormInputs in;
+    in.client = size();
+    in.lowerPanelHeight = lowerPanelHeight_;
+    in.inputSelections = inputSelections_;
+    in.showSummaryGrid = grid_;
+    in.summaryGridSize = ownSize(*summaryGrid_);
+    in.gridsBuilt = summaryGrid_->rowCount() > 0;
+    QWidget* row[] = {soilLossGraphButton_, graphicalOutputButton_, returnPeriodsButton_, textOutputButton_,
+                      runOptionsButton_,    runButton_,             exaggerationEdit_};
+    const int rowHeight = soilLossGraphButton_->sizeHint().height();
+    for (std::size_t i = 0; i < std::size(row); ++i) in.rowSizes[i] = {row[i]->sizeHint().width(), rowHeight};
+    layout_ = layoutHillslopeForm(in);
+    for (std::size_t i = 0; i < std::size(row); ++i) {
+        row[i]->setGeometry(QRect(layout_.rowPositions[i], in.rowSizes[i]));
+        row[i]->show();
+    }
+    if (!layout_.placed) return;
+    drawingFrame_->setGeometry(layout_.drawingFrame);
+    drawingFrame_->show();
+    place(summaryGrid_, layout_.summaryGrid);
+    place(managementGrid_, layout_.managementGrid);
+    place(soilGrid_, layout_.soilGrid);
+    place(regionInfo_, layout_.sidePanel);
+    for (trov::qt::GridCtrl* grid : {managementGrid_, soilGrid_})
+        for (int c = hillslope_tables::kLengthColumn; c < grid->columnCount(); ++c)
+            grid->setColumnWidth(c, layout_.resultColumnWidth);
+    summaryGrid_->raise();
+    invalidate();
+}
+
+// ---- hover label ----
+
+void CHollinView::hideHover() {
+    if (!profile_.hover.isShown() || backBuffer_.isNull()) return;
+    QPainter painter(&backBuffer_);
+    profile_.hover.eraseHoverText(painter);
+    update();
+}
+
+void CHollinView::mouseMoveEvent(QMouseEvent* event) {
+    View::mouseMoveEvent(event);
+    if (notYetPainted_ || !getProject() || backBuffer_.isNull()) return;
+    const QPoint at = event->position().toPoint();
+    if (!profile_.hitSlope(at)) {
+        hideHover();
+        return;
+    }
+    const ProfileHoverText hover = slopeHoverText(profileState(), profile_, at);
+    QPainter painter(&backBuffer_);
+    profile_.hover.showHoverText(painter, hover.at.x(), hover.at.y(), hover.text, Qt::black,
+                                 QColor(profile_tools::kYellow));
+    painter.end();
+    update();
+}
+
+void CHollinView::leaveEvent(QEvent* event) {
+    View::leaveEvent(event);
+    hideHover();
+}
+
+void CHollinView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        appServices().openHelpTopic(kHelpTopic);
+        return;
+    }
+    View::keyPressEvent(event);
+}

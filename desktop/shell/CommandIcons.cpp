@@ -1,0 +1,92 @@
+#include "desktop/shell/CommandIcons.h"
+
+#include <QDir>
+#include <QStyle>
+#include <optional>
+
+#include "desktop/common/CommandIds.h"
+#include "desktop/resources/ProgramIcons.h"
+#include "platform/qt/StandardIcons.h"
+
+namespace {
+
+// The theme that scripts/setup-debian.sh installs.
+constexpr const char* kIconTheme = "Adwaita";
+
+struct Picture {
+    int id;
+    const char* theme;  // a name of the icon theme, or null
+    const char* own;    // one of the system's own pictures, or null
+    std::optional<QStyle::StandardPixmap> styleFallback = std::nullopt;
+};
+
+using namespace cmd;
+
+constexpr Picture kPictures[] = {
+    {FileNew, "document-new", nullptr, QStyle::SP_FileIcon},
+    {FileOpen, "document-open", nullptr, QStyle::SP_DialogOpenButton},
+    {FileSave, "document-save", nullptr, QStyle::SP_DialogSaveButton},
+    {EditCut, "edit-cut", nullptr},
+    {EditCopy, "edit-copy", nullptr},
+    {EditPaste, "edit-paste", nullptr},
+    {DeleteSection, "edit-delete", nullptr, QStyle::SP_TrashIcon},
+    {ImportInput, nullptr, "import-input"},
+    {ViewEditInput, nullptr, "edit-input"},
+    {OptionMetric, nullptr, "units"},
+    {Preferences, "preferences-system", nullptr, QStyle::SP_FileDialogDetailedView},
+    {InputSelections, nullptr, "input-selections"},
+    {FilePrint, "document-print", nullptr},
+    {HelpFinder, "help-contents", nullptr, QStyle::SP_DialogHelpButton},
+    {LayoutView, nullptr, "layout-view"},
+    {ZoomIn, "zoom-in", nullptr, QStyle::SP_ArrowUp},
+    {ZoomOut, "zoom-out", nullptr, QStyle::SP_ArrowDown},
+    {Measure, nullptr, "measure"},
+    {PolygonMode, nullptr, "polygon"},
+    {ManagementLayer, nullptr, "management-layer"},
+    {SoilLayer, nullptr, "soil-layer"},
+    {NoLayers, nullptr, "no-layers"},
+    {Shading, nullptr, "shading"},
+    {SoilLoss, nullptr, "soil-loss"},
+    {SedimentYield, nullptr, "sediment-yield"},
+    {Runoff, nullptr, "runoff"},
+    {TextOutput, "text-x-generic", nullptr, QStyle::SP_FileDialogContentsView},
+    {RunOptions, nullptr, "run-options"},
+    {RunWatershed, nullptr, "run"},
+};
+
+const Picture* pictureOf(int id) {
+    for (const Picture& p : kPictures)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+void useIconTheme() {
+    // Without a desktop session Qt looks only in its resources; the themes lie in the data folders.
+    QStringList paths = QIcon::themeSearchPaths();
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty()) dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& dir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString icons = QDir(dir).filePath(QStringLiteral("icons"));
+        if (!paths.contains(icons)) paths << icons;
+    }
+    QIcon::setThemeSearchPaths(paths);
+    // The desktop's theme keeps its say; a picture it lacks comes from ours.
+    if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QLatin1String(kIconTheme));
+    QIcon::setFallbackThemeName(QLatin1String(kIconTheme));
+}
+
+bool hasOwnPicture(int id) {
+    const Picture* p = pictureOf(id);
+    return p && p->own;
+}
+
+QIcon commandIcon(int id, const QStyle& style) {
+    const Picture* p = pictureOf(id);
+    if (!p) return {};
+    if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));
+    QIcon icon = QIcon::fromTheme(QLatin1String(p->theme));
+    if (icon.isNull() && p->styleFallback) icon = trov::qt::standardIcon(style, *p->styleFallback);
+    return icon;
+}

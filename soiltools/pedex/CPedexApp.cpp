@@ -1,0 +1,28 @@
+#include "soiltools/pedex/CPedexApp.h"
+
+#include <filesystem>
+
+#include "platform/core/Files.h"
+#include "platform/qt/HelpTopics.h"
+#include "soiltools/pedex/CPedexDlg.h"
+
+int CPedexApp::InitInstance(const std::vector<std::string>& arguments) {
+    CWinCmdLine commandLine;
+    commandLine.parse(arguments);
+    std::error_code ec;
+    const std::string program = trov::qt::programPath();
+    const auto folders = pedex::startFolders(commandLine, profile_.sourceDir(),
+                                             std::filesystem::current_path(ec).string(), program);
+    pedex::PedexModel model(folders.source, folders.destination, folders.work);
+    // The zip extension library of the program folder, then the system's.
+    const std::string folder = std::filesystem::path(program).parent_path().string();
+    model.setZipLibraries({trov::joinPath(folder, trov::libraryFileName("maptrovzlib.dll")),
+                           trov::libraryFileName("maptrovzlib.dll"), trov::libraryFileName("zlib.dll")});
+    int result = 0;
+    {
+        CPedexDlg dialog(model);
+        result = dialog.exec();
+    }
+    profile_.setSourceDir(model.source);
+    return result;
+}

@@ -1,0 +1,228 @@
+// Extracting the selected soil files into the destination (PedexModel).
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/config/session/ZipArchive.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "soiltools/pedex/PedexModel.h"
+#include "soiltools/pedex/PedexStates.h"
+
+namespace pedex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExtractPollMs = 100;
+
+// Renames the file over the target; across file systems it is copied first.
+bool moveFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    const fs::path temp = to.string() + ".pedex-tmp";
+    if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) return false;
+    fs::rename(temp, to, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::remove(from, ec);
+    return true;
+}
+
+// A folder of its own inside the destination for one ZIP extraction, removed afterwards.
+struct StagingFolder {
+    fs::path path;
+    explicit StagingFolder(const fs::path& destination)
+        : path(destination / (".pedex-" + std::to_string(::getpid()))) {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+        fs::create_directories(path, ec);
+    }
+    ~StagingFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+};
+
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += "\n\t" + n;
+    return text;
+}
+
+}  // namespace
+
+bool PedexModel::makeDestination() {
+    std::error_code ec;
+    if (!fs::exists(destination, ec)) {
+        if (!trov::askYesNo("Warning", "Destination directory doesn't exist.\nDo you want to create it?\n"))
+            return false;
+        // Every missing folder of the path, from the top down.
+        fs::path made;
+        for (const auto& part : fs::path(destination)) {
+            made /= part;
+            if (fs::is_directory(made, ec)) continue;
+            if (!fs::create_directory(made, ec) && !fs::is_directory(made, ec)) {
+                trov::showErrorBox(made.string(), "\nCan't create destination directory.");
+                return false;
+            }
+        }
+    }
+    if (!fs::is_directory(destination, ec) || ::access(destination.c_str(), W_OK | X_OK) != 0) {
+        trov::showErrorBox("Warning", "\nCan't work in destination directory.");
+        return false;
+    }
+    return true;
+}
+
+bool PedexModel::mayReplace(const std::string& entry) {
+    const fs::path target = fs::path(destination) / trov::normalizeSeparators(entry);
+    std::error_code ec;
+    if (!fs::exists(target, ec)) return true;
+    return trov::askYesNo(target.string(),
+                          trov::strprintf("The soil file %s already exists. \n\nDo you want to overwrite with the "
+                                          "soil file from the archive?",
+                                          entry.c_str()));
+}
+
+bool PedexModel::moveFromWorkFolder(const std::string& fileName) {
+    const fs::path from = fs::path(workFolder_) / fileName;
+    const fs::path to = fs::path(destination) / fileName;
+    std::error_code ec;
+    if (fs::equivalent(from, to, ec)) return true;
+    // A file of the destination stays as it was; the new copy stays in the work folder.
+    if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return false;
+    return moveFile(from, to);
+}
+
+int PedexModel::extractZip(PedexProgress& progress, std::vector<std::string>& failures) {
+    // The archive listed is the one extracted from.
+    ZipArchive zip(zipLibraries_);
+    zip.open(trov::joinPath(source, archives_.front()));
+    const StagingFolder staging(destination);
+    int extracted = 0;
+    for (const std::string& entry : selection_) {
+        if (!staysInFolder(entry)) {
+            failures.push_back(entry);
+        } else if (mayReplace(entry)) {
+            const std::string relative = trov::normalizeSeparators(entry);
+            if (zip.extract(entry, staging.path.string()) &&
+                moveFile(staging.path / relative, fs::path(destination) / relative))
+                ++extracted;
+            else
+                failures.push_back(entry);
+        }
+        progress.step();
+    }
+    zip.close();
+    statusLine = trov::strprintf("%3d file extracted successfully", extracted);
+    return extracted;
+}
+
+std::vector<LhaRunnerCommand> PedexModel::extractCommands(const std::vector<std::string>& files) const {
+    std::vector<LhaRunnerCommand> commands;
+    for (const std::string& archive : archives_) {
+        LhaRunnerCommand c{{"-xfqw=" + workFolder_, archive}, {}};
+        c.arguments.insert(c.arguments.end(), files.begin(), files.end());
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+// False when the archiver could not be started or the user cancelled (both reported).
+bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures) {
+    LhaRunner runner(workFolder_);
+    const auto poll = [&](int ms) {
+        if (progress.checkCancel()) return false;
+        progress.pause(ms);
+        return true;
+    };
+    const auto stopped = [&](LhaRunner::Result result, const std::string& file) {
+        if (result == LhaRunner::Result::Finished) return false;
+        progress.close();
+        if (result == LhaRunner::Result::NotStarted) {
+            trov::showErrorBox("Error", "Error occurs when extracting file \n\t" + trov::joinPath(source, file) + "\n");
+            resetFileList(kError);
+        } else {
+            trov::showErrorBox("Warning", "Operation has been canceled!");
+        }
+        return true;
+    };
+    std::vector<std::string> files;
+    for (const std::string& entry : selection_) files.push_back(entry + ".sol");
+
+    if (allSelected) {
+        // Every selected file in one run, then moved one by one.
+        const auto result = runner.run(extractCommands(files), source, kExtractPollMs, [&](int ms) {
+            const bool go = poll(ms);
+            if (go) progress.step();
+            return go;
+        });
+        if (stopped(result, files.front())) return false;
+        progress.setRange(0, static_cast<int>(files.size()));
+        progress.setPos(0);
+        progress.setMode(PedexProgress::Extracting);
+        progress.setDone(0);
+    }
+    for (const std::string& file : files) {
+        if (!allSelected && stopped(runner.run(extractCommands({file}), source, kExtractPollMs, poll), file))
+            return false;
+        if (moveFromWorkFolder(file))
+            ++moved;
+        else
+            failures.push_back(file);
+        progress.step();
+        if (!allSelected) statusLine = trov::strprintf("%3d file extracted successfully", moved);
+    }
+    if (allSelected)
+        statusLine = failures.empty() ? "All files extracted successfully"
+                                      : trov::strprintf("%3d file extracted successfully", moved);
+    return true;
+}
+
+bool PedexModel::extract(const std::vector<int>& selectedRows, PedexProgress& progress) {
+    if (selectedRows.size() >= static_cast<std::size_t>(kMaxSelection)) {
+        trov::showErrorBox("error", trov::strprintf("Too many files seleced.\nThe max num is %d", kMaxSelection));
+        return false;
+    }
+    std::vector<int> rows = selectedRows;
+    std::sort(rows.begin(), rows.end());
+    selection_.clear();
+    for (const int r : rows)
+        if (r >= 0 && r < static_cast<int>(entries_.size()) && !entries_[static_cast<std::size_t>(r)].starts_with("("))
+            selection_.push_back(entries_[static_cast<std::size_t>(r)]);
+    if (selection_.empty()) {
+        trov::showErrorBox("Warning", "No file selected.\n");
+        return false;
+    }
+    if (!makeDestination()) return false;
+
+    statusLine = "Extracting...";
+    progress.open(PedexProgress::Extracting, allSelected ? 100 : static_cast<int>(selection_.size()), 0, 1);
+    if (allSelected) progress.setMode(PedexProgress::Preparing);
+    std::vector<std::string> failures;
+    int counted = 0;
+    if (zip_)
+        counted = extractZip(progress, failures);
+    else if (!extractLzh(progress, counted, failures))
+        return false;
+    progress.close();
+
+    if (!failures.empty())
+        trov::showErrorBox("Warning", trov::strprintf("%d of the selected files could not be extracted:",
+                                                      static_cast<int>(failures.size())) +
+                                          joinedNames(failures));
+    return counted > 0 && trov::askYesNo("Success", "\nFiles are extracted successfully. Do you want to exit?\n");
+}
+
+}  // namespace pedex

@@ -1,0 +1,74 @@
+#include "soiltools/profimport/CGlebaDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "soiltools/common/CompanionHelp.h"
+
+namespace {
+
+// The wait cursor while the export is read or converted.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+CGlebaDlg::CGlebaDlg(soiltools::SoilDatabase& database, const std::string& soilFolder, QWidget* parent,
+                     soiltools::GlebaImport::Viewer viewer)
+    : QDialog(parent), database_(database), import_(database, keys_, soilFolder, std::move(viewer)) {
+    setWindowTitle(QStringLiteral("GLEBA V2.0 MDB Database"));
+    setSizeGripEnabled(true);
+    tree_ = new QTreeWidget(this);
+    tree_->setHeaderHidden(true);
+    tree_->setRootIsDecorated(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* buttons = new QDialogButtonBox(this);
+    create_ = buttons->addButton(QStringLiteral("Create TROV Soil Files"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    auto* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    create_->setDefault(true);
+    connect(create_, &QPushButton::clicked, this, &CGlebaDlg::OnOK);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &CGlebaDlg::OnHelp);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tree_, 1);
+    layout->addWidget(buttons);
+    resize(460, 520);
+    OnInitDialog();
+}
+
+void CGlebaDlg::OnInitDialog() {
+    const WaitCursor wait;
+    roots_ = soiltools::buildGlebaTree(database_, keys_);
+    addItems(nullptr, roots_);
+}
+
+void CGlebaDlg::addItems(QTreeWidgetItem* parent, const std::vector<soiltools::GlebaItem>& items) {
+    for (const soiltools::GlebaItem& item : items) {
+        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        node->setText(0, QString::fromStdString(item.text));
+        items_[node] = &item;
+        addItems(node, item.children);
+    }
+}
+
+void CGlebaDlg::OnOK() {
+    const auto selected = tree_->selectedItems();
+    if (selected.isEmpty()) return;
+    const auto it = items_.find(selected.front());
+    if (it == items_.end()) return;
+    // The boxes of the conversion show the ordinary cursor.
+    const auto outcome = import_.convert(*it->second);
+    if (outcome == soiltools::GlebaImport::Outcome::Close) accept();
+}
+
+void CGlebaDlg::OnHelp() { soiltools::openCompanionHelp(soiltools::thisModuleFile()); }

@@ -1,0 +1,251 @@
+#include "soiltools/profimport/GlebaSoilWriter.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "soiltools/profimport/PathPart.h"
+
+namespace soiltools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kDefaultAlbedo = 0.23f;
+constexpr std::size_t kMaxTextureLength = 98;
+
+float toSingle(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+long toInteger(const std::string& text) { return std::lround(std::strtod(text.c_str(), nullptr)); }
+
+bool isRestrictingName(const std::string& name, int& kind) {
+    if (name.starts_with('R')) {
+        kind = GlebaSoilWriter::Bedrock;
+        return true;
+    }
+    if (name.size() >= 2 && name[0] == 'C' && name[1] == 'r') {
+        kind = GlebaSoilWriter::WeatheredBedrock;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string GlebaSoilWriter::buildStamp() { return std::string(__TIME__) + " " + __DATE__; }
+
+GlebaSoilWriter::GlebaSoilWriter(SoilDatabase& database, std::string soilFolder, std::string stamp)
+    : database_(database), soilFolder_(std::move(soilFolder)), stamp_(std::move(stamp)) {}
+
+void GlebaSoilWriter::addNote(const std::string& note) {
+    if (noteCount_ == 0)
+        notes_ = "Not all fields in the GEOPED database TROV uses are populated, Check the soil file.\n\n";
+    notes_ += note + "\n";
+    ++noteCount_;
+}
+
+void GlebaSoilWriter::clearNotes() {
+    notes_.clear();
+    noteCount_ = 0;
+}
+
+std::optional<std::vector<SoilRow>> GlebaSoilWriter::selectOrReport(const SoilQuery& query) {
+    auto rows = database_.select(query);
+    if (!rows) trov::showErrorBox("failed", query.text());
+    return rows;
+}
+
+bool GlebaSoilWriter::readAlbedo(const std::string& componentKey, float& albedo) {
+    albedo = kDefaultAlbedo;
+    if (componentKey.empty()) return false;
+    const auto rows = selectOrReport({"component", "cokey", componentKey, "", false});
+    if (!rows) return false;
+    for (const SoilRow& row : *rows) {
+        if (const auto value = row["albedodry_r"]) {
+            albedo = toSingle(*value);
+        } else {
+            albedo = kDefaultAlbedo;
+            addNote("Missing Albedo in soil record, set to TROV default value of 0.23");
+        }
+    }
+    return true;
+}
+
+float GlebaSoilWriter::readRockFragments(const std::string& horizonKey) {
+    const auto rows = selectOrReport({"chfrags", "chkey", horizonKey, "", false});
+    if (!rows) return -1;
+    long sum = 0;
+    for (const SoilRow& row : *rows) {
+        if (const auto value = row["fragvol_r"])
+            sum += toInteger(*value);
+        else
+            addNote("Missing rock fragment in soil record (chfrags:fragvol_r)");
+    }
+    return static_cast<float>(sum);
+}
+
+void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& texture, int layerIndex) {
+    texture = "MISSING";
+    const auto rows = selectOrReport({"chtexturegrp", "chkey", horizonKey, "", false});
+    if (rows && !rows->empty()) {
+        const auto value = rows->front()["texture"];
+        if (value && value->size() <= kMaxTextureLength) texture = *value;
+    }
+    if (texture == "MISSING" && layerIndex == 0) addNote("Missing texture in soil record (chtexture:texture)");
+}
+
+bool GlebaSoilWriter::readLayer(const SoilRow& row, int i) {
+    GlebaLayer layer;
+    const auto depth = row["hzdepb_r"];
+    if (!depth)
+        trov::showErrorBox("Missing Data",
+                           trov::strprintf("No depth for layer %d (chorizon:hzdepb_r), can't create TROV File", i));
+    else
+        layer.depth = static_cast<float>(toInteger(*depth) * 10);
+
+    struct Column {
+        const char* name;
+        const char* what;
+        float GlebaLayer::*value;
+        bool TopLayer::*mark;
+    };
+    static constexpr Column columns[] = {
+        {"sandtotal_r", "sand", &GlebaLayer::sand, &TopLayer::hasSand},
+        {"claytotal_r", "clay", &GlebaLayer::clay, &TopLayer::hasClay},
+        {"om_r", "organic matter", &GlebaLayer::organic, &TopLayer::hasOrganic},
+        {"cec7_r", "cec", &GlebaLayer::cec, &TopLayer::hasCec},
+        {"sandvf_r", "very fine sand", &GlebaLayer::veryFineSand, &TopLayer::hasVeryFineSand},
+    };
+    for (const Column& c : columns) {
+        if (const auto value = row[c.name]) {
+            layer.*c.value = toSingle(*value);
+            if (i == 0) top_.*c.mark = true;
+        } else {
+            addNote(trov::strprintf("Missing %s for layer %d (chorizon:%s), assuming 0", c.what, i, c.name));
+        }
+    }
+    if (const auto key = row["chkey"]) {
+        layer.rock = readRockFragments(*key);
+        readTexture(*key, layer.texture, i);
+    } else {
+        layer.texture = "MISSING";
+        addNote("Missing rock fragment in soil record (chorizon:chkey), assuming 0");
+    }
+    layers_.push_back(std::move(layer));
+    return depth.has_value();
+}
+
+int GlebaSoilWriter::readHorizons(const std::string& componentKey) {
+    layers_.clear();
+    restricting_ = None;
+    top_ = TopLayer{};
+    if (componentKey.empty()) {
+        trov::showErrorBox("Failed", "No component key");
+        return 0;
+    }
+    const auto rows = selectOrReport({"chorizon", "cokey", componentKey, "hzdepb_r", true});
+    if (!rows) return 0;
+    bool full = false;
+    for (const SoilRow& row : *rows) {
+        const std::string name = row["hzname"].value_or("");
+        if (!name.empty() && isRestrictingName(name, restricting_)) continue;
+        // The working data holds 20 layers; deeper rows are left out, but a
+        // restricting horizon below them still counts.
+        if (layers_.size() == kMaxLayers) {
+            if (!full)
+                addNote(trov::strprintf("More than %zu layers in soil record, only the first %zu are used",
+                                        kMaxLayers, kMaxLayers));
+            full = true;
+            continue;
+        }
+        if (!readLayer(row, static_cast<int>(layers_.size()))) return -1;
+    }
+    return static_cast<int>(layers_.size());
+}
+
+TopLayer GlebaSoilWriter::topLayer() const {
+    TopLayer top = top_;
+    if (layers_.empty()) return top;
+    const GlebaLayer& first = layers_.front();
+    top.sand = first.sand;
+    top.veryFineSand = first.veryFineSand;
+    top.clay = first.clay;
+    top.organic = first.organic;
+    top.cec = first.cec;
+    return top;
+}
+
+std::string GlebaSoilWriter::fileText(const std::string& soilName, float albedo) const {
+    const SoilParameters p = computeSoilParameters(topLayer());
+    std::string text = restricting_ != None ? "2006.2\n" : "95.7\n";
+    text += "#\n";
+    text += "# Created from QEST GLEBA Database, " + stamp_ + "\n";
+    text += "# - initial saturation level set to 0.75\n";
+    if (noteCount_ > 0) text += "# - some GLEBA database fields not populated, file needs to be updated.\n";
+    text += "#\n";
+    text += "Any comments:\n";
+    text += "1 0\n";
+    const std::string texture = layers_.empty() ? "MISSING" : layers_.front().texture;
+    text += trov::strprintf("'%s' '%s' %d %.4f %.4f %.4f %.4f %.4f %.4f\n", soilName.c_str(), texture.c_str(),
+                            static_cast<int>(layers_.size()), static_cast<double>(albedo), 0.75,
+                            static_cast<double>(p.interrillErodibility), static_cast<double>(p.rillErodibility),
+                            static_cast<double>(p.criticalShear), static_cast<double>(p.conductivity));
+    for (const GlebaLayer& l : layers_)
+        text += trov::strprintf("%10.3f %10.3f %10.3f %10.3f %10.3f %10.3f\n", static_cast<double>(l.depth),
+                                static_cast<double>(l.sand), static_cast<double>(l.clay),
+                                static_cast<double>(l.organic), static_cast<double>(l.cec),
+                                static_cast<double>(l.rock));
+    if (restricting_ == Bedrock) text += "1 11 25.000000 0.0036\n";
+    if (restricting_ == WeatheredBedrock) text += "1 8 25.000000 3.6\n";
+    text += "255  0   0\n";
+    return text;
+}
+
+std::string GlebaSoilWriter::soilFilePath(const std::string& componentText, const std::string& surveyAreaText,
+                                          const std::string& mapUnitText) const {
+    // A part that cannot be made leaves the file in the deepest folder that could.
+    fs::path folder = soilFolder_;
+    for (const std::string& part : {surveyAreaText, mapUnitText}) {
+        if (part.empty()) continue;  // an item without such a parent
+        const fs::path sub = folder / cleanPathPart(part);
+        std::error_code ec;
+        fs::create_directories(sub, ec);
+        if (fs::is_directory(sub, ec)) folder = sub;
+    }
+    return (folder / (cleanPathPart(componentText) + ".sol")).string();
+}
+
+bool GlebaSoilWriter::writeSoilFile(const std::string& componentText, const std::string& surveyAreaText,
+                                    const std::string& mapUnitText, const std::string& componentKey) {
+    float albedo = kDefaultAlbedo;
+    if (!readAlbedo(componentKey, albedo)) return false;
+    const int n = readHorizons(componentKey);
+    if (n == 0 && single_)
+        trov::showErrorBox(componentText, "No horizon information exists for soil.\n\nA TROV soil file can't be created");
+    if (n <= 0) return false;
+
+    const std::string path = soilFilePath(componentText, surveyAreaText, mapUnitText);
+    std::error_code ec;
+    if (single_ && fs::exists(path, ec) && !trov::askYesNo(path, "File already exists, overwrite?")) return false;
+
+    // Ke without cation exchange capacity is written as 0, with a note why.
+    if (computeSoilParameters(topLayer()).conductivityUndefined)
+        addNote("No cation exchange capacity for the top layer, effective conductivity set to 0");
+    trov::SafeFileWriter out(path);
+    if (!out.isOpen()) {
+        trov::showErrorBox(path, "Could not create soil file");
+        return false;
+    }
+    out.write(fileText(componentText, albedo));
+    if (!out.commit()) {
+        trov::showErrorBox(path, "Could not create soil file");
+        return false;
+    }
+    ++filesCreated_;
+    return true;
+}
+
+}  // namespace soiltools

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "FileImportTestSupport.h"
+#include "desktop/exchange/CFileImport.h"
+#include "desktop/exchange/MissingFileChooser.h"
+#include "engine/config/databases/DatabaseTestSupport.h"
+#include "engine/projects/hillslope/MissingFile.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "platform/qt/MessageBoxReporter.h"
+#include "tests/desktop/common/DesktopTestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using file_import_test::findItem;
+using qt_testing::ModalDriver;
+
+// Questions are recorded and answered from the script; the file itself is
+// chosen in the desktop's installed window.
+class WindowChooserReporter : public trov::RecordingReporter {
+public:
+    std::optional<std::string> chooseDataFile(const trov::DataFileRequest& request) override {
+        RecordingReporter::chooseDataFile(request);
+        return trov::qt::chooseWithInstalledChooser(request);
+    }
+};
+
+// The import window as the program installs it, for one test.
+class InstalledChooser {
+public:
+    InstalledChooser() : previous_(trov::qt::setDataFileChooser({})) {
+        installMissingFileChooser([this] { ++shown; });
+    }
+    ~InstalledChooser() { trov::qt::setDataFileChooser(std::move(previous_)); }
+    int shown = 0;
+
+private:
+    trov::qt::DataFileChooser previous_;
+};
+
+// Picks the file by its shown path in the import window and presses OK.
+ModalDriver::Handler pick(std::vector<const char*> path, const char* expectedTitle) {
+    return [path = std::move(path), expectedTitle](QWidget* w) {
+        auto* window = qobject_cast<CFileImport*>(w);
+        QTreeWidgetItem* item = window ? findItem(window->tree(), path) : nullptr;
+        if (!item) {
+            // A wrong window is closed, so the test fails instead of waiting.
+            ADD_FAILURE() << "no such file in the import window";
+            return ModalDriver::reject(w);
+        }
+        EXPECT_EQ(window->windowTitle(), expectedTitle);
+        item->setSelected(true);
+        window->findChild<QPushButton*>("control1")->click();
+    };
+}
+
+class MissingFileChooserTest : public desktop_testing::QtTest {
+protected:
+    WindowChooserReporter rec;
+    InstalledChooser chooser;
+};
+
+}  // namespace
+
+TEST_F(MissingFileChooserTest, YesOpensTheImportWindowOnTheFolderAndNoOrCancelLeaveThePath) {
+    const file_import_test::DataFolder data{"a/b/hill.slp", "other.slp"};
+    ModalDriver driver;
+    std::string path = "/gone/hill.slp";
+
+    rec.answerYesNo(false);
+    EXPECT_FALSE(chooseMissingFile(data.folder(), "*.slp", path));
+    EXPECT_EQ(chooser.shown, 0);
+
+    rec.answerYesNo(true);
+    driver.then(ModalDriver::reject);
+    EXPECT_FALSE(chooseMissingFile(data.folder(), "*.slp", path));
+    EXPECT_EQ(path, "/gone/hill.slp");
+
+    rec.answerYesNo(true);
+    driver.then(pick({"a", "b", "hill"}, "Select a slope file:"));
+    EXPECT_TRUE(chooseMissingFile(data.folder() + "/", "*.slp", path));
+    EXPECT_EQ(path, data.folder() + "/a/b/hill.slp");
+    EXPECT_EQ(chooser.shown, 2);
+    EXPECT_EQ(driver.handled(), 2);
+    EXPECT_EQ(driver.unexpected(), 0);
+}
+
+using MissingSoilInWatershed = database_test::SampleSessionTest;
+
+TEST_F(MissingSoilInWatershed, ASoilMissingInTwoHillslopesIsAskedForOnce) {
+    desktop_testing::ensureApplication();
+    ASSERT_EQ(start(), 1);
+    const fs::path soils = fs::path(install) / "data" / "soils";
+    fs::create_directories(soils / "replacements");
+    fs::copy_file(soils / "harrowfield_silt_loam.sol", soils / "replacements" / "new_loam.sol");
+    // Both hillslopes (and the channels) name one soil file that is not there.
+    std::string text = testing_support::readText(fs::path(install) / "data" / "projects" / "fernhall-creek.prw");
+    for (const std::string old : {"harrowfield_silt_loam.sol", "old_quarry_clay_loam.sol"})
+        for (auto at = text.find(old); at != std::string::npos; at = text.find(old))
+            text.replace(at, old.size(), "gone_loam.sol");
+    const fs::path copy = fs::path(install) / "data" / "projects" / "missing-soil.prw";
+    testing_support::writeText(copy, text);
+
+    WindowChooserReporter rec;
+    InstalledChooser chooser;
+    ModalDriver driver;
+    rec.answerYesNo(true);
+    driver.then(pick({"replacements", "new_loam"}, "Select a soil file:"));
+    ProjectNet net(copy.string());
+
+    EXPECT_EQ(chooser.shown, 1);
+    EXPECT_EQ(driver.handled(), 1);
+    EXPECT_EQ(driver.unexpected(), 0);
+    const auto questions = std::count_if(rec.entries().begin(), rec.entries().end(), [](const auto& e) {
+        return e.kind == trov::RecordingReporter::Kind::Question;
+    });
+    EXPECT_EQ(questions, 1);
+    ASSERT_EQ(net.hillslopeCount(), 3);
+    for (int h : {0, 1}) {
+        const project* p = net.hillslopes()[static_cast<std::size_t>(h)]->getProject();
+        ASSERT_TRUE(p && p->soilBreakAt(0));
+        EXPECT_EQ(p->soilBreakAt(0)->file(), (soils / "replacements" / "new_loam.sol").string()) << h;
+    }
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
+#include "tests/desktop/plotting/PrintTestSupport.h"
+
+namespace {
+
+using namespace hillslope_view_testing;
+
+class CHollinViewPrintTest : public HillslopeViewTest {
+protected:
+    QString printed(CHollinView* view) {
+        const QString pdf = QString::fromStdString((dir.path() / "project.pdf").string());
+        chooser.answerOk(pdf);
+        EXPECT_EQ(view->printProject(false), GPrintJob::Printed);
+        const QStringList pages = print_testing::pdfPages(dir.path() / "project.pdf");
+        EXPECT_EQ(pages.size(), 1);
+        if (const char* keep = std::getenv("HILLSLOPE_PNG_DIR")) fs::copy_file(dir.path() / "project.pdf", fs::path(keep) / "project.pdf", fs::copy_options::overwrite_existing);
+        return pages.join(QString()).simplified();
+    }
+
+    testing_support::TempDir dir;
+    print_testing::ScriptedPrintChooser chooser;
+};
+
+TEST_F(CHollinViewPrintTest, TheSummaryPrintsInOrderInTheDisplayUnits) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    if (!view->isMetric()) view->OnMetric();
+    const QString text = printed(view);
+    const QStringList inOrder = {"Simulation Report for TROV Project",
+                                 "Project:",
+                                 QString::fromStdString(projectPath("concave-three-soils.prj")),
+                                 "Description:",
+                                 "Three soils and two managements",
+                                 "Segment Length (m) Slope %",
+                                 "2 50.00 9.0",
+                                 "Soils:",
+                                 "Avg. Detach. (t/ha)",
+                                 "harrowfield_silt_loam",
+                                 "Management:",
+                                 "wheat-fallow-residue",
+                                 "Annual Averages:",
+                                 "Average Annual Preciptation:",
+                                 "Average Annual Sediment Yield:",
+                                 "120.0",
+                                 "Meters (m)",
+                                 "Document concave-three-soils"};
+    qsizetype at = 0;
+    for (const QString& part : inOrder) {
+        const qsizetype found = text.indexOf(part, at);
+        ASSERT_GE(found, 0) << part.toStdString() << "\n" << text.toStdString();
+        at = found + part.size();
+    }
+    view->OnMetric();
+    const QString english = printed(view);
+    EXPECT_TRUE(english.contains("Feet (ft)"));
+    EXPECT_TRUE(english.contains("Len (ft)"));
+    EXPECT_TRUE(english.contains("393.7"));
+}
+
+TEST_F(CHollinViewPrintTest, AProfileOfPointsPrintsThePointTable) {
+    writeSlope("points.slp", "180.0  30.0\n3  90.0\n0, 0.05 0.5, 0.10 1, 0.02\n");
+    write("points", "points.slp", 90, {{"harrowfield_silt_loam.sol", 90}}, {{"wheat-fallow-residue.rot", 90}});
+    CHollinView* view = open(projectPath("points.prj"));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->getProject()->profile()->getSegmentCount(), 0);
+    const QString text = printed(view);
+    EXPECT_TRUE(text.contains(view->isMetric() ? "Point Distance (m) Slope %" : "Point Distance (ft) Slope %"))
+        << text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "soiltools/profimport/CGlebaDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "platform/core/DynamicLibrary.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/QtTestSupport.h"
+#include "soiltools/profimport/CProfimportApp.h"
+#include "soiltools/profimport/MdbSoilDatabase.h"
+#include "soiltools/profimport/SoilFixture.h"
+
+using namespace soil_fixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CGlebaDlgTest : ::testing::Test, qt_testing::WithApplication {
+    ScratchFolder soils{"dialog"};
+    MemorySoilDatabase db;
+    trov::RecordingReporter reports;
+    std::vector<std::string> viewed;
+
+    CGlebaDlgTest() { addSurvey(db); }
+};
+
+TEST_F(CGlebaDlgTest, UserConvertsAComponentThenAMapUnit) {
+    CGlebaDlg dlg(db, soils.str(), nullptr, [this](const std::string& p) { viewed.push_back(p); });
+    dlg.show();
+    dlg.tree()->expandAll();
+    EXPECT_EQ(dlg.windowTitle(), "GLEBA V2.0 MDB Database");
+    ASSERT_EQ(dlg.tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem* area = dlg.tree()->topLevelItem(0);
+    EXPECT_EQ(area->text(0), "IA001 - Adair County");
+    ASSERT_EQ(area->childCount(), 3);
+    EXPECT_EQ(area->child(0)->child(0)->text(0), "Clarion-55");
+    dlg.grab().save(QString::fromStdString((fs::temp_directory_path() / "profimport-dialog.png").string()));
+
+    dlg.createButton()->click();
+    EXPECT_TRUE(reports.empty()) << "nothing selected, nothing happens";
+
+    area->child(0)->child(0)->setSelected(true);
+    reports.answerYesNo(true);
+    dlg.createButton()->click();
+    EXPECT_TRUE(fs::is_regular_file(soils.path() / "IA001 - Adair County" / "138B - Clarion loam" / "Clarion-55.sol"));
+    EXPECT_TRUE(dlg.isVisible());
+
+    dlg.tree()->clearSelection();
+    area->child(1)->setSelected(true);
+    reports.answerYesNo(false);
+    dlg.createButton()->click();
+    EXPECT_TRUE(fs::is_regular_file(soils.path() / "IA001 - Adair County" / "55 - Nicollet loam" / "Nicollet-90.sol"));
+    EXPECT_EQ(reports.entries().back().text.rfind("See the file `", 0), 0u);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted) << "a batch closes the dialog";
+    EXPECT_TRUE(viewed.empty());
+}
+
+TEST(MdbSoilDatabase, FilesThatAreNoDatabaseAreRefused) {
+    ScratchFolder folder("mdb");
+    soiltools::MdbSoilDatabase db;
+    const auto missing = db.open((folder.path() / "none.mdb").string(), "secret");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->code, 3024);
+    trov::writeFileSafely(folder.path() / "text.mdb", std::string(4096, 'x'));
+    const auto text = db.open((folder.path() / "text.mdb").string(), "secret");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->code, 3343);
+    EXPECT_EQ(text->description.find("secret"), std::string::npos);
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(CProfimportApp, ExportThatDoesNotOpenIsReportedAndFails) {
+    qt_testing::application();
+    ScratchFolder folder("app");
+    trov::RecordingReporter reports;
+    CProfimportApp app;
+    const std::string path = (folder.path() / "none.mdb").string();
+    EXPECT_NE(app.showDialog(path.c_str(), folder.str().c_str()), 0);
+    ASSERT_EQ(reports.entries().size(), 1u);
+    EXPECT_EQ(reports.entries()[0].caption, "Error[3024]: " + path);
+    EXPECT_EQ(reports.entries()[0].text.find("gleba"), std::string::npos) << "the password is never shown";
+}
+
+// The library as the desktop loads it: ShowDialog by name, its boxes shown as message boxes.
+TEST(ProfimportLibrary, ShowDialogReturnsFailureForAMissingExport) {
+    qt_testing::application();
+    trov::DynamicLibrary library((fs::path(TROV_PROGRAM_DIR) / "profimport.so").string());
+    ASSERT_TRUE(library.isLoaded());
+    auto* showDialog = library.function<int(const char*, const char*)>("ShowDialog");
+    ASSERT_TRUE(showDialog);
+    ScratchFolder folder("library");
+    qt_testing::ModalDriver driver;
+    QString caption;
+    driver.then([&](QWidget* w) {
+        caption = w->windowTitle();
+        qt_testing::ModalDriver::press(QMessageBox::Ok)(w);
+    });
+    const std::string path = (folder.path() / "none.mdb").string();
+    EXPECT_EQ(showDialog(path.c_str(), folder.str().c_str()), 1);
+    EXPECT_EQ(caption.toStdString(), "Error[3024]: " + path);
+    EXPECT_EQ(driver.unexpected(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "soiltools/profimport/GlebaImport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Reporter.h"
+#include "soiltools/profimport/SoilFixture.h"
+
+using namespace soil_fixture;
+using soiltools::GlebaImport;
+using soiltools::GlebaItem;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ImportTest : ::testing::Test {
+    ScratchFolder soils{"import"};
+    MemorySoilDatabase db;
+    trov::RecordingReporter reports;
+    soiltools::GlebaKeys keys;
+    std::vector<GlebaItem> tree;
+    std::vector<std::string> viewed;
+
+    void build() { tree = soiltools::buildGlebaTree(db, keys); }
+    GlebaImport import() {
+        return GlebaImport(db, keys, soils.str(), [this](const std::string& p) { viewed.push_back(p); }, kStamp);
+    }
+    fs::path area() const { return soils.path() / "IA001 - Adair County"; }
+};
+
+TEST_F(ImportTest, TreeShowsAreasMapUnitsAndComponentsInNameOrder) {
+    addSurvey(db);
+    build();
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(tree[0].text, "IA001 - Adair County");
+    EXPECT_EQ(tree[0].keyIndex, 0);
+    ASSERT_EQ(tree[0].children.size(), 3u);
+    const GlebaItem& clarion = tree[0].children[0];
+    EXPECT_EQ(clarion.text, "138B - Clarion loam");
+    ASSERT_EQ(clarion.children.size(), 2u);
+    EXPECT_EQ(clarion.children[0].text, "Clarion-55");
+    EXPECT_EQ(clarion.children[1].text, "Webster-30");
+    EXPECT_EQ(keys.key(clarion.keyIndex), "mu1");
+    EXPECT_EQ(keys.key(clarion.children[1].keyIndex), "co2");
+    EXPECT_EQ(clarion.children[1].parent->parent, &tree[0]);
+    EXPECT_EQ(tree[0].children[2].text, "W - Water");
+    EXPECT_TRUE(tree[0].children[2].children.empty());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ImportTest, AnExportWithoutLegendIsRefused) {
+    db.addTable("mapunit");
+    build();
+    EXPECT_TRUE(tree.empty());
+    EXPECT_TRUE(reports.hasError("Error", "Database is not recognized as a GLEBA database.\nMissing legend table"));
+}
+
+TEST_F(ImportTest, FailingQueryShowsItsTextAndAddsNothingBelow) {
+    addSurvey(db);
+    db.breakTable("component");
+    build();
+    EXPECT_EQ(tree[0].children.size(), 3u);
+    EXPECT_TRUE(tree[0].children[0].children.empty());
+    EXPECT_TRUE(reports.hasError("failed", "select * from [component] where [mukey] = ? order by [compname]"));
+}
+
+TEST_F(ImportTest, KeysBeyondTheTableCapacityAreNotKept) {
+    soiltools::GlebaKeys k;
+    int last = 0;
+    for (int i = 0; i < soiltools::GlebaKeys::kCapacity; ++i) last = k.setItemKey(std::to_string(i));
+    EXPECT_EQ(last, 4999);
+    EXPECT_EQ(k.setItemKey(std::string("more")), 0);
+    EXPECT_EQ(k.setItemKey(std::nullopt), 0);
+    EXPECT_EQ(k.key(4999), "4998");
+    EXPECT_FALSE(k.key(0));
+}
+
+TEST_F(ImportTest, SingleComponentOffersToGoOn) {
+    addSurvey(db);
+    build();
+    const GlebaItem& clarion = tree[0].children[0].children[0];
+    reports.answerYesNo(true);
+    EXPECT_EQ(import().convert(clarion), GlebaImport::Outcome::KeepOpen);
+    EXPECT_TRUE(fs::is_regular_file(area() / "138B - Clarion loam" / "Clarion-55.sol"));
+    ASSERT_EQ(reports.entries().size(), 1u);
+    EXPECT_EQ(reports.entries()[0].caption, "Finished");
+    EXPECT_EQ(reports.entries()[0].text, "Trov Soil File Created\n\nCreate more soil files?");
+    reports.answerYesNo(true);  // overwrite
+    reports.answerYesNo(false);
+    EXPECT_EQ(import().convert(clarion), GlebaImport::Outcome::Close);
+    EXPECT_FALSE(fs::exists(soils.path() / "glebaimport.txt")) << "single conversions write no log";
+}
+
+TEST_F(ImportTest, SingleComponentWithNotesShowsThemAndStays) {
+    addSurvey(db);
+    build();
+    EXPECT_EQ(import().convert(tree[0].children[0].children[1]), GlebaImport::Outcome::KeepOpen);
+    ASSERT_EQ(reports.entries().size(), 1u);
+    EXPECT_EQ(reports.entries()[0].kind, trov::RecordingReporter::Kind::Info);
+    EXPECT_TRUE(reports.entries()[0].text.starts_with("Not all fields in the GEOPED database"));
+}
+
+TEST_F(ImportTest, ItemWithoutKeyCannotBeConverted) {
+    db.add("legend", {{"areasymbol", "IA002"}, {"areaname", "Empty"}, {"lkey", "l2"}});
+    db.addTable("mapunit");
+    build();
+    EXPECT_EQ(import().convert(tree[0]), GlebaImport::Outcome::KeepOpen);
+    EXPECT_TRUE(reports.hasError("Error", "Could not get data for selected item"));
+}
+
+TEST_F(ImportTest, SurveyAreaIsConvertedAsABatchWithALog) {
+    addSurvey(db);
+    build();
+    reports.answerYesNo(true);
+    EXPECT_EQ(import().convert(tree[0]), GlebaImport::Outcome::Close);
+    EXPECT_TRUE(fs::is_regular_file(area() / "138B - Clarion loam" / "Clarion-55.sol"));
+    EXPECT_TRUE(fs::is_regular_file(area() / "138B - Clarion loam" / "Webster-30.sol"));
+    EXPECT_TRUE(fs::is_regular_file(area() / "55 - Nicollet loam" / "Nicollet-90.sol"));
+    const std::string dashes(68, '-');
+    const std::string log = readText(soils.path() / "glebaimport.txt");
+    EXPECT_TRUE(log.starts_with("138B - Clarion loam - Clarion-55 Trov Soil File Created. \n" + dashes + "\n"
+                                "138B - Clarion loam - Webster-30 TROV soil File Information \n"
+                                "Not all fields in the GEOPED database"))
+        << log;
+    EXPECT_TRUE(log.ends_with("55 - Nicollet loam - Nicollet-90 Trov Soil File Created. \n" + dashes + "\n"
+                              "IA001 - Adair County - W - Water Could not get any soil data.\n" + dashes + "\n"))
+        << log;
+    ASSERT_EQ(reports.entries().size(), 2u);
+    EXPECT_EQ(reports.entries()[0].caption, "Finished, 3 soil files created");
+    EXPECT_EQ(reports.entries()[1].text, "Finished, 3 soil files created");
+    EXPECT_EQ(viewed, std::vector<std::string>{(soils.path() / "glebaimport.txt").string()});
+}
+
+TEST_F(ImportTest, BatchWithoutFilesStillWritesTheLog) {
+    addSurvey(db);
+    build();
+    // The empty map unit alone is taken for a component without horizons.
+    EXPECT_EQ(import().convert(tree[0].children[2]), GlebaImport::Outcome::KeepOpen);
+    EXPECT_TRUE(reports.hasError("W - Water", "No horizon information exists for soil."));
+    reports.clear();
+    db.add("legend", {{"areasymbol", "IA003"}, {"areaname", "Lake"}, {"lkey", "l3"}});
+    db.add("mapunit", {{"lkey", "l3"}, {"musym", "W"}, {"muname", "Water"}, {"mukey", "mu9"}});
+    build();
+    EXPECT_EQ(import().convert(tree[1]), GlebaImport::Outcome::Close);
+    EXPECT_EQ(readText(soils.path() / "glebaimport.txt"),
+              "IA003 - Lake - W - Water Could not get any soil data.\n" + std::string(68, '-') + "\n");
+    ASSERT_EQ(reports.entries().size(), 2u);
+    EXPECT_EQ(reports.entries()[0].caption, "Finished, 0 soil files created");
+    EXPECT_EQ(reports.entries()[1].text, "See the file `" + (soils.path() / "glebaimport.txt").string() +
+                                             "` for any error messages\n\n0 TROV soil files created.");
+}
+
+}  // namespace
