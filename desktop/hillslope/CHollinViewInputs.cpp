@@ -2,11 +2,15 @@
 // buttons, the output buttons, comments, units and the side panel.
 
 #include <QLabel>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <optional>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/climate/CClidlg.h"
+#include "desktop/climate/CliWebServDlg.h"
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/CHollinView.h"
@@ -17,6 +21,7 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
+#include "engine/inputs/Climate.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
@@ -121,7 +126,24 @@ void CHollinView::OnClimateComboCloseUp() {
 // The climate and slope editors are windows of their own still to come; until
 // then the details refresh what the form shows of the files.
 void CHollinView::OnClimateDetails() {
-    if (!getProject()) return;
+    project* p = getProject();
+    if (!p) return;
+    const std::string path = p->climateFile();
+    const climate* header = p->getClimate();
+    std::optional<std::string> taken;
+    if (header && header->hasSourceNote()) {
+        // A file the climate web service made is remade there.
+        CliWebServDlg dialog(header, path, this);
+        if (dialog.exec() == QDialog::Accepted) taken = dialog.filePath().string();
+    } else if (!header || !header->isGenerated() || header->isDesktopMade()) {
+        CClidlg dialog(header, path, showGeneratorWindow_, this, metric_);
+        if (dialog.exec() == QDialog::Accepted) taken = dialog.climateFilePath();
+    }
+    if (taken && !taken->empty()) {
+        takeClimateFile(*taken);
+        markModified();
+        invalidate();
+    }
     fillClimateCombo();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,3 +195,21 @@ TEST_F(CHollinViewTest, LargeAndOddProfilesOpenAndDraw) {
 }
 
 }  // namespace
+
+TEST_F(CHollinViewTest, ClimateDetailsOpensTheClimateDialogAndCancelKeepsTheClimate) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    const std::string before = view->getProject()->climateFile();
+    qt_testing::ModalDriver modals;
+    QString opened;
+    modals.then([&opened](QWidget* w) {
+        opened = w->metaObject()->className();
+        qt_testing::ModalDriver::reject(w);
+    });
+    control<QToolButton>(view, V::ClimateDetailsButton)->click();
+    EXPECT_EQ(modals.handled(), 1);
+    EXPECT_EQ(modals.unexpected(), 0);
+    EXPECT_EQ(opened, "CClidlg");
+    EXPECT_EQ(view->getProject()->climateFile(), before);
+    EXPECT_FALSE(view->GetDocument()->isModified());
+}
