@@ -5,6 +5,7 @@
 
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
+#include "engine/inputs/UsStates.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -19,23 +20,6 @@ int wholeNumber(float v) {
     if (!(v < 1.0e9f)) return 1000000000;
     return static_cast<int>(v);
 }
-
-const std::pair<const char*, const char*> kStates[] = {
-    {"AL", "Alabama"},        {"AK", "Alaska"},         {"AZ", "Arizona"},        {"AR", "Arkansas"},
-    {"CA", "California"},     {"CO", "Colorado"},       {"CT", "Connecticut"},    {"DE", "Delaware"},
-    {"FL", "Florida"},        {"GA", "Georgia"},        {"HI", "Hawaii"},         {"ID", "Idaho"},
-    {"IL", "Illinois"},       {"IN", "Indiana"},        {"IA", "Iowa"},           {"KS", "Kansas"},
-    {"KY", "Kentucky"},       {"LA", "Louisiana"},      {"ME", "Maine"},          {"MD", "Maryland"},
-    {"MA", "Massachusetts"},  {"MI", "Michigan"},       {"MN", "Minnesota"},      {"MS", "Mississippi"},
-    {"MO", "Missouri"},       {"MT", "Montana"},        {"NE", "Nebraska"},       {"NV", "Nevada"},
-    {"NH", "New Hampshire"},  {"NJ", "New Jersey"},     {"NM", "New Mexico"},     {"NY", "New York"},
-    {"NC", "North Carolina"}, {"ND", "North Dakota"},   {"OH", "Ohio"},           {"OK", "Oklahoma"},
-    {"OR", "Oregon"},         {"PA", "Pennsylvania"},   {"RI", "Rhode Island"},   {"SC", "South Carolina"},
-    {"SD", "South Dakota"},   {"TN", "Tennessee"},      {"TX", "Texas"},          {"UT", "Utah"},
-    {"VT", "Vermont"},        {"VA", "Virginia"},       {"WA", "Washington"},     {"WV", "West Virginia"},
-    {"WI", "Wisconsin"},      {"WY", "Wyoming"},        {"DC", "District of Columbia"},
-    {"PR", "Puerto Rico"},    {"PI", "Pacific Islands"},
-};
 
 }  // namespace
 
@@ -178,7 +162,7 @@ void stationPar::setRow(int row, const Row& values) {
 std::optional<std::string> stationPar::getStateName() const {
     if (stateCode_.size() >= 3) return std::nullopt;
     const std::string code = stateCode_.substr(0, 2);
-    for (const auto& [abbreviation, name] : kStates)
+    for (const auto& [name, abbreviation] : us_states::kStates)
         if (code == abbreviation) return std::string(name);
     return std::nullopt;
 }
