@@ -11,5 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsqlite3-dev sqlite3 libpugixml-dev rapidjson-dev libtiff-dev libjpeg-dev \
   libcurl4-openssl-dev libminizip-dev zlib1g-dev lhasa mdbtools-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  gnuplot-qt poppler-utils libcpp-httplib-dev \
+  gnuplot-qt poppler-utils libcpp-httplib-dev clang libclang-rt-14-dev \
   fonts-dejavu-core adwaita-icon-theme zip unzip >/dev/null

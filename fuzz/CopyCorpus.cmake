@@ -1,0 +1,16 @@
+# Copies the seed files listed in LIST (one path a line) into CORPUS, each under
+# a numbered name so that files of one name from two folders are both kept.
+file(REMOVE_RECURSE ${CORPUS})
+file(MAKE_DIRECTORY ${CORPUS})
+file(STRINGS ${LIST} seeds)
+set(n 0)
+foreach(seed IN LISTS seeds)
+  if(seed STREQUAL "")
+    continue()
+  endif()
+  math(EXPR n "${n} + 1")
+  get_filename_component(name "${seed}" NAME)
+  string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" name "${name}")
+  file(COPY_FILE "${seed}" "${CORPUS}/${n}-${name}")
+endforeach()
+file(TOUCH ${STAMP})

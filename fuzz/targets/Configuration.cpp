@@ -1,0 +1,13 @@
+// The program's configuration "trovdesk.cfg", in both forms.
+#include <filesystem>
+
+#include "engine/config/session/Configuration.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::readInput(data, size, "cfg/trovdesk/trovdesk.cfg", fuzz::World::Folders, [](const std::string& path) {
+        const std::string install = std::filesystem::path(path).parent_path().parent_path().string();
+        fuzz::inEachForm([&] { Configuration configuration(install); });
+    });
+    return 0;
+}
