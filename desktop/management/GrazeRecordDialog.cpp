@@ -94,17 +94,7 @@ void GrazeRecordDialog::OnOK() {
 
 void GrazeRecordDialog::OnCloseupName() {
     noteChanges();
-    if (changed_) {
-        // A shipped record is never stored: its changes are dropped or the editor stays on it.
-        if (!mayLeaveRecord(record_, true)) {
-            header_->selectName(recordName_);
-            return;
-        }
-        if (record_ && !record_->isLocked() && !storeRecord(true)) {
-            header_->selectName(recordName_);
-            return;
-        }
-    }
+    if (!leaveRecord(*header_, recordName_, record_, changed_, [this] { return storeRecord(true); })) return;
     recordName_ = header_->currentName();
     showRecord();
 }
@@ -114,12 +104,9 @@ void GrazeRecordDialog::OnSaveAs() {
     const auto entered = askNewRecordName(*header_, *db_, "A grazing record with this name already exists");
     if (!entered) return;
     record_ = db_->addRecord(entered->key, entered->name);
-    header_->addName(entered->name);
     recordName_ = entered->name;
     changed_ = true;
-    storeRecord(false);
-    header_->selectName(recordName_);
-    buttons_.save->setEnabled(true);
+    adoptNewRecord(*header_, buttons_.save, recordName_, [this] { storeRecord(false); });
 }
 
 void GrazeRecordDialog::OnEnglishUnits() {

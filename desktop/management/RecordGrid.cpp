@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "platform/qt/GridCtrl.h"
 
 namespace record_grid {
@@ -37,8 +39,14 @@ CellRows read(const trov::qt::GridCtrl& grid) {
 }
 
 void write(trov::qt::GridCtrl& grid, const CellRows& rows) {
+    CellRows all = rows;
+    all.resize(static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0)));
+    overwrite(grid, all);
+}
+
+void overwrite(trov::qt::GridCtrl& grid, const CellRows& rows) {
     const QSignalBlocker quiet(grid);
-    for (int r = 1; r < grid.rowCount(); ++r)
+    for (int r = 1; r < grid.rowCount() && r <= static_cast<int>(rows.size()); ++r)
         for (int c = 1; c < grid.columnCount(); ++c)
             grid.setItemText(r, c, QString::fromStdString(cellText(rows, r - 1, c)));
 }

@@ -24,5 +24,7 @@ CellRows read(const trov::qt::GridCtrl& grid);
 // Empties columns 1.. of every data row, then writes the rows from data row 1
 // on, cell c into column c (cell 0, the row number, is not written).
 void write(trov::qt::GridCtrl& grid, const CellRows& rows);
+// Writes the rows from data row 1 on and leaves the rows below them as they are.
+void overwrite(trov::qt::GridCtrl& grid, const CellRows& rows);
 
 }  // namespace record_grid

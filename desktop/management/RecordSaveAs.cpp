@@ -1,5 +1,7 @@
 #include "desktop/management/RecordSaveAs.h"
 
+#include <QPushButton>
+
 #include "desktop/management/RecordEditing.h"
 #include "desktop/management/RecordHeaderBoxes.h"
 #include "desktop/management/RecordKey.h"
@@ -20,4 +22,21 @@ std::optional<NewRecordName> askNewRecordName(RecordHeaderBoxes& header, Databas
 bool mayLeaveRecord(const DatabaseRecord* record, bool changed) {
     if (!record || !record->isLocked() || !changed) return true;
     return askDiscardChanges();
+}
+
+bool leaveRecord(RecordHeaderBoxes& header, const std::string& shownName, const DatabaseRecord* record, bool changed,
+                 const std::function<bool()>& store) {
+    if (!changed) return true;
+    // A shipped record is never stored: its changes are dropped or the editor stays on it.
+    const bool leave = mayLeaveRecord(record, true) && (!record || record->isLocked() || store());
+    if (!leave) header.selectName(shownName);
+    return leave;
+}
+
+void adoptNewRecord(RecordHeaderBoxes& header, QPushButton* save, const std::string& name,
+                    const std::function<void()>& store) {
+    header.addName(name);
+    store();
+    header.selectName(name);
+    save->setEnabled(true);
 }

@@ -2,12 +2,14 @@
 // The roads of the record editors that never overwrite a record: Save As under
 // a name the database does not have yet, and leaving a shown record.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class Database;
 class DatabaseRecord;
+class QPushButton;
 class RecordHeaderBoxes;
 
 struct NewRecordName {
@@ -24,3 +26,15 @@ std::optional<NewRecordName> askNewRecordName(RecordHeaderBoxes& header, Databas
 // Whether the editor may leave the shown record: a shipped (locked) record with
 // changes asks the discard question first; every other record may be left.
 bool mayLeaveRecord(const DatabaseRecord* record, bool changed);
+
+// The name box's choice of another record: a shipped record with changes asks
+// the discard question, an unlocked one is stored (store returns false when the
+// editor must stay). False, with the shown name selected again, when the
+// editor stays on the shown record.
+bool leaveRecord(RecordHeaderBoxes& header, const std::string& shownName, const DatabaseRecord* record, bool changed,
+                 const std::function<bool()>& store);
+
+// A record just made by Save As becomes the shown one: its name is listed,
+// what is on screen stored into it, the name selected and Save enabled.
+void adoptNewRecord(RecordHeaderBoxes& header, QPushButton* save, const std::string& name,
+                    const std::function<void()>& store);
