@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -58,7 +60,8 @@ TEST_F(CPedexDlgTest, UserListsFiltersAndExtractsAState) {
     dlg.selectAllButton()->click();
     EXPECT_EQ(dlg.selectAllButton()->text(), "DeSelect All");
     EXPECT_EQ(dlg.selectedCountLabel()->text(), "2 files have been selected.");
-    dlg.grab().save(QString::fromStdString((fs::temp_directory_path() / "pedex-dialog.png").string()));
+    if (const char* dir = std::getenv("TROV_GRAB_DIR"))
+        dlg.grab().save(QString::fromStdString((fs::path(dir) / "pedex-dialog.png").string()));
 
     reports.answerYesNo(true);  // create the state folder
     reports.answerYesNo(true);  // exit
@@ -119,7 +122,8 @@ TEST_F(CPedexDlgTest, ProgressCancelStaysUsableWhileTheOwnerIsDisabled) {
     EXPECT_TRUE(progress.cancelButton()->isEnabled());
     progress.step();
     EXPECT_EQ(progress.status()->text(), "   1/   4 files have been extracted.");
-    progress.grab().save(QString::fromStdString((fs::temp_directory_path() / "pedex-progress.png").string()));
+    if (const char* dir = std::getenv("TROV_GRAB_DIR"))
+        progress.grab().save(QString::fromStdString((fs::path(dir) / "pedex-progress.png").string()));
     progress.cancelButton()->click();
     EXPECT_TRUE(progress.checkCancel());
     EXPECT_FALSE(progress.checkCancel()) << "the flag is cleared by the check";

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ public:
 
 class Scratch {
 public:
-    explicit Scratch(const std::string& name) : root_(fs::temp_directory_path() / ("trov-pedex-" + name)) {
+    // The process id keeps test cases that run side by side apart.
+    explicit Scratch(const std::string& name)
+        : root_(fs::temp_directory_path() / ("trov-pedex-" + name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "source");
         fs::create_directories(root_ / "soils");

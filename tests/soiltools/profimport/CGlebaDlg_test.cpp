@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -38,7 +40,8 @@ TEST_F(CGlebaDlgTest, UserConvertsAComponentThenAMapUnit) {
     EXPECT_EQ(area->text(0), "IA001 - Adair County");
     ASSERT_EQ(area->childCount(), 3);
     EXPECT_EQ(area->child(0)->child(0)->text(0), "Clarion-55");
-    dlg.grab().save(QString::fromStdString((fs::temp_directory_path() / "profimport-dialog.png").string()));
+    if (const char* dir = std::getenv("TROV_GRAB_DIR"))
+        dlg.grab().save(QString::fromStdString((fs::path(dir) / "profimport-dialog.png").string()));
 
     dlg.createButton()->click();
     EXPECT_TRUE(reports.empty()) << "nothing selected, nothing happens";

@@ -2,6 +2,7 @@
 // Survey components for the import's tests, and a scratch soil folder.
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 #include "platform/core/Files.h"
@@ -71,11 +72,13 @@ inline void addSurvey(MemorySoilDatabase& db) {
     addNicollet(db);
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
+// A fresh folder under the system's temporary folder, removed afterwards; its name
+// holds the process id, since test cases run as processes side by side.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("trov-soiltools-" + name)) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("trov-soiltools-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
