@@ -1,3 +1,4 @@
+#include "desktop/exchange/SoilToolLaunch.h"
 #include "desktop/shell/CMainFrame.h"
 
 #include <QAction>
@@ -411,9 +412,7 @@ void CMainFrame::onImportDataZip() {
 }
 
 void CMainFrame::onImportSoilDatabase() {
-    if (auto path = chooseFile("Select a GLEBA GEOPED Soil Database File:", "GLEBA GEOPED Databases(*.mdb)|*.mdb||",
-                               gDirectories.soilsDir()))
-        runSoilDatabaseImport(*path);
+    if (auto path = soil_tools::chooseSoilDatabase(this)) runSoilDatabaseImport(*path);
 }
 
 void CMainFrame::onHelpFinder() { app_.openHelpContents(); }
