@@ -41,8 +41,6 @@ protected:
                                std::optional<int> high = {});
 
 private:
-    void refuse(QLineEdit* edit, const QString& field, const QString& text);
-
     QVBoxLayout* content_;
     QFormLayout* form_;
     QDialogButtonBox* buttons_;

@@ -2,7 +2,6 @@
 
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/BatchRunner.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +77,7 @@ void makeListedFilesWritable(const std::string& installDir) {
         trov::showErrorBox(listPath.string(), "Could not open file");
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const trov::qt::WaitCursor wait;
     std::string line;
     while (in.next(line)) {
         // The reader has taken the line end off; only a stray CR or LF may be left.
@@ -92,7 +92,6 @@ void makeListedFilesWritable(const std::string& installDir) {
         if (!ok) trov::showErrorBox(line, "Missing file");
         QCoreApplication::processEvents();
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void checkWinterSettingsFile() {
