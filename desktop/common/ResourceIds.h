@@ -22,6 +22,15 @@ inline constexpr int AboutDialog = 100;
 inline constexpr int StartScreenDialog = 217;
 inline constexpr int ExtensionDialog = 348;
 inline constexpr int WinterProcessesDialog = 402;
+// The climate wizard's pages (a page's id in the wizard is its number) and the GDS information dialog.
+inline constexpr int ClimateLocationPage = 358;
+inline constexpr int ClimateParameterPage = 361;
+inline constexpr int WeatherImportPage = 363;
+inline constexpr int ClimateDailyPage = 370;
+inline constexpr int ActualDataPage = 384;
+inline constexpr int ClimateBuildPage = 385;
+inline constexpr int EquivalentStationPage = 388;
+inline constexpr int GdsInformationDialog = 401;
 
 inline bool isWatershedTemplate(int resource) {
     return resource == WatershedDocument || resource == WatershedDemDocument;

@@ -59,7 +59,8 @@ std::vector<pluvex::ObservedDay> readObserved(const std::string& path) {
     std::string line;
     while (std::getline(in, line)) {
         pluvex::ObservedDay d;
-        if (std::sscanf(line.c_str(), "%d %d %d %lf %lf %lf", &d.day, &d.month, &d.year, &d.precipHundredths,
+        // A day a line: month, day, year, precipitation (hundredths of an inch), Tmax, Tmin (F); -999 missing.
+        if (std::sscanf(line.c_str(), "%d %d %d %lf %lf %lf", &d.month, &d.day, &d.year, &d.precipHundredths,
                         &d.tmaxF, &d.tminF) == 6)
             days.push_back(d);
     }
