@@ -31,6 +31,7 @@ inline constexpr int ActualDataPage = 384;
 inline constexpr int ClimateBuildPage = 385;
 inline constexpr int EquivalentStationPage = 388;
 inline constexpr int GdsInformationDialog = 401;
+inline constexpr int SoilEditorDialog = 143;
 
 inline bool isWatershedTemplate(int resource) {
     return resource == WatershedDocument || resource == WatershedDemDocument;

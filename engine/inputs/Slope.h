@@ -91,6 +91,7 @@ public:
     float getAspect() const { return aspect_; }
     void setAspect(float aspect) { aspect_ = aspect; }
     float getTransitionPercent() const { return transitionPercent_; }
+    void setTransition(float percent) { transitionPercent_ = percent; }
     int getPointCount() const { return static_cast<int>(points_.size()); }
     int getSegmentCount() const { return static_cast<int>(segments_.size()); }
     const std::vector<SlopePoint>& points() const { return points_; }
