@@ -17,7 +17,9 @@
 #include <filesystem>
 #include <tuple>
 
+#include "desktop/climate/CClimWizard.h"
 #include "desktop/climate/ClimateBatch.h"
+#include "desktop/climate/ClimateWizardYears.h"
 #include "desktop/climate/ClimateInputCheck.h"
 #include "desktop/climate/CliStationCatalog.h"
 #include "desktop/climate/CliStationPicker.h"
@@ -35,6 +37,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/net/PlainFileName.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/WaitCursor.h"
 
 namespace fs = std::filesystem;
@@ -518,7 +521,7 @@ bool CClidlg::generateClimateFile() {
         if (QLineEdit* e = edit(refusal->control)) e->setFocus();
         return false;
     }
-    if (fields_.type == ClimateType::ObservedDaily || fields_.type == ClimateType::Breakpoint) {
+    if (fields_.type == ClimateType::Breakpoint) {
         trov::showErrorBox(kProgramCaption, "Climate files from observed data are made with the climate wizard.");
         return false;
     }
@@ -528,6 +531,10 @@ bool CClidlg::generateClimateFile() {
     chooser.setRequiredFolder(gDirectories.climatesDir());
     if (chooser.doModal() != QDialog::Accepted) return false;
     climateFilePath_ = chooser.getPathName();
+    if (fields_.type == ClimateType::ObservedDaily && !importObservedDaily()) {
+        climateFilePath_ = incoming;
+        return false;
+    }
 
     const std::string command =
         pluvex_answers::commandLine(fields_, catalogue_->folders().install, showConsole_);
@@ -542,11 +549,34 @@ bool CClidlg::generateClimateFile() {
         climateFilePath_ = incoming;
         return false;
     }
+    if (fields_.type == ClimateType::ObservedDaily)
+        setObservedYears(generated.string(), trov::joinPath(catalogue_->folders().data, "type6data.txt"));
     if (!copyGeneratedFile(incoming)) {
         climateFilePath_ = incoming;
         return false;
     }
     return true;
+}
+
+bool CClidlg::importObservedDaily() {
+    trov::qt::FileDialogOptions options;
+    options.title = QStringLiteral("Select a file containing the daily climate data:");
+    options.filter = QStringLiteral(
+        "GDS Climate Files (*.gds)|*.gds|Global Data Climate Network Files (*.dly)|*.dly|Climate Data "
+        "Files(*.txt)|*.txt|All Files(*.*)|*.*||");
+    options.defaultSuffix = QStringLiteral("gds");
+    options.initialPath = QString::fromStdString(gDirectories.climatesDir());
+    options.parent = this;
+    const auto chosen = trov::qt::chooseOpenFile(options);
+    if (!chosen) return false;
+    CClimWizard wizard(QStringLiteral("Import Actual Climate Data"), this, ClimateWizardState::ImportDaily);
+    wizard.state().dailyDataPath = chosen->toStdString();
+    return wizard.exec() == QDialog::Accepted;
+}
+
+void CClidlg::setObservedYears(const std::string& climateFile, const std::string& dailyFile) {
+    if (const auto years = climate_wizard_years::observedYears(dailyFile))
+        climate_wizard_years::patchYears(climateFile, *years);
 }
 
 void CClidlg::accept() {

@@ -48,6 +48,10 @@ public:
     void OnMapIntl();
     void OnHelp();
     void selectType(ClimateType type);
+    // "Actual Daily Data": the daily file chosen and prepared in the climate wizard; false when cancelled.
+    bool importObservedDaily();
+    // The generated file's years made those of the daily data.
+    void setObservedYears(const std::string& climateFile, const std::string& dailyFile);
 
     // The controls, by their resource numbers.
     QComboBox* stateList() const { return stateList_; }

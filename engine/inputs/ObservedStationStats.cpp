@@ -1,10 +1,8 @@
 // Monthly station statistics from observed daily records, and the files they go to.
 
 #include <cmath>
-#include <sstream>
 
 #include "engine/inputs/ObservedWeatherOutputs.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -104,24 +102,13 @@ bool writeStationStatistics(const std::string& parPath, const WeatherData& data,
                                                    {TminAv, &s.tminAv}, {SdTmax, &s.sdTmax}, {SdTmin, &s.sdTmin},
                                                    {DewPt, &s.dewPt}};
     for (const auto& [row, values] : rows) par.setRow(row, *values);
-    if (!par.write()) return false;
-    // The location line and the elevation line carry the station's place and the years of the data.
-    const auto text = trov::readWholeFile(par.getPath());
-    if (!text) return false;
-    const int years = data.empty() ? par.getYears() : data.records.back().year - data.records.front().year + 1;
-    const float elevation = location.elevationFeet.value_or(par.getElevation());
-    std::istringstream in(*text);
-    std::string out, line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (n == 2)
-            line = trov::strprintf(" LATT=%7.2lf LONG=%7.2lf YEARS= %2d. TYPE= %1d ", static_cast<double>(location.latitude),
-                                   static_cast<double>(location.longitude), years, par.getType());
-        else if (n == 3)
-            line = trov::strprintf(" ELEVATION =%5d. TP5 =%5.2f TP6=%5.2f ", static_cast<int>(elevation),
-                                   static_cast<double>(par.getTP5()), static_cast<double>(par.getTP6()));
-        out += line + "\n";
-    }
-    return trov::writeFileSafely(par.getPath(), out);
+    // The station's place and the years of the data.
+    par.setLatitude(location.latitude);
+    par.setLongitude(location.longitude);
+    par.setYears(static_cast<float>(data.empty() ? par.getYears()
+                                                 : data.records.back().year - data.records.front().year + 1));
+    if (location.elevationFeet) par.setElevation(*location.elevationFeet);
+    return par.write();
 }
 
 std::string dailyParText(const WeatherData& data) {

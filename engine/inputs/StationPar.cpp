@@ -154,6 +154,8 @@ int stationPar::getRow(int row, Row& values) const {
     return kMonths;
 }
 
+void stationPar::setYears(float v) { years_ = wholeNumber(v); }
+
 void stationPar::setRow(int row, const Row& values) {
     if (row < 0 || row >= kRows) return;
     values_[static_cast<std::size_t>(row)] = values;

@@ -53,6 +53,16 @@ public:
     int getYears() const { return years_; }
     int getType() const { return type_; }
 
+    void setLatitude(float v) { latitude_ = v; }
+    void setLongitude(float v) { longitude_ = v; }
+    void setElevation(float v) { elevation_ = v; }
+    void setTP5(float v) { tp5_ = v; }
+    void setTP6(float v) { tp6_ = v; }
+    // The file holds whole years.
+    void setYears(float v);
+    void setStationName(std::string_view name) { stationName_ = std::string(name); }
+    void setStateCode(std::string_view code) { stateCode_ = std::string(code); }
+
 private:
     void readNameLine(std::string_view line);
     bool readRow(std::string_view line, int row);
