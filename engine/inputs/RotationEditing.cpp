@@ -50,7 +50,8 @@ ValueLinks valueLinksOf(int type) {
         case CutPerennialLeave:
         case CutAnnual:
         case CutAnnualLeave:
-        case GrazePerennial: return {kOneFraction, {}};
+        case GrazePerennial:
+        case StartGrazingAmounts: return {kOneFraction, {}};
         default: return {};
     }
 }

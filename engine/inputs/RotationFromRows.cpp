@@ -38,7 +38,9 @@ std::string_view rowDatabase(int type, bool cropland) {
         case StartIrrigation:
         case StopIrrigation: return "IrrDef";
         case StartGrazing:
-        case StopGrazing: return "GrazeDef";
+        case StopGrazing:
+        // Grazing by amount names its grazing schedule, as rotation files give it.
+        case StartGrazingAmounts: return "GrazeDef";
         case Irrigate: return "DailyIrrDef";
         default: return {};
     }

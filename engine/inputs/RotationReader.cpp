@@ -282,6 +282,7 @@ void RotationReader::readParameters(rotationEvent& event) {
         case crop_event::CutAnnual:
         case crop_event::CutAnnualLeave:
         case crop_event::GrazePerennial:
+        case crop_event::StartGrazingAmounts:
             readFloatInto(0);
             break;
         default:

@@ -79,8 +79,13 @@ std::optional<std::string> croplandContinuation(const rotationEvent& event) {
         case ResidueRemovalFrac:
             return trov::strprintf("\tResidueDef.%s\t{%f %f}\n", k, static_cast<double>(event.getFloat(0)),
                                    static_cast<double>(event.getFloat(1)));
-        case StartGrazingAmounts:
-            return asReadReference(event);
+        case StartGrazingAmounts: {
+            // The grazed share follows the reference; files without one read as 0.
+            std::string line = asReadReference(event);
+            if (event.getFloat(0) != 0.0f)
+                line.replace(line.size() - 3, 3, trov::strprintf("{%f}\n", static_cast<double>(event.getFloat(0))));
+            return line;
+        }
         default:
             return std::nullopt;
     }

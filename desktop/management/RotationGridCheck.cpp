@@ -1,0 +1,51 @@
+#include "desktop/management/RotationGridCheck.h"
+
+#include <cstdio>
+
+#include "desktop/management/RotationRowTable.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace rotation_rows {
+
+std::optional<RowDate> parseRowDate(const std::string& text) {
+    RowDate date{};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &date.month, &date.day, &date.year, &rest) < 3) return std::nullopt;
+    if (date.year > 2000) date.year -= 2000;
+    if (date.year > 1900) date.year -= 1900;
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1 || date.year > 1000)
+        return std::nullopt;
+    return date;
+}
+
+bool checkGridDates(const CellText& cell, int gridRows, RotationRowTable& table) {
+    bool valid = true;
+    int r = 2;
+    for (; r < gridRows && r <= RotationRowTable::kCapacity; ++r) {
+        const std::string date = cell(r, 1);
+        const std::string type = cell(r, 2);
+        if (date.empty() && type.empty()) break;
+        if (date.empty()) {
+            trov::showErrorBox("Error Data", trov::strprintf("Date missing on row %d", r));
+            return false;
+        }
+        if (type.empty()) {
+            trov::showErrorBox("Error Data", trov::strprintf("Operation missing on row %d", r));
+            return false;
+        }
+        if (auto parsed = parseRowDate(date)) {
+            manEditOperation& row = table.row(r - 1);
+            row.month = parsed->month;
+            row.day = parsed->day;
+            row.year = parsed->year;
+        } else {
+            trov::showErrorBox("Management schedule not correct", trov::strprintf("Error in Row: %d, date not valid", r));
+            valid = false;
+        }
+    }
+    table.setRowCount(r - 1);
+    return valid;
+}
+
+}  // namespace rotation_rows

@@ -1,0 +1,29 @@
+#pragma once
+// The check of the rotation editor's grid before every save: from grid row 2
+// down to the first row without date and type, every row needs both, and its
+// date must read as month/day/year. Dates are stored into the rows as they are
+// read; the row count ends at the first empty grid row.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class RotationRowTable;
+
+namespace rotation_rows {
+
+// Month, day and rotation year of a typed date ("5/1/2003" is year 3, "5/1/1995"
+// year 95); nothing when it does not read or lies outside the calendar.
+struct RowDate {
+    int month;
+    int day;
+    int year;
+};
+std::optional<RowDate> parseRowDate(const std::string& text);
+
+// Text of grid row r's Date (column 1) or Operation Type (column 2) cell.
+using CellText = std::function<std::string(int row, int column)>;
+// True when every date is valid; the boxes name the grid rows.
+bool checkGridDates(const CellText& cell, int gridRows, RotationRowTable& table);
+
+}  // namespace rotation_rows

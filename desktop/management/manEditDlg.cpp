@@ -1,0 +1,376 @@
+// The rotation editor's window: controls, layout, grid set-up, loading of the
+// rows, title, colour swatch and the timeline band.
+
+#include "desktop/management/manEditDlg.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "desktop/common/AppServices.h"
+#include "desktop/common/ResourceIds.h"
+#include "desktop/management/RotationRecordLists.h"
+#include "desktop/management/RotationRowRules.h"
+#include "desktop/management/RotationTimeline.h"
+#include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/Directories.h"
+#include "engine/inputs/Rotation.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+const QColor kCellYellow(255, 255, 224);
+const QColor kInitialOrange(255, 128, 64);
+const QColor kReadOnlyGrey(180, 180, 180);
+
+QString& sessionPrintTitle() {
+    static QString title;
+    return title;
+}
+
+QPushButton* button(const QString& caption, int id, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(res::controlName(id));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Many cells at once: the model tells the view nothing until the end, when the
+// view redraws once; the editor ignores the cells' change notices meanwhile.
+class BulkCellUpdate {
+public:
+    BulkCellUpdate(trov::qt::GridCtrl& grid, bool& updating)
+        : grid_(grid), updating_(updating), wasUpdating_(updating), wasBlocked_(grid.model()->blockSignals(true)) {
+        updating_ = true;
+    }
+    ~BulkCellUpdate() {
+        grid_.model()->blockSignals(wasBlocked_);
+        updating_ = wasUpdating_;
+        grid_.viewport()->update();
+    }
+    BulkCellUpdate(const BulkCellUpdate&) = delete;
+    BulkCellUpdate& operator=(const BulkCellUpdate&) = delete;
+
+private:
+    trov::qt::GridCtrl& grid_;
+    bool& updating_;
+    bool wasUpdating_;
+    bool wasBlocked_;
+};
+
+}  // namespace
+
+const QString& manEditDlg::printTitle() { return sessionPrintTitle(); }
+
+manEditDlg::manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool metricUnits, QWidget* parent)
+    : QDialog(parent),
+      project_(proj),
+      rotation_(rot),
+      section_(section),
+      metricUnits_(metricUnits),
+      cropland_(rot->getLandUse() == kLandUseCropland),
+      types_(cropland_) {
+    setObjectName(res::dialogName(kResource));
+    setWindowTitle(QStringLiteral("Rotation Table"));
+    setSizeGripEnabled(true);
+    setMinimumSize(550, 350);
+    rotationRecordLists().load(cropland_);
+    buildControls();
+    buildMenu();
+    loadRows();
+}
+
+manEditDlg::~manEditDlg() = default;
+
+void manEditDlg::buildControls() {
+    timeline_ = new RotationTimeline(this);
+    grid_ = new trov::qt::GridCtrl(this);
+    grid_->setObjectName(res::controlName(1651));
+    grid_->setColumnCount(ColumnCount);
+    grid_->setFixedRowCount(1);
+    grid_->setFixedColumnCount(1);
+    grid_->setRowCount(kMinimumGridRows);
+    static const char* kHeadings[ColumnCount] = {"Num", "Date", "Operation Type", "", "Name", "Comments"};
+    // Operation Type is wide enough for the longest type names ("+Residue Stand+Flat Removal").
+    static constexpr int kWidths[ColumnCount] = {45, 80, 200, 30, 300, 300};
+    for (int c = 0; c < ColumnCount; ++c) {
+        grid_->setItemText(0, c, QString::fromLatin1(kHeadings[c]));
+        grid_->setColumnWidth(c, kWidths[c]);
+    }
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    setUpGridRows(1, kMinimumGridRows);
+    setUpInitialRow();
+    connect(grid_, &QTableWidget::cellClicked, this, &manEditDlg::onCellClicked);
+    connect(grid_, &trov::qt::GridCtrl::cellEdited, this, &manEditDlg::onCellEdited);
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+    connect(timeline_, &RotationTimeline::highlightRow, this, &manEditDlg::highlightGridRow);
+
+    drainageText_ = new QLabel(QStringLiteral("Drainage: None"), this);
+    drainageText_->setObjectName(res::controlName(1096));
+    description_ = new QLineEdit(this);
+    description_->setObjectName(res::controlName(1035));
+    description_->setMaxLength(255);
+    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
+    descriptionLabel->setBuddy(description_);
+    showTimeline_ = new QCheckBox(QStringLiteral("Show Timeline"), this);
+    showTimeline_->setObjectName(res::controlName(1277));
+    showTimeline_->setChecked(RotationTimeline::timelineShown());
+    connect(showTimeline_, &QCheckBox::toggled, this, &manEditDlg::timelineToggled);
+
+    drainage_ = button(QStringLiteral("Drainage"), 1097, this);
+    swatch_ = new QFrame(this);
+    swatch_->setFrameShape(QFrame::Box);
+    swatch_->setFixedSize(40, 22);
+    swatch_->setAutoFillBackground(true);
+    swatch_->setToolTip(QStringLiteral("Rotation colour"));
+    swatch_->installEventFilter(this);
+    saveAs_ = button(QStringLiteral("Save As"), 1208, this);
+    save_ = button(QStringLiteral("Save"), 1081, this);
+    cancel_ = button(QStringLiteral("Cancel"), 2, this);
+    help_ = button(QStringLiteral("Help"), 1171, this);
+    print_ = button(QStringLiteral("&Print"), 1161, this);
+    connect(drainage_, &QPushButton::clicked, this, &manEditDlg::OnDrainage);
+    connect(saveAs_, &QPushButton::clicked, this, &manEditDlg::OnSaveAs);
+    connect(save_, &QPushButton::clicked, this, &manEditDlg::OnSave);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(print_, &QPushButton::clicked, this, &manEditDlg::OnPrint);
+    const auto help = [] { appServices().openHelpTopic(res::dialogHelpTopic(kResource)); };
+    connect(help_, &QPushButton::clicked, this, help);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
+
+    auto* second = new QHBoxLayout;
+    second->addWidget(drainageText_);
+    second->addSpacing(20);
+    second->addWidget(descriptionLabel);
+    second->addWidget(description_, 1);
+    second->addSpacing(15);
+    second->addWidget(showTimeline_);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(20);
+    for (QWidget* w : std::initializer_list<QWidget*>{drainage_, swatch_, saveAs_, save_, cancel_, help_, print_})
+        bottom->addWidget(w);
+    bottom->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(timeline_);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(second);
+    layout->addLayout(bottom);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(mapToGlobal(at)); });
+
+    // Larger than the screen leaves 50 pixels on each side.
+    resize(1000, 650);
+    if (const QScreen* s = screen()) {
+        const QSize room = s->availableSize() - QSize(50, 50);
+        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    }
+}
+
+void manEditDlg::buildMenu() {
+    menu_ = new QMenu(QStringLiteral("Rotation"), this);
+    menu_->setObjectName(QStringLiteral("menu165"));
+    struct Entry {
+        const char* caption;
+        int command;
+        bool separatorAfter;
+    };
+    static constexpr Entry kEntries[] = {
+        {"Edit Date", EditDate, false},
+        {"Edit Operation", EditOperation, true},
+        {"Copy", Copy, false},
+        {"Cut", Cut, false},
+        {"Delete rows", DeleteRows, false},
+        {"Insert row", InsertRow, false},
+        {"Paste", Paste, true},
+        {"Insert Rotation File", InsertRotationFile, false},
+        {"Save as Rotation File", SaveAsRotationFile, true},
+        {"Change Year", ChangeYear, false},
+    };
+    for (const Entry& e : kEntries) {
+        QAction* action = menu_->addAction(QString::fromLatin1(e.caption));
+        action->setData(e.command);
+        const int command = e.command;
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        if (e.separatorAfter) menu_->addSeparator();
+    }
+}
+
+void manEditDlg::runCommand(int command) {
+    switch (command) {
+        case EditDate: OnEditDate(); break;
+        case EditOperation: OnEditOperation(); break;
+        case Copy: OnCopy(); break;
+        case Cut: OnCut(); break;
+        case DeleteRows: OnDelete(); break;
+        case InsertRow: OnInsertRow(); break;
+        case Paste: OnPaste(); break;
+        case InsertRotationFile: OnInsertRotationFile(); break;
+        case SaveAsRotationFile: OnSaveAsRotationFile(); break;
+        case ChangeYear: OnChangeYear(); break;
+        default: break;
+    }
+}
+
+void manEditDlg::setUpGridRows(int from, int to) {
+    QStringList typeNames;
+    for (const std::string& name : types_.visibleNames()) typeNames << QString::fromStdString(name);
+    static const QIcon parameters = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    const BulkCellUpdate bulk(*grid_, updating_);
+    for (int r = from; r < to; ++r) {
+        grid_->item(r, ParameterColumn)->setIcon(parameters);
+        grid_->setItemText(r, NumColumn, QString::number(r));
+        grid_->setItemReadOnly(r, NameColumn, true);
+        grid_->setItemReadOnly(r, CommentsColumn, true);
+        grid_->setItemReadOnly(r, ParameterColumn, true);
+        grid_->setItemBkColour(r, CommentsColumn, kReadOnlyGrey);
+        grid_->setCellCombo(r, TypeColumn, typeNames);
+        for (int c : {DateColumn, TypeColumn, ParameterColumn, NameColumn}) grid_->setItemBkColour(r, c, kCellYellow);
+    }
+}
+
+void manEditDlg::ensureGridRows(int rowsNeeded) {
+    // The grid grows with the rows, so pasted or inserted rows stay visible and saved.
+    const int wanted = std::max(kMinimumGridRows, rowsNeeded);
+    const int have = grid_->rowCount();
+    if (wanted <= have) return;
+    grid_->setRowCount(wanted);
+    setUpGridRows(have, wanted);
+}
+
+void manEditDlg::setUpInitialRow() {
+    updating_ = true;
+    for (int c : {DateColumn, TypeColumn, ParameterColumn}) {
+        grid_->setItemReadOnly(1, c, true);
+        grid_->setItemBkColour(1, c, kInitialOrange);
+    }
+    grid_->setItemText(1, DateColumn, QStringLiteral("1/1/1"));
+    grid_->setItemText(1, TypeColumn, QString::fromStdString(types_.displayName(cropland_ ? crop_event::Initial
+                                                                                            : range_event::Initial)));
+    updating_ = false;
+}
+
+void manEditDlg::loadRows() {
+    table_.load(*rotation_);
+    applyOperationType(cropland_ ? crop_event::Initial : rotation_types::kRangelandInitial, 0);
+    table_.load(*rotation_);
+    refreshRows();
+    showDrainage(rotation_->getDrainageRecord());
+    drainageName_ = rotation_->getDrainageRecord().value_or(std::string());
+    description_->setText(QString::fromStdString(rotation_->getName()));
+    setRotationColor(rotation_->getColorValue());
+    updateTitle();
+    drainage_->setEnabled(cropland_);
+    if (!RotationTimeline::timelineShown()) timelineToggled(false);
+}
+
+void manEditDlg::refreshRows() {
+    ensureGridRows(table_.rowCount() + 2);
+    {
+    const BulkCellUpdate bulk(*grid_, updating_);
+    for (int i = 0; i < table_.rowCount(); ++i) {
+        const manEditOperation& row = table_.row(i);
+        const int r = i + 1;
+        grid_->setItemText(r, NameColumn, QString::fromStdString(row.name.value_or(std::string())));
+        grid_->setItemText(r, TypeColumn, QString::fromStdString(types_.displayName(row.type)));
+        grid_->setItemText(r, DateColumn, QStringLiteral("%1/%2/%3").arg(row.month).arg(row.day).arg(row.year));
+        grid_->setItemText(r, CommentsColumn,
+                           QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_)));
+    }
+    }
+    timeline_->setRows(*rotation_, table_.used());
+}
+
+void manEditDlg::clearGridRows(int from, int to) {
+    updating_ = true;
+    for (int r = std::max(from, 2); r < to && r < grid_->rowCount(); ++r)
+        for (int c : {DateColumn, TypeColumn, ParameterColumn, NameColumn, CommentsColumn}) grid_->setItemText(r, c, {});
+    updating_ = false;
+}
+
+void manEditDlg::updateTitle() {
+    const std::filesystem::path path(rotation_->getPath());
+    const std::string folder =
+        DatabaseManager::subdirUnder(gDirectories.getManagementsDir(), rotation_->getPath()).value_or(std::string());
+    const QString title = QStringLiteral("%1Management Editor: %2%3%4")
+                              .arg(cropland_ ? QString() : QStringLiteral("Rangeland "))
+                              .arg(QString::fromStdString(folder))
+                              .arg(QString::fromStdString(path.stem().string()))
+                              .arg(QString::fromStdString(path.extension().string()));
+    setWindowTitle(title);
+    sessionPrintTitle() = title;
+}
+
+void manEditDlg::showDrainage(const std::optional<std::string>& name) {
+    drainageText_->setText(name && !name->empty() ? QStringLiteral("Drainage: %1").arg(QString::fromStdString(*name))
+                                                  : QStringLiteral("Drainage: None"));
+}
+
+void manEditDlg::setRotationColor(int colour) {
+    rotationColor_ = colour;
+    QPalette palette = swatch_->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(colour)));
+    swatch_->setPalette(palette);
+}
+
+void manEditDlg::pickColour() {
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(rotationColor_)), this);
+    if (chosen.isValid()) setRotationColor(static_cast<int>(chosen.rgb() & 0xffffff));
+}
+
+void manEditDlg::timelineToggled(bool shown) {
+    if (showTimeline_->isChecked() != shown) showTimeline_->setChecked(shown);
+    timeline_->setTimelineShown(shown);
+}
+
+void manEditDlg::highlightGridRow(int previous, int row) {
+    if (previous > 0 && previous != row)
+        grid_->setRangeSelected(QTableWidgetSelectionRange(previous, 0, previous, ColumnCount - 1), false);
+    if (row > 0) grid_->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, ColumnCount - 1), true);
+}
+
+std::optional<std::pair<int, int>> manEditDlg::selectedRows() const {
+    const QList<QTableWidgetSelectionRange> ranges = grid_->selectedRanges();
+    if (ranges.isEmpty()) return std::nullopt;
+    int first = ranges.front().topRow();
+    int last = ranges.front().bottomRow();
+    for (const QTableWidgetSelectionRange& r : ranges) {
+        first = std::min(first, r.topRow());
+        last = std::max(last, r.bottomRow());
+    }
+    return std::pair{first, last};
+}
+
+int manEditDlg::focusRow() const { return grid_->currentRow(); }
+
+void manEditDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter does not close the editor: only Save and Save As do.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+bool manEditDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == swatch_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pickColour();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

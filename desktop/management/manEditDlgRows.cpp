@@ -1,0 +1,144 @@
+// The rotation editor's rows in the grid: setting a row's type, its Name
+// cell's list and its Comments text, and the grid's notifications.
+
+#include <QLineEdit>
+
+#include "desktop/management/RotationGridCheck.h"
+#include "desktop/management/RotationRowRules.h"
+#include "desktop/management/RotationTimeline.h"
+#include "desktop/management/manEditDlg.h"
+#include "engine/inputs/Rotation.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+const QColor kCellYellow(255, 255, 224);
+const QColor kReadOnlyGrey(180, 180, 180);
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void manEditDlg::applyTypeText(int rowIndex, const std::string& text) {
+    const std::optional<int> code = types_.codeForText(text);
+    if (!code || rowIndex < 0 || rowIndex >= RotationRowTable::kCapacity) return;
+    manEditOperation& row = table_.row(rowIndex);
+    // Defaults only come with a new type: a click on the Name cell re-applies
+    // the same type and must keep the row's values.
+    if (rowIndex >= table_.rowCount() || rotation_rows::editorCode(row, cropland_) != *code)
+        rotation_rows::applyTypeDefaults(row, *code);
+    applyOperationType(*code, rowIndex);
+}
+
+void manEditDlg::applyOperationType(int code, int rowIndex) {
+    manEditOperation& row = table_.row(rowIndex);
+    const int gridRow = rowIndex + 1;
+    if (rowIndex >= table_.rowCount() && cropland_) rotation_rows::applyNewRowDefaults(row, code);
+    row.type = cropland_ ? code : code - rotation_types::kRangelandOffset;
+    if (rowIndex == table_.rowCount() && rowIndex < RotationRowTable::kCapacity) {
+        table_.setRowCount(rowIndex + 1);
+        const std::optional<rotation_rows::RowDate> typed =
+            rotation_rows::parseRowDate(grid_->getItemText(gridRow, DateColumn).toStdString());
+        if (typed) {
+            row.month = typed->month;
+            row.day = typed->day;
+            row.year = typed->year;
+        } else if (rowIndex > 0) {
+            const manEditOperation& above = table_.row(rowIndex - 1);
+            row.month = above.month;
+            row.day = above.day;
+            row.year = above.year;
+        }
+        ensureGridRows(table_.rowCount() + 2);
+    }
+    const std::optional<RotationRecordLists::Kind> list = rotation_rows::recordListOf(code);
+    const std::string name =
+        rotation_rows::deriveName(table_, rowIndex, code, rotationRecordLists(), rotation_->getInitialCropName());
+    row.setName(name.empty() ? std::nullopt : std::optional<std::string>(name));
+    if (code == crop_event::ResidueRemovalFrac && cropland_) rotation_rows::takeRemovalShares(row, name);
+    setComments(gridRow, rotation_rows::describeRow(row, cropland_, metricUnits_));
+    setNameCell(gridRow, list);
+}
+
+void manEditDlg::setNameCell(int gridRow, const std::optional<RotationRecordLists::Kind>& list) {
+    const manEditOperation& row = table_.row(gridRow - 1);
+    const std::vector<std::string>* names = list ? &rotationRecordLists().of(*list) : nullptr;
+    updating_ = true;
+    if (names && !names->empty()) {
+        QStringList options;
+        for (const std::string& n : *names) options << qs(n);
+        grid_->setCellCombo(gridRow, NameColumn, options);
+        grid_->setItemReadOnly(gridRow, NameColumn, false);
+        grid_->setItemBkColour(gridRow, NameColumn, kCellYellow);
+    } else {
+        grid_->setCellCombo(gridRow, NameColumn, {});
+        grid_->setItemReadOnly(gridRow, NameColumn, true);
+        grid_->setItemBkColour(gridRow, NameColumn, kReadOnlyGrey);
+    }
+    grid_->setItemText(gridRow, NameColumn, qs(row.name.value_or(std::string())));
+    updating_ = false;
+}
+
+void manEditDlg::setComments(int gridRow, const std::string& text) {
+    updating_ = true;
+    grid_->setItemText(gridRow, CommentsColumn, qs(text));
+    updating_ = false;
+}
+
+void manEditDlg::describeRow(int /*code*/, int gridRow) {
+    if (gridRow < 1 || gridRow > table_.rowCount()) return;
+    setComments(gridRow, rotation_rows::describeRow(table_.row(gridRow - 1), cropland_, metricUnits_));
+}
+
+void manEditDlg::onCellClicked(int row, int column) {
+    if (row < 1 || updating_) return;
+    if (column == ParameterColumn) {
+        editOperationParameters(row);
+        return;
+    }
+    if (column != NameColumn) return;
+    const QString before = grid_->getItemText(row, NameColumn);
+    if (row > 1) grid_->setItemReadOnly(row, TypeColumn, false);
+    const std::string type = grid_->getItemText(row, TypeColumn).toStdString();
+    if (row == 1) {
+        // The initial conditions keep their type; only the list is offered.
+        applyOperationType(cropland_ ? crop_event::Initial : rotation_types::kRangelandInitial, 0);
+    } else {
+        applyTypeText(row - 1, type);
+    }
+    if (!before.isEmpty() && row - 1 < table_.rowCount()) {
+        table_.row(row - 1).setName(before.toStdString());
+        updating_ = true;
+        grid_->setItemText(row, NameColumn, before);
+        updating_ = false;
+    }
+}
+
+void manEditDlg::onCellEdited(int row, int column) {
+    if (updating_ || row < 1) return;
+    if (column == TypeColumn) {
+        applyTypeText(row - 1, grid_->getItemText(row, TypeColumn).toStdString());
+        timeline_->setRows(*rotation_, table_.used());
+        return;
+    }
+    if (column != NameColumn || row - 1 >= table_.rowCount()) return;
+    manEditOperation& r = table_.row(row - 1);
+    const std::string name = grid_->getItemText(row, NameColumn).toStdString();
+    r.setName(name);
+    if (cropland_ && r.type == crop_event::ResidueRemovalFrac && rotation_rows::takeRemovalShares(r, name))
+        describeRow(r.type, row);
+}
+
+bool manEditDlg::hasNewerOperations() const {
+    for (int r = 2; r < grid_->rowCount(); ++r) {
+        const QString type = grid_->getItemText(r, TypeColumn);
+        if (type.isEmpty()) break;
+        if (rotation_types::isNewerTypeText(type.toStdString())) return true;
+    }
+    return false;
+}
+
+bool manEditDlg::checkGridDates() {
+    const auto cell = [this](int r, int c) { return grid_->getItemText(r, c).toStdString(); };
+    return rotation_rows::checkGridDates(cell, grid_->rowCount(), table_);
+}

@@ -1,0 +1,147 @@
+// The rotation editor's rows without the window: the grid check's messages,
+// the row commands' refusals and positions, and the copy buffer.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "desktop/management/RotationGridCheck.h"
+#include "desktop/management/RotationRowTable.h"
+#include "desktop/management/RotationSaving.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+using rotation_rows::checkGridDates;
+using rotation_rows::parseRowDate;
+
+// Rows 1 (initial conditions) to count-1, each dated in year = its index.
+RotationRowTable tableOf(int count) {
+    RotationRowTable t;
+    t.setRowCount(count);
+    for (int i = 0; i < count; ++i) {
+        t.row(i).year = i == 0 ? 1 : i;
+        t.row(i).type = i == 0 ? 18 : 0;
+    }
+    return t;
+}
+
+std::vector<int> yearsOf(const RotationRowTable& t) {
+    std::vector<int> years;
+    for (const auto& row : t.used()) years.push_back(row.year);
+    return years;
+}
+
+TEST(RotationGridCheck, DatesReadAsRotationYears) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int month, day, year;
+    };
+    for (const Case& c : {Case{"5/1/2003", true, 5, 1, 3}, Case{"5/1/1995", true, 5, 1, 95},
+                          Case{"12/31/1000", true, 12, 31, 1000}, Case{"13/1/2", false, 0, 0, 0},
+                          Case{"1/32/2", false, 0, 0, 0}, Case{"1/1/0", false, 0, 0, 0},
+                          Case{"1/1/1001", false, 0, 0, 0}, Case{"May 1", false, 0, 0, 0}}) {
+        const auto date = parseRowDate(c.text);
+        ASSERT_EQ(date.has_value(), c.valid) << c.text;
+        if (!date) continue;
+        EXPECT_EQ(date->month, c.month) << c.text;
+        EXPECT_EQ(date->day, c.day) << c.text;
+        EXPECT_EQ(date->year, c.year) << c.text;
+    }
+}
+
+TEST(RotationGridCheck, MessagesNameTheGridRow) {
+    struct Case {
+        std::map<std::pair<int, int>, std::string> cells;
+        bool passes;
+        std::string caption, text;
+        int rowCount;
+    };
+    const std::vector<Case> cases{
+        {{{{2, 1}, "4/1/1"}, {{2, 2}, "Tillage"}, {{3, 2}, "Tillage"}}, false, "Error Data", "Date missing on row 3", 3},
+        {{{{2, 1}, "4/1/1"}}, false, "Error Data", "Operation missing on row 2", 1},
+        {{{{2, 1}, "13/1/2"}, {{2, 2}, "Tillage"}, {{3, 1}, "4/1/2"}, {{3, 2}, "Tillage"}},
+         false, "Management schedule not correct", "Error in Row: 2, date not valid", 3},
+        // An empty grid row ends the rotation: the rows below it are dropped.
+        {{{{2, 1}, "4/1/1"}, {{2, 2}, "Tillage"}, {{4, 1}, "5/1/1"}, {{4, 2}, "Tillage"}}, true, "", "", 2},
+    };
+    for (const Case& c : cases) {
+        trov::RecordingReporter rec;
+        RotationRowTable t = tableOf(5);
+        const auto cell = [&](int r, int col) {
+            auto it = c.cells.find({r, col});
+            return it == c.cells.end() ? std::string() : it->second;
+        };
+        EXPECT_EQ(checkGridDates(cell, 500, t), c.passes) << c.text;
+        if (c.passes) {
+            EXPECT_TRUE(rec.empty());
+            EXPECT_EQ(t.rowCount(), c.rowCount);
+            EXPECT_EQ(t.row(1).month, 4);
+            continue;
+        }
+        ASSERT_EQ(rec.errors().size(), 1u) << c.text;
+        EXPECT_EQ(rec.errors()[0].caption, c.caption);
+        EXPECT_EQ(rec.errors()[0].text, c.text);
+    }
+}
+
+TEST(RotationRowTable, InitialConditionsRowRefusesEveryCommand) {
+    trov::RecordingReporter rec;
+    RotationRowTable t = tableOf(1);
+    rotationCopyBuffer().assign(1, manEditOperation{});
+    EXPECT_FALSE(t.deleteRows(1, 1));
+    EXPECT_FALSE(t.insertRow(1));
+    EXPECT_FALSE(t.paste(1));
+    EXPECT_FALSE(RotationRowTable::mayChangeYear(1));
+    EXPECT_FALSE(t.copy(1, 1));
+    EXPECT_TRUE(rotationCopyBuffer().empty());
+    EXPECT_EQ(t.rowCount(), 1);
+    const auto errors = rec.errors();
+    ASSERT_EQ(errors.size(), 5u);
+    for (const auto& e : errors) EXPECT_EQ(e.text, "Initial conditions must always be on 1/1/1");
+    EXPECT_EQ(errors[0].caption, "Can't delete initial conditions row");
+    EXPECT_EQ(errors[2].caption, "Initial Date");
+    EXPECT_EQ(errors[3].caption, "Initial Date");
+}
+
+TEST(RotationRowTable, RowCommandsKeepOrderAndPositions) {
+    trov::RecordingReporter rec;
+    RotationRowTable t = tableOf(5);  // years 1 1 2 3 4
+    EXPECT_TRUE(t.insertRow(3));      // duplicates grid row 3 above itself
+    EXPECT_EQ(yearsOf(t), (std::vector<int>{1, 1, 2, 2, 3, 4}));
+    EXPECT_FALSE(t.insertRow(8));  // below the last row: nothing
+    EXPECT_TRUE(t.copy(2, 3));
+    EXPECT_TRUE(t.paste(3));  // after grid row 3
+    EXPECT_EQ(yearsOf(t), (std::vector<int>{1, 1, 2, 1, 2, 2, 3, 4}));
+    EXPECT_TRUE(t.paste(50));  // below the last row: appended, the buffer stays
+    EXPECT_EQ(t.rowCount(), 10);
+    EXPECT_EQ(t.row(8).year, 1);
+    EXPECT_TRUE(t.cut(2, 4));
+    EXPECT_EQ(yearsOf(t), (std::vector<int>{1, 2, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(rotationCopyBuffer().size(), 3u);
+    t.shiftYears(2, 3, 5);
+    EXPECT_EQ(yearsOf(t), (std::vector<int>{1, 7, 7, 3, 4, 1, 2}));
+    EXPECT_TRUE(rec.empty());
+}
+
+TEST(RotationRowTable, CapacityIsShownAndChangesNothing) {
+    trov::RecordingReporter rec;
+    RotationRowTable t = tableOf(999);
+    ASSERT_TRUE(t.copy(2, 3));
+    EXPECT_FALSE(t.paste(2));
+    EXPECT_EQ(t.rowCount(), 999);
+    EXPECT_TRUE(rec.hasError("Maximum is 1000 operations", "Can't insert - too many operations "));
+    EXPECT_TRUE(t.insertRow(2));
+    EXPECT_EQ(t.rowCount(), 1000);
+}
+
+TEST(RotationSaving, SelectedRowsBecomeTheirEventPositions) {
+    RotationRowTable t = tableOf(6);
+    t.row(2).type = kNoOperationRow;  // makes no event
+    EXPECT_EQ(rotation_saving::eventRange(t.used(), 1, 1), (std::pair{0, 0}));
+    EXPECT_EQ(rotation_saving::eventRange(t.used(), 3, 5), (std::pair{1, 3}));
+    EXPECT_EQ(rotation_saving::eventRange(t.used(), 0, 5), (std::pair{0, 3}));
+}
+
+}  // namespace
