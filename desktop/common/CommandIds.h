@@ -51,6 +51,9 @@ inline constexpr int CoverCalibration = 33070;
 inline constexpr int BreakpointCheck = 33072;
 inline constexpr int WinterProcesses = 33074;
 inline constexpr int ExternalPrograms = 33078;
+// The first external tool is ExternalPrograms ("Water Balance"); tool i from 1 to 9 is ExternalToolBase + i.
+inline constexpr int ExternalToolBase = 35000;
+inline constexpr int ExternalToolLast = 35009;
 inline constexpr int AlternateSeepage = 33080;
 
 // Main frame.

@@ -6,6 +6,7 @@
 
 ProgressBatchRun::Outcome ProgressBatchRun::run(CProgressDlg& dialog, QWidget* owner) const {
     trov::qt::BatchRunner runner;
+    runner.setConsoleOutput(consoleOutput);
     if (!runner.startBatch(batchFile, folder)) return Outcome::NotStarted;
     dialog.Create(owner);
     trov::qt::BatchRunner::WaitOptions options;

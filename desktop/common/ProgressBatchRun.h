@@ -18,6 +18,8 @@ struct ProgressBatchRun {
     std::string cancelQuestion;    // "Stop TROV from running?"
     // Runs at every poll after the bar stepped (reads a log, shows a year).
     std::function<void(CProgressDlg&)> onPoll;
+    // The batch runs without a console of its own: what it prints goes here.
+    std::string consoleOutput = "/dev/null";
 
     // Shows the dialog (owner disabled) for the run and closes it afterwards.
     Outcome run(CProgressDlg& dialog, QWidget* owner = nullptr) const;

@@ -32,6 +32,9 @@ inline constexpr int ClimateBuildPage = 385;
 inline constexpr int EquivalentStationPage = 388;
 inline constexpr int GdsInformationDialog = 401;
 inline constexpr int SoilEditorDialog = 143;
+inline constexpr int RunOptionsDialog = 133;
+inline constexpr int OutputListDialog = 179;
+inline constexpr int WatershedOptionsDialog = 232;
 
 inline bool isWatershedTemplate(int resource) {
     return resource == WatershedDocument || resource == WatershedDemDocument;

@@ -18,6 +18,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/CHollinDoc.h"
+#include "desktop/hillslope/ExternalTools.h"
 #include "desktop/hillslope/HillslopeStartPath.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
@@ -260,8 +261,9 @@ ProfileViewState CHollinView::profileState() const {
 
 // ---- public entries ----
 
-// The run and the menu's open commands are built with their own windows.
-void CHollinView::doRun() {}
+void CHollinView::doRun() { OnRun(); }
+
+// The menu's open commands are built with their own windows.
 void CHollinView::doFileOpen() {}
 void CHollinView::doOpenProjectSet() {}
 void CHollinView::doOpenWatershed() {}
@@ -294,7 +296,12 @@ void CHollinView::updateClimateLabels() { fillClimateCombo(); }
 // ---- commands ----
 
 bool CHollinView::onCommand(int id) {
+    if (const int tool = ExternalTools::toolOfCommand(id); tool >= 0) {
+        OnExternalTool(tool);
+        return true;
+    }
     switch (id) {
+        case cmd::Run: OnRun(); return true;
         case cmd::OptionMetric: OnMetric(); return true;
         case cmd::InputSelections: OnInputSelections(); return true;
         case cmd::ClimateBuilder: OnClimateDetails(); return true;
@@ -305,6 +312,11 @@ bool CHollinView::onCommand(int id) {
 }
 
 std::optional<bool> CHollinView::commandEnabled(int id) const {
+    if (const int tool = ExternalTools::toolOfCommand(id); tool >= 0) {
+        // Asked before each menu shows: menus the frame made anew get the tools back.
+        if (tool == 0) ExternalTools::instance().attach(window());
+        return !openFailed_;
+    }
     switch (id) {
         case cmd::OptionMetric:
         case cmd::ClimateBuilder:

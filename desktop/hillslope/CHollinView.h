@@ -134,6 +134,12 @@ public:
     void OnClimateComboCloseUp();
     void OnClimateDetails();
     void OnSlopeDetails();
+    // The editors of the hovered soil or management section.
+    void editSoilSegment();
+    void editManagementSegment();
+    void OnRun();
+    // Converts the project's OPSBANK managements into model managements in the runs folder.
+    bool convertOpsbankManagements(project& p);
     void OnTextOutput();
     void OnRunOptions();
     void OnGraphicalOutput();
@@ -141,6 +147,9 @@ public:
     void OnCommentsChanged();
     void OnMetric();
     void OnInputSelections();
+    // External programs: the Tools submenu is filled at the first run; each tool runs on the last run's files.
+    void buildToolsMenu();
+    void OnExternalTool(int tool);
 
     QSize sizeHint() const override { return {1000, 700}; }
     QSize minimumSizeHint() const override { return {400, 300}; }
@@ -168,6 +177,13 @@ private:
     void hideHover();
     // The picture is drawn again at the next paint.
     void invalidate();
+    // The run: the years it covers (nothing when the user declined), the
+    // model runs it takes, and what the console log and outputs say of it.
+    std::optional<int> runYears(const project& p) const;
+    int runModelSequence(project& p, int years);
+    void takeRunResult(bool ended);
+    void checkRunLog(project& p);
+    void runFailed();
 
     StartSettings start_;
     std::unique_ptr<GraphOutputHolder> graphHolder_;

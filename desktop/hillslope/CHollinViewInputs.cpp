@@ -13,6 +13,8 @@
 #include "desktop/climate/CliWebServDlg.h"
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/hillslope/CHollinDoc.h"
+#include "desktop/hillslope/COutlistDlg.h"
+#include "desktop/hillslope/CRslpdlg.h"
 #include "desktop/hillslope/CHollinView.h"
 #include "desktop/hillslope/HillslopeGrids.h"
 #include "desktop/hillslope/HillslopeTables.h"
@@ -147,18 +149,24 @@ void CHollinView::OnClimateDetails() {
     fillClimateCombo();
 }
 
-void CHollinView::OnSlopeDetails() {
-    if (!getProject()) return;
-    fillSlopeCombo();
-    invalidate();
-}
 
 // ---- output buttons ----
 
-void CHollinView::OnTextOutput() {}
+void CHollinView::OnTextOutput() {
+    const project* p = getProject();
+    if (!p) return;
+    COutlistDlg dialog(*p, this);
+    dialog.DoModal();
+}
 
 void CHollinView::OnRunOptions() {
     if (openFailed_) return;
+    project* p = getProject();
+    if (!p) return;
+    CRslpdlg dialog(*p, this);
+    if (dialog.DoModal() != QDialog::Accepted) return;
+    if (dialog.optionsChanged()) inputsEdited();
+    setSummaryTitles();
 }
 
 void CHollinView::OnGraphicalOutput() {

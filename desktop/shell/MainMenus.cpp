@@ -96,7 +96,7 @@ constexpr MenuEntry kHillslopeMenu[] = {
     {ExportCropRecords, "&Tools|Database Maintenance|Export Crop Records"},
     {ExportOperationsRecords, "&Tools|Database Maintenance|Export Operations Records"},
     {0, "&Tools"},
-    {ExternalPrograms, "&Tools|External Programs"},
+    {ExternalPrograms, "&Tools|External Programs|Water Balance"},
     {WindowCascade, "&Window|&Cascade"},
     {HelpFinder, "&Help|&Help Topics"},
     {OnlineInterfaces, "&Help|&Trov Online Interfaces"},

@@ -1,5 +1,6 @@
 #include "platform/core/BatchProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -40,6 +41,11 @@ bool BatchProcess::spawn(const std::vector<std::string>& argv, const std::string
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attributes);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (!consoleOutput_.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, consoleOutput_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     // A group of its own, so that terminating reaches everything the batch started.
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);

@@ -26,6 +26,10 @@ public:
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder);
 
+    // Where the console output (standard output and error) of the next start
+    // goes: a file it replaces, "/dev/null" to drop it; empty keeps the caller's.
+    void setConsoleOutput(std::string path) { consoleOutput_ = std::move(path); }
+
     // True while the started process has not ended (reaps it when it has).
     bool isRunning();
     // The exit code once ended normally; nothing while running, after a crash or a termination.
@@ -51,6 +55,7 @@ private:
     bool spawn(const std::vector<std::string>& argv, const std::string& folder);
     void noteStatus(int status);
 
+    std::string consoleOutput_;
     pid_t pid_ = -1;
     bool running_ = false;
     bool signalled_ = false;

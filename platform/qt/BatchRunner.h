@@ -26,6 +26,8 @@ public:
         return process_.startProgram(program, arguments, folder);
     }
 
+    void setConsoleOutput(std::string path) { process_.setConsoleOutput(std::move(path)); }
+
     bool isRunning() { return process_.isRunning(); }
     std::optional<int> exitCode() const { return process_.exitCode(); }
     bool endedBySignal() const { return process_.endedBySignal(); }

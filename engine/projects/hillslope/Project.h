@@ -177,6 +177,7 @@ public:
     void setHillslopePassOutput(bool on) { setWanted(ProjectOutput::Pass, on); }
     int runOptionsVersion() const { return runOptionsVersion_; }
     int soilLossOutputType() const { return soilLossOutputType_; }
+    void setSoilLossOutputType(int type) { soilLossOutputType_ = type; }
     int climateMode() const { return climateMode_; }
     int irrigationCode() const { return irrigationCode_; }
     bool isInlineProfile() const { return inlineProfile_; }

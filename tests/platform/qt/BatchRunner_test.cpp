@@ -55,6 +55,16 @@ TEST(BatchRunner, StartsProgramsWithArgumentsThatNeedNoQuoting) {
     EXPECT_FALSE(missing.startProgram("/no/such/program", {}, dir.str()));
 }
 
+TEST(BatchRunner, ConsoleOutputGoesToTheChosenFile) {
+    TempDir dir;
+    writeText(dir / "talk.bat", "echo out\necho err >&2\n");
+    BatchRunner run;
+    run.setConsoleOutput((dir / "console.txt").string());
+    ASSERT_TRUE(run.startBatch((dir / "talk.bat").string(), dir.str()));
+    run.wait(every(10));
+    EXPECT_EQ(readText(dir / "console.txt"), "out\nerr\n");
+}
+
 TEST(BatchRunner, ShellQuotingSurvivesTheShell) {
     TempDir dir;
     const std::string odd = "it's a \"file\" $HOME `x`";

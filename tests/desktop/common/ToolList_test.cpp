@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "desktop/shell/ToolList.h"
+#include "desktop/common/ToolList.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/shell/ToolList.h"
+#include "desktop/common/ToolList.h"
 
 #include <fstream>
 

@@ -1,0 +1,107 @@
+#pragma once
+// Runs of a hillslope window through the model stand-in: the Run button
+// pressed as a user does, the progress window watched while the run goes
+// (its caption and status lines, a look at it, an action such as Cancel),
+// and the state the window is left in.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+#include "desktop/common/CProgressDlg.h"
+#include "desktop/hillslope/ModelConsoleWindow.h"
+#include "engine/config/session/Configuration.h"
+#include "platform/qt/GridCtrl.h"
+#include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
+
+namespace hillslope_run_testing {
+
+using namespace hillslope_view_testing;
+
+// What the progress windows of one Run showed, in order.
+struct RunWatch {
+    QStringList captions;   // each window's caption once
+    QStringList statuses;   // every change of the status line
+    QStringList batches;    // the batch file's line whenever a new window came up
+    QString console;        // the last text of the model's console window
+    int windows = 0;
+};
+
+class HillslopeRunTest : public HillslopeViewTest {
+protected:
+    void SetUp() override {
+        HillslopeViewTest::SetUp();
+        unsetenv("TROV_STANDIN_FAIL");
+        gConfiguration->setErosion(true);
+    }
+    void TearDown() override {
+        unsetenv("TROV_STANDIN_FAIL");
+        HillslopeViewTest::TearDown();
+    }
+
+    static void modelFails(const char* how) { setenv("TROV_STANDIN_FAIL", how, 1); }
+
+    // A sample project in its window, run for the years given (short runs).
+    CHollinView* openSample(const std::string& name, int years = 2) {
+        CHollinView* view = open(projectPath(name + ".prj"));
+        if (view && view->getProject()) view->getProject()->setSimulationYears(years);
+        return view;
+    }
+
+    // Presses Run and watches the progress windows until the run is over;
+    // atFirstSight runs once when the first window is up.
+    RunWatch run(CHollinView* view, std::function<void(QWidget&)> atFirstSight = {}) {
+        RunWatch watch;
+        // Cleared when a window goes, so the next one counts even at the same address.
+        QPointer<QWidget> last;
+        bool acted = false;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<CProgressDlg*>(w);
+                auto* console = qobject_cast<ModelConsoleWindow*>(w);
+                if ((!progress && !console) || !w->isVisible()) continue;
+                if (w != last) {
+                    last = w;
+                    ++watch.windows;
+                    watch.captions << w->windowTitle();
+                    watch.batches << QString::fromStdString(
+                        testing_support::readText(install + "/runs/trovbat.bat"));
+                }
+                if (progress) {
+                    const QString status = progress->statusLine()->text();
+                    if (watch.statuses.isEmpty() || watch.statuses.back() != status) watch.statuses << status;
+                }
+                if (console) watch.console = console->text()->toPlainText();
+                if (atFirstSight && !acted) {
+                    acted = true;
+                    atFirstSight(*w);
+                }
+            }
+        });
+        timer.start();
+        control<QPushButton>(view, V::RunButton)->click();
+        timer.stop();
+        QCoreApplication::processEvents();
+        return watch;
+    }
+
+    static QString summaryValue(CHollinView* view, int row) {
+        return control<trov::qt::GridCtrl>(view, V::SummaryGrid)->getItemText(row, 1);
+    }
+    static bool outputButtonsEnabled(CHollinView* view) {
+        return control<QPushButton>(view, V::TextOutputButton)->isEnabled() &&
+               control<QPushButton>(view, V::SoilLossGraphButton)->isEnabled();
+    }
+
+    using V = CHollinView;
+};
+
+}  // namespace hillslope_run_testing
