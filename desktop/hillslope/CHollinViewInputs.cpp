@@ -11,6 +11,7 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/climate/CClidlg.h"
 #include "desktop/climate/CliWebServDlg.h"
+#include "desktop/climate/ClimateDetailsChoice.h"
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/COutlistDlg.h"
@@ -133,13 +134,19 @@ void CHollinView::OnClimateDetails() {
     const std::string path = p->climateFile();
     const climate* header = p->getClimate();
     std::optional<std::string> taken;
-    if (header && header->hasSourceNote()) {
-        // A file the climate web service made is remade there.
-        CliWebServDlg dialog(header, path, this);
-        if (dialog.exec() == QDialog::Accepted) taken = dialog.filePath().string();
-    } else if (!header || !header->isGenerated() || header->isDesktopMade()) {
-        CClidlg dialog(header, path, showGeneratorWindow_, this, metric_);
-        if (dialog.exec() == QDialog::Accepted) taken = dialog.climateFilePath();
+    switch (chooseClimateDetailsDialog(header)) {
+        case ClimateDetailsDialog::WebService: {
+            // A file the climate web service made is remade there.
+            CliWebServDlg dialog(header, path, this);
+            if (dialog.exec() == QDialog::Accepted) taken = dialog.filePath().string();
+            break;
+        }
+        case ClimateDetailsDialog::ClimateDialog: {
+            CClidlg dialog(header, path, showGeneratorWindow_, this, metric_);
+            if (dialog.exec() == QDialog::Accepted) taken = dialog.climateFilePath();
+            break;
+        }
+        case ClimateDetailsDialog::BreakpointCheck: taken = editOtherClimateFile(header, path, this); break;
     }
     if (taken && !taken->empty()) {
         takeClimateFile(*taken);
