@@ -31,10 +31,16 @@ inline constexpr int ActualDataPage = 384;
 inline constexpr int ClimateBuildPage = 385;
 inline constexpr int EquivalentStationPage = 388;
 inline constexpr int GdsInformationDialog = 401;
-inline constexpr int SoilEditorDialog = 143;
 inline constexpr int RunOptionsDialog = 133;
 inline constexpr int OutputListDialog = 179;
 inline constexpr int WatershedOptionsDialog = 232;
+inline constexpr int SoilEditorDialog = 143;
+// The pages of the "User Preferences" sheet.
+inline constexpr int PreferencesViewPage = 208;
+inline constexpr int PreferencesProjectsPage = 209;
+inline constexpr int PreferencesProfilesPage = 210;
+inline constexpr int PreferencesGraphicsPage = 211;
+inline constexpr int PreferencesWatershedPage = 276;
 
 inline bool isWatershedTemplate(int resource) {
     return resource == WatershedDocument || resource == WatershedDemDocument;

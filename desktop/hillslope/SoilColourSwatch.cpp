@@ -1,27 +1,14 @@
 #include "desktop/hillslope/SoilColourSwatch.h"
 
-#include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-SoilColourSwatch::Chooser& chooser() {
-    static SoilColourSwatch::Chooser c;
-    return c;
-}
-
-}  // namespace
+#include "desktop/common/ColourChooser.h"
 
 SoilColourSwatch::SoilColourSwatch(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMinimumSize(40, 20);
     setCursor(Qt::PointingHandCursor);
-}
-
-SoilColourSwatch::Chooser SoilColourSwatch::setChooser(Chooser c) {
-    std::swap(chooser(), c);
-    return c;
 }
 
 void SoilColourSwatch::setColour(const QColor& colour) {
@@ -30,14 +17,8 @@ void SoilColourSwatch::setColour(const QColor& colour) {
 }
 
 bool SoilColourSwatch::choose() {
-    std::optional<QColor> chosen;
-    if (chooser()) {
-        chosen = chooser()(colour_, this);
-    } else {
-        const QColor c = QColorDialog::getColor(colour_, this);
-        if (c.isValid()) chosen = c;
-    }
-    if (!chosen || !chosen->isValid()) return false;
+    const std::optional<QColor> chosen = chooseColour(colour_, this);
+    if (!chosen) return false;
     setColour(*chosen);
     emit colourChosen(colour_);
     return true;

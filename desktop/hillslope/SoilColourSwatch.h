@@ -2,13 +2,11 @@
 // The soil editor's colour swatch: a filled rectangle in the soil's colour; a
 // click opens the colour chooser and the chosen colour becomes the soil's.
 // The colour is kept as the soil keeps it, red, green and blue in that order,
-// so that what the chooser shows is what the file stores.
+// so that what the chooser shows is what the file stores. The chooser is the
+// editors' one (desktop/common/ColourChooser.h).
 
 #include <QColor>
 #include <QFrame>
-
-#include <functional>
-#include <optional>
 
 class SoilColourSwatch : public QFrame {
     Q_OBJECT
@@ -17,11 +15,6 @@ public:
 
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
-
-    // Answers in place of the chooser when set (tests): the colour chosen, nothing for Cancel.
-    using Chooser = std::function<std::optional<QColor>(const QColor& current, QWidget* parent)>;
-    // Installs a chooser and returns the one it replaces; an empty one restores the standard chooser.
-    static Chooser setChooser(Chooser chooser);
 
     // Opens the chooser on the current colour; true when a colour was chosen.
     bool choose();

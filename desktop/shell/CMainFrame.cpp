@@ -16,6 +16,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
+#include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
@@ -296,6 +297,10 @@ void CMainFrame::addHandlers() {
     handlers_[WindowCascade] = [this] { mdiArea_->cascadeSubWindows(); };
     handlers_[WindowTile] = [this] { mdiArea_->tileSubWindows(); };
     handlers_[HelpFinder] = [this] { onHelpFinder(); };
+    handlers_[Preferences] = [this] {
+        COptionProp sheet(COptionProp::kCaption, this, 1);
+        sheet.exec();
+    };
     handlers_[CheckForUpdates] = [] { runUpdateCheck(); };
     handlers_[AppExit] = [this] { close(); };
     handlers_[ViewToolbar] = [this] { mainToolBar_->setVisible(!mainToolBar_->isVisible()); };

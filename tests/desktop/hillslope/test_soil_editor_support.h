@@ -16,6 +16,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/hillslope/CSoildlg.h"
 #include "desktop/hillslope/CSoildlgIds.h"
+#include "desktop/common/ColourChooser.h"
 #include "desktop/hillslope/SoilColourSwatch.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
@@ -65,11 +66,11 @@ protected:
             saveAnswers.pop_front();
             return answer;
         });
-        previousColour_ = SoilColourSwatch::setChooser([this](const QColor&, QWidget*) { return colourAnswer; });
+        previousColour_ = setColourChooser([this](const QColor&, QWidget*) { return colourAnswer; });
     }
     void TearDown() override {
         dialog.reset();
-        SoilColourSwatch::setChooser(previousColour_);
+        setColourChooser(previousColour_);
         CSaveCheckFileDlg::setChooser(previousChooser_);
         delete gConfiguration;
         gConfiguration = previousConfiguration_;
@@ -139,7 +140,7 @@ protected:
 private:
     Configuration* previousConfiguration_ = nullptr;
     CSaveCheckFileDlg::Chooser previousChooser_;
-    SoilColourSwatch::Chooser previousColour_;
+    ColourChooser previousColour_;
 };
 
 }  // namespace soil_editor_testing
