@@ -1,0 +1,409 @@
+#include "desktop/watershed/CLayoutView.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/ResourceIds.h"
+#include "desktop/plotting/ChartFrame.h"
+#include "desktop/plotting/GraphPlot.h"
+#include "desktop/watershed/SidePanelComments.h"
+#include "desktop/watershed/SidePanelListener.h"
+#include "desktop/watershed/SidePanelProfile.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Session.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "platform/qt/GridCtrl.h"
+
+using element_details::Table;
+using trov::qt::GridCtrl;
+
+namespace {
+
+const QColor kCellColour(255, 255, 200);
+const QSize kProfileFrameSize(270, 210);
+constexpr int kNormalizedScaleOption = 5;
+constexpr int kDetailRowsShown = 12;
+constexpr int kDetailColumnWidth = 125;
+constexpr int kLegendNameWidth = 200;
+constexpr int kLegendColourWidth = 50;
+constexpr int kLegendStretchFrom = 250;
+constexpr int kButtonWidth = 75;
+// Tabs 0 "Soils", 1 "Manage", 2 "Results".
+constexpr Table kTabTables[] = {Table::Soils, Table::Managements, Table::Results};
+
+QColor colourOfValue(unsigned v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void setUpGrid(GridCtrl* grid, int rows, std::initializer_list<int> widths) {
+    grid->setEditable(false);
+    grid->setRowCount(rows);
+    grid->setColumnCount(static_cast<int>(widths.size()));
+    grid->setFixedRowCount(1);
+    grid->setFixedColumnCount(1);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, kCellColour);
+    grid->setPalette(palette);
+    int column = 0;
+    for (int w : widths) grid->setColumnWidth(column++, w);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+}
+
+int gridHeight(const GridCtrl* grid, int rows) {
+    return grid->verticalHeader()->defaultSectionSize() * rows + 2 * grid->frameWidth();
+}
+
+bool normalizedScale() {
+    bool on = false;
+    if (gConfiguration) gConfiguration->getOptionFlag(kNormalizedScaleOption, on);
+    return on;
+}
+
+}  // namespace
+
+CLayoutView::CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidget* parent)
+    : QScrollArea(parent),
+      project_(project),
+      listener_(listener),
+      metric_(gConfiguration && gConfiguration->isMetric()),
+      content_(new QWidget),
+      switchStrip_(new QWidget(content_)),
+      run_(new QPushButton("Run", content_)),
+      summary_(new QPushButton("Summary", content_)),
+      siteDescription_(new QPlainTextEdit(content_)),
+      tabs_(new QTabBar(content_)),
+      details_(new GridCtrl(content_)),
+      legendGrid_(new GridCtrl(content_)),
+      profileFrame_(new QFrame(content_)),
+      chartFrame_(new ChartFrame(profileFrame_)) {
+    setObjectName(res::dialogName(kDialogId));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setWidget(content_);
+    content_->installEventFilter(this);
+
+    auto* switches = new QGridLayout(switchStrip_);
+    switches->setContentsMargins(side_panel::kMargin, side_panel::kMargin, side_panel::kMargin, 0);
+    switches->setVerticalSpacing(2);
+    const auto place = [&](QCheckBox* box, int row, int column) { switches->addWidget(box, row, column); };
+    place(addSwitch("Site Description", SiteDescriptionSwitch, &CLayoutView::OnToggleSiteDescription), 0, 0);
+    place(addSwitch("Legend", LegendSwitch, &CLayoutView::OnToggleLegend), 0, 1);
+    // The long caption gets a row of its own.
+    switches->addWidget(
+        addSwitch("Selected Component Details", ComponentDetailsSwitch, &CLayoutView::OnToggleComponentDetails), 1,
+        0, 1, 2);
+    place(addSwitch("Slope Profile ", SlopeProfileSwitch, &CLayoutView::OnToggleSlopeProfile), 2, 0);
+    place(addSwitch("Output Summary", OutputSummarySwitch, &CLayoutView::OnToggleOutputSummary), 2, 1);
+
+    run_->setObjectName(res::controlName(RunButton));
+    summary_->setObjectName(res::controlName(SummaryButton));
+    summary_->setEnabled(false);
+    connect(run_, &QPushButton::clicked, this, &CLayoutView::OnRun);
+    connect(summary_, &QPushButton::clicked, this, &CLayoutView::OnSummary);
+
+    siteDescription_->setObjectName(res::controlName(SiteDescriptionEdit));
+    connect(siteDescription_, &QPlainTextEdit::textChanged, this, &CLayoutView::OnChangeSiteDescription);
+
+    tabs_->setObjectName(res::controlName(DetailsTabs));
+    tabs_->setDrawBase(false);
+    for (const char* name : {"Soils", "Manage", "Results"}) tabs_->addTab(name);
+    // The tab of the table shown first.
+    tabs_->setCurrentIndex(1);
+    connect(tabs_, &QTabBar::currentChanged, this, &CLayoutView::OnSelchangeTab);
+
+    details_->setObjectName(res::controlName(DetailsGrid));
+    setUpGrid(details_, element_details::kGridRows, {0, kDetailColumnWidth, kDetailColumnWidth});
+    // Long section names wrap rather than hide their ends.
+    details_->setWordWrap(true);
+    details_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details_->setItemText(0, 1, "Management");
+    legendGrid_->setObjectName(res::controlName(LegendGrid));
+    // The colour column is as wide as its heading needs.
+    const int colourWidth = std::max(kLegendColourWidth, fontMetrics().horizontalAdvance("Legend") + 12);
+    setUpGrid(legendGrid_, kLegendGridRows, {0, colourWidth, kLegendNameWidth});
+    legendGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    profileFrame_->setObjectName(res::controlName(ProfileFrame));
+    profileFrame_->setFrameShape(QFrame::Box);
+    profileFrame_->resize(kProfileFrameSize);
+    chartFrame_->setGeometry(side_panel::chartArea(QRect(QPoint(0, 0), kProfileFrameSize)));
+    chartFrame_->setChartPainter([this](QWidget* target, QPainter& painter) {
+        // Without a profile there is nothing for gnuplot to draw.
+        if (chart_ && switches_.slopeProfile && chart_->pointCount(1) > 0)
+            chart_->renderToImage(target, &painter, true, side_panel::kChartFontSize);
+    });
+
+    addSummaryLine("Brief Simulation Results:", SummaryCaption);
+    addSummaryLine("Discharge Volume:", SummaryDischarge);
+    addSummaryLine("Contributing Area:", SummaryArea);
+    addSummaryLine("Sediment Yield:", SummarySediment);
+
+    for (QWidget* pane : {static_cast<QWidget*>(siteDescription_), static_cast<QWidget*>(tabs_),
+                          static_cast<QWidget*>(details_), static_cast<QWidget*>(legendGrid_),
+                          static_cast<QWidget*>(profileFrame_)})
+        pane->hide();
+    for (QLabel* line : summaryLines_) line->hide();
+}
+
+CLayoutView::~CLayoutView() = default;
+
+QCheckBox* CLayoutView::addSwitch(const QString& caption, int id, void (CLayoutView::*handler)()) {
+    auto* box = new QCheckBox(caption, switchStrip_);
+    box->setObjectName(res::controlName(id));
+    connect(box, &QCheckBox::clicked, this, handler);
+    return box;
+}
+
+QLabel* CLayoutView::addSummaryLine(const QString& caption, int id) {
+    auto* line = new QLabel(caption, content_);
+    line->setObjectName(res::controlName(id));
+    summaryLines_[static_cast<size_t>(id - SummaryCaption)] = line;
+    return line;
+}
+
+void CLayoutView::onInitialUpdate() {
+    if (project_) {
+        const QSignalBlocker quiet(siteDescription_);
+        siteDescription_->setPlainText(text(side_panel::commentText(project_->getComments())));
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { if (listener_) listener_->onPanelCommand(cmd::LayoutView); }, Qt::QueuedConnection);
+}
+
+// ---- buttons and switches ----
+
+void CLayoutView::OnRun() {
+    if (listener_) listener_->runWatershed();
+}
+
+void CLayoutView::OnSummary() {
+    if (listener_) listener_->showWatershedSummary();
+}
+
+void CLayoutView::OnToggleSiteDescription() {
+    switches_.siteDescription = !switches_.siteDescription;
+    layoutPanes();
+}
+
+void CLayoutView::OnToggleComponentDetails() {
+    switches_.componentDetails = !switches_.componentDetails;
+    // The pane shows the element selected while it was off.
+    if (switches_.componentDetails) fillTable();
+    layoutPanes();
+}
+
+void CLayoutView::OnToggleSlopeProfile() {
+    switches_.slopeProfile = !switches_.slopeProfile;
+    if (!switches_.slopeProfile) chart_.reset();
+    layoutPanes();
+}
+
+void CLayoutView::OnToggleLegend() {
+    switches_.legend = !switches_.legend;
+    layoutPanes();
+}
+
+void CLayoutView::OnToggleOutputSummary() {
+    switches_.outputSummary = !switches_.outputSummary;
+    layoutPanes();
+}
+
+void CLayoutView::OnChangeSiteDescription() {
+    if (listener_) listener_->siteDescriptionChanged();
+    if (project_) project_->setComments(side_panel::commentLines(siteDescription_->toPlainText().toStdString()));
+}
+
+void CLayoutView::OnSelchangeTab(int tab) {
+    if (tab < 0 || tab >= static_cast<int>(std::size(kTabTables))) return;
+    currentTable_ = kTabTables[tab];
+    if (switches_.componentDetails) fillTable();
+    details_->viewport()->update();
+}
+
+// ---- placing the panes ----
+
+bool CLayoutView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) OnSize(content_->width());
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void CLayoutView::OnSize(int width) {
+    if (width == 0) return;
+    width_ = width;
+    applyGeometry();
+}
+
+void CLayoutView::layoutPanes() {
+    applyGeometry();
+    if (switches_.slopeProfile) plotSlopeProfile();
+    content_->update();
+}
+
+side_panel::PaneSizes CLayoutView::paneSizes() const {
+    side_panel::PaneSizes s;
+    const auto buttonSize = [](const QPushButton* b) {
+        return QSize(std::max(kButtonWidth, b->sizeHint().width()), b->sizeHint().height());
+    };
+    s.runButton = buttonSize(run_);
+    s.summaryButton = buttonSize(summary_);
+    s.buttonTop = switchStrip_->sizeHint().height() + side_panel::kMargin;
+    s.tabHeight = tabs_->sizeHint().height();
+    s.detailsHeight = gridHeight(details_, kDetailRowsShown);
+    s.profileFrame = kProfileFrameSize;
+    s.legendHeight = gridHeight(legendGrid_, kLegendGridRows);
+    s.summaryLineHeight = fontMetrics().height() + 2;
+    return s;
+}
+
+void CLayoutView::applyGeometry() {
+    if (width_ == 0) return;
+    const side_panel::PaneGeometry g = side_panel::placePanes(switches_, paneSizes(), width_);
+    switchStrip_->setGeometry(0, 0, width_, switchStrip_->sizeHint().height());
+    run_->setGeometry(g.run);
+    summary_->setGeometry(g.summary);
+    const auto put = [](QWidget* w, const QRect& r, bool shown) {
+        w->setGeometry(r);
+        w->setVisible(shown);
+    };
+    put(siteDescription_, g.siteDescription, switches_.siteDescription);
+    put(tabs_, g.tabs, switches_.componentDetails);
+    put(details_, g.details, switches_.componentDetails);
+    put(profileFrame_, g.profileFrame, switches_.slopeProfile);
+    put(legendGrid_, g.legend, switches_.legend);
+    for (size_t i = 0; i < summaryLines_.size(); ++i) put(summaryLines_[i], g.summaryLines[i], switches_.outputSummary);
+    // Wide grids give their value columns the room.
+    if (g.legend.width() > kLegendStretchFrom)
+        legendGrid_->setColumnWidth(2, legendGrid_->viewport()->width() - legendGrid_->columnWidth(1));
+    fitDetailColumns();
+
+    int bottom = g.run.bottom();
+    for (QWidget* w : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(content_)) bottom = std::max(bottom, w->geometry().bottom());
+    content_->setMinimumHeight(bottom + side_panel::kMargin);
+}
+
+// ---- the selected element ----
+
+void CLayoutView::showComponentDetails(std::optional<SidePanelElement> element) {
+    selected_ = std::move(element);
+    const SidePanelElement* e = selected_ ? &*selected_ : nullptr;
+    const element_details::SizeRow size = element_details::sizeRow(e, metric_);
+    details_->setItemText(0, 2, text(size.header));
+    details_->setItemText(1, 1, text(size.row.first));
+    details_->setItemText(1, 2, text(size.row.second));
+    details_->resizeRowsToContents();
+    if (!e)
+        clearTableRows();
+    else if (switches_.componentDetails)
+        fillTable();
+    if (switches_.slopeProfile) plotSlopeProfile();
+    details_->viewport()->update();
+}
+
+void CLayoutView::clearTableRows() {
+    for (int row = element_details::kFirstTableRow; row < details_->rowCount(); ++row) {
+        details_->setItemText(row, 1, {});
+        details_->setItemText(row, 2, {});
+    }
+}
+
+void CLayoutView::fitDetailColumns() {
+    const int rest = details_->viewport()->width() - details_->columnWidth(1);
+    details_->setColumnWidth(2, std::max(kDetailColumnWidth, rest));
+    details_->resizeRowsToContents();
+}
+
+void CLayoutView::fillTable() {
+    const element_details::TableTexts table =
+        element_details::tableTexts(selected_ ? &*selected_ : nullptr, currentTable_, metric_);
+    clearTableRows();
+    details_->setItemText(0, 1, text(table.header));
+    int row = element_details::kFirstTableRow;
+    for (const auto& [name, value] : table.rows) {
+        details_->setItemText(row, 1, text(name));
+        details_->setItemText(row, 2, text(value));
+        ++row;
+    }
+    details_->resizeRowsToContents();
+}
+
+void CLayoutView::plotSlopeProfile() {
+    if (!switches_.slopeProfile) return;
+    const auto profile = side_panel::profileChart(selected_ ? &*selected_ : nullptr, metric_, normalizedScale());
+    if (!profile) {
+        chart_.reset();
+    } else {
+        // A fresh chart each time: gnuplot renders it at the next paint.
+        chart_ = std::make_unique<GraphPlot>(chartFrame_, QRect(QPoint(0, 0), chartFrame_->size()), 0);
+        chart_->setTitle(profile->title);
+        if (!profile->x.empty()) {
+            chart_->setSeries(1, profile->x, profile->y);
+            chart_->setXLabel(profile->xLabel);
+            chart_->setYLabel(profile->yLabel);
+            chart_->setPlotStyle(1, GraphPlot::kLines);
+        }
+    }
+    chartFrame_->update();
+}
+
+void CLayoutView::showBriefResults(const SidePanelElement& outlet) {
+    if (!summary_->isEnabled()) return;
+    summaryLines_[0]->setText("Brief Simulation Results:");
+    const auto lines = element_details::briefResultLines(outlet, metric_);
+    for (size_t i = 0; i < lines.size(); ++i) summaryLines_[i + 1]->setText(text(lines[i]));
+    for (QLabel* line : summaryLines_) line->setVisible(switches_.outputSummary);
+}
+
+void CLayoutView::enableSummaryButton(bool enable) { summary_->setEnabled(enable); }
+
+// ---- the legend ----
+
+bool CLayoutView::selectLegendRow(int row, unsigned colour, std::string_view name, bool check) {
+    const int before = legend_.rowCount();
+    if (!legend_.selectRow(row, colour, name, check)) return false;
+    // Rows past the new last one are no longer part of the legend.
+    for (int r = 1; r <= std::max(before, legend_.rowCount()); ++r) writeLegendRow(r);
+    return true;
+}
+
+void CLayoutView::writeLegendRow(int row) {
+    if (row >= legendGrid_->rowCount()) return;
+    const bool listed = row <= legend_.rowCount();
+    legendGrid_->setItemText(row, 1, {});
+    legendGrid_->setItemText(row, 2, listed ? text(legend_.row(row).name) : QString());
+    legendGrid_->setItemBkColour(row, 1, listed ? colourOfValue(legend_.row(row).colour) : kCellColour);
+}
+
+void CLayoutView::clearLegend() {
+    const int before = legend_.rowCount();
+    legend_.clear();
+    for (int r = 1; r <= before; ++r) writeLegendRow(r);
+}
+
+void CLayoutView::setLegendTitle(std::string_view title) {
+    legend_.setTitle(title);
+    legendGrid_->setItemText(0, 1, "Legend");
+    legendGrid_->setItemText(0, 2, text(title));
+}
+
+void CLayoutView::showLegendPane(bool show) {
+    if (!show)
+        legendGrid_->hide();
+    else if (switches_.legend && legendGrid_->isHidden())
+        legendGrid_->show();
+}
+
+void CLayoutView::redrawGrid() { legendGrid_->viewport()->update(); }
+
+void CLayoutView::setGridRowCount(int rows) {
+    legendGrid_->setRowCount(std::max(rows, 1));
+    for (int r = 1; r < legendGrid_->rowCount(); ++r) writeLegendRow(r);
+}
