@@ -4,7 +4,6 @@
 #include "desktop/management/manEditDlg.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include <filesystem>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/common/ColourChooser.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/management/RotationRecordLists.h"
 #include "desktop/management/RotationRowRules.h"
@@ -331,8 +331,8 @@ void manEditDlg::setRotationColor(int colour) {
 }
 
 void manEditDlg::pickColour() {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(rotationColor_)), this);
-    if (chosen.isValid()) setRotationColor(static_cast<int>(chosen.rgb() & 0xffffff));
+    const auto chosen = chooseColour(QColor::fromRgb(static_cast<QRgb>(rotationColor_)), this);
+    if (chosen && chosen->isValid()) setRotationColor(static_cast<int>(chosen->rgb() & 0xffffff));
 }
 
 void manEditDlg::timelineToggled(bool shown) {

@@ -27,7 +27,8 @@ std::string imageTerminal(int width, int height, int fontSize, const std::string
 }
 
 std::string titleLine(const GraphPlot& plot) {
-    return plot.title() ? "set title \"" + doubleQuoted(*plot.title()) + "\"\n" : std::string();
+    // Titles carry names ("field_2"), so gnuplot must not read "_" or "^" as sub- or superscripts.
+    return plot.title() ? "set title \"" + doubleQuoted(*plot.title()) + "\" noenhanced\n" : std::string();
 }
 
 std::string labelLine(const char* axis, const std::string& text) {
@@ -91,7 +92,7 @@ std::string sharedRange(const GraphPlot& plot) {
 
 std::string profileLowerPanel(const GraphPlot& plot, const PlotFiles& files) {
     return labelLine("ylabel", plot.y2Label()) + "set yrange [*:*]\n" + "set title \"--------------- " +
-           doubleQuoted(plot.title().value_or("")) + " ----------------\"\n" + labelLine("xlabel", plot.xLabel()) +
+           doubleQuoted(plot.title().value_or("")) + " ----------------\" noenhanced\n" + labelLine("xlabel", plot.xLabel()) +
            "set format x\n"
            "set key title \"[Erosion regions in red, deposition regions in green]\" outside center bottom "
            "spacing 1.5\n"

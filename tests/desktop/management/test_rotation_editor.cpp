@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
+#include "desktop/management/CCalDlg4.h"
+#include "desktop/management/OperationValueDialogs.h"
 #include "desktop/management/RotationRowTable.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/config/session/Configuration.h"
@@ -185,6 +187,58 @@ TEST_F(RotationEditorTest, GrazingByAmountKeepsItsScheduleAndShare) {
     EXPECT_EQ(back.events()[0]->getType(), crop_event::StartGrazingAmounts);
     EXPECT_EQ(back.events()[0]->getRecordKey().value_or(""), "SUMMERCOWS");
     EXPECT_FLOAT_EQ(back.events()[0]->getFloat(0), 0.35f);
+}
+
+TEST_F(RotationEditorTest, EditOperationAndEditDateStoreWhatTheirDialogsGive) {
+    auto r = open("corn-silage-burn-shred.rot");
+    manEditDlg d(nullptr, r.get(), nullptr, false);
+    ASSERT_EQ(cell(d, 6, manEditDlg::TypeColumn), "Burning");
+    d.grid()->setCurrentCell(6, manEditDlg::TypeColumn);
+
+    ModalDriver driver;
+    driver.then([](QWidget* w) {
+        auto* dialog = qobject_cast<CBurnDlg*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->standingEdit()->text(), "50");
+        dialog->standingEdit()->setText("40");
+        dialog->flatEdit()->setText("20");
+        ModalDriver::accept(w);
+    });
+    d.OnEditOperation();
+    EXPECT_EQ(cell(d, 6, manEditDlg::CommentsColumn), "Standing Lost: 40%; Flat Lost: 20%");
+
+    driver.then([](QWidget* w) {
+        auto* dialog = qobject_cast<CCalDlg4*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->yearEdit()->setText("2");
+        ModalDriver::accept(w);
+    });
+    const QString before = cell(d, 6, manEditDlg::DateColumn);
+    d.OnEditDate();
+    const QString after = cell(d, 6, manEditDlg::DateColumn);
+    EXPECT_EQ(after.section('/', 0, 1), before.section('/', 0, 1));
+    EXPECT_EQ(after.section('/', 2), "2");
+
+    // The initial conditions keep their date.
+    d.grid()->setCurrentCell(1, manEditDlg::TypeColumn);
+    d.OnEditDate();
+    EXPECT_EQ(cell(d, 1, manEditDlg::DateColumn), "1/1/1");
+
+    // The moved burning now lies out of order, which the save refuses; typed back, it saves.
+    d.OnSave();
+    ASSERT_FALSE(rec_.empty());
+    EXPECT_EQ(rec_.entries().back().text.rfind("Management operation dates out of order", 0), 0u);
+    rec_.clear();
+    edit(d, 6, manEditDlg::DateColumn, before);
+    d.OnSave();
+    ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
+    rotation back(path("corn-silage-burn-shred.rot"));
+    const rotationEvent* burnt = nullptr;
+    for (const auto& e : back.events())
+        if (e->getType() == crop_event::Burning) burnt = e.get();
+    ASSERT_NE(burnt, nullptr);
+    EXPECT_FLOAT_EQ(burnt->getFloat(0), 0.4f);
+    EXPECT_FLOAT_EQ(burnt->getFloat(1), 0.2f);
 }
 
 TEST_F(RotationEditorTest, ReadOnlyRotationIsRefusedOnSave) {

@@ -100,7 +100,7 @@ TEST_F(GraphDialog, BrowsesARunsOutputAndChartsItInGnuplotsWindow) {
     const std::string script = box.recordedScript();
     EXPECT_TRUE(script.starts_with("set terminal qt size 600,400 enhanced font \",10\"\n"
                                    "set size 1,1\n"
-                                   "set title \"Graph 1 - concave-three-soils (OFE 2)\"\n"
+                                   "set title \"Graph 1 - concave-three-soils (OFE 2)\" noenhanced\n"
                                    "set xlabel \"Julian day (day)\"\n"
                                    "set ylabel \"Precipitation (mm)\"\n"))
         << script;

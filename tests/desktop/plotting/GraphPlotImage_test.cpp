@@ -66,7 +66,7 @@ TEST_F(ImagePlot, RenderDrawsSeriesOneInLinesAndSeriesTwoInPoints) {
     chart.renderToImage(nullptr, nullptr, true, 6);
     EXPECT_EQ(lastScript(), "set terminal jpeg size 320,200 enhanced font 'Verdana,6'\n"
                             "set output 'IMG'\n"
-                            "set title \"Slope Profile\"\n"
+                            "set title \"Slope Profile\" noenhanced\n"
                             "set xlabel \"Distance (m)\"\n"
                             "set ylabel \"Elevation (m)\"\n"
                             "set yrange [*:*]\n"
@@ -151,7 +151,7 @@ TEST_F(ImagePlot, ProfileAndErosionIsCaptionedInTheLabelsUnit) {
         " '' using 1:3 with lines title 'Relative Erosion' lc rgb \"orange\" lw 2\n"
         "set ylabel \"Loss(-) or Deposition(+) kg/m^2/yr\"\n"
         "set yrange [*:*]\n"
-        "set title \"--------------- Soil Loss Graph ----------------\"\n"
+        "set title \"--------------- Soil Loss Graph ----------------\" noenhanced\n"
         "set xlabel \"Distance (m)\"\n"
         "set format x\n"
         "set key title \"[Erosion regions in red, deposition regions in green]\" outside center bottom spacing 1.5\n"
@@ -190,7 +190,7 @@ TEST_F(ImagePlot, LabelledPlotCutsXToWholeNumbers) {
         chart.plotLabelledToImage(&target, nullptr, false, 10);  // renders anew at the window's size
         EXPECT_EQ(lastScript(), "set terminal jpeg size 300,200 enhanced font 'Verdana,10'\n"
                                 "set output 'IMG'\n"
-                                "set title \"Return Periods\"\n"
+                                "set title \"Return Periods\" noenhanced\n"
                                 "set xlabel \"Years\"\n"
                                 "set ylabel \"Runoff (mm)\"\n"
                                 "set yrange [*:*]\n"

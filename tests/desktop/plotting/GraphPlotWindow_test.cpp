@@ -47,7 +47,7 @@ protected:
 constexpr const char* kWindowHead =
     "set terminal qt size 600,400 enhanced font \",10\"\n"
     "set size 1,1\n"
-    "set title \"Graph 1 - corn (OFE 1)\"\n"
+    "set title \"Graph 1 - corn (OFE 1)\" noenhanced\n"
     "set xlabel \"Days In Simulation (Julian)\"\n";
 
 }  // namespace
@@ -129,7 +129,7 @@ TEST_F(WindowPlot, SharedRangeComesFromTheData) {
         const std::string script = plotted(window, true, "Temperature (C)");
         EXPECT_EQ(script, "set terminal qt size 600,400 enhanced font \",10\"\n"
                           "set size 1,1\n"
-                          "set title \"Tmax\"\n"
+                          "set title \"Tmax\" noenhanced\n"
                           "set xlabel \"Day\"\n"
                           "set ylabel \"Temperature (C)\"\n"
                           "set yrange " +
