@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 
+#include "desktop/climate/CCliBuildImportDlg.h"
+#include "desktop/climate/CCliDailyDlg.h"
 #include "desktop/climate/CCliObserved.h"
 #include "desktop/climate/CCliParm.h"
 #include "desktop/climate/CCliQuestionDlg2.h"
+#include "desktop/climate/CCliUSEquivDlg.h"
 #include "desktop/climate/CClimPortDlg.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
@@ -28,6 +31,8 @@ CClimWizard::CClimWizard(const QString& caption, QWidget* parent, int kind) : QW
         setPage(res::ActualDataPage, new CCliQuestionDlg2(state_));
         setPage(res::WeatherImportPage, new CClimPortDlg(state_));
         setPage(res::ClimateParameterPage, new CCliParm(state_));
+        setPage(res::ClimateBuildPage, new CCliBuildImportDlg(state_));
+        setPage(res::EquivalentStationPage, new CCliUSEquivDlg(state_));
         setStartId(res::ClimateLocationPage);
         break;
     case ClimateWizardState::EditParameters:
@@ -36,6 +41,7 @@ CClimWizard::CClimWizard(const QString& caption, QWidget* parent, int kind) : QW
         break;
     default:  // kinds 3 and 99 start on the importer
         setPage(res::WeatherImportPage, new CClimPortDlg(state_));
+        if (kind == ClimateWizardState::ImportDaily) setPage(res::ClimateDailyPage, new CCliDailyDlg(state_));
         setStartId(res::WeatherImportPage);
         break;
     }
@@ -65,11 +71,7 @@ void CClimWizard::updateButtons() {
 
 int CClimWizard::nextId() const {
     const int id = QWizard::nextId();
-    if (id == -1 || page(id)) return id;
-    // Without the equivalent station page a place off the station map goes on
-    // as a place without a similar station would.
-    if (id == res::EquivalentStationPage && page(res::ActualDataPage)) return res::ActualDataPage;
-    return -1;
+    return id == -1 || page(id) ? id : -1;
 }
 
 bool CClimWizard::validateCurrentPage() {

@@ -104,7 +104,8 @@ TEST_F(ClimateWizardTest, KindsHoldTheirPagesAndButtons) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(w.currentId(), c.start);
         EXPECT_FALSE(w.button(QWizard::BackButton)->isVisible());
-        EXPECT_EQ(w.button(QWizard::NextButton)->isVisible(), c.kind == ClimateWizardState::AddLocation);
+        EXPECT_EQ(w.button(QWizard::NextButton)->isVisible(),
+                  c.kind == ClimateWizardState::AddLocation || c.kind == ClimateWizardState::ImportDaily);
         EXPECT_EQ(w.button(QWizard::FinishButton)->text(), c.sheet ? "OK" : w.buttonText(QWizard::FinishButton));
         EXPECT_EQ(w.helpTopic(), res::dialogHelpTopic(c.start));
         w.reject();
@@ -147,8 +148,8 @@ TEST_F(ClimateWizardTest, OtherCountryGetsItsFolderAndTheUsersPlace) {
     page->latitudeBox()->setValue(51.05);
     page->longitudeBox()->setValue(-114.05);
     w.next();
-    // Without the equivalent station page the wizard goes on to the actual-data question.
-    ASSERT_EQ(w.currentId(), res::ActualDataPage);
+    // Off the station map the wizard asks for an equivalent US station.
+    ASSERT_EQ(w.currentId(), res::EquivalentStationPage);
     const ClimateWizardState& s = w.state();
     EXPECT_EQ(s.countryName, "CANADA");
     EXPECT_EQ(s.locationCode, "CAN");
@@ -179,7 +180,7 @@ TEST_F(ClimateWizardTest, OffMainlandStateKeepsTheChosenState) {
     page->latitudeBox()->setValue(61.2);
     page->longitudeBox()->setValue(-149.9);
     w.next();
-    ASSERT_EQ(w.currentId(), res::ActualDataPage);
+    ASSERT_EQ(w.currentId(), res::EquivalentStationPage);
     // The nearest listed station lies in Iowa; the location stays in Alaska.
     EXPECT_EQ(w.state().parFilePath, "Alaska/Anchor Point AK.par");
     EXPECT_EQ(w.state().locationCode, "AK");
@@ -383,6 +384,9 @@ TEST_F(ClimateWizardTest, ObservedWeatherBecomesALocationAndAClimate) {
     name("Fernhall Ridge");
     w.locationPage()->countryList()->setCurrentText("CANADA");
     w.next();
+    ASSERT_EQ(w.currentId(), res::EquivalentStationPage);
+    // No search for an equivalent station: on to the actual-data question.
+    w.next();
     ASSERT_EQ(w.currentId(), res::ActualDataPage);
     w.actualDataPage()->yesButton()->click();
     const fs::path observed = box.climates() / "observed/fernhall.gds";
@@ -396,7 +400,9 @@ TEST_F(ClimateWizardTest, ObservedWeatherBecomesALocationAndAClimate) {
     ASSERT_EQ(w.currentId(), res::ClimateParameterPage);
     CCliParm* verify = w.parameterPage();
     EXPECT_NEAR(verify->box(1495)->value(), 51.05, 0.006);  // from the GDS header
-    EXPECT_TRUE(w.button(QWizard::FinishButton)->isVisible());
+    // The verified file goes on to the building of the location's climate.
+    w.next();
+    ASSERT_EQ(w.currentId(), res::ClimateBuildPage);
     w.button(QWizard::FinishButton)->click();
     EXPECT_FALSE(w.isVisible());
     const fs::path par = box.pluvex() / "CANADA/Fernhall Ridge CAN.par";
@@ -415,7 +421,8 @@ TEST_F(ClimateWizardTest, ObservedWeatherBecomesALocationAndAClimate) {
     CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
     dlg.stateList()->setCurrentText("CANADA");
     dlg.OnSelchangeState();
-    dlg.stationList()->setCurrentIndex(dlg.stationList()->findText("Fernhall Ridge CAN", Qt::MatchStartsWith));
+    // The equivalent US station page gave the location its station line.
+    dlg.stationList()->setCurrentIndex(dlg.stationList()->findText("FERNHALL RIDGE", Qt::MatchStartsWith));
     ASSERT_GE(dlg.stationList()->currentIndex(), 0);
     dlg.typeButton(ClimateType::ObservedDaily)->click();
     rec.answerYesNo(true);  // use the new file
@@ -424,6 +431,7 @@ TEST_F(ClimateWizardTest, ObservedWeatherBecomesALocationAndAClimate) {
         auto* daily = qobject_cast<CClimWizard*>(modal);
         ASSERT_NE(daily, nullptr);
         EXPECT_EQ(daily->kind(), ClimateWizardState::ImportDaily);
+        daily->next();
         daily->button(QWizard::FinishButton)->click();
     });
     const bool made_ = dlg.generateClimateFile();

@@ -1,0 +1,29 @@
+#pragma once
+// The merge of the equivalent station page: the local statistics that the
+// companion program built from daily data ("temp.top": name, location,
+// elevation and the nine monthly rows up to " SD TMIN") take the place of the
+// chosen US station's, which keeps its storm parameters and all its further rows.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace equivalent_station {
+
+struct MergeFiles {
+    std::filesystem::path station;  // the chosen US station's parameters; replaced by the merge
+    std::filesystem::path local;    // built from the daily data
+    std::filesystem::path merged;   // the work file ("tmp.par")
+};
+
+// The merged parameter file in place of the station file. A merged state code
+// that `isKnownCode` refuses becomes `locationCode`. False, with nothing
+// replaced, when a file cannot be read or written.
+bool mergeParameters(const MergeFiles& files, const std::function<bool(std::string_view)>& isKnownCode,
+                     const std::string& locationCode);
+
+// The second line of the merge: the local location, with the station's text from "TYPE" on.
+std::string mergedLocationLine(const std::string& local, const std::string& station);
+
+}  // namespace equivalent_station

@@ -1,0 +1,172 @@
+// The climate-file builder pages of the climate wizard: the 100-year climate
+// of a new location through the climate generator's stand-in, and the daily
+// data page with its texts, colours and refusal while values are missing.
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "desktop/climate/CCliBuildImportDlg.h"
+#include "desktop/climate/CCliDailyDlg.h"
+#include "desktop/climate/CClimWizard.h"
+#include "desktop/climate/ClimateBuildInput.h"
+#include "desktop/climate/ClimateDailyData.h"
+#include "desktop/common/ResourceIds.h"
+#include "engine/inputs/Climate.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/GridCtrl.h"
+#include "support/TestSupport.h"
+#include "tests/desktop/climate/ClimateSandbox.h"
+#include "tests/desktop/common/DesktopTestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace cd = climate_daily;
+using testing_support::readText;
+using testing_support::writeText;
+
+void grab(QWidget& w, const char* name) {
+    const QImage image = w.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    if (const char* dir = std::getenv("TROV_GRAB_DIR")) image.save(QString(dir) + "/" + name + ".png");
+}
+
+TEST(ClimateBuildInput, AnswersOfBothVersionsAskForAHundredYearsFromYearOne) {
+    EXPECT_EQ(climate_build::optionAnswers(0), "\ntemp.par\nn\n5\n1\n100\ntmpout.cli\nn\n");
+    EXPECT_EQ(climate_build::optionAnswers(1), "5\n1\n100\ntmpout.cli\n");
+    EXPECT_EQ(climate_build::commandLine(0, "/gen"), "'/gen/pluvex430' < 'clifile.tmp' > 'Clierr.txt'");
+    EXPECT_EQ(climate_build::commandLine(1, "/gen"), "'/gen/pluvex' '-itemp.par' < 'clifile.tmp' > 'Clierr.txt'");
+    EXPECT_EQ(climate_build::climateFileName("Ridge Top", "CAN"), "Ridge Top_CAN.cli");
+    EXPECT_FALSE(climate_build::climateFileName("../up", "CAN"));
+}
+
+TEST(ClimateDailyData, ValuesDatesAndMarks) {
+    testing_support::TempDir dir;
+    writeText(dir.path() / "type6data.txt",
+              "1 2 98 100 212 32\n"
+              "1 3 5 -999 50 -999\n"
+              "1 4 2001 0 40 30 *\n"
+              "1 5 2001 10 40\n");
+    const cd::DailyData data = cd::readDailyData(dir.path() / "type6data.txt");
+    ASSERT_EQ(data.lines.size(), 4u);
+    EXPECT_TRUE(data.missing);
+    const auto& l = data.lines;
+    EXPECT_EQ(cd::dateText(l[0]), "01-02-1998");
+    EXPECT_EQ(cd::dateText(l[1]), "01-03-0005");
+    EXPECT_EQ(cd::dateText(l[2]), "01-04-2001");
+    EXPECT_EQ(cd::precipText(l[0].precip), "25.4");
+    EXPECT_EQ(cd::temperatureText(l[0].tmax), "100.0");
+    EXPECT_EQ(cd::temperatureText(l[0].tmin), "0.0");
+    EXPECT_EQ(cd::precipText(l[1].precip), "");
+    // Five numbers count as a line without values.
+    EXPECT_FLOAT_EQ(l[3].precip, cd::kMissing);
+    EXPECT_FLOAT_EQ(l[3].tmin, cd::kMissing);
+
+    struct Case {
+        std::size_t line;
+        cd::Cell precip, tmax, tmin;
+    };
+    using C = cd::Cell;
+    for (const Case c : {Case{0, C::Valid, C::Valid, C::Valid}, Case{1, C::Invalid, C::Valid, C::Invalid},
+                         Case{2, C::Invalid, C::Invalid, C::Plain}, Case{3, C::Invalid, C::Invalid, C::Invalid}}) {
+        const cd::RowCells cells = cd::rowCells(l[c.line]);
+        EXPECT_EQ(cells.precip, c.precip) << c.line;
+        EXPECT_EQ(cells.tmax, c.tmax) << c.line;
+        EXPECT_EQ(cells.tmin, c.tmin) << c.line;
+    }
+
+    writeText(dir.path() / "good.txt", "1 2 98 100 212 32\n");
+    EXPECT_FALSE(cd::readDailyData(dir.path() / "good.txt").missing);
+    EXPECT_TRUE(cd::readDailyData(dir.path() / "none.txt").lines.empty());
+}
+
+class ClimateBuildPages : public desktop_testing::QtTest {
+protected:
+    CClimWizard& open(int kind, int page) {
+        wizard = std::make_unique<CClimWizard>(QStringLiteral("Climate"), nullptr, kind);
+        wizard->setStartId(page);
+        wizard->restart();
+        wizard->show();
+        return *wizard;
+    }
+
+    climate_testing::ClimateSandbox box;
+    trov::RecordingReporter rec;
+    std::unique_ptr<CClimWizard> wizard;
+};
+
+TEST_F(ClimateBuildPages, DailyPageShowsTheDaysAndRefusesMissingValues) {
+    writeText(box.pluvex() / "type6data.txt", "1 1 2001 100 212 32\n1 2 2001 -999 50 40\n1 3 2001 0 40 30 *\n");
+    CClimWizard& w = open(ClimateWizardState::ImportDaily, res::ClimateDailyPage);
+    ASSERT_EQ(w.currentId(), res::ClimateDailyPage);
+    auto* page = qobject_cast<CCliDailyDlg*>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(w.button(QWizard::FinishButton)->isVisible());
+    trov::qt::GridCtrl* grid = page->grid();
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->columnCount(), 11);
+    EXPECT_EQ(grid->getItemText(0, 10), "Tdew (C)");
+    EXPECT_EQ(grid->getItemText(1, 0), "01-01-2001");
+    EXPECT_EQ(grid->getItemText(1, 1), "25.4");
+    EXPECT_EQ(grid->getItemText(1, 5), "100.0");
+    EXPECT_EQ(grid->getItemText(2, 1), "");
+    EXPECT_EQ(grid->itemBkColour(1, 1), QColor(255, 255, 128));
+    EXPECT_EQ(grid->itemBkColour(2, 1), QColor(255, 0, 0));
+    EXPECT_EQ(grid->itemBkColour(3, 5), QColor(255, 0, 0));
+    EXPECT_EQ(grid->itemBkColour(3, 6), QColor(255, 255, 224));
+    grab(w, "climate-daily-page");
+
+    w.button(QWizard::FinishButton)->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(rec.hasError("Missing Data", "There are missing data values (-999)."));
+
+    // The corrected file is read anew when the page is shown again.
+    writeText(box.pluvex() / "type6data.txt", "1 1 2001 100 212 32\n");
+    page->initializePage();
+    EXPECT_EQ(grid->rowCount(), 2);
+    w.button(QWizard::FinishButton)->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(ClimateBuildPages, BuildPageMakesAHundredYearClimateWithEitherVersion) {
+    fs::copy_file(fs::path(TROV_SOURCE_DIR) / "sample/stations/par/in120784.par", box.pluvex() / "temp.par",
+                  fs::copy_options::overwrite_existing);
+    for (int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        rec.clear();
+        CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
+        w.state().stationName = "Ridge Top";
+        w.state().locationCode = "CAN";
+        auto* page = qobject_cast<CCliBuildImportDlg*>(w.currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->versionList()->currentText(), "5.3");
+        EXPECT_TRUE(w.button(QWizard::FinishButton)->isVisible());
+        if (version == 0) grab(w, "climate-build-page");
+        page->versionList()->setCurrentIndex(version);
+        w.button(QWizard::FinishButton)->click();
+        EXPECT_FALSE(w.isVisible());
+        const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
+        ASSERT_FALSE(rec.entries().empty());
+        EXPECT_EQ(rec.entries().back().caption, "Ridge Top_CAN.cli");
+        EXPECT_EQ(rec.entries().back().text, "TROV Climate file created");
+        climate cli;
+        cli.readHeader(made.string());
+        EXPECT_EQ(cli.getYears(), 100);
+        EXPECT_EQ(readText(box.pluvex() / "clifile.tmp"), climate_build::optionAnswers(version));
+        fs::remove(made);
+    }
+
+    // A run that writes nothing is said to have failed.
+    setenv("PLUVEX_STANDIN_FAIL", "nooutput", 1);
+    CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
+    w.state().stationName = "Ridge Top";
+    w.state().locationCode = "CAN";
+    qobject_cast<CCliBuildImportDlg*>(w.currentPage())->generate(1);
+    EXPECT_TRUE(rec.hasError("Ridge Top_CAN.cli", "Error saving TROV climate file"));
+    EXPECT_FALSE(fs::exists(box.pluvex() / "Ridge Top_CAN.cli"));
+}
+
+}  // namespace
