@@ -13,6 +13,7 @@
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/CProjWizard.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellServices.h"
 #include "engine/config/session/Configuration.h"
@@ -207,8 +208,10 @@ void runStartScreen() {
             case CStartScreen::kOpenWatershed:
                 if (view) view->doOpenWatershed();
                 break;
+            case CStartScreen::kNewProject:
+                if (const std::string path = runProjectWizard(); !path.empty()) appServices().openDocument(path);
+                break;
             default:
-                // The project wizard comes with the hillslope tools.
                 break;
         }
     }
