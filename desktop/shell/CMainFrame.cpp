@@ -16,6 +16,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
+#include "desktop/shell/CDataUtilDlg1.h"
 #include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/CHollinApp.h"
@@ -389,7 +390,15 @@ void CMainFrame::onDatabaseMaintenance() {
         trov::showErrorBox("Warning", "Please first close all project windows.");
         return;
     }
-    // The maintenance window itself comes with the data-exchange tools.
+    CDataUtilDlg1 window(this);
+    if (window.exec() != QDialog::Accepted) return;
+    const std::string& kind = window.getKind();
+    const std::string& path = window.getChosenPath();
+    if (kind == "Projects")
+        app_.OpenDocumentFile(path + ".prj");
+    else if (kind == "Watershed Projects")
+        app_.OpenDocumentFile(path + ".prw");
+    // "Project Sets" open in the project set window, once it is part of the program.
 }
 
 void CMainFrame::onImportProject() {

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/CProjWizard.h"
 #include "desktop/shell/ShellFixture.h"
 #include "engine/config/session/Configuration.h"
 
@@ -92,7 +93,14 @@ TEST_F(CStartScreenTest, CancelWithDontShowAgainStillTurnsTheStartScreenOff) {
         w->findChild<QRadioButton*>(controlName(CStartScreen::NewProjectRadio))->setChecked(true);
         w->findChild<QPushButton*>("IDOK")->click();
     });
+    // The new-project task starts the project wizard; cancelling it opens nothing.
+    bool wizardShown = false;
+    modals.then([&](QWidget* w) {
+        wizardShown = qobject_cast<CProjWizard*>(w) != nullptr;
+        qt_testing::ModalDriver::reject(w);
+    });
     runStartScreen();
+    EXPECT_TRUE(wizardShown);
     EXPECT_TRUE(shownChecked);
     EXPECT_TRUE(gConfiguration->getStartScreen());
     EXPECT_TRUE(profileSaysStartScreen());
