@@ -36,6 +36,7 @@ inline constexpr int OutputListDialog = 179;
 inline constexpr int WatershedOptionsDialog = 232;
 inline constexpr int SoilEditorDialog = 143;
 inline constexpr int DatabaseMaintenanceDialog = 281;
+inline constexpr int ProjectSetDialog = 182;
 inline constexpr int BestChoiceDialog = 393;  // "Stations Found" of the equivalent station page
 // The pages of the "User Preferences" sheet.
 inline constexpr int PreferencesViewPage = 208;

@@ -16,6 +16,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
+#include "desktop/hillslope/projDlg.h"
 #include "desktop/shell/CDataUtilDlg1.h"
 #include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CommandIcons.h"
@@ -398,7 +399,8 @@ void CMainFrame::onDatabaseMaintenance() {
         app_.OpenDocumentFile(path + ".prj");
     else if (kind == "Watershed Projects")
         app_.OpenDocumentFile(path + ".prw");
-    // "Project Sets" open in the project set window, once it is part of the program.
+    else if (kind == "Project Sets" && !projDlg::current())
+        projDlg::openProjectSet(path + ".prs", this);
 }
 
 void CMainFrame::onImportProject() {

@@ -1,0 +1,156 @@
+#pragma once
+// Project set window tests: the window on a set of a copy of the sample
+// installation, its controls by number, the file chooser answered, the
+// progress windows of its runs watched, and the bytes of every project file
+// kept to show that a run never writes them.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+#include "desktop/hillslope/projDlg.h"
+#include "platform/qt/GridCtrl.h"
+#include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
+
+namespace project_set_testing {
+
+using namespace hillslope_run_testing;
+
+// Tells of every progress window as it is shown.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void(CProgressDlg&)> shown) : shown_(std::move(shown)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* progress = qobject_cast<CProgressDlg*>(watched)) shown_(*progress);
+        return false;
+    }
+
+private:
+    std::function<void(CProgressDlg&)> shown_;
+};
+
+class ProjectSetTest : public HillslopeRunTest {
+protected:
+    void TearDown() override {
+        if (projDlg* window = projDlg::current()) window->OnCancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HillslopeRunTest::TearDown();
+    }
+
+    std::string setPath(const std::string& name) const { return projectPath(name); }
+
+    projDlg* openSet(const std::string& path, bool metric = true) {
+        return projDlg::openProjectSet(path, &area, metric);
+    }
+
+    // A set file of the given lines in the projects folder.
+    std::string writeSet(const std::string& name, const std::string& lines) {
+        const std::string path = setPath(name);
+        testing_support::writeText(path, lines);
+        return path;
+    }
+
+    template <class W>
+    static W* control(projDlg* window, int id) {
+        return window->findChild<W*>(res::controlName(id));
+    }
+    static void click(projDlg* window, int id) { control<QPushButton>(window, id)->click(); }
+    static void tick(projDlg* window, int id, bool on = true) { control<QCheckBox>(window, id)->setChecked(on); }
+    static QString cell(projDlg* window, int row, int column) { return window->grid()->getItemText(row, column); }
+
+    // The context menu's command, as the user picks it.
+    static void command(projDlg* window, int id) {
+        for (QAction* action : window->contextMenu()->actions())
+            if (action->data().toInt() == id) action->trigger();
+    }
+    // Selects the cells of rows first..last (1-based) in the name column.
+    static void selectRows(projDlg* window, int first, int last) {
+        trov::qt::GridCtrl* grid = window->grid();
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(first, projDlg::NameColumn, last, projDlg::NameColumn), true);
+    }
+
+    // Answers the next file chooser with the names typed in its name field
+    // ("\"a.prj\" \"b.prj\"" for several), or with one path selected.
+    void chooseFiles(const QString& typed) {
+        driver.then([typed](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            qt_testing::ModalDriver::accept(dialog);
+        });
+    }
+    void chooseFile(const QString& path) {
+        driver.then([path](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(dialog);
+            dialog->selectFile(path);
+            qt_testing::ModalDriver::accept(dialog);
+        });
+    }
+
+    // Starts a run and records what its progress windows showed. A window is
+    // counted as it is shown: a short run may be over before a timer looks.
+    RunWatch watchRun(const std::function<void()>& start, const std::function<void(QWidget&)>& atFirstSight = {}) {
+        RunWatch watch;
+        const auto noteStatus = [&watch](const CProgressDlg& progress) {
+            const QString status = progress.statusLine()->text();
+            if (watch.statuses.isEmpty() || watch.statuses.back() != status) watch.statuses << status;
+        };
+        ShowWatcher shows([&](CProgressDlg& progress) {
+            ++watch.windows;
+            watch.captions << progress.windowTitle();
+            noteStatus(progress);
+        });
+        QApplication::instance()->installEventFilter(&shows);
+        bool acted = false;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<CProgressDlg*>(w);
+                if (!progress || !w->isVisible()) continue;
+                noteStatus(*progress);
+                if (atFirstSight && !acted) {
+                    acted = true;
+                    atFirstSight(*w);
+                }
+            }
+        });
+        timer.start();
+        start();
+        timer.stop();
+        QApplication::instance()->removeEventFilter(&shows);
+        QCoreApplication::processEvents();
+        return watch;
+    }
+
+    // Every project file of the projects folder with its bytes.
+    std::map<std::string, std::string> projectFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(install + "/data/projects"))
+            if (entry.path().extension() == ".prj")
+                files[entry.path().filename().string()] = testing_support::readText(entry.path());
+        return files;
+    }
+
+    // Set PROJECT_SET_PNG_DIR to look at the window.
+    static void lookAt(projDlg* window, const std::string& name) {
+        if (const char* dir = std::getenv("PROJECT_SET_PNG_DIR")) {
+            QCoreApplication::processEvents();
+            window->grab().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) + ".png");
+        }
+    }
+
+    qt_testing::ModalDriver driver;
+};
+
+}  // namespace project_set_testing

@@ -1,0 +1,74 @@
+// The project set file, the project descriptions of its rows and the order
+// of a sort, without a window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/hillslope/ProjectSetFile.h"
+#include "desktop/hillslope/ProjectSetSort.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace ps = project_set;
+using Paths = std::vector<std::string>;
+
+constexpr const char* kRoot = "/srv/trov";
+
+class ProjectSetFile : public testing::Test {
+protected:
+    std::string file(const std::string& text) {
+        const std::string path = (tmp / "set.prs").string();
+        testing_support::writeText(path, text);
+        return path;
+    }
+    testing_support::TempDir tmp;
+};
+
+TEST_F(ProjectSetFile, ReadsEachLineAsOneProject) {
+    const std::string longName(300, 'x');
+    const std::string text = "# a comment\n"
+                             "$(root)\\data\\projects\\a.prj\n"
+                             " \t$(ROOT)\\data\\projects\\b.prj\r\n"
+                             "\n"
+                             "/elsewhere/c.prj\n"
+                             "/far/" + longName + ".prj\n";
+    const auto projects = ps::readSetFile(file(text), kRoot);
+    ASSERT_TRUE(projects);
+    EXPECT_EQ(*projects, (Paths{"/srv/trov/data/projects/a.prj", "/srv/trov/data/projects/b.prj", "",
+                                "/elsewhere/c.prj", "/far/" + longName + ".prj"}));
+    EXPECT_FALSE(ps::readSetFile((tmp / "none.prs").string(), kRoot));
+}
+
+TEST_F(ProjectSetFile, WritesPathsBelowTheDataFolderWithThePrefix) {
+    const std::string path = (tmp / "out.prs").string();
+    ASSERT_TRUE(ps::writeSetFile(path, {"/SRV/trov/data/projects/a.prj", "", "/elsewhere/c.prj"}, kRoot));
+    EXPECT_EQ(testing_support::readText(path), "$(ROOT)\\data\\projects\\a.prj\n/elsewhere/c.prj\n");
+    // The folder itself, or a name that only begins like it, is no path below it.
+    EXPECT_EQ(ps::setFileLine("/srv/trovx/a.prj", kRoot), "/srv/trovx/a.prj");
+    // What was written reads back as it was.
+    EXPECT_EQ(*ps::readSetFile(path, kRoot), (Paths{"/srv/trov/data/projects/a.prj", "/elsewhere/c.prj"}));
+    // A folder that is not there cannot take the file.
+    EXPECT_FALSE(ps::writeSetFile((tmp / "no" / "out.prs").string(), {"/a.prj"}, kRoot));
+}
+
+TEST_F(ProjectSetFile, DescribesAProjectByItsComments) {
+    const std::string project = (tmp / "p.prj").string();
+    testing_support::writeText(project, "Version = 2017.1\nComments {\n  First line.\nSecond line.  \n   }\nUnits = 1\n");
+    EXPECT_EQ(ps::projectDescription(project), "First line.\nSecond line.");
+    testing_support::writeText(project, "Version = 2017.1\nUnits = 1\n");
+    EXPECT_EQ(ps::projectDescription(project), "");
+    EXPECT_EQ(ps::projectDescription((tmp / "none.prj").string()), "");
+    EXPECT_EQ(ps::projectName("/a/b/default.prj"), "default");
+}
+
+TEST(ProjectSetSort, SortsAscendingWithTextsLast) {
+    std::vector<double> values;
+    for (const char* text : {"3.5", "", "1.25", "n/a", "2"}) values.push_back(ps::sortValue(text));
+    for (const auto& [a, b] : ps::sortExchanges(values)) std::swap(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
+    EXPECT_EQ(values, (std::vector<double>{1.25, 2, 3.5, ps::kNoNumber, ps::kNoNumber}));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The project set window: a set opened, edited, saved and read again.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include "desktop/hillslope/ProjectSetFile.h"
+#include "tests/desktop/hillslope/ProjectSetTestSupport.h"
+
+namespace {
+
+using namespace project_set_testing;
+using Kind = trov::RecordingReporter::Kind;
+using D = projDlg;
+
+class ProjectSetWindow : public ProjectSetTest {};
+
+TEST_F(ProjectSetWindow, OpensTheSampleSet) {
+    projDlg* window = openSet(setPath("sample-set.prs"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle().toStdString(), "TROV Project Set: " + setPath("sample-set.prs"));
+    ASSERT_EQ(window->projectRowCount(), 2);
+    EXPECT_EQ(cell(window, 1, D::NumberColumn), "1");
+    EXPECT_EQ(cell(window, 1, D::NameColumn), "default");
+    EXPECT_EQ(cell(window, 1, D::DescriptionColumn),
+              "The default project: a convex hillslope in a corn and soybean rotation.");
+    EXPECT_EQ(cell(window, 2, D::NameColumn), "concave-three-soils");
+    EXPECT_EQ(cell(window, 2, D::FileColumn).toStdString(), projectPath("concave-three-soils.prj"));
+    EXPECT_EQ(cell(window, 0, D::RunoffColumn), "Runoff\n(mm/yr)");
+    for (int row : {1, 2}) {
+        EXPECT_TRUE(window->grid()->getCellCheck(row, D::RunCheckColumn));
+        EXPECT_TRUE(window->grid()->isItemReadOnly(row, D::SoilLossColumn));
+    }
+    // The common choices wait for their check boxes.
+    auto* soils = control<QComboBox>(window, D::SoilList);
+    EXPECT_GT(soils->count(), 0);
+    EXPECT_TRUE(soils->currentText().endsWith(".sol"));
+    EXPECT_FALSE(soils->isEnabled());
+    EXPECT_FALSE(control<QSpinBox>(window, D::YearsEdit)->isEnabled());
+    tick(window, D::CommonSoilCheck);
+    tick(window, D::CommonYearsCheck);
+    EXPECT_TRUE(soils->isEnabled());
+    EXPECT_TRUE(control<QSpinBox>(window, D::YearsEdit)->isEnabled());
+    EXPECT_GT(control<QComboBox>(window, D::ClimateList)->count(), 0);
+    lookAt(window, "project-set-opened");
+
+    // One window at a time: a second open leaves the first as it is.
+    EXPECT_EQ(openSet(setPath("other.prs")), window);
+    EXPECT_EQ(openSet(setPath("other.prs"))->setPath(), setPath("sample-set.prs"));
+    window->OnCancel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(projDlg::current(), nullptr);
+    EXPECT_TRUE(reporter.empty());
+}
+
+TEST_F(ProjectSetWindow, EnglishUnitsShowEnglishHeadersAndANewSetIsEmpty) {
+    projDlg* window = projDlg::newProjectSet(&area, false);
+    EXPECT_EQ(window->setPath(), setPath("Unnamed.prs"));
+    EXPECT_EQ(window->projectRowCount(), 0);
+    EXPECT_EQ(cell(window, 0, D::SoilLossColumn), "Soil Loss\n(ton/A/yr)");
+    EXPECT_EQ(cell(window, 0, D::PrecipitationColumn), "Precip\n(in/yr)");
+}
+
+TEST_F(ProjectSetWindow, AddRemoveSaveAndReadAgain) {
+    const std::string path = setPath("sample-set.prs");
+    projDlg* window = openSet(path);
+    chooseFiles("\"single-storm.prj\" \"irrigated-corn.prj\"");
+    click(window, D::AddProjectsButton);
+    ASSERT_EQ(window->projectRowCount(), 4);
+    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(cell(window, 4, D::NumberColumn), "4");
+    EXPECT_TRUE(window->grid()->getCellCheck(4, D::RunCheckColumn));
+    QStringList added{cell(window, 3, D::NameColumn), cell(window, 4, D::NameColumn)};
+    added.sort();
+    EXPECT_EQ(added, (QStringList{"irrigated-corn", "single-storm"}));
+
+    // Writing the set clears the change; removing rows marks it again.
+    reporter.answerYesNo(false);
+    window->OnOK();  // declined: nothing written, the window goes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(reporter.entries().size(), 1u);
+    EXPECT_EQ(reporter.entries()[0].caption, path);
+    EXPECT_EQ(reporter.entries()[0].text, "Save changes to project set?");
+    EXPECT_EQ(project_set::readSetFile(path, install)->size(), 2u);
+
+    window = openSet(path);
+    selectRows(window, 1, 1);
+    command(window, D::RemoveFromSet);
+    ASSERT_EQ(window->projectRowCount(), 1);
+    EXPECT_EQ(cell(window, 1, D::NumberColumn), "1");
+    EXPECT_EQ(cell(window, 1, D::NameColumn), "concave-three-soils");
+    EXPECT_TRUE(window->isModified());
+    reporter.clear();
+    reporter.answerYesNo(true);
+    window->OnOK();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reporter.entries().size(), 1u);
+    EXPECT_EQ(testing_support::readText(path), "$(ROOT)\\data\\projects\\concave-three-soils.prj\n");
+
+    window = openSet(path);
+    EXPECT_EQ(window->projectRowCount(), 1);
+    EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(ProjectSetWindow, SaveSetAsWritesACopyAndKeepsTheWindowsOwnSet) {
+    const std::string path = setPath("sample-set.prs");
+    projDlg* window = openSet(path);
+    window->addProjects({"/elsewhere/outside.prj"});
+    const std::string copy = setPath("copy.prs");
+    chooseFile(QString::fromStdString(copy));
+    click(window, D::SaveSetAsButton);
+    EXPECT_EQ(testing_support::readText(copy),
+              "$(ROOT)\\data\\projects\\default.prj\n$(ROOT)\\data\\projects\\concave-three-soils.prj\n"
+              "/elsewhere/outside.prj\n");
+    EXPECT_EQ(window->windowTitle().toStdString(), "TROV Project Set: " + copy);
+    EXPECT_EQ(window->setPath(), path);
+    EXPECT_FALSE(window->isModified());
+    // Cancel never asks.
+    window->addProjects({"/elsewhere/more.prj"});
+    window->OnCancel();
+    EXPECT_TRUE(reporter.empty());
+}
+
+TEST_F(ProjectSetWindow, TicksSortsAndCopiesRows) {
+    const std::string path = writeSet("four.prs", "$(ROOT)\\data\\projects\\default.prj\n"
+                                                  "$(ROOT)\\data\\projects\\single-storm.prj\n"
+                                                  "$(ROOT)\\data\\projects\\irrigated-corn.prj\n"
+                                                  "$(ROOT)\\data\\projects\\shortgrass-range.prj\n");
+    projDlg* window = openSet(path);
+    ASSERT_EQ(window->projectRowCount(), 4);
+    trov::qt::GridCtrl* grid = window->grid();
+    click(window, D::ClearAllButton);
+    for (int row = 1; row <= 4; ++row) EXPECT_FALSE(grid->getCellCheck(row, D::RunCheckColumn)) << row;
+    click(window, D::SelectAllButton);
+    for (int row = 1; row <= 4; ++row) EXPECT_TRUE(grid->getCellCheck(row, D::RunCheckColumn)) << row;
+    selectRows(window, 2, 3);
+    command(window, D::UnselectRows);
+    EXPECT_TRUE(grid->getCellCheck(1, D::RunCheckColumn));
+    EXPECT_FALSE(grid->getCellCheck(2, D::RunCheckColumn));
+    EXPECT_FALSE(grid->getCellCheck(3, D::RunCheckColumn));
+    EXPECT_TRUE(grid->getCellCheck(4, D::RunCheckColumn));
+    selectRows(window, 3, 3);
+    command(window, D::SelectRows);
+    EXPECT_TRUE(grid->getCellCheck(3, D::RunCheckColumn));
+
+    // Results as a run leaves them; the row without one goes last.
+    const char* runoff[] = {"12.50", "", "3.00", "7.25"};
+    for (int row = 1; row <= 4; ++row) grid->setItemText(row, D::RunoffColumn, runoff[row - 1]);
+    command(window, D::SortByRunoff);
+    QStringList names, values;
+    for (int row = 1; row <= 4; ++row) {
+        names << cell(window, row, D::NameColumn);
+        values << cell(window, row, D::RunoffColumn);
+        EXPECT_EQ(cell(window, row, D::NumberColumn), QString::number(row));
+    }
+    EXPECT_EQ(values, (QStringList{"3.00", "7.25", "12.50", ""}));
+    EXPECT_EQ(names, (QStringList{"irrigated-corn", "shortgrass-range", "default", "single-storm"}));
+    // The tick travels with its project: single-storm was unticked.
+    EXPECT_FALSE(grid->getCellCheck(4, D::RunCheckColumn));
+    EXPECT_EQ(cell(window, 4, D::FileColumn).toStdString(), projectPath("single-storm.prj"));
+
+    selectRows(window, 1, 2);
+    command(window, D::CopyToClipboard);
+    EXPECT_EQ(QApplication::clipboard()->text(), "irrigated-corn\nshortgrass-range\n");
+
+    // The edit cell opens the project as a document.
+    emit grid->cellClicked(1, D::EditCellColumn);
+    ASSERT_EQ(services.openedDocuments.size(), 1u);
+    EXPECT_EQ(services.openedDocuments[0], projectPath("irrigated-corn.prj"));
+}
+
+}  // namespace
