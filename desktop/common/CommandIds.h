@@ -31,6 +31,7 @@ inline constexpr int IndicatorScale = 59144;
 // Hillslope view.
 inline constexpr int OptionMetric = 32772;
 inline constexpr int ClimateBuilder = 32771;
+inline constexpr int ChangeLength = 32783;
 inline constexpr int DeleteSection = 32787;
 inline constexpr int ViewEditInput = 32796;
 inline constexpr int ImportInput = 32797;
@@ -38,6 +39,7 @@ inline constexpr int Preferences = 32800;
 inline constexpr int HomePage = 32805;
 inline constexpr int OnlineInterfaces = 32806;
 inline constexpr int OpenProjectSet = 32811;
+inline constexpr int InsertBreak = 32815;
 inline constexpr int NewProjectSet = 32814;
 inline constexpr int CopyResults = 32817;
 inline constexpr int InputSelections = 32821;

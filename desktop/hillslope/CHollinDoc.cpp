@@ -38,14 +38,21 @@ bool CHollinDoc::SaveModified() {
             return false;
         }
         // A project that could not be written stays open and modified, so nothing is lost.
-        if (!project_->save()) {
-            trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()),
-                               "Could not save TROV project.\nThe file could not be written.");
-            return false;
-        }
+        if (!saveProject(path)) return false;
     }
     setModifiedFlag(false);
     releaseProject();
+    return true;
+}
+
+bool CHollinDoc::saveProject(const std::string& path) {
+    if (!project_) return false;
+    if (!project_->saveAs(path)) {
+        trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()),
+                           "Could not save TROV project.\nThe file could not be written.");
+        return false;
+    }
+    setModifiedFlag(false);
     return true;
 }
 

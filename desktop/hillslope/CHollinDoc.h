@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/qt/Document.h"
 
@@ -25,6 +26,9 @@ public:
     // Asks "Save changes to TROV project?" when modified; true lets the window close.
     bool SaveModified();
     bool saveModified() override { return SaveModified(); }
+    // Writes the project to the path (its own or a new one) and clears the
+    // modified flag; a failed write is reported and the flag stays.
+    bool saveProject(const std::string& path);
     // File > Export > Hillslope Project: the project's files into a zip beside it.
     void OnExportProject();
 

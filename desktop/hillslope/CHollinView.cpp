@@ -20,6 +20,7 @@
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/ExternalTools.h"
 #include "desktop/hillslope/HillslopeStartPath.h"
+#include "desktop/hillslope/ViewCommandTexts.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -68,6 +69,7 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
     editIcon_ = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     createControls();
     connectControls();
+    connectProfileEditing();
 }
 
 CHollinView::~CHollinView() = default;
@@ -255,7 +257,12 @@ ProfileViewState CHollinView::profileState() const {
     state.resultsShown = resultsShown_;
     state.watershedHillslope = watershedHillslope_;
     state.limits = limits_;
-    state.hoveredIndex = profile_.hoveredIndex;
+    state.climateSelected = edit_.climateSelected;
+    state.slopeSelected = edit_.slopeSelected;
+    state.soilSelected = edit_.soilSelected;
+    state.managementSelected = edit_.managementSelected;
+    // The hatch marks the selected section.
+    state.hoveredIndex = edit_.soilSelected || edit_.managementSelected ? edit_.selectedIndex : profile_.hoveredIndex;
     return state;
 }
 
@@ -263,10 +270,7 @@ ProfileViewState CHollinView::profileState() const {
 
 void CHollinView::doRun() { OnRun(); }
 
-// The menu's open commands are built with their own windows.
-void CHollinView::doFileOpen() {}
-void CHollinView::doOpenProjectSet() {}
-void CHollinView::doOpenWatershed() {}
+// The project set window is built on its own.
 
 void CHollinView::setHillslopeLength(float length) {
     project* hillslope = getProject();
@@ -300,8 +304,12 @@ bool CHollinView::onCommand(int id) {
         OnExternalTool(tool);
         return true;
     }
+    if (onProfileEditCommand(id) || onViewCommand(id)) return true;
     switch (id) {
         case cmd::Run: OnRun(); return true;
+        case cmd::ReturnPeriods: OnReturnPeriods(); return true;
+        case cmd::OpenProjectSet: doOpenProjectSet(); return true;
+        case cmd::NewProjectSet: OnFileNewProjectSet(); return true;
         case cmd::OptionMetric: OnMetric(); return true;
         case cmd::InputSelections: OnInputSelections(); return true;
         case cmd::ClimateBuilder: OnClimateDetails(); return true;
@@ -317,7 +325,11 @@ std::optional<bool> CHollinView::commandEnabled(int id) const {
         if (tool == 0) ExternalTools::instance().attach(window());
         return !openFailed_;
     }
+    if (const auto enabled = viewCommandEnabled(id)) return enabled;
     switch (id) {
+        case cmd::OpenProjectSet:
+        case cmd::NewProjectSet: return true;
+        case cmd::ReturnPeriods:
         case cmd::OptionMetric:
         case cmd::ClimateBuilder:
         case cmd::FilePrint:
@@ -330,5 +342,6 @@ std::optional<bool> CHollinView::commandEnabled(int id) const {
 std::optional<bool> CHollinView::commandChecked(int id) const {
     if (id == cmd::OptionMetric) return metric_;
     if (id == cmd::InputSelections) return inputSelections_;
+    if (id == cmd::AlternateSeepage) return view_command::alternateSeepageOn(gDirectories.getRunsDir());
     return std::nullopt;
 }

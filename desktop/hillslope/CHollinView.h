@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -14,16 +15,21 @@
 #include <string>
 
 #include "desktop/hillslope/HillslopeFormLayout.h"
+#include "desktop/hillslope/HillslopeTables.h"
+#include "desktop/hillslope/ProfileEditState.h"
 #include "desktop/hillslope/ProfileResult.h"
 #include "desktop/hillslope/ProfileViewState.h"
 #include "platform/qt/View.h"
 
 class CHollinDoc;
 class CMultiSubCombo;
+class CSoilLossDlg;
+class ProfileBreak;
 class GraphOutputHolder;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -85,6 +91,7 @@ public:
     void doRun();
     void doFileOpen();
     void doOpenProjectSet();
+    void OnFileNewProjectSet();
     void doOpenWatershed();
     void setHillslopeLength(float length);
     void setHillslopeWidth(float width);
@@ -144,12 +151,45 @@ public:
     void OnRunOptions();
     void OnGraphicalOutput();
     void OnSoilLossGraph();
+    void OnReturnPeriods();
     void OnCommentsChanged();
     void OnMetric();
     void OnInputSelections();
     // External programs: the Tools submenu is filled at the first run; each tool runs on the last run's files.
     void buildToolsMenu();
     void OnExternalTool(int tool);
+
+    // Profile editing: the section commands of the Edit and context menus,
+    // acting on the hovered or selected item.
+    void OnViewEdit();
+    void OnDeleteSection();
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnImport();
+    void OnChangeLength();
+    void OnInsertBreak();
+    // A click in a section grid (rows and columns as the grid counts them).
+    void OnSoilGridClick(int row, int column);
+    void OnManagementGridClick(int row, int column);
+    const ProfileEditState& editState() const { return edit_; }
+    // Popup menu 205 for what the mouse is over, each entry's command as its data.
+    std::unique_ptr<QMenu> buildContextMenu();
+
+    // Menu commands.
+    void OnFileOpen();
+    void OnFileNew();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnNewWatershed();
+    void OnCopyResults();
+    void OnWinterProcesses();
+    void OnAlternateSeepage();
+    void OnBreakpointCheck();
+    void OnHomePage();
+    void OnOnlineInterfaces();
+    // Takes over what the preferences sheet changed in the Configuration.
+    void takePreferences();
 
     QSize sizeHint() const override { return {1000, 700}; }
     QSize minimumSizeHint() const override { return {400, 300}; }
@@ -160,6 +200,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
@@ -184,9 +228,33 @@ private:
     void takeRunResult(bool ended);
     void checkRunLog(project& p);
     void runFailed();
+    // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
+    void connectProfileEditing();
+    bool onProfileEditCommand(int id);
+    bool onViewCommand(int id);
+    std::optional<bool> viewCommandEnabled(int id) const;
+    bool profileEditKey(QKeyEvent* event);
+    void hoverAt(QPoint at);
+    bool hoverClimate(QPoint at);
+    bool hoverBand(QPoint at, hillslope_tables::SegmentKind kind);
+    void showHover(const QString& text, QPoint at);
+    void dragBreakTo(QPoint at);
+    void dropBreakAt(QPoint at);
+    void dropDividerAt(QPoint at);
+    // The index a command acts on for a kind: the hovered one, else the selected one.
+    int markedIndex(hillslope_tables::SegmentKind kind) const;
+    std::unique_ptr<ProfileBreak> deleteSection(hillslope_tables::SegmentKind kind);
+    void sectionFileTaken(hillslope_tables::SegmentKind kind);
+    bool takeSectionFile(hillslope_tables::SegmentKind kind, int index, const std::string& path);
+    void chooseSectionFile(hillslope_tables::SegmentKind kind, int index);
+    void sectionGridClick(hillslope_tables::SegmentKind kind, int row, int column);
+    void changeSectionLength(hillslope_tables::SegmentKind kind);
+    bool saveProjectAs(const std::string& path);
 
     StartSettings start_;
     std::unique_ptr<GraphOutputHolder> graphHolder_;
+    // At most one soil loss graph per view.
+    QPointer<CSoilLossDlg> soilLossDlg_;
 
     bool openFailed_ = false;
     bool notYetPainted_ = true;
@@ -209,6 +277,9 @@ private:
     bool climateCancelled_ = false;
 
     ProfileResult profile_;
+    ProfileEditState edit_;
+    // The project path the frame's title was last taken from.
+    std::string titledPath_;
     QImage backBuffer_;
     bool redraw_ = true;
     HillslopeFormLayout layout_;

@@ -16,6 +16,7 @@
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/COutlistDlg.h"
 #include "desktop/hillslope/CRslpdlg.h"
+#include "desktop/hillslope/CSoilLossDlg.h"
 #include "desktop/hillslope/CHollinView.h"
 #include "desktop/hillslope/HillslopeGrids.h"
 #include "desktop/hillslope/HillslopeTables.h"
@@ -184,6 +185,21 @@ void CHollinView::OnGraphicalOutput() {
 
 void CHollinView::OnSoilLossGraph() {
     if (openFailed_) return;
+    project* p = getProject();
+    if (!p) return;
+    if (soilLossDlg_) {
+        soilLossDlg_->show();
+        soilLossDlg_->raise();
+        soilLossDlg_->activateWindow();
+        return;
+    }
+    soilLossDlg_ = new CSoilLossDlg({}, *p, metric_, this);
+    // The window tells its end; it goes and a later press makes a new one.
+    soilLossDlg_->setEndedCallback([this](CSoilLossDlg* ended) {
+        if (soilLossDlg_ == ended) soilLossDlg_ = nullptr;
+        ended->deleteLater();
+    });
+    soilLossDlg_->Create();
 }
 
 // ---- comments, units, side panel ----

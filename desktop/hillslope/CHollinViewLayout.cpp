@@ -17,6 +17,7 @@
 #include "desktop/hillslope/ProfileDrawing.h"
 #include "desktop/hillslope/ProfileHoverTexts.h"
 #include "desktop/hillslope/ProfileTools.h"
+#include "engine/projects/hillslope/Project.h"
 #include "platform/qt/GridCtrl.h"
 
 namespace {
@@ -38,8 +39,12 @@ void place(QWidget* widget, const std::optional<QRect>& rect) {
 
 void CHollinView::drawProfile(QPainter& painter) {
     ProfileDrawing(profileState()).drawProfile(painter, profile_);
-    if (CHollinDoc* doc = GetDocument(); doc && !profile_.title.isEmpty() && doc->title() != profile_.title)
-        doc->setTitle(profile_.title);
+    // The frame takes the project's name once per path; Save As titles it itself.
+    const project* p = getProject();
+    if (CHollinDoc* doc = GetDocument(); doc && p && !profile_.title.isEmpty() && p->filePath() != titledPath_) {
+        titledPath_ = p->filePath();
+        if (doc->title() != profile_.title) doc->setTitle(profile_.title);
+    }
 }
 
 void CHollinView::enableOutputButtons(bool on) {
@@ -67,7 +72,14 @@ void CHollinView::paintEvent(QPaintEvent*) {
     if (getProject()) {
         if (redraw_ || backBuffer_.size() != size()) paintBackBuffer();
         redraw_ = false;
-        QPainter(this).drawImage(0, 0, backBuffer_);
+        QPainter painter(this);
+        painter.drawImage(0, 0, backBuffer_);
+        // The rubber line of a drag follows the mouse over the picture.
+        painter.setPen(QPen(Qt::black, 2));
+        if (edit_.dragging == ProfileDrag::Break && !edit_.firstDragMove)
+            painter.drawLine(edit_.lastPoint, edit_.lastPoint + QPoint(0, 20));
+        else if (edit_.dragging == ProfileDrag::Divider)
+            painter.drawLine(10, edit_.lastPoint.y(), width() - 10, edit_.lastPoint.y());
     }
     notYetPainted_ = false;
 }
@@ -118,18 +130,10 @@ void CHollinView::hideHover() {
     update();
 }
 
-void CHollinView::mouseMoveEvent(QMouseEvent* event) {
-    View::mouseMoveEvent(event);
-    if (notYetPainted_ || !getProject() || backBuffer_.isNull()) return;
-    const QPoint at = event->position().toPoint();
-    if (!profile_.hitSlope(at)) {
-        hideHover();
-        return;
-    }
-    const ProfileHoverText hover = slopeHoverText(profileState(), profile_, at);
+void CHollinView::showHover(const QString& text, QPoint at) {
+    if (backBuffer_.isNull()) return;
     QPainter painter(&backBuffer_);
-    profile_.hover.showHoverText(painter, hover.at.x(), hover.at.y(), hover.text, Qt::black,
-                                 QColor(profile_tools::kYellow));
+    profile_.hover.showHoverText(painter, at.x(), at.y(), text, Qt::black, QColor(profile_tools::kYellow));
     painter.end();
     update();
 }
@@ -144,5 +148,6 @@ void CHollinView::keyPressEvent(QKeyEvent* event) {
         appServices().openHelpTopic(kHelpTopic);
         return;
     }
+    if (profileEditKey(event)) return;
     View::keyPressEvent(event);
 }

@@ -16,6 +16,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
+#include "desktop/hillslope/CHollinView.h"
 #include "desktop/hillslope/projDlg.h"
 #include "desktop/shell/CDataUtilDlg1.h"
 #include "desktop/shell/COptionProp.h"
@@ -302,6 +303,8 @@ void CMainFrame::addHandlers() {
     handlers_[Preferences] = [this] {
         COptionProp sheet(COptionProp::kCaption, this, 1);
         sheet.exec();
+        // The hillslope window shows what the sheet changed.
+        if (CHollinView* view = getHillslopeView()) view->takePreferences();
     };
     handlers_[CheckForUpdates] = [] { runUpdateCheck(); };
     handlers_[AppExit] = [this] { close(); };

@@ -89,7 +89,7 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     frame->updateCommandStates();
     EXPECT_FALSE(frame->action(cmd::ZoomIn)->isEnabled());
     EXPECT_TRUE(frame->action(cmd::FileOpen)->isEnabled());
-    EXPECT_FALSE(frame->action(cmd::FileSave)->isEnabled());  // the hillslope view's own command
+    EXPECT_TRUE(frame->action(cmd::FileSave)->isEnabled());  // the hillslope view saves its project
 
     app->OpenDocumentFile((install / "data" / "projects" / "shed.prw").string());
     EXPECT_EQ(frame->currentMenu(), res::WatershedDocument);

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/CSectLenDlg.h"
+#include "desktop/hillslope/ProfileEdit.h"
+#include "engine/projects/hillslope/Project.h"
+#include "tests/desktop/hillslope/ProfileEditTestSupport.h"
+
+namespace {
+
+using namespace profile_edit_testing;
+using hillslope_tables::SegmentKind;
+using qt_testing::ModalDriver;
+
+BreakList sectionsOf(std::initializer_list<float> lengths) {
+    BreakList list;
+    for (float l : lengths) list.push_back(std::make_unique<ProfileBreak>("s", l, "s.sol"));
+    return list;
+}
+
+TEST(ProfileEditRules, ABreakMovesOnlyStrictlyInsideItsRangeAndKeepsTheTotal) {
+    struct Case {
+        float distance;
+        bool moved;
+        std::vector<float> after;
+    };
+    // Break 0 of 30/50/40 may move between 0 and 80.
+    for (const Case& c : {Case{0.0f, false, {30, 50, 40}}, Case{80.0f, false, {30, 50, 40}},
+                          Case{0.5f, true, {0.5f, 79.5f, 40}}, Case{79.0f, true, {79, 1, 40}},
+                          Case{45.0f, true, {45, 35, 40}}}) {
+        BreakList list = sectionsOf({30, 50, 40});
+        EXPECT_EQ(profile_edit::dropBreak(list, 0, c.distance, 0, 80), c.moved) << c.distance;
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(list[i]->length(), c.after[i]) << c.distance;
+    }
+}
+
+TEST(ProfileEditRules, TheLongestSectionLengthLeavesItsNeighbourAMetre) {
+    const BreakList three = sectionsOf({30, 50, 40});
+    EXPECT_FLOAT_EQ(profile_edit::largestSectionLength(three, 0, 120), 79);
+    EXPECT_FLOAT_EQ(profile_edit::largestSectionLength(three, 2, 120), 89);
+    EXPECT_FLOAT_EQ(profile_edit::largestSectionLength(sectionsOf({120}), 0, 120), 120);
+}
+
+TEST(ProfileEditRules, ContextMenuGraysByWhatIsHovered) {
+    using profile_edit::grayedMenuItems;
+    using namespace profile_edit;
+    struct Case {
+        ProfileItem hovered;
+        int soils, managements;
+        std::optional<SegmentKind> clip;
+        std::vector<int> grayed;
+    };
+    for (const Case& c : {
+             Case{ProfileItem::Climate, 2, 2, SegmentKind::Soil, {CopyItem, CutItem, DeleteItem, PasteItem, ChangeLengthItem}},
+             Case{ProfileItem::Slope, 2, 2, {}, {CopyItem, CutItem, DeleteItem, PasteItem}},
+             Case{ProfileItem::Soil, 1, 2, SegmentKind::Soil, {CutItem, DeleteItem, ChangeLengthItem}},
+             Case{ProfileItem::Soil, 3, 1, SegmentKind::Management, {PasteItem}},
+             Case{ProfileItem::Management, 1, 2, SegmentKind::Management, {}},
+             Case{ProfileItem::Management, 3, 1, {}, {CutItem, DeleteItem, PasteItem, ChangeLengthItem}},
+         }) {
+        const auto grayed = grayedMenuItems(c.hovered, c.soils, c.managements, c.clip);
+        for (int i = 0; i < MenuItemCount; ++i) {
+            const bool expected = std::find(c.grayed.begin(), c.grayed.end(), i) != c.grayed.end();
+            EXPECT_EQ(grayed[static_cast<std::size_t>(i)], expected) << static_cast<int>(c.hovered) << " item " << i;
+        }
+    }
+}
+
+TEST(ProfileEditRules, PasteTakesTheCutSectionOnceThenItsCopy) {
+    SectionClipboard clipboard;
+    clipboard.putCopy(SegmentKind::Management, "a.rot");
+    clipboard.putCut(SegmentKind::Soil, std::make_unique<ProfileBreak>("cut", 10, "cut.sol"));
+    EXPECT_TRUE(clipboard.holdsCut());
+    EXPECT_EQ(clipboard.take()->file, "cut.sol");
+    EXPECT_FALSE(clipboard.holdsCut());
+    const auto again = clipboard.take();
+    EXPECT_EQ(again->file, "cut.sol");
+    EXPECT_EQ(again->kind, SegmentKind::Soil);
+}
+
+// ---- the window ----
+
+class ProfileEditingTest : public ProfileEditTest {};
+
+TEST_F(ProfileEditingTest, DraggingASoilBreakMovesItAndRefusesTheEndsOfItsRange) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    project* p = view->getProject();
+    const ProfileBreakHandle handle = [&] {
+        moveTo(view, onHandle(view, true, 0));
+        return view->profileResult().soilBreak;
+    }();
+    ASSERT_TRUE(view->editState().soilBreakHovered);
+    EXPECT_EQ(handle.breakIndex, 0);
+    EXPECT_FLOAT_EQ(handle.minimum, 0);
+    EXPECT_FLOAT_EQ(handle.maximum, 80);
+
+    const auto drag = [&](int x) {
+        const QPoint from = onHandle(view, true, 0);
+        moveTo(view, from);
+        mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        const QPoint to(x, from.y());
+        moveTo(view, to);
+        if (x == view->profileResult().topX + 1) look(view, "profile-drag");
+        mouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+        view->repaint();
+    };
+    const int top = view->profileResult().topX;
+    drag(top);
+    EXPECT_TRUE(reporter.hasError("Error", "This position is invalid to insert break line."));
+    EXPECT_EQ(lengths(p->soilBreaks()), (std::vector<float>{30, 50, 40}));
+    EXPECT_FALSE(view->isViewModified());
+
+    drag(pixelOf(view, 60));
+    const float at = view->profileResult().distanceAt(pixelOf(view, 60));
+    EXPECT_NEAR(p->soilBreaks()[0]->length(), at, 1e-3);
+    EXPECT_NEAR(p->soilBreaks()[1]->length(), 80 - at, 1e-3);
+    EXPECT_TRUE(view->isViewModified());
+    EXPECT_TRUE(view->GetDocument()->isModified());
+    EXPECT_TRUE(view->inputsChanged());
+
+    // One pixel inside the range is taken; the total stays.
+    reporter.clear();
+    drag(top + 1);
+    EXPECT_TRUE(reporter.errors().empty());
+    const float first = view->profileResult().distanceAt(top + 1);
+    EXPECT_NEAR(p->soilBreaks()[0]->length(), first, 1e-3);
+    EXPECT_FLOAT_EQ(p->soilBreaks()[2]->length(), 40);
+    EXPECT_NEAR(total(p->soilBreaks()), 120, 1e-3);
+
+    // What was dragged is what is written.
+    view->OnFileSave();
+    const project back(p->filePath());
+    EXPECT_NEAR(back.soilBreaks()[0]->length(), first, 1e-2);
+    EXPECT_NEAR(back.soilBreaks()[1]->length(), 80 - first, 1e-2);
+    EXPECT_FALSE(view->GetDocument()->isModified());
+}
+
+TEST_F(ProfileEditingTest, ContextMenuOfASoleSoilGraysItsCutDeleteAndLength) {
+    CHollinView* view = openPainted("default.prj");
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->getProject()->soilSectionCount(), 1);
+    std::vector<bool> enabled;
+    contextMenu(view, inBand(view, true, 0), [&](QMenu& menu) -> QAction* {
+        if (const char* dir = std::getenv("HILLSLOPE_PNG_DIR")) menu.grab().save(QString(dir) + "/profile-menu.png");
+        for (QAction* a : menu.actions()) enabled.push_back(a->isEnabled());
+        return nullptr;
+    });
+    ASSERT_EQ(enabled.size(), 10u);
+    // View/Edit, -, Copy, Cut, Delete, Import, Paste, -, Change Length, Insert Break
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false, true, false, true, false, true}));
+}
+
+TEST_F(ProfileEditingTest, DeleteAsksAndTheLastSectionOfAKindStays) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    project* p = view->getProject();
+    moveTo(view, inBand(view, true, 1));
+    reporter.answerYesNo(false);
+    qt_testing::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(p->soilSectionCount(), 3);
+    EXPECT_FALSE(view->isViewModified());
+
+    reporter.answerYesNo(true);
+    contextMenu(view, inBand(view, true, 1), [](QMenu& m) { return action(m, "&Delete"); });
+    ASSERT_EQ(p->soilSectionCount(), 2);
+    EXPECT_EQ(lengths(p->soilBreaks()), (std::vector<float>{80, 40}));
+    EXPECT_TRUE(view->isViewModified());
+
+    // Managements: delete one of two, then the last is refused.
+    reporter.answerYesNo(true);
+    moveTo(view, inBand(view, false, 0));
+    view->onCommand(cmd::DeleteSection);
+    view->repaint();
+    ASSERT_EQ(p->managementSectionCount(), 1);
+    EXPECT_FLOAT_EQ(p->managementBreaks()[0]->length(), 120);
+    moveTo(view, inBand(view, false, 0));
+    view->onCommand(cmd::DeleteSection);
+    EXPECT_TRUE(reporter.hasError("Warning", "Only one management section,can't be deleted!"));
+    EXPECT_EQ(p->managementSectionCount(), 1);
+}
+
+TEST_F(ProfileEditingTest, CutAndPasteMoveASoilAndNoOtherKind) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    project* p = view->getProject();
+    const std::string quarry = p->soilBreaks()[2]->file();
+
+    // No to the question leaves the clipboard empty.
+    moveTo(view, inBand(view, true, 2));
+    reporter.answerYesNo(false);
+    view->onCommand(cmd::EditCut);
+    EXPECT_FALSE(SectionClipboard::instance().peek());
+    EXPECT_EQ(p->soilSectionCount(), 3);
+
+    reporter.answerYesNo(true);
+    contextMenu(view, inBand(view, true, 2), [](QMenu& m) { return action(m, "Cut"); });
+    ASSERT_EQ(p->soilSectionCount(), 2);
+    ASSERT_TRUE(SectionClipboard::instance().holdsCut());
+
+    // A soil is not pasted on a management band.
+    std::vector<bool> pasteEnabled;
+    contextMenu(view, inBand(view, false, 0), [&](QMenu& m) {
+        pasteEnabled.push_back(action(m, "Paste")->isEnabled());
+        return nullptr;
+    });
+    EXPECT_EQ(pasteEnabled, std::vector<bool>{false});
+    moveTo(view, inBand(view, false, 0));
+    view->onCommand(cmd::EditPaste);
+    EXPECT_EQ(p->managementBreaks()[0]->file().find(".sol"), std::string::npos);
+
+    contextMenu(view, inBand(view, true, 0), [](QMenu& m) { return action(m, "Paste"); });
+    EXPECT_EQ(p->soilBreaks()[0]->file(), quarry);
+    EXPECT_EQ(p->soilBreaks()[0]->name(), "old_quarry_clay_loam");
+    EXPECT_FALSE(SectionClipboard::instance().holdsCut());
+    EXPECT_TRUE(reporter.errors().empty());
+}
+
+TEST_F(ProfileEditingTest, InsertBreakSplitsUnderTheMouseUntilTenElements) {
+    write("ten-soils", "concave.slp", 120, {{"harrowfield_silt_loam.sol", 12}, {"fenwick_loam_over_till.sol", 108}},
+          {{"wheat-fallow-residue.rot", 120}});
+    CHollinView* view = openPainted("ten-soils.prj");
+    ASSERT_TRUE(view);
+    project* p = view->getProject();
+    for (int n = 2; n < 10; ++n) {
+        contextMenu(view, inBand(view, true, p->soilBreaks().size() - 1),
+                    [](QMenu& m) { return action(m, "Insert Break"); });
+        ASSERT_EQ(p->soilSectionCount(), n + 1);
+    }
+    EXPECT_NEAR(total(p->soilBreaks()), 120, 1e-3);
+    EXPECT_TRUE(reporter.errors().empty());
+    moveTo(view, inBand(view, true, 9));
+    view->onCommand(cmd::InsertBreak);
+    EXPECT_TRUE(reporter.hasError("Too many breaks", "Only 10 unique management and soil combinations are allowed"));
+    EXPECT_EQ(p->soilSectionCount(), 10);
+
+    reporter.answerYesNo(true);
+    view->onCommand(cmd::DeleteSection);
+    view->repaint();
+    moveTo(view, inBand(view, true, 0));
+    view->onCommand(cmd::InsertBreak);
+    EXPECT_EQ(p->soilSectionCount(), 10);
+}
+
+TEST_F(ProfileEditingTest, ChangeLengthKeepsTheTotalAndScalesTheSlope) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    project* p = view->getProject();
+    if (view->isMetric()) view->OnMetric();
+    ModalDriver driver;
+    const auto enter = [](const char* text) {
+        return [text](QWidget* w) {
+            auto* dialog = qobject_cast<CSectLenDlg*>(w);
+            ASSERT_TRUE(dialog);
+            dialog->lengthEdit()->setText(QString::fromLatin1(text));
+            dialog->accept();
+        };
+    };
+    driver.then(enter("98.425"));  // 30 m in feet
+    contextMenu(view, inBand(view, false, 0), [](QMenu& m) { return action(m, "Change Length"); });
+    EXPECT_NEAR(p->managementBreaks()[0]->length(), 30, 1e-2);
+    EXPECT_NEAR(p->managementBreaks()[1]->length(), 90, 1e-2);
+
+    driver.then(enter("787.4"));  // 240 m
+    const QPolygon& surface = view->profileResult().slopeRegion;
+    const auto onSlope = profile_testing::inside(surface, surface.boundingRect().center().x());
+    ASSERT_TRUE(onSlope);
+    contextMenu(view, *onSlope, [](QMenu& m) { return action(m, "Change Length"); });
+    EXPECT_EQ(view->editState().hovered, ProfileItem::Slope);
+    EXPECT_NEAR(p->profile()->getLength(), 240, 0.1);
+    EXPECT_NEAR(total(p->soilBreaks()), 240, 0.1);
+    EXPECT_NEAR(p->managementBreaks()[0]->length(), 60, 0.1);
+    EXPECT_EQ(driver.unexpected(), 0);
+}
+
+TEST_F(ProfileEditingTest, ClicksSelectAndTheGridsChooseAFile) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    project* p = view->getProject();
+    click(view, inBand(view, true, 1));
+    EXPECT_TRUE(view->editState().soilSelected);
+    EXPECT_EQ(view->editState().selectedIndex, 1);
+    // Copy acts on the selection once the mouse has left the band.
+    moveTo(view, {2, 2});
+    view->onCommand(cmd::EditCopy);
+    ASSERT_TRUE(SectionClipboard::instance().peek());
+    EXPECT_EQ(SectionClipboard::instance().peek()->file, p->soilBreaks()[1]->file());
+
+    reporter.answerFile("brackenmoor_sandy_loam.sol");
+    view->OnSoilGridClick(3, hillslope_tables::kFileChoiceColumn);
+    EXPECT_EQ(p->soilBreaks()[2]->name(), "brackenmoor_sandy_loam");
+    reporter.answerFile("missing.sol");
+    view->OnSoilGridClick(1, hillslope_tables::kFileChoiceColumn);
+    EXPECT_TRUE(reporter.hasError("Error", "Could not load soil file"));
+    EXPECT_EQ(p->soilBreaks()[0]->file().find("missing"), std::string::npos);
+}
+
+}  // namespace
