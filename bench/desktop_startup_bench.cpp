@@ -23,6 +23,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/BenchDesktopSession.h"
 #include "bench/BenchInstall.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
@@ -33,16 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "desktop_startup_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QApplication* app = new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    return *app;
-}
+QApplication& application() { return bench::desktopApplication(); }
 
 // A copy of the laid-out sample installation with the benchmark catalogue, without
 // the start screen; removed when the program ends.

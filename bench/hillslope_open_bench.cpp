@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench/BenchDesktopSession.h"
 #include "bench/BenchInstall.h"
 #include "desktop/common/CChildFrame.h"
 #include "desktop/hillslope/CHollinDoc.h"
@@ -27,16 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "hillslope_open_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QApplication* app = new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    return *app;
-}
+QApplication& application() { return bench::desktopApplication(); }
 
 // The session on a copy of the installation, with the largest sample project and
 // the outputs of a pretended last run: the loss summary and a 1,000-point plot.
