@@ -42,7 +42,7 @@ std::optional<StationFile> readStationFile(const std::string& path, std::string&
     float years = 0;
     if (!std::getline(in, line) ||
         std::sscanf(line.c_str(), " LATT=%lf LONG=%lf YEARS=%f", &s.latitude, &s.longitude, &years) != 3) {
-        error = "bad location line";
+        error = "bad location line: " + line;
         return std::nullopt;
     }
     s.years = static_cast<int>(years);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -75,7 +76,8 @@ int countYears(const std::vector<pluvex::ObservedDay>& days) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string self = argv[0];
+    // The program's own name tells the version, never the folders above it.
+    const std::string self = std::filesystem::path(argv[0]).filename().string();
     const bool v43 = self.find("430") != std::string::npos;
     pluvex::Header header;
     header.version = v43 ? "4.3" : "5.3";

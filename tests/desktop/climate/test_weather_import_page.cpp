@@ -39,6 +39,7 @@ struct SampleCase {
     ow::Layout layout;
     const char* precipHeading;
     const char* firstRow;
+    friend void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.file; }
 };
 
 class WeatherSamples : public WeatherImportTest, public testing::WithParamInterface<SampleCase> {};
@@ -73,7 +74,7 @@ TEST_P(WeatherSamples, ImportAndBecomeAClimate) {
     testing_support::writeText(box.pluvex() / pluvex_answers::kAnswerFile, pluvex_answers::version5(fields, command));
     ASSERT_EQ(runClimateBatch(command, false, nullptr), ClimateRunEnd::Finished);
     const fs::path climate = box.pluvex() / pluvex_answers::kOutputFile;
-    EXPECT_TRUE(isCompleteClimateFile(climate.string()));
+    EXPECT_TRUE(isCompleteClimateFile(climate.string())) << readText(box.pluvex() / pluvex_answers::kConsoleFile);
     std::vector<std::string> lines;
     std::istringstream in(readText(climate));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
