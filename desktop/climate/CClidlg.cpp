@@ -17,9 +17,7 @@
 #include <filesystem>
 #include <tuple>
 
-#include "desktop/climate/CClimWizard.h"
 #include "desktop/climate/ClimateBatch.h"
-#include "desktop/climate/ClimateWizardYears.h"
 #include "desktop/climate/ClimateInputCheck.h"
 #include "desktop/climate/CliStationCatalog.h"
 #include "desktop/climate/CliStationPicker.h"
@@ -37,7 +35,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/net/PlainFileName.h"
-#include "platform/qt/FileDialogs.h"
 #include "platform/qt/WaitCursor.h"
 
 namespace fs = std::filesystem;
@@ -413,35 +410,6 @@ void CClidlg::OnSelchangeState() {
 
 void CClidlg::OnHelp() { appServices().openHelpTopic(res::dialogHelpTopic(kResource)); }
 
-void CClidlg::OnMapIntl() {}
-
-void CClidlg::OnMapUs() {
-    fields_.first = s(edits_[0]->text());
-    fields_.second = s(edits_[1]->text());
-    if (picker_) {
-        trov::showErrorBox("Warning", "Map application is running!");
-        return;
-    }
-    picker_ = std::make_unique<CliStationPicker>(false);
-    if (picker_->run(s(stateList_->currentText()), true, this)) {
-        stateText_ = picker_->getStateFolder();
-        selectState(stateText_);
-        OnSelchangeState();
-        const QString wanted = q(picker_->getStationName());
-        for (int i = 0; i < stationList_->count(); ++i)
-            if (stationList_->itemText(i).startsWith(wanted)) {
-                stationList_->setCurrentIndex(i);
-                break;
-            }
-    }
-    picker_.reset();
-}
-
-void CClidlg::closePicker() {
-    if (picker_) picker_->close();
-    CliStationCatalog::clearCombo(*stationList_);
-}
-
 bool CClidlg::readFields() {
     fields_.first = s(edits_[0]->text());
     fields_.second = s(edits_[1]->text());
@@ -521,10 +489,6 @@ bool CClidlg::generateClimateFile() {
         if (QLineEdit* e = edit(refusal->control)) e->setFocus();
         return false;
     }
-    if (fields_.type == ClimateType::Breakpoint) {
-        trov::showErrorBox(kProgramCaption, "Climate files from observed data are made with the climate wizard.");
-        return false;
-    }
     CSaveCheckFileDlg chooser(false, "cli", header_ ? header_->getFilePath() : climateFilePath_,
                               "Climate Files (*.cli)|*.cli||", this);
     chooser.setWindowTitle("Select a name for the new climate file");
@@ -532,6 +496,12 @@ bool CClidlg::generateClimateFile() {
     if (chooser.doModal() != QDialog::Accepted) return false;
     climateFilePath_ = chooser.getPathName();
     if (fields_.type == ClimateType::ObservedDaily && !importObservedDaily()) {
+        climateFilePath_ = incoming;
+        return false;
+    }
+    // The breakpoint importer writes the climate itself: no PLUVEX run follows.
+    if (fields_.type == ClimateType::Breakpoint) {
+        if (importBreakpointData() && copyGeneratedFile(incoming)) return true;
         climateFilePath_ = incoming;
         return false;
     }
@@ -556,27 +526,6 @@ bool CClidlg::generateClimateFile() {
         return false;
     }
     return true;
-}
-
-bool CClidlg::importObservedDaily() {
-    trov::qt::FileDialogOptions options;
-    options.title = QStringLiteral("Select a file containing the daily climate data:");
-    options.filter = QStringLiteral(
-        "GDS Climate Files (*.gds)|*.gds|Global Data Climate Network Files (*.dly)|*.dly|Climate Data "
-        "Files(*.txt)|*.txt|All Files(*.*)|*.*||");
-    options.defaultSuffix = QStringLiteral("gds");
-    options.initialPath = QString::fromStdString(gDirectories.climatesDir());
-    options.parent = this;
-    const auto chosen = trov::qt::chooseOpenFile(options);
-    if (!chosen) return false;
-    CClimWizard wizard(QStringLiteral("Import Actual Climate Data"), this, ClimateWizardState::ImportDaily);
-    wizard.state().dailyDataPath = chosen->toStdString();
-    return wizard.exec() == QDialog::Accepted;
-}
-
-void CClidlg::setObservedYears(const std::string& climateFile, const std::string& dailyFile) {
-    if (const auto years = climate_wizard_years::observedYears(dailyFile))
-        climate_wizard_years::patchYears(climateFile, *years);
 }
 
 void CClidlg::accept() {

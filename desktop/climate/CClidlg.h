@@ -50,6 +50,9 @@ public:
     void selectType(ClimateType type);
     // "Actual Daily Data": the daily file chosen and prepared in the climate wizard; false when cancelled.
     bool importObservedDaily();
+    // "Breakpoint Data": the event and daily files chosen and turned into "tmpout.cli" by the
+    // breakpoint importer; false when any step is cancelled.
+    bool importBreakpointData();
     // The generated file's years made those of the daily data.
     void setObservedYears(const std::string& climateFile, const std::string& dailyFile);
 
@@ -88,6 +91,11 @@ private:
     void writeAnswers(const std::string& command);
     bool copyGeneratedFile(const std::string& incomingPath);
     void closePicker();
+    // A station chosen on a map: its state or country entry, then the first station beginning with its name.
+    void takeStation(const std::string& stateEntry, const std::string& stationName);
+    // The state list's entry for a map's country ("mexico", "south_africa"); empty when not listed.
+    std::string stateEntryForCountry(const std::string& country) const;
+    std::optional<std::string> chooseDataFile(const char* title, const char* filter, const char* suffix);
 
     const climate* header_;
     std::unique_ptr<CliStationCatalog> catalogue_;

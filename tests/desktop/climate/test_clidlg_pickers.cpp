@@ -1,0 +1,327 @@
+// The climate dialog's station pickers (the international maps and the station
+// picker program) and its imported climate types (actual daily data through
+// the climate wizard, breakpoint data through the breakpoint importer).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWizard>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "desktop/climate/CBreakPointViewDlg.h"
+#include "desktop/climate/CCliIntlMap.h"
+#include "desktop/climate/CClidlg.h"
+#include "desktop/climate/CClimWizard.h"
+#include "desktop/climate/CMapChooserDlg.h"
+#include "desktop/climate/IntlMapFrame.h"
+#include "desktop/common/CSaveCheckFileDlg.h"
+#include "engine/inputs/Climate.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "support/TestSupport.h"
+#include "tests/desktop/climate/ClimateSandbox.h"
+#include "tests/desktop/common/DesktopTestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using climate_testing::ClimateSandbox;
+using qt_testing::ModalDriver;
+using testing_support::readText;
+using testing_support::writeText;
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+class ClidlgPickers : public desktop_testing::QtTest {
+protected:
+    void SetUp() override {
+        header.readHeader((box.pluvex() / "fernhall_ridge_in.cli").string());
+        target = (box.climates() / "new_ridge.cli").string();
+        previousChooser =
+            CSaveCheckFileDlg::setChooser([this](const CSaveCheckFileDlg&) { return std::optional(target); });
+    }
+    void TearDown() override {
+        CSaveCheckFileDlg::setChooser(previousChooser);
+        for (const char* v : {"FAKE_STAPICK_RESULT", "FAKE_STAPICK_SLEEP"}) unsetenv(v);
+    }
+    fs::path maps() const { return box.climates() / "maps"; }
+
+    static ModalDriver::Handler chooseFile(const fs::path& path) {
+        return [path](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(dialog);
+            dialog->selectFile(QString::fromStdString(path.string()));
+            ModalDriver::accept(dialog);
+        };
+    }
+    // Points at a place of a sample map (north, west, south, east in degrees) and clicks it.
+    static void clickPlace(CCliIntlMap& map, double north, double west, double south, double east, double latitude,
+                           double longitude) {
+        IntlMapFrame* f = map.mapFrame();
+        const QSize s = f->size();
+        const QPointF at((longitude - west) / (east - west) * s.width(), (north - latitude) / (north - south) * s.height());
+        for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress}) {
+            const Qt::MouseButton b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, at, f->mapToGlobal(at), b, b, Qt::NoModifier);
+            QApplication::sendEvent(f, &e);
+        }
+    }
+    static ModalDriver::Handler clickSierraVerde() {
+        return [](QWidget* w) {
+            auto* map = qobject_cast<CCliIntlMap*>(w);
+            ASSERT_TRUE(map);
+            EXPECT_EQ(map->getCountry(), "mexico");
+            clickPlace(*map, 34, -119, 13, -85, 25.42, -101.0);
+        };
+    }
+
+    ClimateSandbox box;
+    climate header;
+    std::string target;
+    CSaveCheckFileDlg::Chooser previousChooser;
+    trov::RecordingReporter rec;
+};
+
+TEST_F(ClidlgPickers, TwoMapsAskWhichThenAStationIsSelected) {
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.edit(1022)->setText("7");
+    ModalDriver driver;
+    driver.then([](QWidget* w) {
+        auto* chooser = qobject_cast<CMapChooserDlg*>(w);
+        ASSERT_TRUE(chooser);
+        chooser->mapList()->setCurrentRow(1);  // mexico_map.jpg, after canada
+        chooser->accept();
+    });
+    driver.then(clickSierraVerde());
+    rec.answerYesNo(true);  // use this station
+    ASSERT_TRUE(dlg.mapIntlButton()->isEnabled());
+    dlg.mapIntlButton()->click();
+    EXPECT_EQ(driver.handled(), 2);
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(dlg.stateList()->currentText(), "Mexico");
+    EXPECT_EQ(dlg.stationList()->currentText(), "SIERRA VERDE MX");
+    EXPECT_EQ(dlg.edit(1022)->text(), "7");  // what the user typed stays
+
+    // A chooser closed without a map opens none.
+    driver.then(ModalDriver::reject);
+    dlg.OnMapIntl();
+    driver.then(ModalDriver::accept);  // OK with no entry chosen
+    dlg.OnMapIntl();
+    EXPECT_EQ(driver.handled(), 4);
+    EXPECT_EQ(driver.unexpected(), 0);
+}
+
+TEST_F(ClidlgPickers, OneMapOpensDirectlyAndNoMapOpensNothing) {
+    for (const char* f : {"canada_map.jpg", "canada_map_ext.txt", "canada_map_stations.txt"}) fs::remove(maps() / f);
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    ModalDriver driver;
+    driver.then(clickSierraVerde());
+    rec.answerYesNo(true);
+    dlg.OnMapIntl();
+    EXPECT_EQ(driver.handled(), 1);
+    EXPECT_EQ(dlg.stationList()->currentText(), "SIERRA VERDE MX");
+
+    fs::remove(maps() / "mexico_map.jpg");
+    CClidlg empty(&header, header.getFilePath(), false, nullptr, false);
+    EXPECT_FALSE(empty.mapIntlButton()->isEnabled());
+    empty.OnMapIntl();
+    EXPECT_EQ(driver.handled(), 1);
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(empty.stateList()->currentText(), "Indiana");
+}
+
+TEST_F(ClidlgPickers, AMapsCountryIsFoundWhateverItsCaseOrLeftAloneWhenNotInstalled) {
+    for (const char* f : {"mexico_map.jpg", "mexico_map_ext.txt", "mexico_map_stations.txt"}) fs::remove(maps() / f);
+    auto chooseRedRiver = [](QWidget* w) {
+        auto* map = qobject_cast<CCliIntlMap*>(w);
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->getCountry(), "canada");
+        clickPlace(*map, 72, -145, 40, -50, 49.9, -97.2);
+    };
+    ModalDriver driver;
+    {
+        CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+        driver.then(chooseRedRiver);
+        rec.answerYesNo(true);
+        dlg.OnMapIntl();
+        EXPECT_EQ(dlg.stateList()->currentText(), "Indiana");
+        EXPECT_EQ(dlg.stationList()->currentText(), "FERNHALL RIDGE IN");
+    }
+    // The climate wizard names new country folders in capitals.
+    fs::create_directories(box.pluvex() / "CANADA");
+    std::string par = readText(box.pluvex() / "Mexico/mx000100.par");
+    par.replace(0, par.find('\n'), " RED RIVER FLATS CAN                     999999 0");
+    writeText(box.pluvex() / "CANADA/Red River Flats CAN.par", par);
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    driver.then(chooseRedRiver);
+    rec.answerYesNo(true);
+    dlg.OnMapIntl();
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(dlg.stateList()->currentText(), "CANADA");
+    EXPECT_EQ(dlg.stationList()->currentText(), "RED RIVER FLATS CAN");
+}
+
+class ClidlgStationPicker : public ClidlgPickers {
+protected:
+    void SetUp() override {
+        ClidlgPickers::SetUp();
+        box.installFakePicker();
+        writeText(box.root() / "result.txt", "39.17,-85.90,IN,1\nIN,121030,3.2,1.0,ASHCOMBE IN'\n");
+        setenv("FAKE_STAPICK_RESULT", (box.root() / "result.txt").c_str(), 1);
+    }
+};
+
+TEST_F(ClidlgStationPicker, MapUsSelectsThePickedStation) {
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    ASSERT_TRUE(dlg.mapUsButton()->isEnabled());
+    dlg.mapUsButton()->click();
+    EXPECT_EQ(dlg.stateList()->currentText(), "Indiana");
+    EXPECT_EQ(dlg.stationList()->currentText(), "ASHCOMBE IN");
+    EXPECT_TRUE(rec.empty());
+}
+
+TEST_F(ClidlgStationPicker, WhileThePickerRunsItIsOneAndCancelClosesIt) {
+    setenv("FAKE_STAPICK_SLEEP", "20", 1);
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.show();
+    QTimer::singleShot(300, &dlg, [&] {
+        dlg.mapUsButton()->click();
+        EXPECT_FALSE(dlg.generateClimateFile());
+        dlg.reject();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    dlg.OnMapUs();
+    EXPECT_LT(clock.elapsed(), 10000) << "the picker was left running";
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(rec.hasError("Warning", "Map application is running!"));
+    EXPECT_TRUE(rec.hasError("Warning", "Map application is still running, please close it first!"));
+    EXPECT_FALSE(fs::exists(box.pluvex() / "TrovClimate.txt"));
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(ClidlgPickers, ActualDailyDataGetsTheYearsOfItsDays) {
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.typeButton(ClimateType::ObservedDaily)->click();
+    ModalDriver driver;
+    driver.then(chooseFile(box.climates() / "observed/fernhall.gds"));
+    driver.then([](QWidget* w) {
+        auto* wizard = qobject_cast<CClimWizard*>(w);
+        ASSERT_TRUE(wizard);
+        EXPECT_EQ(wizard->windowTitle(), "Import Actual Climate Data");
+        wizard->next();
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    rec.answerYesNo(true);  // use the new file
+    ASSERT_TRUE(dlg.generateClimateFile());
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(dlg.climateFilePath(), target);
+    const auto made = lines(readText(target));
+    ASSERT_GT(made.size(), 5u);
+    EXPECT_TRUE(made[4].ends_with(trov::strprintf("%16d", 1))) << made[4];
+    EXPECT_TRUE(fs::exists(box.pluvex() / "tmpout2.cli"));
+
+    // Cancelled at the file or in the wizard: nothing is made.
+    fs::remove(target);
+    const std::string before = dlg.climateFilePath();
+    driver.then(ModalDriver::reject);
+    EXPECT_FALSE(dlg.generateClimateFile());
+    driver.then(chooseFile(box.climates() / "observed/fernhall.gds"));
+    driver.then(ModalDriver::reject);
+    EXPECT_FALSE(dlg.generateClimateFile());
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(dlg.climateFilePath(), before);
+}
+
+TEST_F(ClidlgPickers, YearsPatchCountsTheDailyDataYears) {
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    const std::string climateText = "4.30\n1 0 0\n Station: X\n Latitude Longitude\n 40.42 -86.92 185 1 1 3\nrest\n";
+    std::string plain;
+    for (int i = 0; i < 800; ++i) plain += "no date here\n";
+    struct Case {
+        std::string daily;
+        int years;
+    };
+    for (const Case& c : {Case{"1 1 1990 0 50 30\n1 2 1995 0 50 30\n12 31 1999 0 50 30\n", 10}, Case{plain, 2},
+                          Case{"1 1 1999 0 50 30\n1 1 1990 0 50 30\n", 1}}) {
+        const fs::path cli = box.pluvex() / "tmpout.cli";
+        writeText(cli, climateText);
+        writeText(box.pluvex() / "type6data.txt", c.daily);
+        dlg.setObservedYears(cli.string(), (box.pluvex() / "type6data.txt").string());
+        const auto l = lines(readText(cli));
+        ASSERT_EQ(l.size(), 6u);
+        EXPECT_EQ(l[4], " 40.42 -86.92 185 1 1" + trov::strprintf("%16d", c.years));
+        EXPECT_EQ(l[5], "rest");
+        EXPECT_EQ(readText(box.pluvex() / "tmpout2.cli"), climateText);
+    }
+    // Without daily data nothing changes.
+    const fs::path cli = box.pluvex() / "tmpout.cli";
+    writeText(cli, climateText);
+    dlg.setObservedYears(cli.string(), (box.pluvex() / "absent.txt").string());
+    EXPECT_EQ(readText(cli), climateText);
+}
+
+TEST_F(ClidlgPickers, BreakpointDataGoesThroughTheImporter) {
+    const fs::path events = box.climates() / "breakpoint/millbrook_events.txt";
+    const fs::path daily = box.climates() / "breakpoint/millbrook_daily_f.csv";
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.typeButton(ClimateType::Breakpoint)->click();
+    ModalDriver driver;
+    driver.then(chooseFile(events));
+    driver.then(chooseFile(daily));
+    driver.then([](QWidget* w) {
+        auto* importer = qobject_cast<CBreakPointViewDlg*>(w);
+        ASSERT_TRUE(importer);
+        importer->findChild<QPushButton*>(QStringLiteral("control1540"))->click();
+    });
+    rec.answerYesNo(true);  // use the new file
+    ASSERT_TRUE(dlg.generateClimateFile());
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(dlg.climateFilePath(), target);
+    const auto info = std::ranges::find_if(rec.entries(), [&](const auto& e) { return e.caption == box.climates().string(); });
+    ASSERT_NE(info, rec.entries().end());
+    EXPECT_TRUE(info->text.starts_with("This will import climate breakpoint data."));
+    climate made;
+    made.readHeader(target);
+    EXPECT_TRUE(made.isDesktopMade());
+    EXPECT_EQ(readText(target), readText(box.pluvex() / "tmpout.cli"));
+}
+
+TEST_F(ClidlgPickers, BreakpointCancelledAnywhereMakesNothing) {
+    const fs::path events = box.climates() / "breakpoint/millbrook_events.txt";
+    const fs::path daily = box.climates() / "breakpoint/millbrook_daily_f.csv";
+    // An earlier climate lies ready: a cancel must not hand it on.
+    writeText(box.pluvex() / "tmpout.cli", readText(box.pluvex() / "fernhall_ridge_in.cli"));
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.typeButton(ClimateType::Breakpoint)->click();
+    ModalDriver driver;
+    for (int cancelAt = 0; cancelAt < 3; ++cancelAt) {
+        for (int step = 0; step < cancelAt; ++step) driver.then(chooseFile(step == 0 ? events : daily));
+        driver.then(ModalDriver::reject);
+        EXPECT_FALSE(dlg.generateClimateFile()) << cancelAt;
+        EXPECT_TRUE(driver.idle());
+    }
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(dlg.climateFilePath(), header.getFilePath());
+    EXPECT_TRUE(rec.errors().empty());
+}
+
+}  // namespace
