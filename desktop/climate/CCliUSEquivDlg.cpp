@@ -46,6 +46,11 @@ std::string notInstalledText(const std::string& folder) {
            "subfolder \"pluvex\".";
 }
 
+// The wizard's parameter file lies in the climate generator folder unless it is absolute.
+fs::path parFileTarget(const std::string& folder, const std::string& parFilePath) {
+    return fs::path(parFilePath).is_absolute() ? fs::path(parFilePath) : fs::path(folder) / parFilePath;
+}
+
 }  // namespace
 
 CCliUSEquivDlg::CCliUSEquivDlg(ClimateWizardState& wizard, QWidget* parent)
@@ -206,9 +211,7 @@ bool CCliUSEquivDlg::copyStationToTemp() {
 
 bool CCliUSEquivDlg::copyTempTo(const std::string& parFilePath) const {
     if (parFilePath.empty()) return false;
-    const fs::path target = fs::path(parFilePath).is_absolute()
-                                ? fs::path(parFilePath)
-                                : fs::path(catalog_->folders().data) / parFilePath;
+    const fs::path target = parFileTarget(catalog_->folders().data, parFilePath);
     std::error_code ec;
     if (fs::exists(target, ec)) trov::makeWritable(target);
     return fs::copy_file(dataFile(es::kStationFile), target, fs::copy_options::overwrite_existing, ec);
@@ -216,12 +219,17 @@ bool CCliUSEquivDlg::copyTempTo(const std::string& parFilePath) const {
 
 bool CCliUSEquivDlg::validatePage() {
     if (!copyStationToTemp()) return false;
+    bool merged = false;
     if (wizard_.fromEquivalentStation && candidateIndex_ >= 0) {
         const auto known = [this](std::string_view code) { return catalog_->nameForCode(code).has_value(); };
-        es::mergeParameters({dataFile(es::kStationFile), dataFile(es::kLocalFile), dataFile(es::kMergedFile)}, known,
-                            wizard_.locationCode);
+        merged = es::mergeParameters({dataFile(es::kStationFile), dataFile(es::kLocalFile), dataFile(es::kMergedFile)},
+                                     known, wizard_.locationCode);
     }
-    copyTempTo(wizard_.parFilePath);
+    // Without the local data the file is the US station's: it still must name the new location,
+    // or the climate made from it would carry the US station's name and state.
+    if (copyTempTo(wizard_.parFilePath) && !merged && !wizard_.locationCode.empty())
+        es::labelForLocation(parFileTarget(catalog_->folders().data, wizard_.parFilePath), wizard_.stationName,
+                             wizard_.locationCode);
     return true;
 }
 

@@ -30,7 +30,30 @@ const std::string& lineAt(const std::vector<std::string>& lines, std::size_t at)
     return at < lines.size() ? lines[at] : none;
 }
 
+// The name line holds a blank and 39 characters of name, a blank and the code.
+constexpr std::size_t kNameAndCode = 39;
+
+std::string withoutTrailingBlanks(std::string text) {
+    const auto end = text.find_last_not_of(" \t");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+// A name read with a long last word keeps the blanks of its whole field: they
+// would push the code out of the field again.
+bool labelStation(stationPar& par, const std::string& name, const std::string& code) {
+    const std::size_t room = kNameAndCode > code.size() ? kNameAndCode - code.size() - 1 : 0;
+    par.setStationName(withoutTrailingBlanks(withoutTrailingBlanks(name).substr(0, room)));
+    par.setStateCode(code);
+    return par.write();
+}
+
 }  // namespace
+
+bool labelForLocation(const fs::path& file, const std::string& name, const std::string& code) {
+    stationPar par(file.string());
+    return par.read() && labelStation(par, name, code);
+}
 
 std::string mergedLocationLine(const std::string& local, const std::string& station) {
     const auto stationType = station.find("TYPE");
@@ -60,10 +83,9 @@ bool mergeParameters(const MergeFiles& files, const std::function<bool(std::stri
     if (!trov::writeFileSafely(files.merged, text)) return false;
 
     stationPar merged(files.merged.string());
-    if (merged.read() && !isKnownCode(merged.getStateCode())) {
-        merged.setStateCode(locationCode);
-        if (!merged.write()) return false;
-    }
+    if (merged.read() && !isKnownCode(merged.getStateCode()) &&
+        !labelStation(merged, merged.getStationName(), locationCode))
+        return false;
     std::error_code ec;
     trov::makeWritable(files.station);
     return fs::copy_file(files.merged, files.station, fs::copy_options::overwrite_existing, ec);

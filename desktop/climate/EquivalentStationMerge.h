@@ -23,6 +23,11 @@ struct MergeFiles {
 bool mergeParameters(const MergeFiles& files, const std::function<bool(std::string_view)>& isKnownCode,
                      const std::string& locationCode);
 
+// Gives the station file the name and state code of the new location: the
+// name is cut so that the code still ends the 40-character name field, where
+// a reader looks for it. False when the file cannot be read or written.
+bool labelForLocation(const std::filesystem::path& file, const std::string& name, const std::string& code);
+
 // The second line of the merge: the local location, with the station's text from "TYPE" on.
 std::string mergedLocationLine(const std::string& local, const std::string& station);
 

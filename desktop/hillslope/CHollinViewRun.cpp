@@ -8,6 +8,7 @@
 #include "desktop/hillslope/HillslopeModelRun.h"
 #include "desktop/hillslope/HillslopeTables.h"
 #include "desktop/hillslope/OpsbankConversion.h"
+#include "desktop/hillslope/ReturnPeriodValues.h"
 #include "desktop/hillslope/RunLogScan.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
@@ -60,15 +61,15 @@ void CHollinView::OnRun() {
 }
 
 std::optional<int> CHollinView::runYears(const project& p) const {
-    const climate* header = p.getClimate();
-    if (!header || header->getSimulationMode() != kContinuous) return 1;
+    const int years = return_periods::yearsRun(p);
     const int simYears = p.simulationYears();
-    const int climYears = header->getYears();
-    if (simYears <= climYears) return simYears;
-    if (!trov::askYesNo(trov::strprintf("There are only %d years of climate data", climYears),
-                        trov::strprintf("Simulation will end after %d years of %d, Run anyway?", climYears, simYears)))
+    // Only a continuous climate shorter than the simulation cuts the run short.
+    const climate* header = p.getClimate();
+    if (!header || header->getSimulationMode() != kContinuous || years >= simYears) return years;
+    if (!trov::askYesNo(trov::strprintf("There are only %d years of climate data", years),
+                        trov::strprintf("Simulation will end after %d years of %d, Run anyway?", years, simYears)))
         return std::nullopt;
-    return climYears;
+    return years;
 }
 
 int CHollinView::runModelSequence(project& p, int years) {

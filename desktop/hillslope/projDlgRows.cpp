@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QStyle>
 
 #include <algorithm>
@@ -57,19 +56,14 @@ constexpr int kProjectColumns[] = {projDlg::NameColumn,     projDlg::Description
 std::string dataRoot() { return gDirectories.getDataDir(); }
 
 std::vector<std::string> chooseProjects(QWidget* parent) {
-    // Several files at once, which the single-file chooser does not offer.
-    QFileDialog dialog(parent, QStringLiteral("Select TROV Projects:"));
-    dialog.setObjectName(QStringLiteral("fileDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters(
-        trov::qt::qtFiltersFromWindows(QStringLiteral("TROV Project Files(*.prj)|*.prj|All Files (*.*)|*.*||")));
-    dialog.setDefaultSuffix(QStringLiteral("prj"));
-    dialog.setDirectory(QString::fromStdString(gDirectories.getProjectsDir()));
+    trov::qt::FileDialogOptions options;
+    options.title = QStringLiteral("Select TROV Projects:");
+    options.filter = QStringLiteral("TROV Project Files(*.prj)|*.prj|All Files (*.*)|*.*||");
+    options.defaultSuffix = QStringLiteral("prj");
+    options.initialPath = QString::fromStdString(gDirectories.getProjectsDir());
+    options.parent = parent;
     std::vector<std::string> paths;
-    if (dialog.exec() != QDialog::Accepted) return paths;
-    for (const QString& file : dialog.selectedFiles()) paths.push_back(file.toStdString());
+    for (const QString& file : trov::qt::chooseOpenFiles(options)) paths.push_back(file.toStdString());
     return paths;
 }
 

@@ -34,8 +34,8 @@ QStringList qtFiltersFromWindows(const QString& filter) {
 
 namespace {
 
-std::optional<QString> runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode,
-                                 QFileDialog::FileMode fileMode) {
+// What the user chose, nothing when the dialog was cancelled.
+QStringList runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode) {
     QFileDialog dialog(o.parent, o.title);
     dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -52,18 +52,27 @@ std::optional<QString> runDialog(const FileDialogOptions& o, QFileDialog::Accept
             if (!initial.fileName().contains(QLatin1Char('*'))) dialog.selectFile(initial.fileName());
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> firstChosen(const QStringList& files) {
+    if (files.isEmpty()) return std::nullopt;
+    return files.first();
 }
 
 }  // namespace
 
 std::optional<QString> chooseOpenFile(const FileDialogOptions& options) {
-    return runDialog(options, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    return firstChosen(runDialog(options, QFileDialog::AcceptOpen, QFileDialog::ExistingFile));
+}
+
+QStringList chooseOpenFiles(const FileDialogOptions& options) {
+    return runDialog(options, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
 std::optional<QString> chooseSaveFile(const FileDialogOptions& options) {
-    return runDialog(options, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return firstChosen(runDialog(options, QFileDialog::AcceptSave, QFileDialog::AnyFile));
 }
 
 std::optional<QString> chooseFolder(const QString& title, QWidget* parent) {
@@ -72,8 +81,8 @@ std::optional<QString> chooseFolder(const QString& title, QWidget* parent) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return firstChosen(dialog.selectedFiles());
 }
 
 }  // namespace trov::qt

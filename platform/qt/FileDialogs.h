@@ -25,6 +25,8 @@ struct FileDialogOptions {
 QStringList qtFiltersFromWindows(const QString& filter);
 
 std::optional<QString> chooseOpenFile(const FileDialogOptions& options);
+// Several existing files at once; empty when the user cancels.
+QStringList chooseOpenFiles(const FileDialogOptions& options);
 std::optional<QString> chooseSaveFile(const FileDialogOptions& options);
 std::optional<QString> chooseFolder(const QString& title, QWidget* parent = nullptr);
 

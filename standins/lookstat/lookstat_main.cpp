@@ -7,16 +7,15 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "standins/common/StandinSupport.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ constexpr const char* kUsage =
 constexpr std::size_t kKeepers = 10;
 constexpr std::size_t kNameColumns = 42;
 
-using Monthly = std::array<double, 12>;
+using standin::Monthly;
+using standin::trimmed;
 
 struct Station {
     std::string name;
@@ -44,23 +44,6 @@ struct Station {
     Monthly meanP{}, pww{}, pwd{}, tmax{}, tmin{};
     double score = 0;
 };
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool readRow(const std::string& line, Monthly& out) {
-    if (line.size() < 9) return false;
-    const char* p = line.c_str() + 8;
-    for (double& v : out) {
-        int used = 0;
-        if (std::sscanf(p, "%lf%n", &v, &used) != 1) return false;
-        p += used;
-    }
-    return true;
-}
 
 // One station: name, location and elevation lines, then the monthly rows up to " SD TMIN".
 std::optional<Station> readStation(std::istream& in) {
@@ -74,7 +57,7 @@ std::optional<Station> readStation(std::istream& in) {
     Monthly ignored{};
     Monthly* rows[] = {&s.meanP, &ignored, &ignored, &s.pww, &s.pwd, &s.tmax, &s.tmin, &ignored, &ignored};
     for (Monthly* r : rows)
-        if (!std::getline(in, line) || !readRow(line, *r)) return std::nullopt;
+        if (!std::getline(in, line) || !standin::readMonthlyRow(line, *r)) return std::nullopt;
     return s;
 }
 
@@ -111,19 +94,11 @@ std::filesystem::path programFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        std::cout << kUsage;
-        return std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help" ? 0 : 2;
-    }
-    std::string input;
-    std::getline(std::cin, input);
-    input = trimmed(input);
+    if (const auto usage = standin::usageOnArguments(argc, argv, kUsage)) return *usage;
+    const std::string input = standin::firstAnswer(std::cin);
 
-    const char* failure = std::getenv("LOOKSTAT_STANDIN_FAIL");
-    const std::string mode = failure ? failure : "";
-    if (mode == "crash") std::abort();
-    if (mode == "hang")
-        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string mode = standin::failureMode("LOOKSTAT_STANDIN_FAIL");
+    standin::crashOrHangOnRequest(mode);
     if (mode == "error") {
         std::cout << "ERROR: no search on request (LOOKSTAT_STANDIN_FAIL)" << std::endl;
         return 1;

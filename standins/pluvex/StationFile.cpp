@@ -3,28 +3,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "standins/common/StandinSupport.h"
+
 namespace pluvex {
 
-namespace {
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool readRow(const std::string& line, Monthly& out) {
-    if (line.size() < 9) return false;
-    const char* p = line.c_str() + 8;
-    for (double& v : out) {
-        int used = 0;
-        if (std::sscanf(p, "%lf%n", &v, &used) != 1) return false;
-        p += used;
-    }
-    return true;
-}
-
-}  // namespace
+using standin::trimmed;
 
 std::optional<StationFile> readStationFile(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -51,7 +34,7 @@ std::optional<StationFile> readStationFile(const std::string& path, std::string&
         return std::nullopt;
     }
     for (std::size_t r = 0; r < s.rows.size(); ++r) {
-        if (!std::getline(in, line) || !readRow(line, s.rows[r])) {
+        if (!std::getline(in, line) || !standin::readMonthlyRow(line, s.rows[r])) {
             error = "bad monthly row " + std::to_string(r + 1);
             return std::nullopt;
         }

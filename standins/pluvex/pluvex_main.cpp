@@ -17,6 +17,7 @@
 
 #include "ClimateWriter.h"
 #include "StationFile.h"
+#include "standins/common/StandinSupport.h"
 
 namespace {
 
@@ -42,12 +43,6 @@ struct Answers {
     std::size_t next = 0;
     std::string take() { return next < lines.size() ? lines[next++] : std::string(); }
 };
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    const auto first = s.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
 
 int fail(const std::string& text) {
     std::cout << "ERROR: " << text << std::endl;
@@ -97,7 +92,7 @@ int main(int argc, char** argv) {
         }
     }
     Answers answers;
-    for (std::string line; std::getline(std::cin, line);) answers.lines.push_back(trimmed(line));
+    for (std::string line; std::getline(std::cin, line);) answers.lines.push_back(standin::trimmed(line));
     if (v43) {
         answers.take();
         parFile = answers.take();
@@ -110,8 +105,7 @@ int main(int argc, char** argv) {
     const auto station = pluvex::readStationFile(parFile, error);
     if (!station) return fail(error);
 
-    const char* failure = std::getenv("PLUVEX_STANDIN_FAIL");
-    const std::string mode = failure ? failure : "";
+    const std::string mode = standin::failureMode("PLUVEX_STANDIN_FAIL");
     if (mode == "nooutput") return fail("generation failed on request (PLUVEX_STANDIN_FAIL)");
 
     std::ostringstream text;

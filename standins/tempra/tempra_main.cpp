@@ -3,7 +3,6 @@
 // standard input, the station data file "<st><nnnn>st.dat" of that folder, and
 // writes the breakpoint climate file "<st><n>.cli" and its listing "<st><n>.err".
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,12 +10,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "BreakpointText.h"
 #include "StationData.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "standins/common/StandinSupport.h"
 
 namespace {
 
@@ -35,12 +34,6 @@ constexpr const char* kUsage =
     "  nooutput  an \"Error\" line in the listing and no climate file\n"
     "  hang      no end (for Cancel)\n"
     "  crash     an abort before anything is written\n";
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    s.erase(0, s.find_first_not_of(" \t"));
-    return s;
-}
 
 // "<st><nnnn>st.dat", any letter case.
 std::optional<fs::path> stationFile(const std::string& state, int number) {
@@ -68,16 +61,14 @@ int main(int argc, char** argv) {
     std::string state, numberText;
     std::getline(std::cin, state);
     std::getline(std::cin, numberText);
-    state = trimmed(state);
-    const int number = std::atoi(trimmed(numberText).c_str());
+    state = standin::trimmed(state);
+    const int number = std::atoi(standin::trimmed(numberText).c_str());
     if (state.empty() || state.find('/') != std::string::npos) {
         std::cout << "ERROR: no state code on standard input" << std::endl;
         return 1;
     }
-    const char* failure = std::getenv("TEMPRA_STANDIN_FAIL");
-    const std::string mode = failure ? failure : "";
-    if (mode == "crash") std::abort();
-    if (mode == "hang") std::this_thread::sleep_for(std::chrono::hours(1));
+    const std::string mode = standin::failureMode("TEMPRA_STANDIN_FAIL");
+    standin::crashOrHangOnRequest(mode);
 
     const std::string base = trov::strprintf("%s%d", state.c_str(), number);
     const std::string listingPath = base + ".err";

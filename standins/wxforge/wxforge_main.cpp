@@ -6,15 +6,15 @@
 // from the days it read (inches and degrees Fahrenheit, as the generator keeps them).
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "standins/common/StandinSupport.h"
 
 namespace {
 
@@ -45,12 +45,6 @@ struct Station {
     std::array<Month, 12> months;
 };
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
 int field(const std::string& line, std::size_t at, std::size_t width, bool& ok) {
     if (line.size() < at + width) {
         ok = false;
@@ -65,7 +59,7 @@ int field(const std::string& line, std::size_t at, std::size_t width, bool& ok) 
 
 bool readHeader(const std::string& line, Station& s) {
     if (line.size() < 64) return false;
-    s.name = trimmed(line.substr(5, 46));
+    s.name = standin::trimmed(line.substr(5, 46));
     bool ok = true;
     const int latD = field(line, 51, 3, ok), latM = field(line, 54, 2, ok);
     const int lonD = field(line, 58, 3, ok), lonM = field(line, 61, 2, ok);
@@ -179,20 +173,12 @@ bool writeTop(const Station& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        std::cout << kUsage;
-        return std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help" ? 0 : 2;
-    }
-    std::string input;
-    std::getline(std::cin, input);
-    input = trimmed(input);
+    if (const auto usage = standin::usageOnArguments(argc, argv, kUsage)) return *usage;
+    const std::string input = standin::firstAnswer(std::cin);
     std::cout << "WXFORGE (stand-in): building station parameters from " << input << std::endl;
 
-    const char* failure = std::getenv("WXFORGE_STANDIN_FAIL");
-    const std::string mode = failure ? failure : "";
-    if (mode == "crash") std::abort();
-    if (mode == "hang")
-        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string mode = standin::failureMode("WXFORGE_STANDIN_FAIL");
+    standin::crashOrHangOnRequest(mode);
     if (mode == "nooutput") {
         std::cout << "ERROR: no parameters built on request (WXFORGE_STANDIN_FAIL)" << std::endl;
         return 1;

@@ -152,6 +152,42 @@ TEST(EquivalentStationMerge, LocalStatisticsReplaceTheStationsFirstRows) {
     EXPECT_EQ(readText(files.station), "not a station\n");
 }
 
+TEST(EquivalentStationMerge, MergedNameWithoutAKnownCodeTakesTheLocationCode) {
+    struct Case {
+        const char* nameLine;  // the local file's first line
+        const char* name;      // read back from the merged file
+        const char* code;
+    };
+    const std::string longName(45, 'W');
+    const Case cases[] = {
+        {" KAPITI COAST NZ                         999999 0", "KAPITI COAST", "NZL"},
+        {" KAPITI COASTAL STATION                  999999 0", "KAPITI COASTAL STATION", "NZL"},  // "???" on reading
+        {" KAPITI COASTAL STATION", "KAPITI COASTAL STATION", "NZL"},
+        {" FERNHALL RIDGE IN                       999999 0", "FERNHALL RIDGE", "IN"},  // a known code stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameLine);
+        testing_support::TempDir dir;
+        const es::MergeFiles files{dir.path() / "temp.par", dir.path() / "temp.top", dir.path() / "tmp.par"};
+        fs::copy_file(kUsStation, files.station);
+        writeText(files.local, c.nameLine + std::string(kLocalTop).substr(std::string(kLocalTop).find('\n')));
+        const auto known = [](std::string_view code) { return code == "IN"; };
+        ASSERT_TRUE(es::mergeParameters(files, known, "NZL"));
+        stationPar result(files.station.string());
+        ASSERT_TRUE(result.read());
+        EXPECT_EQ(result.getStationName(), c.name);
+        EXPECT_EQ(result.getStateCode(), c.code);
+    }
+    // A name too long for the field gives way to the code.
+    testing_support::TempDir dir;
+    writeText(dir / "long.par", readText(kUsStation));
+    ASSERT_TRUE(es::labelForLocation(dir / "long.par", longName, "NZL"));
+    stationPar result((dir / "long.par").string());
+    ASSERT_TRUE(result.read());
+    EXPECT_EQ(result.getStateCode(), "NZL");
+    EXPECT_EQ(result.getStationName(), std::string(35, 'W'));
+}
+
 ModalDriver::Handler chooseFile(const fs::path& path) {
     return [path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -286,7 +322,17 @@ TEST_F(EquivalentStationPage, FailedOrEmptySearchesMergeNothing) {
     EXPECT_FALSE(fs::exists(box.pluvex() / "temp.top"));  // no earlier result passes for this one's
     wizard->next();
     ASSERT_EQ(wizard->currentId(), res::ClimateParameterPage);
-    EXPECT_EQ(readText(parFile()), usStation);
+    // The US station's parameters under the new location's name and code.
+    stationPar made(parFile().string());
+    ASSERT_TRUE(made.read());
+    stationPar us((box.pluvex() / "temp.par").string());
+    ASSERT_TRUE(us.read());
+    EXPECT_EQ(made.getStationName(), "Ridge Top");
+    EXPECT_EQ(made.getStateCode(), "CAN");
+    for (int r = 0; r < 13; ++r) EXPECT_EQ(row(made, r), row(us, r)) << r;
+    EXPECT_FLOAT_EQ(made.getLatitude(), us.getLatitude());
+    EXPECT_EQ(lines(readText(parFile()))[0], " Ridge Top CAN                           999999 0");
+    EXPECT_EQ(lines(readText(box.pluvex() / "temp.par"))[0], lines(usStation)[0]);
 
     // A choice cancelled leaves the index at -1 as well.
     wizard->back();
@@ -321,7 +367,9 @@ TEST_F(EquivalentStationPage, MissingProgramsAndParameterFiles) {
     ASSERT_EQ(wizard->currentId(), res::ActualDataPage);
     stationPar made(parFile().string());
     ASSERT_TRUE(made.read());
-    EXPECT_EQ(made.getStationName(), "PRAIRIE GATE");
+    EXPECT_EQ(made.getStationName(), "Ridge Top");  // the new location's, not PRAIRIE GATE's
+    EXPECT_EQ(made.getStateCode(), "CAN");
+    EXPECT_NE(readText(box.pluvex() / "temp.par").find("PRAIRIE GATE"), std::string::npos);
     // Back from the question returns here, outside the United States.
     wizard->back();
     EXPECT_EQ(wizard->currentId(), res::EquivalentStationPage);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -28,9 +27,27 @@ using namespace hillslope_view_testing;
 struct RunWatch {
     QStringList captions;   // each window's caption once
     QStringList statuses;   // every change of the status line
-    QStringList batches;    // the batch file's line whenever a new window came up
+    QStringList batches;    // the batch file's line whenever a window came up
     QString console;        // the last text of the model's console window
     int windows = 0;
+};
+
+// The windows a run shows: the progress window, or the model's console window.
+inline bool isRunWindow(const QObject* w) {
+    return qobject_cast<const CProgressDlg*>(w) || qobject_cast<const ModelConsoleWindow*>(w);
+}
+
+// Tells of every run window as it is shown.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void(QWidget&)> shown) : shown_(std::move(shown)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && isRunWindow(watched)) shown_(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget&)> shown_;
 };
 
 class HillslopeRunTest : public HillslopeViewTest {
@@ -56,30 +73,34 @@ protected:
 
     // Presses Run and watches the progress windows until the run is over;
     // atFirstSight runs once when the first window is up.
-    RunWatch run(CHollinView* view, std::function<void(QWidget&)> atFirstSight = {}) {
+    RunWatch run(CHollinView* view, const std::function<void(QWidget&)>& atFirstSight = {}) {
+        return watchRun([view] { control<QPushButton>(view, V::RunButton)->click(); }, atFirstSight);
+    }
+
+    // Starts a run and records what its progress and console windows showed.
+    // A window is counted as it is shown: a short run may be over before a
+    // timer looks, and one window may be shown again for the next run.
+    RunWatch watchRun(const std::function<void()>& start, const std::function<void(QWidget&)>& atFirstSight = {}) {
         RunWatch watch;
-        // Cleared when a window goes, so the next one counts even at the same address.
-        QPointer<QWidget> last;
+        const auto noteStatus = [&watch](const CProgressDlg& progress) {
+            const QString status = progress.statusLine()->text();
+            if (watch.statuses.isEmpty() || watch.statuses.back() != status) watch.statuses << status;
+        };
+        ShowWatcher shows([&](QWidget& w) {
+            ++watch.windows;
+            watch.captions << w.windowTitle();
+            watch.batches << QString::fromStdString(testing_support::readText(install + "/runs/trovbat.bat"));
+            if (auto* progress = qobject_cast<CProgressDlg*>(&w)) noteStatus(*progress);
+        });
+        QApplication::instance()->installEventFilter(&shows);
         bool acted = false;
         QTimer timer;
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* progress = qobject_cast<CProgressDlg*>(w);
-                auto* console = qobject_cast<ModelConsoleWindow*>(w);
-                if ((!progress && !console) || !w->isVisible()) continue;
-                if (w != last) {
-                    last = w;
-                    ++watch.windows;
-                    watch.captions << w->windowTitle();
-                    watch.batches << QString::fromStdString(
-                        testing_support::readText(install + "/runs/trovbat.bat"));
-                }
-                if (progress) {
-                    const QString status = progress->statusLine()->text();
-                    if (watch.statuses.isEmpty() || watch.statuses.back() != status) watch.statuses << status;
-                }
-                if (console) watch.console = console->text()->toPlainText();
+                if (!isRunWindow(w) || !w->isVisible()) continue;
+                if (auto* progress = qobject_cast<CProgressDlg*>(w)) noteStatus(*progress);
+                if (auto* console = qobject_cast<ModelConsoleWindow*>(w)) watch.console = console->text()->toPlainText();
                 if (atFirstSight && !acted) {
                     acted = true;
                     atFirstSight(*w);
@@ -87,8 +108,9 @@ protected:
             }
         });
         timer.start();
-        control<QPushButton>(view, V::RunButton)->click();
+        start();
         timer.stop();
+        QApplication::instance()->removeEventFilter(&shows);
         QCoreApplication::processEvents();
         return watch;
     }

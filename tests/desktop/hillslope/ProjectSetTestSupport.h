@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -22,20 +21,6 @@
 namespace project_set_testing {
 
 using namespace hillslope_run_testing;
-
-// Tells of every progress window as it is shown.
-class ShowWatcher : public QObject {
-public:
-    explicit ShowWatcher(std::function<void(CProgressDlg&)> shown) : shown_(std::move(shown)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* progress = qobject_cast<CProgressDlg*>(watched)) shown_(*progress);
-        return false;
-    }
-
-private:
-    std::function<void(CProgressDlg&)> shown_;
-};
 
 class ProjectSetTest : public HillslopeRunTest {
 protected:
@@ -95,42 +80,6 @@ protected:
             dialog->selectFile(path);
             qt_testing::ModalDriver::accept(dialog);
         });
-    }
-
-    // Starts a run and records what its progress windows showed. A window is
-    // counted as it is shown: a short run may be over before a timer looks.
-    RunWatch watchRun(const std::function<void()>& start, const std::function<void(QWidget&)>& atFirstSight = {}) {
-        RunWatch watch;
-        const auto noteStatus = [&watch](const CProgressDlg& progress) {
-            const QString status = progress.statusLine()->text();
-            if (watch.statuses.isEmpty() || watch.statuses.back() != status) watch.statuses << status;
-        };
-        ShowWatcher shows([&](CProgressDlg& progress) {
-            ++watch.windows;
-            watch.captions << progress.windowTitle();
-            noteStatus(progress);
-        });
-        QApplication::instance()->installEventFilter(&shows);
-        bool acted = false;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* progress = qobject_cast<CProgressDlg*>(w);
-                if (!progress || !w->isVisible()) continue;
-                noteStatus(*progress);
-                if (atFirstSight && !acted) {
-                    acted = true;
-                    atFirstSight(*w);
-                }
-            }
-        });
-        timer.start();
-        start();
-        timer.stop();
-        QApplication::instance()->removeEventFilter(&shows);
-        QCoreApplication::processEvents();
-        return watch;
     }
 
     // Every project file of the projects folder with its bytes.

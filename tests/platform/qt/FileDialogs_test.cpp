@@ -1,0 +1,78 @@
+// The choosers answered as a user would: the Qt dialog found by its object
+// name, names typed into its name field, accepted or cancelled.
+
+#include "platform/qt/FileDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "support/TestSupport.h"
+#include "tests/platform/qt/QtTestSupport.h"
+
+using namespace trov::qt;
+using qt_testing::ModalDriver;
+using testing_support::TempDir;
+using testing_support::writeText;
+
+namespace {
+
+// Types the names into the next chooser and accepts it (or cancels it).
+ModalDriver::Handler answer(const QString& typed, bool accept = true) {
+    return [typed, accept](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("fileDialog"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        accept ? ModalDriver::accept(dialog) : ModalDriver::reject(dialog);
+    };
+}
+
+QStringList names(const QStringList& paths) {
+    QStringList out;
+    for (const QString& p : paths) out << QFileInfo(p).fileName();
+    return out;
+}
+
+}  // namespace
+
+TEST(FileDialogs, OpenFilesGivesEveryChosenFileOrNothingOnCancel) {
+    qt_testing::application();
+    TempDir dir;
+    for (const char* name : {"a.prj", "b.prj", "notes.txt"}) writeText(dir / name, "x\n");
+    FileDialogOptions options;
+    options.title = QStringLiteral("Select TROV Projects:");
+    options.filter = QStringLiteral("TROV Project Files(*.prj)|*.prj|All Files (*.*)|*.*||");
+    options.initialPath = QString::fromStdString(dir.path().string());
+
+    ModalDriver driver;
+    driver.then(answer(QStringLiteral("\"a.prj\" \"b.prj\"")));
+    EXPECT_EQ(names(chooseOpenFiles(options)), (QStringList{"a.prj", "b.prj"}));
+
+    driver.then(answer(QStringLiteral("notes.txt")));
+    const QStringList one = chooseOpenFiles(options);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(QFileInfo(one.front()).absolutePath(), QFileInfo(options.initialPath).absoluteFilePath());
+
+    driver.then(answer(QStringLiteral("\"a.prj\""), false));
+    EXPECT_TRUE(chooseOpenFiles(options).isEmpty());
+    EXPECT_EQ(driver.unexpected(), 0);
+}
+
+TEST(FileDialogs, SingleChooserGivesOneFileOrNothing) {
+    qt_testing::application();
+    TempDir dir;
+    writeText(dir / "a.slp", "x\n");
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Slopes|*.slp||");
+    options.initialPath = QString::fromStdString((dir / "a.slp").string());
+
+    ModalDriver driver;
+    driver.then(ModalDriver::accept);
+    EXPECT_EQ(chooseOpenFile(options).value_or(QString()), QString::fromStdString((dir / "a.slp").string()));
+    driver.then(ModalDriver::reject);
+    EXPECT_FALSE(chooseOpenFile(options));
+    EXPECT_EQ(driver.unexpected(), 0);
+}
