@@ -1,5 +1,6 @@
 #include "desktop/management/RotationGridCheck.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "desktop/management/RotationRowTable.h"
@@ -8,15 +9,52 @@
 
 namespace rotation_rows {
 
-std::optional<RowDate> parseRowDate(const std::string& text) {
+namespace {
+
+// "m/d/y" of plain digits, as the grid writes its dates; none for anything else.
+std::optional<RowDate> plainDate(const std::string& text) {
     RowDate date{};
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &date.month, &date.day, &date.year, &rest) < 3) return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    int* const fields[] = {&date.month, &date.day, &date.year};
+    for (size_t i = 0; i < 3; ++i) {
+        if (i > 0 && (p == end || *p++ != '/')) return std::nullopt;
+        if (p == end || *p < '0' || *p > '9') return std::nullopt;
+        const auto [next, error] = std::from_chars(p, end, *fields[i]);
+        if (error != std::errc()) return std::nullopt;
+        p = next;
+    }
+    if (p != end) return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
+std::optional<RowDate> parseRowDate(const std::string& text) {
+    std::optional<RowDate> plain = plainDate(text);
+    RowDate date{};
+    if (plain) {
+        date = *plain;
+    } else {
+        char rest = 0;
+        if (std::sscanf(text.c_str(), "%d/%d/%d%c", &date.month, &date.day, &date.year, &rest) < 3) return std::nullopt;
+    }
     if (date.year > 2000) date.year -= 2000;
     if (date.year > 1900) date.year -= 1900;
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1 || date.year > 1000)
         return std::nullopt;
     return date;
+}
+
+std::string dateText(int month, int day, int year) {
+    char buffer[3 * 12 + 3];
+    char* p = buffer;
+    char* const end = buffer + sizeof buffer;
+    for (int value : {month, day, year}) {
+        if (p != buffer) *p++ = '/';
+        p = std::to_chars(p, end, value).ptr;
+    }
+    return std::string(buffer, p);
 }
 
 bool checkGridDates(const CellText& cell, int gridRows, RotationRowTable& table) {

@@ -20,6 +20,8 @@ struct RowDate {
     int year;
 };
 std::optional<RowDate> parseRowDate(const std::string& text);
+// A row's date as its Date cell shows it: month/day/year ("%d/%d/%d").
+std::string dateText(int month, int day, int year);
 
 // Text of grid row r's Date (column 1) or Operation Type (column 2) cell.
 using CellText = std::function<std::string(int row, int column)>;

@@ -158,6 +158,12 @@ std::string senescenceText(int senescenceDay) {
     return trov::strprintf("; Approx Senesce Date: %d/%d", month, day);
 }
 
+std::string removalSharesText(const manEditOperation& row) {
+    return trov::strprintf("Standing Removed: %0.1f%%; Flat Removed: %0.1f%%",
+                           static_cast<double>(row.firstFraction * 100.0f),
+                           static_cast<double>(row.secondFraction * 100.0f));
+}
+
 std::string describeRow(const manEditOperation& row, bool cropland, bool metric) {
     if (!cropland) return {};
     const auto percent = [](float fraction) { return static_cast<double>(fraction * 100.0f); };
@@ -175,12 +181,12 @@ std::string describeRow(const manEditOperation& row, bool cropland, bool metric)
         case Shredding: return trov::strprintf("Shred/Cut: %0.3g%%", percent(row.firstFraction));
         case CutPerennialLeave:
         case CutAnnual:
-        case CutAnnualLeave: return trov::strprintf("Cut Amount: %0.3g%%", percent(row.firstFraction));
-        case GrazePerennial: return trov::strprintf("Graze Amount: %0.3g%%", percent(row.firstFraction));
+        case CutAnnualLeave: return trov::strprintf("Cut Amount: %.2f%%", percent(row.firstFraction));
+        case GrazePerennial: return trov::strprintf("Graze Amount: %.2f%%", percent(row.firstFraction));
         case StartGrazingAmounts:
             return trov::strprintf("Continuous Grazed Amount: %0.3g%%", percent(row.firstFraction));
         case ResidueRemovalFrac:
-            return trov::strprintf("Standing Removed: %0.1f%%; Flat Removed: %0.1f%%", percent(row.firstFraction),
+            return trov::strprintf("Standing Removed: %.0f%%; Flat Removed: %.0f%%", percent(row.firstFraction),
                                    percent(row.secondFraction));
         default: return {};
     }

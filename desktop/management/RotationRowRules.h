@@ -36,5 +36,8 @@ bool initialConditionIsPerennial(const std::optional<std::string>& recordName);
 std::string rowWidthText(float rowWidth, bool metric);
 std::string senescenceText(int senescenceDay);
 std::string describeRow(const manEditOperation& row, bool cropland, bool metric);
+// The removed shares as a Stand+Flat Removal row shows them once its record is chosen
+// (one decimal; the refresh of all rows shows whole percents).
+std::string removalSharesText(const manEditOperation& row);
 
 }  // namespace rotation_rows

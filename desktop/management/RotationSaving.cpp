@@ -40,18 +40,30 @@ bool isChanged(const rotation& r, const RotationEditorValues& values, int rowCou
            r.getColorValue() != values.colour;
 }
 
+std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const manEditOperation> rows,
+                                      std::string& message) {
+    std::unique_ptr<rotation> copy = headerCopy(source);
+    if (!copy->validateEvents(rows, message)) return nullptr;
+    return copy;
+}
+
+Outcome writeChecked(rotation& copy, const std::optional<RotationEditorValues>& values, const std::string& path,
+                     std::optional<std::pair<int, int>> events) {
+    if (values) applyValues(copy, *values);
+    const auto [first, last] = events.value_or(std::pair{0, rotation::kMaxSavedEvents - 1});
+    return copy.write(path, first, last) ? Outcome::Written : Outcome::WriteFailed;
+}
+
 Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
                  const std::optional<RotationEditorValues>& values, const std::string& path,
                  std::optional<std::pair<int, int>> events) {
-    std::unique_ptr<rotation> copy = headerCopy(source);
     Result result;
-    if (!copy->validateEvents(rows, result.message)) {
+    std::unique_ptr<rotation> copy = checkedCopy(source, rows, result.message);
+    if (!copy) {
         result.outcome = Outcome::Invalid;
         return result;
     }
-    if (values) applyValues(*copy, *values);
-    const auto [first, last] = events.value_or(std::pair{0, rotation::kMaxSavedEvents - 1});
-    result.outcome = copy->write(path, first, last) ? Outcome::Written : Outcome::WriteFailed;
+    result.outcome = writeChecked(*copy, values, path, events);
     return result;
 }
 

@@ -31,8 +31,15 @@ struct Result {
     std::string message;  // the rows' check message when Invalid
 };
 
-// Checks the rows into a copy of the rotation's header, puts the editor's values
-// in (when given) and writes events first to last (all when none) to the path.
+// The rows checked into a copy of the rotation's header; none (and the check's
+// message) when they do not pass.
+std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const manEditOperation> rows,
+                                      std::string& message);
+// Puts the editor's values (when given) into a checked copy and writes events
+// first to last (all when none) to the path.
+Outcome writeChecked(rotation& copy, const std::optional<RotationEditorValues>& values, const std::string& path,
+                     std::optional<std::pair<int, int>> events = std::nullopt);
+// The two steps above.
 Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
                  const std::optional<RotationEditorValues>& values, const std::string& path,
                  std::optional<std::pair<int, int>> events = std::nullopt);

@@ -18,10 +18,12 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <map>
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ColourChooser.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/management/RotationGridCheck.h"
 #include "desktop/management/RotationRecordLists.h"
 #include "desktop/management/RotationRowRules.h"
 #include "desktop/management/RotationTimeline.h"
@@ -114,7 +116,7 @@ void manEditDlg::buildControls() {
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    setUpGridRows(1, kMinimumGridRows);
+    setUpColumns();
     setUpInitialRow();
     connect(grid_, &QTableWidget::cellClicked, this, &manEditDlg::onCellClicked);
     connect(grid_, &trov::qt::GridCtrl::cellEdited, this, &manEditDlg::onCellEdited);
@@ -229,30 +231,25 @@ void manEditDlg::runCommand(int command) {
     }
 }
 
-void manEditDlg::setUpGridRows(int from, int to) {
+// The look and behaviour every operation row starts with, kept by the columns so
+// that the grid makes a cell only once the row holds something.
+void manEditDlg::setUpColumns() {
+    using Style = trov::qt::GridCtrl::CellStyle;
     QStringList typeNames;
     for (const std::string& name : types_.visibleNames()) typeNames << QString::fromStdString(name);
     static const QIcon parameters = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-    const BulkCellUpdate bulk(*grid_, updating_);
-    for (int r = from; r < to; ++r) {
-        grid_->item(r, ParameterColumn)->setIcon(parameters);
-        grid_->setItemText(r, NumColumn, QString::number(r));
-        grid_->setItemReadOnly(r, NameColumn, true);
-        grid_->setItemReadOnly(r, CommentsColumn, true);
-        grid_->setItemReadOnly(r, ParameterColumn, true);
-        grid_->setItemBkColour(r, CommentsColumn, kReadOnlyGrey);
-        grid_->setCellCombo(r, TypeColumn, typeNames);
-        for (int c : {DateColumn, TypeColumn, ParameterColumn, NameColumn}) grid_->setItemBkColour(r, c, kCellYellow);
-    }
+    grid_->setColumnStyle(NumColumn, Style{{}, true, {}, {}, true});
+    grid_->setColumnStyle(DateColumn, Style{kCellYellow, false, {}, {}});
+    grid_->setColumnStyle(TypeColumn, Style{kCellYellow, false, typeNames, {}});
+    grid_->setColumnStyle(ParameterColumn, Style{kCellYellow, true, {}, parameters});
+    grid_->setColumnStyle(NameColumn, Style{kCellYellow, true, {}, {}});
+    grid_->setColumnStyle(CommentsColumn, Style{kReadOnlyGrey, true, {}, {}});
 }
 
 void manEditDlg::ensureGridRows(int rowsNeeded) {
     // The grid grows with the rows, so pasted or inserted rows stay visible and saved.
     const int wanted = std::max(kMinimumGridRows, rowsNeeded);
-    const int have = grid_->rowCount();
-    if (wanted <= have) return;
-    grid_->setRowCount(wanted);
-    setUpGridRows(have, wanted);
+    if (wanted > grid_->rowCount()) grid_->setRowCount(wanted);
 }
 
 void manEditDlg::setUpInitialRow() {
@@ -269,8 +266,11 @@ void manEditDlg::setUpInitialRow() {
 
 void manEditDlg::loadRows() {
     table_.load(*rotation_);
+    // Setting up the initial-conditions row fills its Name list; the row keeps
+    // the values the rotation gave it.
+    const manEditOperation initial = table_.row(0);
     applyOperationType(cropland_ ? crop_event::Initial : rotation_types::kRangelandInitial, 0);
-    table_.load(*rotation_);
+    table_.row(0) = initial;
     refreshRows();
     showDrainage(rotation_->getDrainageRecord());
     drainageName_ = rotation_->getDrainageRecord().value_or(std::string());
@@ -284,16 +284,24 @@ void manEditDlg::loadRows() {
 void manEditDlg::refreshRows() {
     ensureGridRows(table_.rowCount() + 2);
     {
-    const BulkCellUpdate bulk(*grid_, updating_);
-    for (int i = 0; i < table_.rowCount(); ++i) {
-        const manEditOperation& row = table_.row(i);
-        const int r = i + 1;
-        grid_->setItemText(r, NameColumn, QString::fromStdString(row.name.value_or(std::string())));
-        grid_->setItemText(r, TypeColumn, QString::fromStdString(types_.displayName(row.type)));
-        grid_->setItemText(r, DateColumn, QStringLiteral("%1/%2/%3").arg(row.month).arg(row.day).arg(row.year));
-        grid_->setItemText(r, CommentsColumn,
-                           QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_)));
-    }
+        const BulkCellUpdate bulk(*grid_, updating_);
+        // An empty text goes only where the cell shows something, so rows
+        // without a name or comment make no cell for it.
+        const auto put = [this](int r, int c, const QString& text) {
+            if (!text.isEmpty() || !grid_->getItemText(r, c).isEmpty()) grid_->setItemText(r, c, text);
+        };
+        // One text per type, shared by every row of that type.
+        std::map<int, QString> typeTexts;
+        for (int i = 0; i < table_.rowCount(); ++i) {
+            const manEditOperation& row = table_.row(i);
+            const int r = i + 1;
+            put(r, NameColumn, QString::fromStdString(row.name.value_or(std::string())));
+            auto [type, added] = typeTexts.try_emplace(row.type);
+            if (added) type->second = QString::fromStdString(types_.displayName(row.type));
+            grid_->setItemText(r, TypeColumn, type->second);
+            grid_->setItemText(r, DateColumn, QString::fromStdString(rotation_rows::dateText(row.month, row.day, row.year)));
+            put(r, CommentsColumn, QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_)));
+        }
     }
     timeline_->setRows(*rotation_, table_.used());
 }

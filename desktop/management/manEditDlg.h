@@ -112,7 +112,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
-    void setUpGridRows(int from, int to);
+    void setUpColumns();
     void ensureGridRows(int rowsNeeded);
     void setUpInitialRow();
     void loadRows();
@@ -132,7 +132,7 @@ private:
 
     // Saving (manEditDlgSave.cpp).
     RotationEditorValues editorValues() const;
-    bool writeEditorRotation(const std::string& path, const char* invalidCaption);
+    bool writeEditorRotation(rotation& checked);
     void finishSave();
     bool saveAsOnce();
 

@@ -5,6 +5,7 @@
 
 #include "desktop/common/CChgYear.h"
 #include "desktop/management/CCalDlg4.h"
+#include "desktop/management/RotationGridCheck.h"
 #include "desktop/management/RotationPrintout.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/config/session/Directories.h"
@@ -86,7 +87,7 @@ void manEditDlg::OnEditDate() {
     row.month = dialog.month;
     row.day = dialog.day;
     row.year = dialog.year;
-    grid_->setItemText(r, DateColumn, QStringLiteral("%1/%2/%3").arg(row.month).arg(row.day).arg(row.year));
+    grid_->setItemText(r, DateColumn, QString::fromStdString(rotation_rows::dateText(row.month, row.day, row.year)));
 }
 
 void manEditDlg::OnPrint() {

@@ -55,8 +55,10 @@ void manEditDlg::applyOperationType(int code, int rowIndex) {
     const std::string name =
         rotation_rows::deriveName(table_, rowIndex, code, rotationRecordLists(), rotation_->getInitialCropName());
     row.setName(name.empty() ? std::nullopt : std::optional<std::string>(name));
-    if (code == crop_event::ResidueRemovalFrac && cropland_) rotation_rows::takeRemovalShares(row, name);
-    setComments(gridRow, rotation_rows::describeRow(row, cropland_, metricUnits_));
+    const bool removal = code == crop_event::ResidueRemovalFrac && cropland_;
+    if (removal) rotation_rows::takeRemovalShares(row, name);
+    setComments(gridRow, removal ? rotation_rows::removalSharesText(row)
+                                 : rotation_rows::describeRow(row, cropland_, metricUnits_));
     setNameCell(gridRow, list);
 }
 
@@ -126,7 +128,7 @@ void manEditDlg::onCellEdited(int row, int column) {
     const std::string name = grid_->getItemText(row, NameColumn).toStdString();
     r.setName(name);
     if (cropland_ && r.type == crop_event::ResidueRemovalFrac && rotation_rows::takeRemovalShares(r, name))
-        describeRow(r.type, row);
+        setComments(row, rotation_rows::removalSharesText(r));
 }
 
 bool manEditDlg::hasNewerOperations() const {

@@ -34,19 +34,18 @@ constexpr const char* kUpdateAll = "Update all management sections?";
 
 std::string usesCaption(int uses) { return trov::strprintf("This rotation is used %d times in this project", uses); }
 
-// True when written; otherwise the box of what went wrong.
-bool reported(const rotation_saving::Result& result, const char* invalidCaption) {
-    if (result.outcome == Outcome::Written) return true;
-    if (result.outcome == Outcome::Invalid) trov::showErrorBox(invalidCaption, result.message);
-    else trov::showErrorBox("Error", "Save failed");
+// True when written; otherwise the box of the failed write.
+bool written(Outcome outcome) {
+    if (outcome == Outcome::Written) return true;
+    trov::showErrorBox("Error", "Save failed");
     return false;
 }
 
-// The rows pass the rotation's own checks (into a throwaway copy).
-bool rowsPass(const rotation& source, std::span<const manEditOperation> rows, std::string& message) {
-    rotation copy;
-    copy.setLandUse(source.getLandUse());
-    return copy.validateEvents(rows, message);
+// True when written; otherwise the box of what went wrong.
+bool reported(const rotation_saving::Result& result, const char* invalidCaption) {
+    if (result.outcome != Outcome::Invalid) return written(result.outcome);
+    trov::showErrorBox(invalidCaption, result.message);
+    return false;
 }
 
 }  // namespace
@@ -55,9 +54,11 @@ RotationEditorValues manEditDlg::editorValues() const {
     return {description_->text().toStdString(), drainageName_, rotationColor_};
 }
 
-bool manEditDlg::writeEditorRotation(const std::string& path, const char* invalidCaption) {
+// The checked copy goes to the rotation's own file; the rotation takes the rows
+// once it was written.
+bool manEditDlg::writeEditorRotation(rotation& checked) {
     const RotationEditorValues values = editorValues();
-    if (!reported(rotation_saving::writeCopy(*rotation_, table_.used(), values, path), invalidCaption)) return false;
+    if (!written(rotation_saving::writeChecked(checked, values, rotation_->getPath()))) return false;
     rotation_saving::commit(*rotation_, table_.used(), values);
     return true;
 }
@@ -81,7 +82,8 @@ void manEditDlg::OnSave() {
     const bool changed =
         rotation_saving::isChanged(*rotation_, editorValues(), table_.rowCount(), table_.loadedRowCount());
     std::string message;
-    if (!rowsPass(*rotation_, table_.used(), message)) {
+    const std::unique_ptr<rotation> checked = rotation_saving::checkedCopy(*rotation_, table_.used(), message);
+    if (!checked) {
         trov::showInfoBox("Management schedule not saved.", message);
         return;
     }
@@ -91,12 +93,12 @@ void manEditDlg::OnSave() {
             OnSaveAs();
             return;
         }
-        if (!writeEditorRotation(rotation_->getPath(), "Management schedule not saved.")) return;
+        if (!writeEditorRotation(*checked)) return;
         project_->reloadManagementEverywhere(*rotation_);
         finishSave();
         return;
     }
-    if (writeEditorRotation(rotation_->getPath(), "Management schedule not saved.")) finishSave();
+    if (writeEditorRotation(*checked)) finishSave();
 }
 
 void manEditDlg::OnSaveAs() {
@@ -128,13 +130,13 @@ bool manEditDlg::saveAsOnce() {
         const int uses = project_->countManagementUses(existing);
         if (uses >= 2) {
             std::string message;
-            if (!rowsPass(*rotation_, table_.used(), message)) {
+            const std::unique_ptr<rotation> checked = rotation_saving::checkedCopy(*rotation_, table_.used(), message);
+            if (!checked) {
                 trov::showErrorBox(kTimetableErrors, message);
                 return false;
             }
             if (!trov::askYesNo(usesCaption(uses), kUpdateAll)) return true;
-            if (!reported(rotation_saving::writeCopy(*rotation_, table_.used(), values, path), kTimetableErrors))
-                return false;
+            if (!written(rotation_saving::writeChecked(*checked, values, path))) return false;
             project_->reloadManagementEverywhere(existing);
             table_.markLoaded();
             return false;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace trov::qt {
@@ -10,16 +11,31 @@ namespace {
 
 constexpr int kReadOnlyRole = Qt::UserRole + 1;
 constexpr int kOptionsRole = Qt::UserRole + 2;
+// The type of every cell the grid made itself; a cell of another type was made
+// by the model for a value set on an empty cell and still needs its flags.
+constexpr int kMadeType = QTableWidgetItem::UserType + 1;
 const QColor kFixedColour(0xd4, 0xd0, 0xc8);
 
-// Edits drop-down cells with a combo box, all others as text.
-class GridCellDelegate : public QStyledItemDelegate {
+// Runs f with the grid's own changes kept from the cellEdited signal.
+template <typename F>
+void asProgram(bool& filling, F&& f) {
+    const bool was = filling;
+    filling = true;
+    f();
+    filling = was;
+}
+
+}  // namespace
+
+// Edits drop-down cells with a combo box, all others as text; paints cells not
+// yet made in their column's style.
+class GridCtrl::CellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(GridCtrl* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        const QStringList options = index.data(kOptionsRole).toStringList();
+        const QStringList options = grid_->cellOptions(index.row(), index.column());
         if (options.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->addItems(options);
@@ -37,106 +53,194 @@ public:
         else
             QStyledItemDelegate::setModelData(editor, model, index);
     }
-};
 
-}  // namespace
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(Qt::BackgroundRole).isValid()) {
+            const QColor background = grid_->defaultBackground(index.row(), index.column());
+            if (background.isValid()) option->backgroundBrush = background;
+        }
+        if (!grid_->cell(index.row(), index.column())) {
+            option->text = grid_->defaultText(index.row(), index.column());
+            if (!option->text.isEmpty()) option->features |= QStyleOptionViewItem::HasDisplay;
+        }
+        const CellStyle* style = grid_->styleOf(index.row(), index.column());
+        if (style && !style->icon.isNull() && !index.data(Qt::DecorationRole).isValid()) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->icon = style->icon;
+            option->decorationSize = style->icon.actualSize(option->decorationSize).boundedTo(option->decorationSize);
+        }
+    }
+
+private:
+    GridCtrl* grid_;
+};
 
 GridCtrl::GridCtrl(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    setItemDelegate(new GridCellDelegate(this));
+    setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!filling_) emit cellEdited(item->row(), item->column());
+        if (filling_) return;
+        if (item->type() != kMadeType) asProgram(filling_, [&] { applyFlags(*item, item->row(), item->column()); });
+        emit cellEdited(item->row(), item->column());
     });
 }
 
-void GridCtrl::setRowCount(int rows) {
-    QTableWidget::setRowCount(rows);
-    fillCells();
+void GridCtrl::setColumnStyle(int column, const CellStyle& style) {
+    if (column < 0) return;
+    if (static_cast<size_t>(column) >= columnStyles_.size()) columnStyles_.resize(static_cast<size_t>(column) + 1);
+    columnStyles_[static_cast<size_t>(column)] = style;
+    viewport()->update();
 }
 
-void GridCtrl::setColumnCount(int columns) {
-    QTableWidget::setColumnCount(columns);
-    fillCells();
+QTableWidgetItem* GridCtrl::item(int row, int column) const {
+    // Handing out a cell to change is what makes it; the grid reads the same either way.
+    return const_cast<GridCtrl*>(this)->madeCell(row, column);
 }
+
+void GridCtrl::setRowCount(int rows) { QTableWidget::setRowCount(rows); }
+
+void GridCtrl::setColumnCount(int columns) { QTableWidget::setColumnCount(columns); }
 
 void GridCtrl::setFixedRowCount(int rows) {
     fixedRows_ = rows;
-    fillCells();
+    applyFlagsToMadeCells();
 }
 
 void GridCtrl::setFixedColumnCount(int columns) {
     fixedColumns_ = columns;
-    fillCells();
+    applyFlagsToMadeCells();
 }
 
-// Every cell holds an item, so colours and flags can be set before any text.
-void GridCtrl::fillCells() {
-    filling_ = true;
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
-            if (!item(r, c)) setItem(r, c, new QTableWidgetItem);
-            applyFlags(r, c);
-        }
-    filling_ = false;
+void GridCtrl::applyFlagsToMadeCells() {
+    asProgram(filling_, [this] {
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                if (QTableWidgetItem* it = cell(r, c)) applyFlags(*it, r, c);
+    });
+    viewport()->update();
 }
 
-void GridCtrl::applyFlags(int row, int column) {
-    QTableWidgetItem* it = item(row, column);
-    if (!it) return;
+Qt::ItemFlags GridCtrl::flagsFor(int row, int column, bool check, bool readOnly) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const bool fixed = isFixedCell(row, column);
-    const bool check = it->data(Qt::CheckStateRole).isValid();
-    const bool editable = editable_ && !fixed && !it->data(kReadOnlyRole).toBool();
-    if (editable) flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
-    it->setFlags(flags);
-    if (fixed && !it->data(Qt::BackgroundRole).isValid()) it->setBackground(kFixedColour);
+    if (editable_ && !isFixedCell(row, column) && !readOnly) flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return flags;
+}
+
+void GridCtrl::applyFlags(QTableWidgetItem& it, int row, int column) {
+    const Qt::ItemFlags flags =
+        flagsFor(row, column, it.data(Qt::CheckStateRole).isValid(), readOnlyMark(it, row, column));
+    if (it.flags() != flags) it.setFlags(flags);
+    if (isFixedCell(row, column) && !it.data(Qt::BackgroundRole).isValid()) it.setBackground(kFixedColour);
+}
+
+bool GridCtrl::readOnlyMark(const QTableWidgetItem& it, int row, int column) const {
+    const QVariant own = it.data(kReadOnlyRole);
+    if (own.isValid()) return own.toBool();
+    const CellStyle* style = styleOf(row, column);
+    return style && style->readOnly;
+}
+
+bool GridCtrl::inGrid(int row, int column) const {
+    return row >= 0 && column >= 0 && row < rowCount() && column < columnCount();
 }
 
 QTableWidgetItem* GridCtrl::cell(int row, int column) const {
-    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
-    return item(row, column);
+    return inGrid(row, column) ? QTableWidget::item(row, column) : nullptr;
+}
+
+QTableWidgetItem* GridCtrl::madeCell(int row, int column) {
+    if (!inGrid(row, column)) return nullptr;
+    if (QTableWidgetItem* it = QTableWidget::item(row, column)) return it;
+    return makeCell(row, column, nullptr);
+}
+
+QTableWidgetItem* GridCtrl::makeCell(int row, int column, const QString* text) {
+    // Filled before it joins the table, so the view hears of it once. The cell
+    // keeps only what differs from its column's style.
+    auto* it = new QTableWidgetItem(kMadeType);
+    const QString shown = text ? *text : defaultText(row, column);
+    if (!shown.isEmpty()) it->setText(shown);
+    const CellStyle* style = styleOf(row, column);
+    it->setFlags(flagsFor(row, column, false, style && style->readOnly));
+    if (isFixedCell(row, column)) it->setBackground(kFixedColour);
+    asProgram(filling_, [&] {
+        const QSignalBlocker quiet(model());
+        setItem(row, column, it);
+    });
+    viewport()->update();
+    return it;
+}
+
+const GridCtrl::CellStyle* GridCtrl::styleOf(int row, int column) const {
+    if (row < fixedRows_ || column < 0 || static_cast<size_t>(column) >= columnStyles_.size()) return nullptr;
+    return &columnStyles_[static_cast<size_t>(column)];
+}
+
+QColor GridCtrl::defaultBackground(int row, int column) const {
+    if (isFixedCell(row, column)) return kFixedColour;
+    const CellStyle* style = styleOf(row, column);
+    return style ? style->background : QColor();
+}
+
+QString GridCtrl::defaultText(int row, int column) const {
+    const CellStyle* style = styleOf(row, column);
+    return style && style->rowNumbers ? QString::number(row) : QString();
+}
+
+bool GridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger);
+    if (opens && index.isValid() && !cell(index.row(), index.column())) {
+        if (isItemReadOnly(index.row(), index.column())) return false;
+        madeCell(index.row(), index.column());
+    }
+    return QTableWidget::edit(index, trigger, event);
 }
 
 bool GridCtrl::setItemText(int row, int column, const QString& text) {
-    QTableWidgetItem* it = cell(row, column);
-    if (!it) return false;
-    filling_ = true;
-    it->setText(text);
-    filling_ = false;
+    if (!inGrid(row, column)) return false;
+    if (QTableWidgetItem* it = QTableWidget::item(row, column)) asProgram(filling_, [&] { it->setText(text); });
+    else makeCell(row, column, &text);
     return true;
 }
 
 QString GridCtrl::getItemText(int row, int column) const {
-    QTableWidgetItem* it = cell(row, column);
-    return it ? it->text() : QString();
+    if (!inGrid(row, column)) return {};
+    QTableWidgetItem* it = QTableWidget::item(row, column);
+    return it ? it->text() : defaultText(row, column);
 }
 
 void GridCtrl::setEditable(bool editable) {
     editable_ = editable;
-    fillCells();
+    applyFlagsToMadeCells();
 }
 
 void GridCtrl::setItemReadOnly(int row, int column, bool readOnly) {
-    if (QTableWidgetItem* it = cell(row, column)) {
-        it->setData(kReadOnlyRole, readOnly);
-        applyFlags(row, column);
+    if (QTableWidgetItem* it = madeCell(row, column)) {
+        asProgram(filling_, [&] {
+            it->setData(kReadOnlyRole, readOnly);
+            applyFlags(*it, row, column);
+        });
     }
 }
 
 bool GridCtrl::isItemReadOnly(int row, int column) const {
-    QTableWidgetItem* it = cell(row, column);
-    return !it || !(it->flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+    if (!inGrid(row, column)) return true;
+    if (QTableWidgetItem* it = cell(row, column)) return !(it->flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+    const CellStyle* style = styleOf(row, column);
+    return !editable_ || isFixedCell(row, column) || (style && style->readOnly);
 }
 
 void GridCtrl::setCellCheck(int row, int column, bool checked) {
-    if (QTableWidgetItem* it = cell(row, column)) {
-        filling_ = true;
-        it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-        applyFlags(row, column);
-        filling_ = false;
+    if (QTableWidgetItem* it = madeCell(row, column)) {
+        asProgram(filling_, [&] {
+            it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+            applyFlags(*it, row, column);
+        });
     }
 }
 
@@ -151,30 +255,39 @@ bool GridCtrl::getCellCheck(int row, int column) const {
 }
 
 void GridCtrl::setCellCombo(int row, int column, const QStringList& options) {
-    if (QTableWidgetItem* it = cell(row, column)) it->setData(kOptionsRole, options);
+    if (QTableWidgetItem* it = madeCell(row, column)) asProgram(filling_, [&] { it->setData(kOptionsRole, options); });
 }
 
 QStringList GridCtrl::cellOptions(int row, int column) const {
-    QTableWidgetItem* it = cell(row, column);
-    return it ? it->data(kOptionsRole).toStringList() : QStringList();
+    if (!inGrid(row, column)) return {};
+    if (QTableWidgetItem* it = cell(row, column)) {
+        const QVariant own = it->data(kOptionsRole);
+        if (own.isValid()) return own.toStringList();
+    }
+    const CellStyle* style = styleOf(row, column);
+    return style ? style->options : QStringList();
 }
 
 void GridCtrl::setItemBkColour(int row, int column, const QColor& colour) {
-    if (QTableWidgetItem* it = cell(row, column)) it->setBackground(colour);
+    if (QTableWidgetItem* it = madeCell(row, column)) asProgram(filling_, [&] { it->setBackground(colour); });
 }
 
 void GridCtrl::setItemFgColour(int row, int column, const QColor& colour) {
-    if (QTableWidgetItem* it = cell(row, column)) it->setForeground(colour);
+    if (QTableWidgetItem* it = madeCell(row, column)) asProgram(filling_, [&] { it->setForeground(colour); });
 }
 
 QColor GridCtrl::itemBkColour(int row, int column) const {
+    if (!inGrid(row, column)) return {};
     QTableWidgetItem* it = cell(row, column);
-    return it ? it->background().color() : QColor();
+    if (it && it->data(Qt::BackgroundRole).isValid()) return it->background().color();
+    const QColor background = defaultBackground(row, column);
+    return background.isValid() ? background : QBrush().color();
 }
 
 QColor GridCtrl::itemFgColour(int row, int column) const {
+    if (!inGrid(row, column)) return {};
     QTableWidgetItem* it = cell(row, column);
-    return it ? it->foreground().color() : QColor();
+    return it ? it->foreground().color() : QBrush().color();
 }
 
 }  // namespace trov::qt

@@ -2,11 +2,16 @@
 // The editable grid of the editors and tables: a table whose first rows and
 // columns can be fixed (shaded, not editable, counted in the cell indexes as the
 // old grid did), with cell texts, read-only cells, check-box and drop-down cells,
-// and cell colours.
+// and cell colours. A cell is made only when it is first set or asked for by
+// item(): until then it reads as an empty, unchecked cell of its column's style
+// (by default editable and uncoloured), so large grids cost only what they hold.
 
 #include <QColor>
+#include <QIcon>
 #include <QStringList>
 #include <QTableWidget>
+
+#include <vector>
 
 namespace trov::qt {
 
@@ -14,6 +19,20 @@ class GridCtrl : public QTableWidget {
     Q_OBJECT
 public:
     explicit GridCtrl(QWidget* parent = nullptr);
+
+    // How the cells of a column below the fixed rows start, before any is set one by one.
+    struct CellStyle {
+        QColor background;    // none when invalid
+        bool readOnly = false;
+        QStringList options;  // a drop-down cell when not empty
+        QIcon icon;
+        bool rowNumbers = false;  // each cell starts with its row number as text
+    };
+    void setColumnStyle(int column, const CellStyle& style);
+
+    // The cell, made when it was not yet (null outside the grid).
+    QTableWidgetItem* item(int row, int column) const;
+    using QTableWidget::edit;
 
     void setRowCount(int rows);
     void setColumnCount(int columns);
@@ -53,15 +72,35 @@ signals:
     // A cell's text or check was changed by the user.
     void cellEdited(int row, int column);
 
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
 private:
+    class CellDelegate;
+
+    bool inGrid(int row, int column) const;
+    // The cell when it was made; null when not yet or outside the grid.
     QTableWidgetItem* cell(int row, int column) const;
-    void fillCells();
-    void applyFlags(int row, int column);
+    // The cell, made when it was not yet; null outside the grid.
+    QTableWidgetItem* madeCell(int row, int column);
+    // A new cell inside the grid, with the text when given, else its default text.
+    QTableWidgetItem* makeCell(int row, int column, const QString* text);
+    // The column's style for a cell below the fixed rows; none in the fixed rows.
+    const CellStyle* styleOf(int row, int column) const;
+    // The background and text a cell shows without its own.
+    QColor defaultBackground(int row, int column) const;
+    QString defaultText(int row, int column) const;
+    // The cell's own read-only mark, else its column's.
+    bool readOnlyMark(const QTableWidgetItem& item, int row, int column) const;
+    Qt::ItemFlags flagsFor(int row, int column, bool check, bool readOnly) const;
+    void applyFlags(QTableWidgetItem& item, int row, int column);
+    void applyFlagsToMadeCells();
 
     int fixedRows_ = 0;
     int fixedColumns_ = 0;
     bool editable_ = true;
     bool filling_ = false;
+    std::vector<CellStyle> columnStyles_;
 };
 
 }  // namespace trov::qt

@@ -6,8 +6,10 @@
 #include <map>
 
 #include "desktop/management/RotationGridCheck.h"
+#include "desktop/management/RotationRowRules.h"
 #include "desktop/management/RotationRowTable.h"
 #include "desktop/management/RotationSaving.h"
+#include "engine/inputs/RotationEvent.h"
 #include "platform/core/Reporter.h"
 
 namespace {
@@ -41,7 +43,12 @@ TEST(RotationGridCheck, DatesReadAsRotationYears) {
     for (const Case& c : {Case{"5/1/2003", true, 5, 1, 3}, Case{"5/1/1995", true, 5, 1, 95},
                           Case{"12/31/1000", true, 12, 31, 1000}, Case{"13/1/2", false, 0, 0, 0},
                           Case{"1/32/2", false, 0, 0, 0}, Case{"1/1/0", false, 0, 0, 0},
-                          Case{"1/1/1001", false, 0, 0, 0}, Case{"May 1", false, 0, 0, 0}}) {
+                          Case{"1/1/1001", false, 0, 0, 0}, Case{"May 1", false, 0, 0, 0},
+                          // Typed forms beyond plain digits read as a scanf of "%d/%d/%d" reads them.
+                          Case{"05/01/03", true, 5, 1, 3}, Case{" 5/1/3", true, 5, 1, 3},
+                          Case{"5/ 1/3", true, 5, 1, 3}, Case{"+5/1/3", true, 5, 1, 3},
+                          Case{"5/1/3 and more", true, 5, 1, 3}, Case{"5/1/", false, 0, 0, 0},
+                          Case{"5-1-3", false, 0, 0, 0}, Case{"", false, 0, 0, 0}}) {
         const auto date = parseRowDate(c.text);
         ASSERT_EQ(date.has_value(), c.valid) << c.text;
         if (!date) continue;
@@ -49,6 +56,47 @@ TEST(RotationGridCheck, DatesReadAsRotationYears) {
         EXPECT_EQ(date->day, c.day) << c.text;
         EXPECT_EQ(date->year, c.year) << c.text;
     }
+}
+
+TEST(RotationGridCheck, WrittenDatesReadBack) {
+    EXPECT_EQ(rotation_rows::dateText(12, 31, 1000), "12/31/1000");
+    EXPECT_EQ(rotation_rows::dateText(1, 1, 1), "1/1/1");
+    const auto date = parseRowDate(rotation_rows::dateText(4, 15, 7));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->month * 10000 + date->day * 100 + date->year, 41507);
+}
+
+TEST(RotationRowTexts, CommentsAreTheRowsValuesAsTheGridShowsThem) {
+    using namespace crop_event;
+    const auto row = [](int type, float first, float second = 0, int kind = 2) {
+        manEditOperation r;
+        r.type = type;
+        r.tillageDepth = first;
+        r.rowWidth = first;
+        r.firstFraction = first;
+        r.secondFraction = second;
+        r.tillageKind = kind;
+        return r;
+    };
+    struct Case {
+        manEditOperation row;
+        const char* text;
+    };
+    for (const Case& c : {Case{row(Tillage, 0.15f, 0, 1), "Depth: 15.00 cm; Type: Pri"},
+                          Case{row(Tillage, 0.05f), "Depth: 5.00 cm; Type: Sec"},
+                          Case{row(PlantAnnual, 0.75f), "Row Width: 75.00 cm"},
+                          Case{row(Burning, 1, 1), "Standing Lost: 100%; Flat Lost: 100%"},
+                          Case{row(CutPerennialLeave, 0.25f), "Cut Amount: 25.00%"},
+                          Case{row(CutAnnual, 1), "Cut Amount: 100.00%"},
+                          Case{row(GrazePerennial, 0.5f), "Graze Amount: 50.00%"},
+                          Case{row(ResidueRemovalFrac, 0.3f, 0.6f), "Standing Removed: 30%; Flat Removed: 60%"},
+                          Case{row(HarvestAnnual, 1), ""}}) {
+        EXPECT_EQ(rotation_rows::describeRow(c.row, true, true), c.text) << c.text;
+    }
+    // A chosen removal record shows its shares to one decimal.
+    EXPECT_EQ(rotation_rows::removalSharesText(row(ResidueRemovalFrac, 0.3f, 0.6f)),
+              "Standing Removed: 30.0%; Flat Removed: 60.0%");
+    EXPECT_EQ(rotation_rows::describeRow(row(Tillage, 0.15f), false, true), "");
 }
 
 TEST(RotationGridCheck, MessagesNameTheGridRow) {

@@ -83,3 +83,71 @@ TEST_F(GridCtrlTest, OnlyTheUsersEditsAreSignalled) {
     grid.model()->setData(grid.model()->index(2, 1), "by the user");
     EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{2, 1}}));
 }
+
+// Cells are made only when set or handed out; until then they read as their
+// column's style says, and a user's typing makes them as the style wants.
+TEST_F(GridCtrlTest, CellsNotYetMadeReadAsTheirColumnsStyle) {
+    grid.setRowCount(1000);
+    grid.setColumnStyle(0, GridCtrl::CellStyle{{}, false, {}, {}, true});
+    grid.setColumnStyle(1, GridCtrl::CellStyle{Qt::yellow, false, {"Yes", "No"}, {}});
+    grid.setColumnStyle(2, GridCtrl::CellStyle{Qt::gray, true, {}, {}});
+
+    EXPECT_EQ(grid.QTableWidget::item(900, 1), nullptr);
+    EXPECT_EQ(grid.getItemText(900, 0), "900");
+    EXPECT_EQ(grid.getItemText(0, 0), "");  // the fixed row keeps no style
+    EXPECT_EQ(grid.getItemText(900, 1), "");
+    EXPECT_EQ(grid.itemBkColour(900, 1), QColor(Qt::yellow));
+    EXPECT_EQ(grid.itemBkColour(900, 0), grid.itemBkColour(0, 1));  // shaded as fixed
+    EXPECT_EQ(grid.cellOptions(900, 1), (QStringList{"Yes", "No"}));
+    EXPECT_FALSE(grid.isItemReadOnly(900, 1));
+    EXPECT_TRUE(grid.isItemReadOnly(900, 2));
+    EXPECT_FALSE(grid.isCheckCell(900, 1));
+    EXPECT_FALSE(grid.getCellCheck(900, 1));
+    EXPECT_EQ(grid.QTableWidget::item(900, 1), nullptr);  // reading made nothing
+
+    // A cell set one by one keeps what the column gives unless set otherwise.
+    grid.setItemText(900, 1, "No");
+    grid.setItemReadOnly(901, 2, false);
+    grid.setItemBkColour(902, 1, Qt::red);
+    EXPECT_EQ(grid.getItemText(900, 1), "No");
+    EXPECT_EQ(grid.itemBkColour(900, 1), QColor(Qt::yellow));
+    EXPECT_EQ(grid.cellOptions(900, 1), (QStringList{"Yes", "No"}));
+    EXPECT_FALSE(grid.isItemReadOnly(901, 2));
+    EXPECT_EQ(grid.itemBkColour(902, 1), QColor(Qt::red));
+    ASSERT_NE(grid.item(903, 0), nullptr);  // handed out: made, with its number
+    EXPECT_EQ(grid.item(903, 0)->text(), "903");
+    EXPECT_EQ(grid.item(1000, 0), nullptr);
+}
+
+TEST_F(GridCtrlTest, EditingACellNotYetMadeFollowsItsStyle) {
+    grid.setColumnStyle(1, GridCtrl::CellStyle{Qt::yellow, false, {"Yes", "No"}, {}});
+    grid.setColumnStyle(2, GridCtrl::CellStyle{{}, true, {}, {}});
+    grid.show();
+    std::vector<std::pair<int, int>> edited;
+    QObject::connect(&grid, &GridCtrl::cellEdited, [&](int r, int c) { edited.emplace_back(r, c); });
+
+    // Read-only by style, by the whole grid or as a fixed cell: no editor opens.
+    const auto editorAt = [&](int r, int c) {
+        grid.edit(grid.model()->index(r, c));
+        return grid.indexWidget(grid.model()->index(r, c));
+    };
+    for (auto [r, c] : {std::pair{3, 2}, std::pair{0, 1}, std::pair{3, 0}})
+        EXPECT_EQ(editorAt(r, c), nullptr) << r << "," << c;
+    grid.setEditable(false);
+    EXPECT_EQ(editorAt(3, 1), nullptr);
+    grid.setEditable(true);
+
+    // An editable one opens its drop-down and the choice is the user's edit.
+    ASSERT_NE(editorAt(3, 1), nullptr);
+    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(3, 1)));
+    ASSERT_TRUE(combo);
+    combo->setCurrentText("Yes");
+    grid.itemDelegate()->setModelData(combo, grid.model(), grid.model()->index(3, 1));
+    EXPECT_EQ(grid.getItemText(3, 1), "Yes");
+    EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{3, 1}}));
+
+    // A value the model puts into an empty cell gets the cell's flags.
+    grid.model()->setData(grid.model()->index(2, 2), "typed");
+    EXPECT_TRUE(grid.isItemReadOnly(2, 2));
+    EXPECT_FALSE(grid.QTableWidget::item(2, 2)->flags() & Qt::ItemIsEditable);
+}
