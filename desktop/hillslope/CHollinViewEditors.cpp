@@ -5,6 +5,7 @@
 #include "desktop/hillslope/CSoildlg.h"
 #include "desktop/hillslope/CSpetdlg1.h"
 #include "desktop/hillslope/HillslopeSegmentEdit.h"
+#include "desktop/management/CRotable3.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/ProfileBreak.h"
@@ -64,11 +65,17 @@ void CHollinView::editManagementSegment() {
     project* p = getProject();
     if (!p) return;
     const auto start = hillslope_tables::beginManagementEdit(*p, profile_.hoveredIndex);
-    // OPSBANK managements have their own editor, which this window does not open yet.
-    if (!start || start->isJson) return;
-    manEditDlg dialog(p, start->segment->getRotation(), start->segment, metric_);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    takeOutcome(hillslope_tables::finishManagementEdit(*start, accepted), [this] { fillManagementNames(); },
-                [this] { inputsEdited(); });
+    if (!start) return;
+    hillslope_tables::SegmentEditOutcome outcome;
+    if (start->isJson) {
+        OpsbankRotation* json = start->segment->opsbankRotation();
+        if (!json) return;
+        CRotable3 dialog(json);
+        outcome = hillslope_tables::finishOpsbankEdit(*start, dialog.exec() == QDialog::Accepted);
+    } else {
+        manEditDlg dialog(p, start->segment->getRotation(), start->segment, metric_);
+        outcome = hillslope_tables::finishManagementEdit(*start, dialog.exec() == QDialog::Accepted);
+    }
+    takeOutcome(outcome, [this] { fillManagementNames(); }, [this] { inputsEdited(); });
     invalidate();
 }

@@ -1,6 +1,8 @@
 #include "desktop/hillslope/HillslopeSegmentEdit.h"
 
+#include "engine/inputs/OpsbankRotation.h"
 #include "engine/inputs/Soil.h"
+#include "engine/projects/hillslope/ProfileBreak.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"
 
@@ -26,7 +28,9 @@ SegmentEditOutcome finishSoilEdit(project& p, int hoveredIndex, bool savedAsNewF
 std::optional<ManagementEditStart> beginManagementEdit(project& p, int hoveredIndex) {
     ProfileBreak* segment = p.managementBreakAt(hoveredIndex);
     if (!segment) return std::nullopt;
-    return ManagementEditStart{segment, segment->file(), segment->isMgtFile()};
+    const OpsbankRotation* json = segment->opsbankRotation();
+    return ManagementEditStart{segment, segment->file(), segment->isMgtFile(),
+                               json ? json->getPath() : std::string()};
 }
 
 SegmentEditOutcome finishManagementEdit(const ManagementEditStart& start, bool accepted) {
@@ -34,6 +38,15 @@ SegmentEditOutcome finishManagementEdit(const ManagementEditStart& start, bool a
     outcome.refillNames = accepted;
     outcome.markChanged = start.segment && start.segment->file() != start.fileBefore;
     return outcome;
+}
+
+SegmentEditOutcome finishOpsbankEdit(const ManagementEditStart& start, bool accepted) {
+    SegmentEditOutcome outcome{accepted, accepted};
+    const OpsbankRotation* json = start.segment ? start.segment->opsbankRotation() : nullptr;
+    if (!json || json->getPath() == start.jsonPathBefore || !ProfileBreak::isMgtPath(json->getPath()))
+        return outcome;
+    start.segment->setFile(json->getPath());
+    return {true, true};
 }
 
 }  // namespace hillslope_tables

@@ -42,10 +42,17 @@ struct ManagementEditStart {
     ProfileBreak* segment = nullptr;
     std::string fileBefore;
     bool isJson = false;  // open CRotable3 on its OPSBANK rotation, else manEditDlg
+    std::string jsonPathBefore;  // the OPSBANK rotation's own path
 };
 std::optional<ManagementEditStart> beginManagementEdit(project& p, int hoveredIndex);
 
 // After the editor: OK refills the names; a file path that changed marks the project changed.
 SegmentEditOutcome finishManagementEdit(const ManagementEditStart& start, bool accepted);
+
+// After CRotable3, which saves the segment's OPSBANK rotation in place: OK is a
+// changed management. When it was saved under another ".mgt" file (Save As,
+// also before a Cancel) the segment takes that file, since the rotation it
+// holds is now that file's.
+SegmentEditOutcome finishOpsbankEdit(const ManagementEditStart& start, bool accepted);
 
 }  // namespace hillslope_tables

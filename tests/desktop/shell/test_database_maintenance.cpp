@@ -42,7 +42,7 @@ TEST_F(MaintenanceTest, TreeShowsEveryKindAndOnlyFoldersThatHoldTheirFiles) {
               (std::vector<std::string>{"Add Residue", "Remove Residue", "Range Herbicide", "Range Burning"}));
     EXPECT_EQ(childTexts(item("Irrigation")), (std::vector<std::string>{"Schedules", "Daily Events"}));
 
-    EXPECT_TRUE(childTexts(item("Projects")).empty());
+    EXPECT_EQ(childTexts(item("Projects")), std::vector<std::string>{"opsbank"});
     EXPECT_EQ(childTexts(item("Project Sets")), std::vector<std::string>{"sets"});
     EXPECT_EQ(childTexts(item("Watershed Projects")), std::vector<std::string>{"Watersheds"});
     EXPECT_EQ(childTexts(item("Soils")), std::vector<std::string>{"x"});
