@@ -12,6 +12,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CWinterProcDlg2.h"
 #include "desktop/common/CommandIds.h"
+#include "desktop/hillslope/CFSCalDlg.h"
 #include "desktop/hillslope/projDlg.h"
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/CHollinView.h"
@@ -48,6 +49,16 @@ view_command::CellText cellsOf(const trov::qt::GridCtrl& grid) {
     return [&grid](int row, int column) { return grid.getItemText(row, column).toStdString(); };
 }
 
+// Tools > Cover Calibration: the calibration runs the project as the Run button does.
+void openCoverCalibration(CHollinView& view) {
+    project* p = view.getProject();
+    if (!p) return;
+    CFSCalDlg dialog([&view] { view.doRun(); }, p, &view);
+    dialog.DoModal();
+    // The first management may now be the calibrated copy.
+    view.fillManagementNames();
+}
+
 void openUrlOf(const char* key) {
     if (!gConfiguration) return;
     if (const auto url = gConfiguration->getUrl(key)) trov::qt::openWithDesktop(QUrl(QString::fromStdString(*url)));
@@ -69,6 +80,7 @@ bool CHollinView::onViewCommand(int id) {
         case cmd::BreakpointCheck: OnBreakpointCheck(); return true;
         case cmd::HomePage: OnHomePage(); return true;
         case cmd::OnlineInterfaces: OnOnlineInterfaces(); return true;
+        case cmd::CoverCalibration: openCoverCalibration(*this); return true;
         default: return false;
     }
 }
@@ -95,6 +107,7 @@ std::optional<bool> CHollinView::viewCommandEnabled(int id) const {
         case cmd::BreakpointCheck:
         case cmd::HomePage:
         case cmd::OnlineInterfaces: return true;
+        case cmd::CoverCalibration: return getProject() != nullptr;
         default: return std::nullopt;
     }
 }

@@ -7,6 +7,10 @@
 DatabaseRecord::DatabaseRecord(std::string_view key, std::string_view name)
     : name_(name), key_(key.substr(0, std::min(key.size(), kMaxKeyLength))) {}
 
+void DatabaseRecord::setKey(std::string_view key) {
+    key_ = std::string(key.substr(0, std::min(key.size(), kMaxKeyLength)));
+}
+
 void DatabaseRecord::setComment(int line, std::string_view text) {
     if (line < 0 || line > 2) return;
     std::string copy(text);

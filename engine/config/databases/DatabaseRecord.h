@@ -24,6 +24,8 @@ public:
 
     const std::string& getName() const { return name_; }
     const std::string& getKey() const { return key_; }
+    // Cut to 31 characters like a key read from a file.
+    void setKey(std::string_view key);
 
     bool isLocked() const { return locked_ != 0; }
     int lockedValue() const { return locked_; }

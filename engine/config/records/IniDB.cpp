@@ -188,6 +188,18 @@ void IniRecord::setParameterText(int index, std::string_view text, bool english)
     }
 }
 
+namespace {
+bool isStoredNumber(int index) {
+    return index >= 1 && index <= IniRecord::kLastParameter && index != 3 && index != 4 && index != 7 && index != 13;
+}
+}  // namespace
+
+float IniRecord::getValue(int index) const { return isStoredNumber(index) ? value(index) : 0.0f; }
+
+void IniRecord::setValue(int index, float v) {
+    if (isStoredNumber(index)) value(index) = v;
+}
+
 void IniRecord::copyParametersFrom(const IniRecord& source) {
     landuse_ = source.landuse_;
     values_ = source.values_;

@@ -44,6 +44,10 @@ public:
     // takes a crop name and stores that crop's key.
     void setParameterText(int index, std::string_view text, bool english) override;
     int editorParameterCount() const override { return kLastParameter + 1; }
+    // A number parameter (1 to 22, not the whole-number ones 3, 4, 7 and 13) as
+    // stored, in metric units and fractions; 0 and no change for another index.
+    float getValue(int index) const;
+    void setValue(int index, float value);
 
     // The record's entry in the management file (withKey) or its record-file
     // body (without): the version decides the entry's last line only.
