@@ -38,7 +38,8 @@ TEST_F(CliStationCatalogTest, StateListAddsCountryFoldersOnly) {
     QComboBox combo;
     catalogue.fillStateCombo(combo, false, box.pluvex().string());
     catalogue.fillStateCombo(combo, false, box.pluvex().string());
-    EXPECT_EQ(combo.count(), 54);  // 53 states and Mexico, each once
+    EXPECT_EQ(combo.count(), 55);  // 53 states, Canada and Mexico, each once
+    EXPECT_GE(combo.findText("Canada"), 0);
     EXPECT_GE(combo.findText("Mexico"), 0);
     EXPECT_LT(combo.findText("maps"), 0);
     EXPECT_LT(combo.findText("iowa"), 0);

@@ -25,6 +25,7 @@
 #include "desktop/climate/CClidlg.h"
 #include "desktop/climate/CClimWizard.h"
 #include "desktop/climate/CMapChooserDlg.h"
+#include "desktop/climate/CliStationCatalog.h"
 #include "desktop/climate/IntlMapFrame.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "engine/inputs/Climate.h"
@@ -147,8 +148,43 @@ TEST_F(ClidlgPickers, OneMapOpensDirectlyAndNoMapOpensNothing) {
     EXPECT_EQ(empty.stateList()->currentText(), "Indiana");
 }
 
+TEST_F(ClidlgPickers, EachCanadaMapStationSelectsItsInstalledEntry) {
+    struct Case {
+        double latitude, longitude;
+        const char* station;
+    };
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    ModalDriver driver;
+    for (const Case& c : {Case{49.90, -97.20, "RED RIVER FLATS CAN"}, Case{53.55, -113.50, "ASPEN PARKLAND CAN"},
+                          Case{46.80, -71.20, "LAURENTIAN SHORE CAN"}, Case{62.45, -114.40, "SLAVE LAKE NORTH CAN"}}) {
+        driver.then([](QWidget* w) {
+            auto* chooser = qobject_cast<CMapChooserDlg*>(w);
+            ASSERT_TRUE(chooser);
+            chooser->mapList()->setCurrentRow(0);  // canada_map.jpg
+            chooser->accept();
+        });
+        driver.then([c](QWidget* w) {
+            auto* map = qobject_cast<CCliIntlMap*>(w);
+            ASSERT_TRUE(map);
+            EXPECT_EQ(map->getCountry(), "canada");
+            clickPlace(*map, 72, -145, 40, -50, c.latitude, c.longitude);
+        });
+        rec.answerYesNo(true);
+        dlg.OnMapIntl();
+        EXPECT_EQ(dlg.stateList()->currentText(), "Canada") << c.station;
+        EXPECT_EQ(dlg.stationList()->currentText().toStdString(), c.station);
+        // The entry is the station's own parameter file, named as the map spells it.
+        const std::string file = CliStationCatalog::itemText(*dlg.stationList(), dlg.stationList()->currentIndex());
+        EXPECT_EQ(CliStationCatalog::readParStationName((box.pluvex() / "Canada" / file).string()), c.station);
+    }
+    EXPECT_EQ(driver.handled(), 8);
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(dlg.stationList()->count(), 4);
+}
+
 TEST_F(ClidlgPickers, AMapsCountryIsFoundWhateverItsCaseOrLeftAloneWhenNotInstalled) {
     for (const char* f : {"mexico_map.jpg", "mexico_map_ext.txt", "mexico_map_stations.txt"}) fs::remove(maps() / f);
+    fs::remove_all(box.pluvex() / "Canada");  // the sample's own Canada stations
     auto chooseRedRiver = [](QWidget* w) {
         auto* map = qobject_cast<CCliIntlMap*>(w);
         ASSERT_TRUE(map);
