@@ -62,7 +62,13 @@ QString CProgressDlg::windowCaption() const {
 }
 
 bool CProgressDlg::Create(QWidget* owner) {
-    QWidget* target = owner ? owner->window() : mainWindow();
+    // Under a modal dialog (cover calibration runs from one) a window of its own
+    // would take no clicks, and disabling the owner could disable that dialog
+    // with it: the progress window is then modal itself and disables nothing.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool underModal = modal && modal != this;
+    setWindowModality(underModal ? Qt::ApplicationModal : Qt::NonModal);
+    QWidget* target = underModal ? nullptr : (owner ? owner->window() : mainWindow());
     if (target && target->isEnabled()) {
         target->setEnabled(false);
         owner_ = target;
