@@ -57,18 +57,18 @@ std::string dateText(int month, int day, int year) {
     return std::string(buffer, p);
 }
 
-bool checkGridDates(const CellText& cell, int gridRows, RotationRowTable& table) {
+bool checkGridDates(const GridRowReader& read, int gridRows, RotationRowTable& table) {
     bool valid = true;
     int r = 2;
     for (; r < gridRows && r <= RotationRowTable::kCapacity; ++r) {
-        const std::string date = cell(r, 1);
-        const std::string type = cell(r, 2);
-        if (date.empty() && type.empty()) break;
+        const GridRowCells cells = read(r);
+        const std::string& date = cells.date;
+        if (date.empty() && !cells.hasType) break;
         if (date.empty()) {
             trov::showErrorBox("Error Data", trov::strprintf("Date missing on row %d", r));
             return false;
         }
-        if (type.empty()) {
+        if (!cells.hasType) {
             trov::showErrorBox("Error Data", trov::strprintf("Operation missing on row %d", r));
             return false;
         }

@@ -23,9 +23,14 @@ std::optional<RowDate> parseRowDate(const std::string& text);
 // A row's date as its Date cell shows it: month/day/year ("%d/%d/%d").
 std::string dateText(int month, int day, int year);
 
-// Text of grid row r's Date (column 1) or Operation Type (column 2) cell.
-using CellText = std::function<std::string(int row, int column)>;
+// What the check reads of a grid row: its Date cell's text (column 1) and
+// whether its Operation Type cell (column 2) holds anything.
+struct GridRowCells {
+    std::string date;
+    bool hasType = false;
+};
+using GridRowReader = std::function<GridRowCells(int row)>;
 // True when every date is valid; the boxes name the grid rows.
-bool checkGridDates(const CellText& cell, int gridRows, RotationRowTable& table);
+bool checkGridDates(const GridRowReader& read, int gridRows, RotationRowTable& table);
 
 }  // namespace rotation_rows

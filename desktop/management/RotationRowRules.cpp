@@ -1,6 +1,7 @@
 #include "desktop/management/RotationRowRules.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "desktop/management/RotationOperationTypes.h"
 #include "desktop/management/RotationRowTable.h"
@@ -190,6 +191,14 @@ std::string describeRow(const manEditOperation& row, bool cropland, bool metric)
                                    percent(row.secondFraction));
         default: return {};
     }
+}
+
+DescribedValues describedValues(const manEditOperation& row) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    // Only the initial conditions read their record.
+    std::string record = row.type == Initial ? row.name.value_or(std::string()) : std::string();
+    return {row.type,          bits(row.tillageDepth),   row.tillageKind,           bits(row.rowWidth),
+            row.senescenceDay, bits(row.firstFraction), bits(row.secondFraction), std::move(record)};
 }
 
 }  // namespace rotation_rows

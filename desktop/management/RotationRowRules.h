@@ -4,8 +4,10 @@
 // derives from the rows around it, and the text of its Comments column.
 // Codes are the editor's: cropland 0-26 and 99, rangeland 27-32.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "desktop/management/RotationRecordLists.h"
 #include "engine/inputs/RotationEditing.h"
@@ -36,6 +38,10 @@ bool initialConditionIsPerennial(const std::optional<std::string>& recordName);
 std::string rowWidthText(float rowWidth, bool metric);
 std::string senescenceText(int senescenceDay);
 std::string describeRow(const manEditOperation& row, bool cropland, bool metric);
+// What describeRow reads of a row (lengths and shares bit for bit): rows equal
+// in it read alike, so a long rotation formats each distinct text once.
+using DescribedValues = std::tuple<int, std::uint32_t, int, std::uint32_t, int, std::uint32_t, std::uint32_t, std::string>;
+DescribedValues describedValues(const manEditOperation& row);
 // The removed shares as a Stand+Flat Removal row shows them once its record is chosen
 // (one decimal; the refresh of all rows shows whole percents).
 std::string removalSharesText(const manEditOperation& row);

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ColourChooser.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/management/RotationContextMenu.h"
 #include "desktop/management/RotationGridCheck.h"
 #include "desktop/management/RotationRecordLists.h"
 #include "desktop/management/RotationRowRules.h"
@@ -91,7 +91,7 @@ manEditDlg::manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool
     setMinimumSize(550, 350);
     rotationRecordLists().load(cropland_);
     buildControls();
-    buildMenu();
+    menu_ = rotation_menu::build(this, [this](int command) { runCommand(command); });
     loadRows();
 }
 
@@ -178,55 +178,21 @@ void manEditDlg::buildControls() {
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(mapToGlobal(at)); });
 
-    // Larger than the screen leaves 50 pixels on each side.
-    resize(1000, 650);
-    if (const QScreen* s = screen()) {
-        const QSize room = s->availableSize() - QSize(50, 50);
-        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
-    }
-}
-
-void manEditDlg::buildMenu() {
-    menu_ = new QMenu(QStringLiteral("Rotation"), this);
-    menu_->setObjectName(QStringLiteral("menu165"));
-    struct Entry {
-        const char* caption;
-        int command;
-        bool separatorAfter;
-    };
-    static constexpr Entry kEntries[] = {
-        {"Edit Date", EditDate, false},
-        {"Edit Operation", EditOperation, true},
-        {"Copy", Copy, false},
-        {"Cut", Cut, false},
-        {"Delete rows", DeleteRows, false},
-        {"Insert row", InsertRow, false},
-        {"Paste", Paste, true},
-        {"Insert Rotation File", InsertRotationFile, false},
-        {"Save as Rotation File", SaveAsRotationFile, true},
-        {"Change Year", ChangeYear, false},
-    };
-    for (const Entry& e : kEntries) {
-        QAction* action = menu_->addAction(QString::fromLatin1(e.caption));
-        action->setData(e.command);
-        const int command = e.command;
-        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-        if (e.separatorAfter) menu_->addSeparator();
-    }
+    rotation_menu::fitToScreen(*this, QSize(1000, 650));
 }
 
 void manEditDlg::runCommand(int command) {
     switch (command) {
-        case EditDate: OnEditDate(); break;
-        case EditOperation: OnEditOperation(); break;
-        case Copy: OnCopy(); break;
-        case Cut: OnCut(); break;
-        case DeleteRows: OnDelete(); break;
-        case InsertRow: OnInsertRow(); break;
-        case Paste: OnPaste(); break;
-        case InsertRotationFile: OnInsertRotationFile(); break;
-        case SaveAsRotationFile: OnSaveAsRotationFile(); break;
-        case ChangeYear: OnChangeYear(); break;
+        case rotation_menu::EditDate: OnEditDate(); break;
+        case rotation_menu::EditOperation: OnEditOperation(); break;
+        case rotation_menu::Copy: OnCopy(); break;
+        case rotation_menu::Cut: OnCut(); break;
+        case rotation_menu::DeleteRows: OnDelete(); break;
+        case rotation_menu::InsertRow: OnInsertRow(); break;
+        case rotation_menu::Paste: OnPaste(); break;
+        case rotation_menu::InsertRotationFile: OnInsertRotationFile(); break;
+        case rotation_menu::SaveAsRotationFile: OnSaveAsRotationFile(); break;
+        case rotation_menu::ChangeYear: OnChangeYear(); break;
         default: break;
     }
 }
@@ -290,17 +256,26 @@ void manEditDlg::refreshRows() {
         const auto put = [this](int r, int c, const QString& text) {
             if (!text.isEmpty() || !grid_->getItemText(r, c).isEmpty()) grid_->setItemText(r, c, text);
         };
-        // One text per type, shared by every row of that type.
+        // One text per type, name and description, shared by every row that shows it.
         std::map<int, QString> typeTexts;
+        std::map<std::string, QString, std::less<>> nameTexts;
+        std::map<rotation_rows::DescribedValues, QString> comments;
         for (int i = 0; i < table_.rowCount(); ++i) {
             const manEditOperation& row = table_.row(i);
             const int r = i + 1;
-            put(r, NameColumn, QString::fromStdString(row.name.value_or(std::string())));
+            auto name = nameTexts.find(row.name ? std::string_view(*row.name) : std::string_view());
+            if (name == nameTexts.end()) {
+                const std::string& text = row.name ? *row.name : std::string();
+                name = nameTexts.emplace(text, QString::fromStdString(text)).first;
+            }
+            put(r, NameColumn, name->second);
             auto [type, added] = typeTexts.try_emplace(row.type);
             if (added) type->second = QString::fromStdString(types_.displayName(row.type));
             grid_->setItemText(r, TypeColumn, type->second);
             grid_->setItemText(r, DateColumn, QString::fromStdString(rotation_rows::dateText(row.month, row.day, row.year)));
-            put(r, CommentsColumn, QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_)));
+            auto [comment, described] = comments.try_emplace(rotation_rows::describedValues(row));
+            if (described) comment->second = QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_));
+            put(r, CommentsColumn, comment->second);
         }
     }
     timeline_->setRows(*rotation_, table_.used());
@@ -354,17 +329,7 @@ void manEditDlg::highlightGridRow(int previous, int row) {
     if (row > 0) grid_->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, ColumnCount - 1), true);
 }
 
-std::optional<std::pair<int, int>> manEditDlg::selectedRows() const {
-    const QList<QTableWidgetSelectionRange> ranges = grid_->selectedRanges();
-    if (ranges.isEmpty()) return std::nullopt;
-    int first = ranges.front().topRow();
-    int last = ranges.front().bottomRow();
-    for (const QTableWidgetSelectionRange& r : ranges) {
-        first = std::min(first, r.topRow());
-        last = std::max(last, r.bottomRow());
-    }
-    return std::pair{first, last};
-}
+std::optional<std::pair<int, int>> manEditDlg::selectedRows() const { return rotation_menu::selectedRows(*grid_); }
 
 int manEditDlg::focusRow() const { return grid_->currentRow(); }
 

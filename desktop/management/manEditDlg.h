@@ -39,20 +39,6 @@ public:
     static constexpr int kResource = 1547;
     static constexpr int kMinimumGridRows = 500;
     enum Column { NumColumn, DateColumn, TypeColumn, ParameterColumn, NameColumn, CommentsColumn, ColumnCount };
-    // Context-menu command numbers, in menu order.
-    enum Command {
-        EditDate = 32811,
-        EditOperation = 32812,
-        Copy = 57634,
-        Cut = 32876,
-        DeleteRows = 32787,
-        InsertRow = 32808,
-        Paste = 32882,
-        InsertRotationFile = 32781,
-        SaveAsRotationFile = 32782,
-        ChangeYear = 32786
-    };
-
     // The caller owns the rotation (and the project and section, which may be null).
     manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool metricUnits, QWidget* parent = nullptr);
     ~manEditDlg() override;
@@ -72,6 +58,7 @@ public:
     void OnSaveAs();
     void OnDrainage();
     void OnPrint();
+    // A command of the context menu (rotation_menu::Command).
     void runCommand(int command);
 
     // Rows and cells.
@@ -111,7 +98,6 @@ protected:
 
 private:
     void buildControls();
-    void buildMenu();
     void setUpColumns();
     void ensureGridRows(int rowsNeeded);
     void setUpInitialRow();

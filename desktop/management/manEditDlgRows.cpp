@@ -17,6 +17,17 @@ const QColor kReadOnlyGrey(180, 180, 180);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A date cell's text without the UTF-8 encoder, which only text beyond ASCII needs.
+std::string asciiText(const QString& text) {
+    std::string out(static_cast<size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch >= 0x80) return text.toStdString();
+        out[static_cast<size_t>(i)] = static_cast<char>(ch);
+    }
+    return out;
+}
+
 }  // namespace
 
 void manEditDlg::applyTypeText(int rowIndex, const std::string& text) {
@@ -141,6 +152,9 @@ bool manEditDlg::hasNewerOperations() const {
 }
 
 bool manEditDlg::checkGridDates() {
-    const auto cell = [this](int r, int c) { return grid_->getItemText(r, c).toStdString(); };
-    return rotation_rows::checkGridDates(cell, grid_->rowCount(), table_);
+    const auto read = [this](int r) {
+        return rotation_rows::GridRowCells{asciiText(grid_->getItemText(r, DateColumn)),
+                                           !grid_->getItemText(r, TypeColumn).isEmpty()};
+    };
+    return rotation_rows::checkGridDates(read, grid_->rowCount(), table_);
 }

@@ -17,6 +17,7 @@
 #include "desktop/management/CCalDlg4.h"
 #include "desktop/management/OperationValueDialogs.h"
 #include "desktop/management/RotationRowTable.h"
+#include "desktop/management/RotationContextMenu.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -288,18 +289,18 @@ TEST_F(RotationEditorTest, PastedRowsBeyondFiveHundredAreShownAndSaved) {
     ASSERT_TRUE(r->save());
     manEditDlg d(nullptr, r.get(), nullptr, true);
     select(d, 2, 3);
-    d.runCommand(manEditDlg::Copy);
+    d.runCommand(rotation_menu::Copy);
     select(d, 590, 590);
-    d.runCommand(manEditDlg::Paste);
+    d.runCommand(rotation_menu::Paste);
     select(d, 601, 601);
-    d.runCommand(manEditDlg::Paste);
+    d.runCommand(rotation_menu::Paste);
     EXPECT_EQ(d.rows().rowCount(), 604);
     EXPECT_GE(d.grid()->rowCount(), 605);
     EXPECT_EQ(cell(d, 604, manEditDlg::NumColumn), "604");
     EXPECT_FALSE(cell(d, 604, manEditDlg::TypeColumn).isEmpty());
     // Years after the pasted rows keep the order.
     select(d, 591, 604);
-    d.runCommand(manEditDlg::DeleteRows);
+    d.runCommand(rotation_menu::DeleteRows);
     d.OnSave();
     EXPECT_TRUE(rec_.empty()) << (rec_.empty() ? "" : rec_.entries()[0].text);
     EXPECT_EQ(rotation(path("wheat-fallow-residue.rot")).countEvents(), 589);
@@ -347,7 +348,7 @@ TEST_F(RotationEditorTest, SaveAsRotationFileWritesTheSelectionAndEmptiesTheCopy
     auto r = open("corn-soybean-contour.rot");
     manEditDlg d(nullptr, r.get(), nullptr, true);
     select(d, 2, 2);
-    d.runCommand(manEditDlg::Copy);
+    d.runCommand(rotation_menu::Copy);
     ASSERT_FALSE(rotationCopyBuffer().empty());
     select(d, 6, 10);
     const std::string target = path("part.rot");
@@ -358,7 +359,7 @@ TEST_F(RotationEditorTest, SaveAsRotationFileWritesTheSelectionAndEmptiesTheCopy
         dialog->selectFile(QString::fromStdString(target));
         static_cast<QDialog*>(dialog)->accept();
     });
-    d.runCommand(manEditDlg::SaveAsRotationFile);
+    d.runCommand(rotation_menu::SaveAsRotationFile);
     EXPECT_TRUE(rotationCopyBuffer().empty());
     rotation part(target);
     ASSERT_EQ(part.countEvents(), 5);
@@ -368,7 +369,7 @@ TEST_F(RotationEditorTest, SaveAsRotationFileWritesTheSelectionAndEmptiesTheCopy
     EXPECT_EQ(r->getPath(), path("corn-soybean-contour.rot"));
     const int rows = d.rows().rowCount();
     select(d, 3, 3);
-    d.runCommand(manEditDlg::Paste);
+    d.runCommand(rotation_menu::Paste);
     EXPECT_EQ(d.rows().rowCount(), rows);
 }
 
@@ -377,13 +378,13 @@ TEST_F(RotationEditorTest, CopiedRowsPasteIntoAnotherRotation) {
         auto first = open("corn-silage-burn-shred.rot");
         manEditDlg d(nullptr, first.get(), nullptr, true);
         select(d, 4, 6);
-        d.runCommand(manEditDlg::Copy);
+        d.runCommand(rotation_menu::Copy);
     }
     auto second = open("wheat-fallow-residue.rot");
     manEditDlg d(nullptr, second.get(), nullptr, true);
     const int rows = d.rows().rowCount();
     select(d, rows + 3, rows + 3);
-    d.runCommand(manEditDlg::Paste);
+    d.runCommand(rotation_menu::Paste);
     EXPECT_EQ(d.rows().rowCount(), rows + 3);
     EXPECT_EQ(cell(d, rows + 1, manEditDlg::TypeColumn), "Silage");
     EXPECT_EQ(cell(d, rows + 3, manEditDlg::TypeColumn), "Burning");
@@ -396,7 +397,7 @@ TEST_F(RotationEditorTest, InsertRotationFileAndChangeYear) {
     const int last = d.rows().rowCount();
     select(d, last, last);
     rec_.answerFile("brome-pasture.rot");
-    d.runCommand(manEditDlg::InsertRotationFile);
+    d.runCommand(rotation_menu::InsertRotationFile);
     EXPECT_EQ(d.rows().rowCount(), last + 2);
     EXPECT_EQ(cell(d, last + 1, manEditDlg::TypeColumn), "+Graze by Amount");
     ModalDriver driver;
@@ -408,7 +409,7 @@ TEST_F(RotationEditorTest, InsertRotationFileAndChangeYear) {
     });
     const int yearBefore = d.rows().row(last).year;
     select(d, last + 1, last + 2);
-    d.runCommand(manEditDlg::ChangeYear);
+    d.runCommand(rotation_menu::ChangeYear);
     EXPECT_EQ(d.rows().row(last).year, yearBefore + 2);
     d.OnSave();
     EXPECT_EQ(rotation(path("wheat-fallow-residue.rot")).countEvents(), events + 2);

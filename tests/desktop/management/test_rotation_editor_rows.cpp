@@ -121,7 +121,8 @@ TEST(RotationGridCheck, MessagesNameTheGridRow) {
             auto it = c.cells.find({r, col});
             return it == c.cells.end() ? std::string() : it->second;
         };
-        EXPECT_EQ(checkGridDates(cell, 500, t), c.passes) << c.text;
+        const auto read = [&](int r) { return rotation_rows::GridRowCells{cell(r, 1), !cell(r, 2).empty()}; };
+        EXPECT_EQ(checkGridDates(read, 500, t), c.passes) << c.text;
         if (c.passes) {
             EXPECT_TRUE(rec.empty());
             EXPECT_EQ(t.rowCount(), c.rowCount);
