@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "JsonEndpoint.h"
 #include "StableKey.h"
 #include "StubContext.h"
+#include "TextFormat.h"
 
 namespace webstub {
 
@@ -26,15 +26,6 @@ struct ClimateAsk {
     int years = 0;
     bool gridnorm = false;
 };
-
-__attribute__((format(printf, 1, 2))) std::string format(const char* pattern, ...) {
-    char buffer[256];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buffer, sizeof buffer, pattern, args);
-    va_end(args);
-    return buffer;
-}
 
 // features[0].geometry.coordinates of a "FeatureCollection": longitude, then latitude.
 std::optional<std::pair<double, double>> pointOf(const rapidjson::Value* zone) {

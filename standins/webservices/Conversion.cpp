@@ -2,47 +2,22 @@
 
 #include <httplib.h>
 
+#include <vector>
+
+#include "ConvertedRotation.h"
 #include "Envelope.h"
 #include "Failure.h"
 #include "JsonEndpoint.h"
+#include "OpsbankManagement.h"
 #include "StubContext.h"
 
 namespace webstub {
 
 namespace {
 
-std::string textOf(const rapidjson::Value& object, const char* name) {
-    if (!object.IsObject()) return {};
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
-}
-
-// A short management file that names what it was made from.
-std::string managementFile(const rapidjson::Value& rotationFile, std::size_t index, std::size_t count,
-                           const std::optional<std::string>& contour, const std::optional<std::string>& years) {
-    const rapidjson::Value* rotation = rotationFile.IsObject() && rotationFile.HasMember("rotation")
-                                           ? &rotationFile["rotation"]
-                                           : &rotationFile;
-    std::string out = "98.4\n#\n# Management converted by trovwebstub, a stand-in of the conversion service\n";
-    out += "# rotation " + std::to_string(index) + " of " + std::to_string(count) + ": " + textOf(*rotation, "name") +
-           "\n";
-    if (contour) out += "# contour: " + *contour + (years ? " (years " + *years + ")" : "") + "\n";
-    const auto managements = rotation->IsObject() ? rotation->FindMember("managements") : rotation->MemberEnd();
-    if (!rotation->IsObject() || managements == rotation->MemberEnd() || !managements->value.IsArray()) return out;
-    for (const auto& m : managements->value.GetArray()) {
-        out += "# management: " + textOf(m, "name") + "\n";
-        if (!m.IsObject() || !m.HasMember("events") || !m["events"].IsArray()) continue;
-        for (const auto& e : m["events"].GetArray()) {
-            out += "#   " + textOf(e, "date") + " " + (e.IsObject() && e.HasMember("operation") ? textOf(e["operation"], "name") : "");
-            if (e.IsObject() && e.HasMember("crop")) out += " / " + textOf(e["crop"], "name");
-            out += "\n";
-        }
-    }
-    return out;
-}
-
+// The runner project of an OPSBANK run names the converted rotations "%d_FLDOP.rot", from 1.
 std::string resultName(const std::string& mode, std::size_t index) {
-    const std::string name = "rotation" + std::to_string(index) + ".man";
+    const std::string name = std::to_string(index) + "_FLDOP.rot";
     if (mode == "dotdot") return "../" + name;
     if (mode == "slash") return "sub/" + name;
     return name;
@@ -60,15 +35,26 @@ std::string convert(const RequestEnvelope& request, const std::string& mode, con
                     ResultStore& results) {
     const rapidjson::Value* files = rotationFiles(request);
     if (!files) return refusal("no opsbank rotationFiles array");
-    const auto contour = request.text("contour");
-    const auto years = request.text("contour_years");
+    ConversionContext context;
+    context.contour = request.text("contour");
+    context.contourYears = request.text("contour_years");
+    const auto rotations = files->GetArray();
+    context.count = rotations.Size();
+    // Every rotation is read before any file is made: one that cannot be converted fails the request.
+    std::vector<OpsbankManagement> managements;
+    for (const auto& rotation : rotations) {
+        std::string error;
+        auto management = readOpsbankManagement(rotation, error);
+        if (!management) return refusal(error);
+        managements.push_back(std::move(*management));
+    }
     rapidjson::Document doc;
     auto& alloc = doc.GetAllocator();
     rapidjson::Value result(rapidjson::kArrayType);
-    const auto rotations = files->GetArray();
-    for (rapidjson::SizeType i = 0; i < rotations.Size(); ++i) {
-        const bool last = i + 1 == rotations.Size();
-        const auto id = results.add(managementFile(rotations[i], i + 1, rotations.Size(), contour, years));
+    for (std::size_t i = 0; i < managements.size(); ++i) {
+        const bool last = i + 1 == managements.size();
+        context.index = i + 1;
+        const auto id = results.add(convertedRotation(managements[i], context));
         std::string url = base + "/results/" + std::to_string(last && mode == "file404" ? 0 : id);
         if (last && mode == "filedrop") url += "?fail=drop";
         rapidjson::Value entry(rapidjson::kObjectType);

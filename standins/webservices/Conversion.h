@@ -1,6 +1,7 @@
 #pragma once
-// The management conversion: JSON rotations in, one model management file per
-// rotation out, each served under "/results/<number>".
+// The management conversion: JSON rotations in, one runnable rotation file
+// "<n>_FLDOP.rot" per rotation out (ConvertedRotation.h), each served under
+// "/results/<number>".
 
 namespace httplib {
 class Server;

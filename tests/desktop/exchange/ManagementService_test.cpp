@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "desktop/exchange/ManagementService.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/OpsbankRotation.h"
+#include "engine/inputs/Rotation.h"
+#include "engine/inputs/RotationEvent.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 #include "support/WebStub.h"
@@ -116,7 +119,7 @@ protected:
 TEST_F(ManagementConversion, WritesEveryResultFileIntoTheFolderInPlaceOfTheOldOnes) {
     WebStub stub;
     useUrlTable(stub.urlTable());
-    writeText(runs / "rotation1.man", "stale\n");
+    writeText(runs / "1_FLDOP.rot", "stale\n");
     trov::RecordingReporter rec;
     ASSERT_TRUE(convert());
     EXPECT_TRUE(rec.empty());
@@ -129,12 +132,93 @@ TEST_F(ManagementConversion, WritesEveryResultFileIntoTheFolderInPlaceOfTheOldOn
     EXPECT_EQ(parsed(requests[0].body), parsed(ManagementService::buildRequest(twoRotations(), "rows 0.5 m", "1,2")));
     EXPECT_EQ(downloads(stub), 2);
 
-    EXPECT_EQ(namesIn(runs), (std::vector<std::string>{"rotation1.man", "rotation2.man"}));
-    const std::string first = readText(runs / "rotation1.man");
-    EXPECT_EQ(first.rfind("98.4\n", 0), 0u);
-    EXPECT_NE(first.find("# rotation 1 of 2: FLDOP\n# contour: rows 0.5 m (years 1,2)\n"), std::string::npos);
-    EXPECT_NE(first.find("#   0001-04-15 Chisel plow\n"), std::string::npos);
-    EXPECT_NE(readText(runs / "rotation2.man").find("# management: Soybean after corn\n"), std::string::npos);
+    // The names the runner project gives the converted rotations, one per section.
+    EXPECT_EQ(namesIn(runs), (std::vector<std::string>{"1_FLDOP.rot", "2_FLDOP.rot"}));
+    const std::string first = readText(runs / "1_FLDOP.rot");
+    EXPECT_NE(first.find("Contour: rows 0.5 m (years 1,2)\n"), std::string::npos);
+    EXPECT_NE(readText(runs / "2_FLDOP.rot").find("Name = Soybean after corn\n"), std::string::npos);
+
+    // The same request gives the same files.
+    ASSERT_TRUE(convert());
+    EXPECT_EQ(readText(runs / "1_FLDOP.rot"), first);
+}
+
+// The record keys of a block of a rotation file: its records' first lines.
+std::vector<std::string> blockKeys(const std::string& text, const std::string& keyword) {
+    std::vector<std::string> keys;
+    std::size_t at = text.find("\n" + keyword + " {\n");
+    if (at == std::string::npos) return keys;
+    at += keyword.size() + 4;
+    for (bool recordStarts = true; at < text.size() && text[at] != '}';) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (recordStarts && !line.empty()) keys.push_back(line.substr(0, line.find(' ')));
+        recordStarts = line.empty();
+        at = end + 1;
+    }
+    return keys;
+}
+
+TEST_F(ManagementConversion, TheRotationFilesHoldTheEventsAndTheRecordsTheyName) {
+    WebStub stub;
+    useUrlTable(stub.urlTable());
+    ASSERT_TRUE(convert());
+    const fs::path file = runs / "1_FLDOP.rot";
+    const std::string text = readText(file);
+
+    // The engine's rotation reader takes it: dates from the events, OPSBANK names become records.
+    trov::RecordingReporter rec;
+    const rotation rot(file.string());
+    EXPECT_TRUE(rec.empty());
+    ASSERT_TRUE(rot.isFileFound());
+    EXPECT_EQ(rot.getName(), "Corn after soybean, \"mulch\" till");
+    EXPECT_TRUE(rot.isCropland());
+    const struct {
+        const char* type;
+        int month, day, year;
+        const char* reference;
+    } expected[] = {{"Tillage", 4, 15, 1, "OpCropDef.CHISEL_PLOW"},
+                    {"Tillage", 5, 1, 1, "OpCropDef.PLANTER_DOUBLE_DISK_OPEN"},
+                    {"Plant-Annual", 5, 1, 1, "CropDef.CORN_GRAIN"},
+                    {"Residue-Addition", 5, 1, 1, "ResidueDef.CORN_STALKS"},
+                    {"Tillage", 10, 20, 1, "OpCropDef.HARVEST_KILLING_CROP"},
+                    {"Harvest-Annual", 10, 20, 1, "CropDef.CORN_GRAIN"}};
+    ASSERT_EQ(rot.countEvents(), static_cast<int>(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const rotationEvent& e = *rot.events()[i];
+        const auto& x = expected[i];
+        EXPECT_EQ(kCropEventNames.at(static_cast<std::size_t>(e.getType())), x.type) << i;
+        EXPECT_EQ(std::tuple(e.getMonth(), e.getDay(), e.getYear()), std::tuple(x.month, x.day, x.year)) << i;
+        EXPECT_EQ(e.getReferenceDatabaseName() + "." + e.getRecordKey().value_or(""), x.reference) << i;
+    }
+    EXPECT_FLOAT_EQ(rot.events()[0]->getFloat(0), 0.15f);  // a primary tillage's depth
+    EXPECT_EQ(rot.events()[0]->getInt(0), 1);
+    EXPECT_FLOAT_EQ(rot.events()[2]->getFloat(0), 0.762f);  // corn rows
+    EXPECT_EQ(rot.getInitialConditions().getRecordKey().value_or(""), "INI_CORN_GRAIN");
+
+    // Every record named is embedded once, in the block of its kind; the corn
+    // carries its yield (150 bu/ac) as the calibration target in kg/m2.
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(blockKeys(text, "CropDB"), (Keys{"CORN_GRAIN", "CORN_STALKS"}));
+    EXPECT_EQ(blockKeys(text, "OperationsDB"), (Keys{"CHISEL_PLOW", "PLANTER_DOUBLE_DISK_OPEN", "HARVEST_KILLING_CROP"}));
+    EXPECT_EQ(blockKeys(text, "ResidueDB"), Keys{"CORN_STALKS"});
+    EXPECT_EQ(blockKeys(text, "InitialConditionsDB"), Keys{"INI_CORN_GRAIN"});
+    EXPECT_NE(text.find("\nCORN_GRAIN 0 1 0.941515 0\nCorn, grain\n"), std::string::npos);
+    EXPECT_NE(text.find("\nCORN_STALKS 0 0 0 0\nCorn stalks\n"), std::string::npos);
+}
+
+TEST_F(ManagementConversion, ARotationThatCannotBeConvertedFailsTheRequest) {
+    WebStub stub;
+    useUrlTable(stub.urlTable());
+    for (const char* rotations :
+         {R"({"rotation":{"name":"FLDOP","managements":[{"name":"x","events":[{"date":"spring"}]}]}})",
+          R"({"rotation":{"name":"FLDOP","managements":[{"name":"x","events":[{"date":"0001-02-30"}]}]}})",
+          R"({"rotation":{"name":"FLDOP"}})"}) {
+        trov::RecordingReporter rec;
+        EXPECT_FALSE(ManagementService().convertRotation(rotations, "", runs.string(), "")) << rotations;
+        EXPECT_TRUE(rec.empty());
+        EXPECT_TRUE(namesIn(runs).empty()) << rotations;
+    }
 }
 
 TEST_F(ManagementConversion, EveryBadAnswerFailsWithoutWritingAnythingAnywhere) {
@@ -164,12 +248,12 @@ TEST_F(ManagementConversion, AFailedDownloadFailsAndLeavesNoOldFileOfThatName) {
     WebStub stub;
     for (const char* mode : {"file404", "filedrop"}) {
         useUrlTable(stub.urlTable(std::string("fail=") + mode));
-        writeText(runs / "rotation1.man", "stale\n");
-        writeText(runs / "rotation2.man", "stale\n");
+        writeText(runs / "1_FLDOP.rot", "stale\n");
+        writeText(runs / "2_FLDOP.rot", "stale\n");
         trov::RecordingReporter rec;
         EXPECT_FALSE(convert()) << mode;
-        EXPECT_FALSE(fs::exists(runs / "rotation2.man")) << mode;
-        EXPECT_NE(readText(runs / "rotation1.man"), "stale\n") << mode;
+        EXPECT_FALSE(fs::exists(runs / "2_FLDOP.rot")) << mode;
+        EXPECT_NE(readText(runs / "1_FLDOP.rot"), "stale\n") << mode;
         if (std::string(mode) == "file404")
             EXPECT_TRUE(rec.hasError("2", "Error HTTPGetFile") && rec.entries().size() == 1);
         else
@@ -181,7 +265,7 @@ TEST_F(ManagementConversion, ASlowAnswerIsWaitedFor) {
     WebStub stub({"--delay-ms", "100"});
     useUrlTable(stub.urlTable("fail=slow"));
     EXPECT_TRUE(convert());
-    EXPECT_TRUE(fs::exists(runs / "rotation2.man"));
+    EXPECT_TRUE(fs::exists(runs / "2_FLDOP.rot"));
 }
 
 TEST_F(ManagementConversion, NoServiceAddressSendsNothing) {

@@ -1,10 +1,10 @@
 // The run of a project of OPSBANK managements: the conversion through the
-// management web service (its stand-in), the calibration run and the normal
-// run through the real runhost, in both ways of showing the model.
+// management web service (its stand-in), whose rotation files the calibration
+// run and the normal run through the real runhost take, in both ways of
+// showing the model.
 
 #include <gtest/gtest.h>
 
-#include "runner/RunnerTestSupport.h"
 #include "support/WebStub.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 
@@ -21,13 +21,6 @@ protected:
         HillslopeRunTest::SetUp();
         fs::copy_file(TROV_FIXTURES_DIR "/mgt/corn_two_managements.mgt", install + "/data/managements/" + kMgt);
         gConfiguration->setCalYears(2);
-        // The converted rotations the runner project names; the stand-in service
-        // answers with management files of its own names, so they are laid down here.
-        const std::string rotation =
-            testing_support::readText(install + "/data/managements/corn-soybean-contour.rot");
-        for (const char* name : {"1_FLDOP.rot", "2_FLDOP.rot"})
-            testing_support::writeText(install + "/runs/" + name,
-                                       runner_test::rotationWithRecords(rotation, runner_test::everyKind));
     }
 
     // The service's address in the URL table the session reads.
@@ -46,6 +39,23 @@ protected:
         return view;
     }
 
+    std::string readRuns(const std::string& name) const { return testing_support::readText(install + "/runs/" + name); }
+
+    static void expectResults(CHollinView* view) {
+        EXPECT_TRUE(view->resultsValid());
+        EXPECT_TRUE(outputButtonsEnabled(view));
+        EXPECT_GT(view->getProject()->summaryValue(0, true), 0.0f);
+    }
+    // Each crop's line of the calibration results says it was calibrated in the last run.
+    void expectCalibrated(std::initializer_list<std::string> crops) const {
+        const std::string results = readRuns("calibrationResults.txt");
+        for (const std::string& crop : crops) {
+            const std::size_t at = results.find(crop + "\t");
+            const std::size_t end = results.find('\n', at);
+            EXPECT_TRUE(at != std::string::npos && results.substr(0, end).ends_with(" Yes")) << crop << "\n" << results;
+        }
+    }
+
     static int conversions(const WebStub& stub) {
         int n = 0;
         for (const auto& r : stub.requests()) n += r.method == "POST";
@@ -60,7 +70,6 @@ TEST_F(HillslopeOpsbankRun, ConvertsCalibratesAndRunsThroughTheRunner) {
     useService(stub);
     CHollinView* view = openOpsbankProject();
     ASSERT_TRUE(view);
-    project& p = *view->getProject();
     reporter.answerYesNo(true);  // the web service may be used
     const RunWatch watch = run(view);
 
@@ -80,9 +89,27 @@ TEST_F(HillslopeOpsbankRun, ConvertsCalibratesAndRunsThroughTheRunner) {
     EXPECT_EQ(calibrateFlag(watch.batches[0]), "1");
     EXPECT_EQ(calibrateFlag(watch.batches[1]), "0");
     EXPECT_EQ(watch.statuses.front(), "Year 1 of 2");
-    EXPECT_TRUE(view->resultsValid());
-    EXPECT_TRUE(outputButtonsEnabled(view));
-    EXPECT_GT(p.summaryValue(0, true), 0.0f);
+    expectResults(view);
+
+    // The runner ran the service's rotations, one per section, and calibrated their crop.
+    for (const char* name : {"1_FLDOP.rot", "2_FLDOP.rot"})
+        EXPECT_NE(readRuns(name).find("trovwebstub"), std::string::npos) << name;
+    EXPECT_NE(readRuns("2_FLDOP.rot").find("Name = Corn after soybean, \"mulch\" till\n"), std::string::npos);
+    expectCalibrated({"Corn, grain"});
+}
+
+TEST_F(HillslopeOpsbankRun, TheSampleOpsbankProjectRuns) {
+    WebStub stub;
+    useService(stub);
+    CHollinView* view = openSample("opsbank/opsbank-corn-soybean");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->getProject()->usesMgtFiles());
+    reporter.answerYesNo(true);
+    const RunWatch watch = run(view);
+    EXPECT_EQ(reporter.entries().size(), 1u) << reporter.entries().back().text;
+    ASSERT_EQ(watch.windows, 2);
+    expectResults(view);
+    expectCalibrated({"Corn, grain", "Soybeans"});
 }
 
 TEST_F(HillslopeOpsbankRun, WithoutCalibrationYearsOnlyTheRunItselfGoes) {
