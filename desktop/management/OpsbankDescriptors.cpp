@@ -90,7 +90,7 @@ DescriptorTable cropDescriptorTable() {
         {"spriod", "Period over which senescence occurs|days|NONE"},
         {"tgtyield", "Default Target Yield||NONE"},
         {"tmpmin", "Critical freezing temperature for a perennial crop|degrees F|C2F"},
-        {"hyldflag", "Crop yield specification||NONE"},
+        {"hyldflag", "How the crop yield is given||NONE"},
         {"aeolatags", "||HIDE"},
         {"iplant", "||HIDE"},
         {"name", "||HIDE"},
