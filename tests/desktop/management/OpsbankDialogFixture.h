@@ -60,12 +60,7 @@ protected:
     }
 
     // With TROV_GRAB_DIR set, saves the window there as a PNG, to look at.
-    static void grab(QWidget& w, const std::string& name) {
-        const char* dir = std::getenv("TROV_GRAB_DIR");
-        if (!dir) return;
-        w.show();
-        w.grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
-    }
+    static void grab(QWidget& w, const std::string& name) { desktop_testing::grabToDir(w, name); }
 
     testing_support::TempDir tmp_;
     trov::RecordingReporter rec_;
