@@ -115,6 +115,8 @@ int runHillslopeModelVisible(project& p, QWidget* owner, int calibrate) {
         return !console.stopAsked();
     };
     const auto end = runner.wait(options);
+    // The model's last lines arrive after the last look.
+    console.takeNewOutput();
     console.hide();
     return end == trov::qt::BatchRunner::End::Cancelled ? 1 : 0;
 }

@@ -37,17 +37,21 @@ inline bool isRunWindow(const QObject* w) {
     return qobject_cast<const CProgressDlg*>(w) || qobject_cast<const ModelConsoleWindow*>(w);
 }
 
-// Tells of every run window as it is shown.
+// Tells of every run window as it is shown and as it goes away.
 class ShowWatcher : public QObject {
 public:
-    explicit ShowWatcher(std::function<void(QWidget&)> shown) : shown_(std::move(shown)) {}
+    ShowWatcher(std::function<void(QWidget&)> shown, std::function<void(QWidget&)> hidden)
+        : shown_(std::move(shown)), hidden_(std::move(hidden)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && isRunWindow(watched)) shown_(*static_cast<QWidget*>(watched));
+        if (!isRunWindow(watched)) return false;
+        if (event->type() == QEvent::Show) shown_(*static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::Hide) hidden_(*static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
     std::function<void(QWidget&)> shown_;
+    std::function<void(QWidget&)> hidden_;
 };
 
 class HillslopeRunTest : public HillslopeViewTest {
@@ -86,12 +90,25 @@ protected:
             const QString status = progress.statusLine()->text();
             if (watch.statuses.isEmpty() || watch.statuses.back() != status) watch.statuses << status;
         };
-        ShowWatcher shows([&](QWidget& w) {
-            ++watch.windows;
-            watch.captions << w.windowTitle();
-            watch.batches << QString::fromStdString(testing_support::readText(install + "/runs/trovbat.bat"));
-            if (auto* progress = qobject_cast<CProgressDlg*>(&w)) noteStatus(*progress);
-        });
+        const auto noteConsole = [&watch](QWidget& w) {
+            if (auto* console = qobject_cast<ModelConsoleWindow*>(&w)) {
+                const QString text = console->text()->toPlainText();
+                if (!text.isEmpty()) watch.console = text;
+            }
+        };
+        // A fast run can end between two timer ticks: its last texts are
+        // taken as its window goes away as well.
+        ShowWatcher shows(
+            [&](QWidget& w) {
+                ++watch.windows;
+                watch.captions << w.windowTitle();
+                watch.batches << QString::fromStdString(testing_support::readText(install + "/runs/trovbat.bat"));
+                if (auto* progress = qobject_cast<CProgressDlg*>(&w)) noteStatus(*progress);
+            },
+            [&](QWidget& w) {
+                if (auto* progress = qobject_cast<CProgressDlg*>(&w)) noteStatus(*progress);
+                noteConsole(w);
+            });
         QApplication::instance()->installEventFilter(&shows);
         bool acted = false;
         QTimer timer;
@@ -100,7 +117,7 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (!isRunWindow(w) || !w->isVisible()) continue;
                 if (auto* progress = qobject_cast<CProgressDlg*>(w)) noteStatus(*progress);
-                if (auto* console = qobject_cast<ModelConsoleWindow*>(w)) watch.console = console->text()->toPlainText();
+                noteConsole(*w);
                 if (atFirstSight && !acted) {
                     acted = true;
                     atFirstSight(*w);
