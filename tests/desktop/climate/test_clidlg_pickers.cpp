@@ -68,8 +68,7 @@ protected:
         return [path](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             ASSERT_TRUE(dialog);
-            dialog->selectFile(QString::fromStdString(path.string()));
-            ModalDriver::accept(dialog);
+            qt_testing::chooseInFileDialog(dialog, QString::fromStdString(path.string()));
         };
     }
     // Points at a place of a sample map (north, west, south, east in degrees) and clicks it.

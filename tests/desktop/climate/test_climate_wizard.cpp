@@ -48,8 +48,7 @@ ModalDriver::Handler chooseFile(const fs::path& path) {
     return [path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(path.string()));
-        QMetaObject::invokeMethod(dialog, "accept");
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(path.string()));
     };
 }
 

@@ -36,8 +36,7 @@ ModalDriver::Handler pickFile(const std::string& path) {
     return [path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) return ModalDriver::reject(w);
-        dialog->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(path));
     };
 }
 

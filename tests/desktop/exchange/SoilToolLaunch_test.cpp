@@ -163,8 +163,7 @@ TEST_F(SoilToolTest, MoreSoilsFromADatabaseRunsTheLibraryAndShowsWhatItWrote) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) return ModalDriver::reject(w);
         EXPECT_EQ(dialog->windowTitle(), "Select a GLEBA GEOPED Soil Database File:");
-        dialog->selectFile(QString::fromStdString(database));
-        static_cast<QDialog*>(dialog)->accept();
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(database));
     });
     window.moreSoilsButton()->click();
     EXPECT_EQ(driver.handled(), 2);

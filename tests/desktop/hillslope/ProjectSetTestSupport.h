@@ -77,8 +77,7 @@ protected:
         driver.then([path](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             ASSERT_TRUE(dialog);
-            dialog->selectFile(path);
-            qt_testing::ModalDriver::accept(dialog);
+            qt_testing::chooseInFileDialog(dialog, path);
         });
     }
 

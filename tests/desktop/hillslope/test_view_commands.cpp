@@ -67,8 +67,7 @@ TEST_F(ViewCommandsTest, NewOpensTheTemplateAndOpenOpensTheChosenProject) {
     driver.then([this](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(dialog);
-        dialog->selectFile(QString::fromStdString(projectPath("default.prj")));
-        static_cast<QDialog*>(dialog)->accept();
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(projectPath("default.prj")));
     });
     view->onCommand(cmd::FileOpen);
     const std::string projects = gDirectories.getProjectsDir();
@@ -160,8 +159,7 @@ TEST_F(ViewCommandsTest, WebPagesOpenTheirUrlsAndABreakpointCheckRefusesOtherFil
     driver.then([climate](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(dialog);
-        dialog->selectFile(QString::fromStdString(climate));
-        static_cast<QDialog*>(dialog)->accept();
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(climate));
     });
     view->onCommand(cmd::BreakpointCheck);
     EXPECT_TRUE(fs::exists(climate));

@@ -356,8 +356,7 @@ TEST_F(RotationEditorTest, SaveAsRotationFileWritesTheSelectionAndEmptiesTheCopy
     driver.then([target](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(target));
-        static_cast<QDialog*>(dialog)->accept();
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(target));
     });
     d.runCommand(rotation_menu::SaveAsRotationFile);
     EXPECT_TRUE(rotationCopyBuffer().empty());

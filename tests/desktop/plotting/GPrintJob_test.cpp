@@ -138,8 +138,7 @@ TEST_F(GPrintJobTest, PrintToFileAsksForTheFile) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        dialog->selectFile(pdf("chosen.pdf"));
-        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
+        qt_testing::chooseInFileDialog(dialog, pdf("chosen.pdf"));  // the file dialog's own accept
     });
     BodyJob job(writeHello);
     EXPECT_EQ(job.print(), GPrintJob::Printed);

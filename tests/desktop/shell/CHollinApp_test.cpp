@@ -49,8 +49,7 @@ ModalDriver::Handler chooseFolder(const std::string& folder) {
             return;
         }
         dialog->setDirectory(QString::fromStdString(folder));
-        dialog->selectFile(QString::fromStdString(folder));
-        static_cast<QDialog*>(dialog)->accept();
+        qt_testing::chooseInFileDialog(dialog, QString::fromStdString(folder));
     };
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -53,6 +54,15 @@ inline void keyClicks(QWidget* widget, const QString& text) {
         const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
         keyClick(widget, key, QString(c));
     }
+}
+
+// Chooses the path in an open file dialog and accepts it. A dialog whose name
+// field has the focus ignores selectFile (it would overwrite the user's typing),
+// and whether it has the focus yet depends on timing: the focus goes first.
+inline void chooseInFileDialog(QFileDialog* dialog, const QString& path) {
+    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 // A fixture base that makes the application before any widget member is built.

@@ -102,8 +102,7 @@ TEST_F(CPedexDlgTest, BrowseFillsTheSourceFolder) {
         auto* chooser = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(chooser);
         chooser->setDirectory(QString::fromStdString(scratch.root().string()));
-        chooser->selectFile(QString::fromStdString(scratch.root().string()));
-        static_cast<QDialog*>(chooser)->accept();
+        qt_testing::chooseInFileDialog(chooser, QString::fromStdString(scratch.root().string()));
     });
     auto buttons = dlg.findChildren<QPushButton*>();
     const auto browse = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == "&Browse"; });
