@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -145,9 +146,9 @@ void CCalDlg4::accept() {
         return;
     }
     year = *typed;
-    const auto selected = grid_->selectedItems();
-    if (selected.size() == 1 && selected.front()->row() >= 1) {
-        day = selected.front()->text().toInt();
+    const QModelIndexList selected = grid_->selectionModel()->selectedIndexes();
+    if (selected.size() == 1 && selected.front().row() >= 1) {
+        day = grid_->getItemText(selected.front().row(), selected.front().column()).toInt();
         month = monthBox_->currentIndex() + 1;
     }
     clampDay();

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace trov::qt {
 
 namespace {
@@ -62,7 +64,7 @@ protected:
             if (background.isValid()) option->backgroundBrush = background;
         }
         if (!grid_->cell(index.row(), index.column())) {
-            option->text = grid_->defaultText(index.row(), index.column());
+            option->text = grid_->unmadeText(index.row(), index.column());
             if (!option->text.isEmpty()) option->features |= QStyleOptionViewItem::HasDisplay;
         }
         const CellStyle* style = grid_->styleOf(index.row(), index.column());
@@ -88,7 +90,25 @@ GridCtrl::GridCtrl(QWidget* parent) : QTableWidget(parent) {
         if (item->type() != kMadeType) asProgram(filling_, [&] { applyFlags(*item, item->row(), item->column()); });
         emit cellEdited(item->row(), item->column());
     });
+    QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { keptRowsInserted(first, last); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { keptRowsRemoved(first, last); });
+    connect(m, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) { keptColumnsChanged(first, last - first + 1); });
+    connect(m, &QAbstractItemModel::columnsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { keptColumnsChanged(first, first - last - 1); });
+    // Clearing the table's contents clears the kept texts with them.
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        kept_.clear();
+        keptRows_ = keptColumns_ = 0;
+    });
+    connect(m, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { makeKeptCells(); });
 }
+
+// The table clears its model after this grid's own members are gone.
+GridCtrl::~GridCtrl() { model()->disconnect(this); }
 
 void GridCtrl::setColumnStyle(int column, const CellStyle& style) {
     if (column < 0) return;
@@ -102,9 +122,93 @@ QTableWidgetItem* GridCtrl::item(int row, int column) const {
     return const_cast<GridCtrl*>(this)->madeCell(row, column);
 }
 
-void GridCtrl::setRowCount(int rows) { QTableWidget::setRowCount(rows); }
+void GridCtrl::setRowCount(int rows) {
+    QTableWidget::setRowCount(rows);
+    fitKept();
+}
 
-void GridCtrl::setColumnCount(int columns) { QTableWidget::setColumnCount(columns); }
+void GridCtrl::setColumnCount(int columns) {
+    QTableWidget::setColumnCount(columns);
+    fitKept();
+}
+
+const QString* GridCtrl::keptText(int row, int column) const {
+    fitKept();
+    if (kept_.empty()) return nullptr;
+    const QString& text = kept_[static_cast<size_t>(row) * static_cast<size_t>(keptColumns_) + static_cast<size_t>(column)];
+    return text.isNull() ? nullptr : &text;
+}
+
+void GridCtrl::keepText(int row, int column, const QString& text) {
+    fitKept();
+    if (kept_.empty()) {
+        if (text.isEmpty()) return;
+        keptRows_ = rowCount();
+        keptColumns_ = columnCount();
+        kept_.resize(static_cast<size_t>(keptRows_) * static_cast<size_t>(keptColumns_));
+    }
+    // An empty text is kept as none: the cell shows its column's.
+    QString& slot = kept_[static_cast<size_t>(row) * static_cast<size_t>(keptColumns_) + static_cast<size_t>(column)];
+    slot = text.isEmpty() ? QString() : text;
+}
+
+void GridCtrl::keptRowsInserted(int first, int last) {
+    if (kept_.empty()) return;
+    const int count = last - first + 1;
+    if (keptRows_ + count != rowCount() || first > keptRows_) return fitKept();
+    const auto width = static_cast<std::ptrdiff_t>(keptColumns_);
+    kept_.insert(kept_.begin() + first * width, static_cast<size_t>(count * width), QString());
+    keptRows_ += count;
+}
+
+void GridCtrl::keptRowsRemoved(int first, int last) {
+    if (kept_.empty()) return;
+    const int count = last - first + 1;
+    if (keptRows_ - count != rowCount() || last >= keptRows_) return fitKept();
+    const auto width = static_cast<std::ptrdiff_t>(keptColumns_);
+    kept_.erase(kept_.begin() + first * width, kept_.begin() + (last + 1) * width);
+    keptRows_ -= count;
+}
+
+void GridCtrl::keptColumnsChanged(int first, int count) {
+    if (kept_.empty()) return;
+    if (keptColumns_ + count != columnCount()) return fitKept();
+    // Columns before the change stay, those after it move by count, removed ones go.
+    const int columns = keptColumns_ + count;
+    std::vector<QString> moved(static_cast<size_t>(keptRows_) * static_cast<size_t>(columns));
+    for (int r = 0; r < keptRows_; ++r)
+        for (int c = 0; c < keptColumns_; ++c) {
+            const int to = c < first ? c : c + count;
+            if (count < 0 && c >= first && c < first - count) continue;
+            moved[static_cast<size_t>(r * columns + to)] = std::move(kept_[static_cast<size_t>(r * keptColumns_ + c)]);
+        }
+    kept_ = std::move(moved);
+    keptColumns_ = columns;
+}
+
+void GridCtrl::fitKept() const {
+    if (kept_.empty() || (keptRows_ == rowCount() && keptColumns_ == columnCount())) return;
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (columns == keptColumns_) {
+        kept_.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    } else {
+        std::vector<QString> fitted(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+        for (int r = 0; r < std::min(rows, keptRows_); ++r)
+            for (int c = 0; c < std::min(columns, keptColumns_); ++c)
+                fitted[static_cast<size_t>(r * columns + c)] = std::move(kept_[static_cast<size_t>(r * keptColumns_ + c)]);
+        kept_ = std::move(fitted);
+    }
+    keptRows_ = rows;
+    keptColumns_ = columns;
+}
+
+void GridCtrl::makeKeptCells() {
+    fitKept();
+    for (int r = 0; r < keptRows_ && !kept_.empty(); ++r)
+        for (int c = 0; c < keptColumns_; ++c)
+            if (keptText(r, c) && !QTableWidget::item(r, c)) makeCell(r, c, nullptr);
+}
 
 void GridCtrl::setFixedRowCount(int rows) {
     fixedRows_ = rows;
@@ -163,7 +267,11 @@ QTableWidgetItem* GridCtrl::makeCell(int row, int column, const QString* text) {
     // Filled before it joins the table, so the view hears of it once. The cell
     // keeps only what differs from its column's style.
     auto* it = new QTableWidgetItem(kMadeType);
-    const QString shown = text ? *text : defaultText(row, column);
+    QString shown = text ? *text : defaultText(row, column);
+    if (!text) {
+        if (const QString* own = keptText(row, column)) shown = *own;
+    }
+    if (!kept_.empty()) keepText(row, column, {});
     if (!shown.isEmpty()) it->setText(shown);
     const CellStyle* style = styleOf(row, column);
     it->setFlags(flagsFor(row, column, false, style && style->readOnly));
@@ -192,6 +300,11 @@ QString GridCtrl::defaultText(int row, int column) const {
     return style && style->rowNumbers ? QString::number(row) : QString();
 }
 
+QString GridCtrl::unmadeText(int row, int column) const {
+    const QString* own = keptText(row, column);
+    return own ? *own : defaultText(row, column);
+}
+
 bool GridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (opens && index.isValid() && !cell(index.row(), index.column())) {
@@ -203,15 +316,22 @@ bool GridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 
 bool GridCtrl::setItemText(int row, int column, const QString& text) {
     if (!inGrid(row, column)) return false;
-    if (QTableWidgetItem* it = QTableWidget::item(row, column)) asProgram(filling_, [&] { it->setText(text); });
-    else makeCell(row, column, &text);
+    if (QTableWidgetItem* it = QTableWidget::item(row, column)) {
+        asProgram(filling_, [&] { it->setText(text); });
+    } else if (defaultText(row, column).isEmpty()) {
+        // A text alone needs no cell: the grid keeps it and the delegate shows it.
+        keepText(row, column, text);
+        viewport()->update();
+    } else {
+        makeCell(row, column, &text);
+    }
     return true;
 }
 
 QString GridCtrl::getItemText(int row, int column) const {
     if (!inGrid(row, column)) return {};
     QTableWidgetItem* it = QTableWidget::item(row, column);
-    return it ? it->text() : defaultText(row, column);
+    return it ? it->text() : unmadeText(row, column);
 }
 
 void GridCtrl::setEditable(bool editable) {

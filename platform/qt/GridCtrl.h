@@ -2,9 +2,11 @@
 // The editable grid of the editors and tables: a table whose first rows and
 // columns can be fixed (shaded, not editable, counted in the cell indexes as the
 // old grid did), with cell texts, read-only cells, check-box and drop-down cells,
-// and cell colours. A cell is made only when it is first set or asked for by
-// item(): until then it reads as an empty, unchecked cell of its column's style
-// (by default editable and uncoloured), so large grids cost only what they hold.
+// and cell colours. A cell is made only when it is asked for by item(), edited,
+// or given more than a text: until then it reads as an unchecked cell of its
+// column's style (by default editable and uncoloured) showing the text it was
+// given, which the grid keeps in a plain table of its own. Large grids cost
+// only what they hold.
 
 #include <QColor>
 #include <QIcon>
@@ -19,6 +21,7 @@ class GridCtrl : public QTableWidget {
     Q_OBJECT
 public:
     explicit GridCtrl(QWidget* parent = nullptr);
+    ~GridCtrl() override;
 
     // How the cells of a column below the fixed rows start, before any is set one by one.
     struct CellStyle {
@@ -90,17 +93,35 @@ private:
     // The background and text a cell shows without its own.
     QColor defaultBackground(int row, int column) const;
     QString defaultText(int row, int column) const;
+    // What a cell not made yet shows: its kept text, else its default.
+    QString unmadeText(int row, int column) const;
     // The cell's own read-only mark, else its column's.
     bool readOnlyMark(const QTableWidgetItem& item, int row, int column) const;
     Qt::ItemFlags flagsFor(int row, int column, bool check, bool readOnly) const;
     void applyFlags(QTableWidgetItem& item, int row, int column);
     void applyFlagsToMadeCells();
 
+    // The texts of cells not made yet, row by row over keptRows_ x keptColumns_;
+    // empty until a text is first kept.
+    const QString* keptText(int row, int column) const;
+    void keepText(int row, int column, const QString& text);
+    // Follows rows and columns the table gained or lost; fitKept() also mends a
+    // shape changed while the model's signals were blocked, at the ends.
+    void keptRowsInserted(int first, int last);
+    void keptRowsRemoved(int first, int last);
+    void keptColumnsChanged(int first, int count);
+    void fitKept() const;
+    // Turns every kept text into a cell, before the table moves its cells about.
+    void makeKeptCells();
+
     int fixedRows_ = 0;
     int fixedColumns_ = 0;
     bool editable_ = true;
     bool filling_ = false;
     std::vector<CellStyle> columnStyles_;
+    mutable std::vector<QString> kept_;
+    mutable int keptRows_ = 0;
+    mutable int keptColumns_ = 0;
 };
 
 }  // namespace trov::qt

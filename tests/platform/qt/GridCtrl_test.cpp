@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 
 #include "platform/qt/QtTestSupport.h"
 
@@ -150,4 +153,71 @@ TEST_F(GridCtrlTest, EditingACellNotYetMadeFollowsItsStyle) {
     grid.model()->setData(grid.model()->index(2, 2), "typed");
     EXPECT_TRUE(grid.isItemReadOnly(2, 2));
     EXPECT_FALSE(grid.QTableWidget::item(2, 2)->flags() & Qt::ItemIsEditable);
+}
+
+// Texts alone are kept by the grid without cells; they go with their rows and
+// columns as the table changes shape, and a cell made later starts with them.
+TEST_F(GridCtrlTest, KeptTextsFollowTheTablesShape) {
+    const auto texts = [&] {
+        QStringList all;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid.columnCount(); ++c) row << grid.getItemText(r, c);
+            all << row.join(',');
+        }
+        return all.join('|');
+    };
+    for (int r = 1; r < 4; ++r) grid.setItemText(r, 1, QString("r%1").arg(r));
+    grid.setItemText(2, 2, "x");
+    EXPECT_EQ(grid.QTableWidget::item(2, 2), nullptr);
+    EXPECT_EQ(texts(), ",,|,r1,|,r2,x|,r3,");
+
+    grid.insertRow(2);
+    EXPECT_EQ(texts(), ",,|,r1,|,,|,r2,x|,r3,");
+    grid.removeRow(1);
+    EXPECT_EQ(texts(), ",,|,,|,r2,x|,r3,");
+    grid.insertColumn(1);
+    EXPECT_EQ(texts(), ",,,|,,,|,,r2,x|,,r3,");
+    grid.removeColumn(2);
+    EXPECT_EQ(texts(), ",,|,,|,,x|,,");
+
+    // Rows dropped at the end come back empty, signalled or not.
+    grid.setRowCount(3);
+    grid.setRowCount(4);
+    EXPECT_EQ(texts(), ",,|,,|,,x|,,");
+    grid.setItemText(3, 2, "y");
+    {
+        const QSignalBlocker quiet(grid.model());
+        grid.setRowCount(3);
+    }
+    grid.setRowCount(4);
+    EXPECT_EQ(grid.getItemText(3, 2), "");
+
+    // A cell made from a kept text shows it, and the grid keeps it no more.
+    ASSERT_NE(grid.item(2, 2), nullptr);
+    EXPECT_EQ(grid.item(2, 2)->text(), "x");
+    grid.item(2, 2)->setText("z");
+    EXPECT_EQ(grid.getItemText(2, 2), "z");
+
+    grid.setItemText(1, 2, "gone");
+    grid.clearContents();
+    EXPECT_EQ(texts(), ",,|,,|,,|,,");
+}
+
+TEST_F(GridCtrlTest, KeptTextsAreShownEditedAndSized) {
+    grid.setColumnStyle(1, GridCtrl::CellStyle{{}, false, {}, {}});
+    const QString wide(60, QChar('W'));
+    grid.setItemText(2, 1, wide);
+    const QModelIndex at = grid.model()->index(2, 1);
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    EXPECT_GT(grid.itemDelegate()->sizeHint(option, at).width(), 200);
+    grid.resizeColumnsToContents();
+    EXPECT_GT(grid.columnWidth(1), 200);
+
+    grid.show();
+    grid.edit(at);
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(at));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), wide);
 }
