@@ -251,11 +251,6 @@ void manEditDlg::refreshRows() {
     ensureGridRows(table_.rowCount() + 2);
     {
         const BulkCellUpdate bulk(*grid_, updating_);
-        // An empty text goes only where the cell shows something, so rows
-        // without a name or comment make no cell for it.
-        const auto put = [this](int r, int c, const QString& text) {
-            if (!text.isEmpty() || !grid_->getItemText(r, c).isEmpty()) grid_->setItemText(r, c, text);
-        };
         // One text per type, name and description, shared by every row that shows it.
         std::map<int, QString> typeTexts;
         std::map<std::string, QString, std::less<>> nameTexts;
@@ -268,14 +263,14 @@ void manEditDlg::refreshRows() {
                 const std::string& text = row.name ? *row.name : std::string();
                 name = nameTexts.emplace(text, QString::fromStdString(text)).first;
             }
-            put(r, NameColumn, name->second);
+            grid_->setItemText(r, NameColumn, name->second);
             auto [type, added] = typeTexts.try_emplace(row.type);
             if (added) type->second = QString::fromStdString(types_.displayName(row.type));
             grid_->setItemText(r, TypeColumn, type->second);
             grid_->setItemText(r, DateColumn, QString::fromStdString(rotation_rows::dateText(row.month, row.day, row.year)));
             auto [comment, described] = comments.try_emplace(rotation_rows::describedValues(row));
             if (described) comment->second = QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_));
-            put(r, CommentsColumn, comment->second);
+            grid_->setItemText(r, CommentsColumn, comment->second);
         }
     }
     timeline_->setRows(*rotation_, table_.used());

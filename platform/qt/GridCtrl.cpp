@@ -149,7 +149,8 @@ void GridCtrl::keepText(int row, int column, const QString& text) {
     }
     // An empty text is kept as none: the cell shows its column's.
     QString& slot = kept_[static_cast<size_t>(row) * static_cast<size_t>(keptColumns_) + static_cast<size_t>(column)];
-    slot = text.isEmpty() ? QString() : text;
+    if (text.isEmpty()) slot.clear();
+    else slot = text;
 }
 
 void GridCtrl::keptRowsInserted(int first, int last) {
@@ -321,7 +322,7 @@ bool GridCtrl::setItemText(int row, int column, const QString& text) {
     } else if (defaultText(row, column).isEmpty()) {
         // A text alone needs no cell: the grid keeps it and the delegate shows it.
         keepText(row, column, text);
-        viewport()->update();
+        if (isVisible()) viewport()->update();
     } else {
         makeCell(row, column, &text);
     }
