@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace testing_support {
 
@@ -39,6 +42,44 @@ std::string readText(const fs::path& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace
+
+int pidInFile(const fs::path& path) {
+    const std::string text = readText(path);
+    if (text.empty() || text.back() != '\n') return 0;
+    try {
+        return std::stoi(text);
+    } catch (const std::logic_error&) {
+        return 0;
+    }
+}
+
+int waitForPidInFile(const fs::path& path) {
+    int pid = 0;
+    waitUntil([&] { return (pid = pidInFile(path)) > 0; });
+    return pid;
+}
+
+bool waitForProcessEnd(int pid) {
+    if (pid <= 0) return false;
+    return waitUntil([pid] {
+        const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+        const auto close = stat.rfind(')');
+        return close == std::string::npos || (close + 2 < stat.size() && stat[close + 2] == 'Z');
+    });
 }
 
 void copySampleInstall(const fs::path& to) {

@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers shared by the tests: a temporary folder, and reading and writing text files.
+// Small helpers shared by the tests: a temporary folder, reading and writing
+// text files, and watching the processes a test's scripts start.
 
 #include <filesystem>
 #include <string>
@@ -27,6 +28,16 @@ private:
 // Writes the text, creating the folders on the way.
 void writeText(const fs::path& path, std::string_view text);
 std::string readText(const fs::path& path);
+
+// The process id a script wrote to the file ("echo $! > file"), once its whole
+// line is there; 0 before. The file is made before the id is written in it.
+int pidInFile(const fs::path& path);
+// Waits, for at most ten seconds, until pidInFile has the id; 0 when it never came.
+int waitForPidInFile(const fs::path& path);
+// Waits, for at most ten seconds, until the process is gone or a zombie that
+// nobody reaped; true when it ended. A killed process takes a moment to go,
+// more on a busy machine.
+bool waitForProcessEnd(int pid);
 
 // Copies the bundled sample installation (as the build laid it out) into a folder.
 void copySampleInstall(const fs::path& to);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -11,18 +10,9 @@
 using namespace std::chrono_literals;
 using testing_support::readText;
 using testing_support::TempDir;
+using testing_support::waitForPidInFile;
+using testing_support::waitForProcessEnd;
 using testing_support::writeText;
-
-namespace {
-
-// True once the process is gone or only a zombie waiting for its reaper.
-bool hasEnded(const std::string& pid) {
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string skipPid, name, state;
-    return !(stat >> skipPid >> name >> state) || state == "Z";
-}
-
-}  // namespace
 
 TEST(ChildProcess, ReadsItsInputFileAndGetsTheArgumentsAsGiven) {
     TempDir tmp;
@@ -57,18 +47,16 @@ TEST(ChildProcess, StartFailuresAreReported) {
 
 TEST(ChildProcess, TheTimeLimitEndsTheWholeGroup) {
     TempDir tmp;
-    const std::string pidFile = (tmp / "pid").string();
+    const auto pidFile = tmp / "pid";
     trov::ChildProcess child;
-    ASSERT_TRUE(child.start("/bin/sh", {"-c", "sleep 30 & echo $! > \"$1\"; wait", "sh", pidFile}, {}));
+    ASSERT_TRUE(child.start("/bin/sh", {"-c", "sleep 30 & echo $! > \"$1\"; wait", "sh", pidFile.string()}, {}));
+    // The limit counts from here: on a busy machine the shell may not have started its child yet.
+    const int grandchild = waitForPidInFile(pidFile);
+    ASSERT_GT(grandchild, 0);
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(child.waitFor(300ms), trov::ChildProcess::End::TimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
-    const std::string grandchild = readText(pidFile);
-    ASSERT_FALSE(grandchild.empty());
-    bool ended = false;
-    for (int i = 0; i < 200 && !(ended = hasEnded(grandchild.substr(0, grandchild.find('\n')))); ++i)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(ended) << "the program's own child survived";
+    EXPECT_TRUE(waitForProcessEnd(grandchild)) << "the program's own child survived";
 }
 
 TEST(ChildProcess, AChildLetGoRunsOnAndIsReapedLater) {

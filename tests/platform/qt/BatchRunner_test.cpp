@@ -1,19 +1,18 @@
 #include "platform/qt/BatchRunner.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <chrono>
-#include <thread>
 
 #include "platform/qt/QtTestSupport.h"
 #include "support/TestSupport.h"
 
 using trov::qt::BatchRunner;
 using testing_support::TempDir;
+using testing_support::pidInFile;
 using testing_support::readText;
+using testing_support::waitForProcessEnd;
 using testing_support::writeText;
 
 namespace {
@@ -22,13 +21,6 @@ BatchRunner::WaitOptions every(int ms) {
     BatchRunner::WaitOptions o;
     o.intervalMs = ms;
     return o;
-}
-
-// A process that has ended may stay a zombie here until someone reaps it.
-bool processAlive(pid_t pid) {
-    const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
-    const auto close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
 }
 
 }  // namespace
@@ -84,13 +76,12 @@ TEST(BatchRunner, CancelEndsTheWholeGroup) {
     ASSERT_TRUE(run.startBatch((dir / "long.bat").string(), dir.str()));
     int polls = 0;
     BatchRunner::WaitOptions o = every(20);
-    o.keepGoing = [&] { return ++polls < 10 || !std::filesystem::exists(dir / "child.txt"); };
+    // The file is there before the id is in it.
+    o.keepGoing = [&] { return ++polls < 10 || pidInFile(dir / "child.txt") == 0; };
     EXPECT_EQ(run.wait(o), BatchRunner::End::Cancelled);
     EXPECT_FALSE(run.isRunning());
     EXPECT_TRUE(run.endedBySignal());
-    const pid_t child = static_cast<pid_t>(std::stoi(readText(dir / "child.txt")));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(processAlive(child));
+    EXPECT_TRUE(waitForProcessEnd(pidInFile(dir / "child.txt")));
 }
 
 TEST(BatchRunner, PollLimitTerminatesAHangingRunAfterThatManyPolls) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ inline std::vector<std::string> zipLibraries() {
 
 class FakeProgress : public pedex::PedexProgress {
 public:
-    int cancelAtCheck = -1;  // the check (from 1) that finds Cancel pressed
+    std::function<bool()> cancelWhen;  // Cancel is found pressed once this holds
     int opened = 0, closed = 0, steps = 0, checks = 0;
     std::vector<int> modes;
 
@@ -43,7 +44,10 @@ public:
     void setPos(int) override {}
     void setDone(int) override {}
     void step() override { ++steps; }
-    bool checkCancel() override { return ++checks == cancelAtCheck; }
+    bool checkCancel() override {
+        ++checks;
+        return cancelWhen && cancelWhen();
+    }
     void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms / 4)); }
     void close() override { ++closed; }
 };

@@ -7,24 +7,13 @@
 
 #include "platform/core/Reporter.h"
 #include "soiltools/pedex/PedexFixture.h"
+#include "support/TestSupport.h"
 
 using namespace pedex_fixture;
 using pedex::PedexModel;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Gone, or a zombie that nobody has reaped yet.
-bool hasEnded(int pid) {
-    for (int i = 0; i < 100; ++i) {
-        const auto stat = trov::readWholeFile("/proc/" + std::to_string(pid) + "/stat");
-        if (!stat) return true;
-        const auto close = stat->rfind(')');
-        if (close != std::string::npos && close + 2 < stat->size() && (*stat)[close + 2] == 'Z') return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
 
 const std::vector<std::string> kIowa{"clarionc", "nicolletc", "tama", "websterr"};
 
@@ -231,15 +220,14 @@ TEST_F(PedexModelTest, CancelEndsTheArchiver) {
     const fs::path pidFile = scratch.root() / "lha.pid";
     writeScript(fakes / "lha", "echo $$ > '" + pidFile.string() + "'\nexec /bin/sleep 30\n");
     const PathSwitch path(fakes);
-    progress.cancelAtCheck = 3;
+    // Cancel is pressed while the archiver runs, however late it started.
+    progress.cancelWhen = [&] { return testing_support::pidInFile(pidFile) > 0; };
     const auto start = std::chrono::steady_clock::now();
     model.chooseState("IA ( Iowa )", progress);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_TRUE(reports.hasError("Warning", "Operation has been canceled!"));
     EXPECT_EQ(model.entries(), std::vector<std::string>{pedex::kCanceled});
-    const auto pid = std::stoi(trov::readWholeFile(pidFile).value_or("0"));
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(hasEnded(pid)) << "the archiver still runs";
+    EXPECT_TRUE(testing_support::waitForProcessEnd(testing_support::pidInFile(pidFile))) << "the archiver still runs";
 }
 
 TEST_F(PedexModelTest, MissingArchiverIsReported) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
         const std::string runs = gDirectories.getRunsDir();
         const std::string batch = runs + "/trovbat.bat";
         if (!p.writeRunBatch(batch, std::nullopt)) return 1;
-        const bool ran = run(batch, runIndex == failingHillslope ? "error" : "", -1) == 0 &&
+        const bool ran = run(batch, runIndex == failingHillslope ? "error" : "") == 0 &&
                          logCompleted(p.runErrFileName(true), "TROV COMPLETED HILLSLOPE SIMULATION");
         std::error_code ec;
         fs::current_path(runs, ec);
@@ -58,22 +59,21 @@ public:
     int runWatershedBatch(ProjectNet& w, int, int runType) override {
         const std::string batch = gDirectories.getRunsDir() + "/trovbat.bat";
         if (!w.writeBatchFile(batch, runType)) return 0;
-        return run(batch, watershedFailure, cancelAfterPolls);
+        return run(batch, watershedFailure, cancelWhen);
     }
 
     int failingHillslope = 0;
     std::string watershedFailure;  // TROV_STANDIN_FAIL of the watershed run
-    int cancelAfterPolls = -1;
+    std::function<bool()> cancelWhen;  // the watershed run is cancelled once this holds
     std::vector<int> hillslopeRuns;
 
 private:
     // 0 after a normal end, 1 when cancelled or failed to end.
-    static int run(const std::string& batch, const std::string& failure, int cancelAfter) {
+    static int run(const std::string& batch, const std::string& failure, const std::function<bool()>& cancelWhen = {}) {
         if (!failure.empty()) setenv("TROV_STANDIN_FAIL", failure.c_str(), 1);
         trov::BatchProcess process;
-        int polls = 0;
         trov::BatchProcess::WaitOptions wait{20, 3000, {}, {}};
-        if (cancelAfter >= 0) wait.keepGoing = [&] { return ++polls <= cancelAfter; };
+        if (cancelWhen) wait.keepGoing = [&] { return !cancelWhen(); };
         const bool started = process.startBatch(batch, gDirectories.getRunsDir());
         unsetenv("TROV_STANDIN_FAIL");
         if (!started) return 1;
@@ -266,16 +266,19 @@ TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
     expectNoResults(net);
     EXPECT_FALSE(fs::exists(net.lossFileName(true)));
 
-    // Cancelled while it runs: judged by its log, which never completed.
+    // Cancelled while it runs: judged by its log, which never completed. Cancel
+    // waits for the model's first year, however late a busy machine starts it;
+    // the log of the run before goes first, so the year is this run's.
     runner.watershedFailure = "slow";
-    runner.cancelAfterPolls = 10;
+    fs::remove(log);
+    runner.cancelWhen = [&log] { return readText(log).find("SIMULATION YEAR =") != std::string::npos; };
     EXPECT_EQ(net.runChannelsOnly(2), 2);
     EXPECT_TRUE(readText(log).find("SIMULATION YEAR =") != std::string::npos);
     expectNoResults(net);
 
     // A whole run whose hillslopes ran: their own results go with the failed run.
     runner.watershedFailure = "error";
-    runner.cancelAfterPolls = -1;
+    runner.cancelWhen = nullptr;
     EXPECT_EQ(net.runTotalWatershed(2), 2);
     EXPECT_EQ(runner.hillslopeRuns.size(), 6u);
     expectNoResults(net);
