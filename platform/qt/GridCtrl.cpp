@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <functional>
 
 namespace trov::qt {
 
@@ -104,7 +105,6 @@ GridCtrl::GridCtrl(QWidget* parent) : QTableWidget(parent) {
         kept_.clear();
         keptRows_ = keptColumns_ = 0;
     });
-    connect(m, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { makeKeptCells(); });
 }
 
 // The table clears its model after this grid's own members are gone.
@@ -135,7 +135,7 @@ void GridCtrl::setColumnCount(int columns) {
 const QString* GridCtrl::keptText(int row, int column) const {
     fitKept();
     if (kept_.empty()) return nullptr;
-    const QString& text = kept_[static_cast<size_t>(row) * static_cast<size_t>(keptColumns_) + static_cast<size_t>(column)];
+    const QString& text = kept_[keptIndex(row, column, keptColumns_)];
     return text.isNull() ? nullptr : &text;
 }
 
@@ -148,7 +148,7 @@ void GridCtrl::keepText(int row, int column, const QString& text) {
         kept_.resize(static_cast<size_t>(keptRows_) * static_cast<size_t>(keptColumns_));
     }
     // An empty text is kept as none: the cell shows its column's.
-    QString& slot = kept_[static_cast<size_t>(row) * static_cast<size_t>(keptColumns_) + static_cast<size_t>(column)];
+    QString& slot = kept_[keptIndex(row, column, keptColumns_)];
     if (text.isEmpty()) slot.clear();
     else slot = text;
 }
@@ -175,16 +175,10 @@ void GridCtrl::keptColumnsChanged(int first, int count) {
     if (kept_.empty()) return;
     if (keptColumns_ + count != columnCount()) return fitKept();
     // Columns before the change stay, those after it move by count, removed ones go.
-    const int columns = keptColumns_ + count;
-    std::vector<QString> moved(static_cast<size_t>(keptRows_) * static_cast<size_t>(columns));
-    for (int r = 0; r < keptRows_; ++r)
-        for (int c = 0; c < keptColumns_; ++c) {
-            const int to = c < first ? c : c + count;
-            if (count < 0 && c >= first && c < first - count) continue;
-            moved[static_cast<size_t>(r * columns + to)] = std::move(kept_[static_cast<size_t>(r * keptColumns_ + c)]);
-        }
-    kept_ = std::move(moved);
-    keptColumns_ = columns;
+    reshapeKept(keptRows_, keptColumns_ + count, [first, count](int c) {
+        if (c < first) return c;
+        return count < 0 && c < first - count ? -1 : c + count;
+    });
 }
 
 void GridCtrl::fitKept() const {
@@ -193,22 +187,21 @@ void GridCtrl::fitKept() const {
     const int columns = columnCount();
     if (columns == keptColumns_) {
         kept_.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
-    } else {
-        std::vector<QString> fitted(static_cast<size_t>(rows) * static_cast<size_t>(columns));
-        for (int r = 0; r < std::min(rows, keptRows_); ++r)
-            for (int c = 0; c < std::min(columns, keptColumns_); ++c)
-                fitted[static_cast<size_t>(r * columns + c)] = std::move(kept_[static_cast<size_t>(r * keptColumns_ + c)]);
-        kept_ = std::move(fitted);
+        keptRows_ = rows;
+        return;
     }
-    keptRows_ = rows;
-    keptColumns_ = columns;
+    reshapeKept(rows, columns, [columns](int c) { return c < columns ? c : -1; });
 }
 
-void GridCtrl::makeKeptCells() {
-    fitKept();
-    for (int r = 0; r < keptRows_ && !kept_.empty(); ++r)
+void GridCtrl::reshapeKept(int rows, int columns, const std::function<int(int)>& columnOf) const {
+    std::vector<QString> reshaped(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    for (int r = 0; r < std::min(rows, keptRows_); ++r)
         for (int c = 0; c < keptColumns_; ++c)
-            if (keptText(r, c) && !QTableWidget::item(r, c)) makeCell(r, c, nullptr);
+            if (const int to = columnOf(c); to >= 0)
+                reshaped[keptIndex(r, to, columns)] = std::move(kept_[keptIndex(r, c, keptColumns_)]);
+    kept_ = std::move(reshaped);
+    keptRows_ = rows;
+    keptColumns_ = columns;
 }
 
 void GridCtrl::setFixedRowCount(int rows) {

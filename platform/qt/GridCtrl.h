@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 namespace trov::qt {
@@ -71,6 +72,11 @@ public:
 
     void autoSizeColumns() { resizeColumnsToContents(); }
 
+    // The table would sort only the cells it has made and leave the kept
+    // texts behind; none of the grids sorts.
+    void sortItems(int column, Qt::SortOrder order = Qt::AscendingOrder) = delete;
+    void setSortingEnabled(bool enable) = delete;
+
 signals:
     // A cell's text or check was changed by the user.
     void cellEdited(int row, int column);
@@ -111,8 +117,12 @@ private:
     void keptRowsRemoved(int first, int last);
     void keptColumnsChanged(int first, int count);
     void fitKept() const;
-    // Turns every kept text into a cell, before the table moves its cells about.
-    void makeKeptCells();
+    // Moves the kept texts into a table of rows x columns; columnOf gives each
+    // kept column's new place, or -1 when it goes. Rows past the new count go.
+    void reshapeKept(int rows, int columns, const std::function<int(int)>& columnOf) const;
+    static size_t keptIndex(int row, int column, int columns) {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+    }
 
     int fixedRows_ = 0;
     int fixedColumns_ = 0;
