@@ -100,8 +100,8 @@ bool PedexModel::moveFromWorkFolder(const std::string& fileName) {
     const fs::path to = fs::path(destination) / fileName;
     std::error_code ec;
     if (fs::equivalent(from, to, ec)) return true;
-    // A file of the destination stays as it was; the new copy stays in the work folder.
-    if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return false;
+    // A file of the destination, in whatever letter case, stays as it was; the new copy stays in the work folder.
+    if (trov::findFileIgnoringCase(to) || !fs::is_regular_file(from, ec)) return false;
     return moveFile(from, to);
 }
 
@@ -158,8 +158,13 @@ bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std
         }
         return true;
     };
+    // The list shows names lower-cased; the archiver is asked for them as the archive spells them.
+    const auto spellings = archiveSpellings(listingFile());
     std::vector<std::string> files;
-    for (const std::string& entry : selection_) files.push_back(entry + ".sol");
+    for (const std::string& entry : selection_) {
+        const auto spelt = spellings.find(entry + ".sol");
+        files.push_back(spelt == spellings.end() ? entry + ".sol" : spelt->second);
+    }
 
     if (allSelected) {
         // Every selected file in one run, then moved one by one.

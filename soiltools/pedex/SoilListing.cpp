@@ -59,6 +59,16 @@ std::optional<std::vector<std::string>> readListing(const std::string& path, Fil
     return entries;
 }
 
+std::map<std::string, std::string> archiveSpellings(const std::string& listingPath) {
+    std::map<std::string, std::string> spellings;
+    trov::LineReader reader(listingPath);
+    for (std::string line; reader.next(line);) {
+        const std::string name = lastWord(line);
+        if (!name.empty()) spellings.emplace(lowerCase(name), name);
+    }
+    return spellings;
+}
+
 std::string listingLinesFromArchiver(std::string_view output) {
     std::istringstream in{std::string(output)};
     std::string line, lines;

@@ -3,6 +3,7 @@
 // archive entry, whose soil files become list entries by the kind chosen
 // (all, cropland "...c.sol", rangeland "...r.sol").
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ std::optional<std::string> parseListingLine(std::string_view line, FileKind kind
 
 // Every entry of the listing file; nothing when it cannot be opened.
 std::optional<std::vector<std::string>> readListing(const std::string& path, FileKind kind);
+
+// The archive's own spelling of each listed name, by its lower-cased form
+// ("clarion01.sol" -> "Clarion01.sol"): entries are shown lower-cased, but the
+// archiver and the file system take the name as the archive spells it.
+std::map<std::string, std::string> archiveSpellings(const std::string& listingPath);
 
 // The archiver's listing (one line per entry, the name last) as listing lines
 // that hold the entry names.

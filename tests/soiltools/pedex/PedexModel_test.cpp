@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/core/Reporter.h"
@@ -99,6 +100,39 @@ TEST_F(PedexModelTest, SelectedLzhFilesAreMovedAndCounted) {
     EXPECT_TRUE(reports.hasError("Warning", "1 of the selected files could not be extracted:\n\ttama.sol"));
     ASSERT_FALSE(reports.entries().empty());
     EXPECT_EQ(reports.entries().back().caption, "Success");
+}
+
+// Archives spell names as their makers did: the list shows them lower-cased, the
+// file is taken and kept under the archive's own spelling.
+TEST_F(PedexModelTest, MixedCaseEntriesAreExtractedUnderTheArchivesSpelling) {
+    const fs::path packed = scratch.root() / "packed";
+    fs::create_directories(packed);
+    trov::writeFileSafely(packed / "Clarion01.sol", "Clarion01\n");
+    trov::writeFileSafely(packed / "Tama.Sol", "Tama\n");
+    // The build's own LZH packer (the archiver here only unpacks).
+    const fs::path packer = fs::path(TROV_INSTALL_DIR).parent_path() / "sample" / "soiltools" / "mklzh";
+    ASSERT_TRUE(fs::is_regular_file(packer)) << packer;
+    const std::string command = "'" + packer.string() + "' '" + (scratch.source() / "usIA.lzh").string() + "' '" +
+                                (packed / "Clarion01.sol").string() + "' '" + (packed / "Tama.Sol").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    model.chooseState("IA ( Iowa )", progress);
+    ASSERT_EQ(model.entries(), (std::vector<std::string>{"clarion01", "tama"}));
+    reports.answerYesNo(false);  // do not exit
+    EXPECT_FALSE(model.extract(rowsOf({"clarion01"}), progress));
+    EXPECT_EQ(trov::readWholeFile(iowa() / "Clarion01.sol"), "Clarion01\n");
+    EXPECT_EQ(model.statusLine, "  1 file extracted successfully");
+    ASSERT_FALSE(reports.entries().empty());
+    EXPECT_EQ(reports.entries().back().caption, "Success");
+
+    // A file already there under another letter case is the same file: it stays.
+    trov::writeFileSafely(iowa() / "tama.sol", "mine\n");
+    reports.clear();
+    model.allSelected = true;
+    EXPECT_FALSE(model.extract(allRows(), progress));
+    EXPECT_EQ(trov::readWholeFile(iowa() / "tama.sol"), "mine\n");
+    EXPECT_FALSE(fs::exists(iowa() / "Tama.Sol"));
+    EXPECT_TRUE(reports.hasError("Warning", "could not be extracted:\n\tClarion01.sol\n\tTama.Sol"));
 }
 
 TEST_F(PedexModelTest, SelectAllExtractsEveryFileInOneRun) {
