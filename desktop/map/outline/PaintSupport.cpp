@@ -5,6 +5,16 @@
 
 namespace outline_paint {
 
+namespace {
+
+// Only pixel surfaces combine bits; a PDF engine claims the modes and paints plainly.
+bool hasRasterOps(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+}  // namespace
+
 bool isPrinting(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
     const QPaintEngine* engine = painter.paintEngine();
@@ -14,8 +24,7 @@ bool isPrinting(const QPainter& painter) {
 void clearRedInside(QPainter& painter, const QPolygon& polygon) {
     painter.save();
     painter.setPen(Qt::NoPen);
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine && engine->hasFeature(QPaintEngine::RasterOpModes)) {
+    if (hasRasterOps(painter)) {
         // (not red) and destination: the red bits go, the others stay.
         painter.setBrush(QColor(255, 0, 0));
         painter.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
@@ -29,8 +38,7 @@ void clearRedInside(QPainter& painter, const QPolygon& polygon) {
 }
 
 bool beginInverting(QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || !engine->hasFeature(QPaintEngine::RasterOpModes)) return false;
+    if (!hasRasterOps(painter)) return false;
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     return true;
 }

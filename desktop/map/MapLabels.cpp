@@ -1,0 +1,46 @@
+// The drawing helpers of MapObject: edit handles and element labels.
+#include <algorithm>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include "desktop/map/MapObject.h"
+#include "desktop/map/MapPens.h"
+
+void MapObject::drawHandle(MapSurface& dc, int x, int y) const {
+    QPainter* p = dc.painter();
+    if (!p) return;
+    const QPen previous = p->pen();
+    p->setPen(mapPen(0));
+    const int h = handleSize / 2;
+    p->drawRect(QRect(QPoint(x - h, y - h), QPoint(x + h, y + h)).adjusted(0, 0, -1, -1));
+    p->setPen(previous);
+}
+
+void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int y) {
+    QPainter* p = dc.painter();
+    if (!p) return;
+    const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QPoint at = dc.toDevice(QPoint(x, y));
+    PainterStateGuard guard(p);
+    dc.useDeviceSpace();
+    if (dc.isPrinting()) {
+        // 150 twips whatever the page's resolution.
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(std::max(1, dc.deviceDpi() * 150 / 1440));
+        font.setBold(true);
+        p->setFont(font);
+        const QFontMetrics metrics(font);
+        const QRect box(at, QSize(metrics.horizontalAdvance(label), metrics.height()));
+        p->fillRect(box, QColor(255, 255, 255));
+        p->setPen(QColor(255, 0, 0));
+        p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
+        return;
+    }
+    const QFontMetrics metrics(p->font());
+    const QRect box(at, QSize(metrics.horizontalAdvance(label) + 4, metrics.height() + 1));
+    p->fillRect(box, QColor(255, 255, 0));
+    p->setPen(QColor(0, 0, 0));
+    p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
+}
