@@ -77,7 +77,8 @@ private:
     bool loadDailyFile();
     void loadEventFile();
     void fillDayList();
-    void fillFromGenerator();
+    // False, after saying why, when the generator gave no values (or was stopped).
+    bool fillFromGenerator();
     void endWithCannotLoad();
 
     std::string eventPath_, dailyPath_, stationParPath_, outputPath_;

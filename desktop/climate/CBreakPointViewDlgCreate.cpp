@@ -7,11 +7,13 @@
 #include "desktop/climate/CBreakPointViewDlg.h"
 #include "desktop/climate/ClimateBatch.h"
 #include "desktop/climate/PluvexAnswers.h"
+#include "desktop/climate/WriteFailureReason.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/BreakpointWriter.h"
 #include "engine/inputs/BreakpointWriterFill.h"
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +62,8 @@ void CBreakPointViewDlg::OnCreateClimateFile() {
                           "TROV requires daily Solar Radiation, Wind Direction, Wind Speed and Dew Point data. \nSince "
                           "some of this data is not present in the input daily input file the missing values will be "
                           "generated from PLUVEX");
-        fillFromGenerator();
+        // Without the generator's values the file would hold zeros in their place.
+        if (!fillFromGenerator()) return;
     }
     breakpoint_writer::WriterInput input;
     input.storm = stormSettings();
@@ -79,20 +82,28 @@ void CBreakPointViewDlg::OnCreateClimateFile() {
     accept();
 }
 
-void CBreakPointViewDlg::fillFromGenerator() {
+bool CBreakPointViewDlg::fillFromGenerator() {
     const std::string folder = gDirectories.climateGeneratorDir();
-    if (!trov::writeFileSafely(trov::joinPath(folder, pluvex_answers::kAnswerFile),
-                               breakpoint_writer::generatorAnswers(days_)))
-        trov::showErrorBox("TROV", "Can't write climate option file.");
+    const std::string answers = trov::joinPath(folder, pluvex_answers::kAnswerFile);
+    if (!trov::writeFileSafely(answers, breakpoint_writer::generatorAnswers(days_)))
+        trov::showErrorBox("TROV", "Can't write climate option file.\n" +
+                                       writeObstacle(answers).value_or(answers + " could not be written."));
     const std::string generated = trov::joinPath(folder, pluvex_answers::kOutputFile);
     std::error_code ec;
     fs::remove(generated, ec);
     // PLUVEX 4.3 from the installed climate-generator folder, run in the data folder.
     const std::string command =
         pluvex_answers::commandLine(ClimateFields{}, gDirectories.getInstallClimateGeneratorDir(), false);
-    if (runClimateBatch(command, false, this) == ClimateRunEnd::Cancelled) {
-        fs::remove(generated, ec);  // what a stopped run wrote is no climate
-        return;
-    }
-    breakpoint_writer::readGeneratedFill(generated, settings_, days_);
+    const ClimateRunEnd end = runClimateBatch(command, false, this);
+    if (end == ClimateRunEnd::Finished && isCompleteClimateFile(generated) &&
+        breakpoint_writer::readGeneratedFill(generated, settings_, days_))
+        return true;
+    // What a stopped or failed run wrote is no climate.
+    fs::remove(generated, ec);
+    if (end == ClimateRunEnd::Cancelled) return false;
+    trov::showErrorBox(kIncomplete,
+                       trov::strprintf("PLUVEX could not generate the missing daily values: it wrote no complete "
+                                       "climate into %s (its messages are in %s).\nNo climate file was created.",
+                                       generated.c_str(), trov::joinPath(folder, "Clierr.txt").c_str()));
+    return false;
 }

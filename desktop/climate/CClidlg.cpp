@@ -22,6 +22,7 @@
 #include "desktop/climate/CliStationCatalog.h"
 #include "desktop/climate/CliStationPicker.h"
 #include "desktop/climate/PluvexAnswers.h"
+#include "desktop/climate/WriteFailureReason.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"
@@ -295,6 +296,9 @@ void CClidlg::selectState(const std::string& stateText) {
 void CClidlg::refillStations() {
     CliStationCatalog::clearCombo(*stationList_);
     catalogue_->fillParStationCombo(stateText_, *stationList_);
+    // A sorted list: the state folder's files and the listed stations in one order.
+    stationList_->model()->sort(0);
+    if (stationList_->count() > 0) stationList_->setCurrentIndex(0);
 }
 
 bool CClidlg::mapUsAvailable() const {
@@ -438,27 +442,61 @@ bool CClidlg::prepareStationFile(const std::string& parFile) {
     const fs::path temp = trov::joinPath(dataFolder, pluvex_answers::kStationFile);
     std::error_code ec;
     if (fs::exists(temp, ec)) trov::makeWritable(temp);
+    // Said with what stands in the way of "temp.par", else with what could not be read.
+    const auto cannotCopy = [&temp](const std::string& from, const std::string& unreadable) {
+        trov::showErrorBox(kProgramCaption,
+                           trov::strprintf("Could not copy the station parameters %s to %s.\n", from.c_str(),
+                                           temp.c_str()) +
+                               writeObstacle(temp.string()).value_or(unreadable));
+        return false;
+    };
     const bool plain = trov::net::isPlainFileName(parFile) && trov::net::isPlainFileName(stateText_);
     const fs::path own = trov::joinPath(trov::joinPath(dataFolder, stateText_), parFile);
-    if (plain && fs::is_regular_file(own, ec)) return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec);
+    if (plain && fs::is_regular_file(own, ec))
+        return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec) ||
+               cannotCopy(own.string(), own.string() + " could not be read.");
     const std::string archive = gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip";
-    if (!trov::findFileIgnoringCase(trov::joinPath(catalogue_->folders().install, archive))) return false;
+    const std::string archivePath = trov::joinPath(catalogue_->folders().install, archive);
+    if (!trov::findFileIgnoringCase(archivePath)) {
+        trov::showErrorBox(kProgramCaption,
+                           trov::strprintf("The station parameter archive %s is missing.", archivePath.c_str()));
+        return false;
+    }
     const trov::qt::WaitCursor wait;
-    return catalogue_->copyParToTemp(".", archive, parFile);
+    return catalogue_->copyParToTemp(".", archive, parFile) ||
+           cannotCopy(parFile + " of " + archivePath, archivePath + " does not hold " + parFile + " or cannot be read.");
 }
 
 void CClidlg::writeAnswers(const std::string& command) {
     const std::string path = trov::joinPath(catalogue_->folders().data, pluvex_answers::kAnswerFile);
     const std::string text = fields_.version5() ? pluvex_answers::version5(fields_, command)
                                                 : pluvex_answers::version43(fields_);
-    if (!trov::writeFileSafely(path, text)) trov::showErrorBox(kProgramCaption, "Can't write climate option file.");
+    if (!trov::writeFileSafely(path, text))
+        trov::showErrorBox(kProgramCaption,
+                           "Can't write climate option file.\n" + writeObstacle(path).value_or(path + " could not be written."));
+}
+
+// Why the generated file cannot become the climate; nothing when it can.
+std::optional<std::string> CClidlg::generatedFileFault(const std::string& generated) const {
+    if (fields_.type == ClimateType::Breakpoint) {
+        if (isCompleteBreakpointFile(generated)) return std::nullopt;
+        return trov::strprintf("The breakpoint import wrote no continuous breakpoint climate into %s.",
+                               generated.c_str());
+    }
+    if (isCompleteClimateFile(generated)) return std::nullopt;
+    return trov::strprintf("PLUVEX wrote no complete climate into %s (its messages are in %s).", generated.c_str(),
+                           trov::joinPath(catalogue_->folders().data, "Clierr.txt").c_str());
 }
 
 bool CClidlg::copyGeneratedFile(const std::string& incomingPath) {
     const std::string generated = trov::joinPath(catalogue_->folders().data, pluvex_answers::kOutputFile);
-    const auto text = isCompleteClimateFile(generated) ? trov::readWholeFile(generated) : std::nullopt;
-    if (!text || !trov::writeFileSafely(climateFilePath_, *text)) {
-        trov::showErrorBox(climateFilePath_, "Could not create climate file");
+    std::optional<std::string> fault = generatedFileFault(generated);
+    const auto text = fault ? std::nullopt : trov::readWholeFile(generated);
+    if (!fault && !text) fault = trov::strprintf("%s could not be read.", generated.c_str());
+    if (!fault && !trov::writeFileSafely(climateFilePath_, *text))
+        fault = writeObstacle(climateFilePath_).value_or("The file could not be written (the disk may be full).");
+    if (fault) {
+        trov::showErrorBox(climateFilePath_, "Could not create climate file\n" + *fault);
         return false;
     }
     if (qobject_cast<QMainWindow*>(parent_)) {

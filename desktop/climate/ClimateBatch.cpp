@@ -6,6 +6,7 @@
 #include "desktop/common/ProgressBatchRun.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/inputs/BreakpointClimate.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/BatchRunner.h"
@@ -66,4 +67,9 @@ bool isCompleteClimateFile(const std::string& path) {
     }
     if (mode == 2) return days >= 1;
     return mode == 1 && years >= 1 && days >= years * 365;
+}
+
+bool isCompleteBreakpointFile(const std::string& path) {
+    const breakpointClimate check(path);
+    return check.isOpen() && check.isContinuous() && check.getDayCount() >= 1;
 }

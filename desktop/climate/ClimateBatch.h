@@ -15,3 +15,8 @@ ClimateRunEnd runClimateBatch(const std::string& command, bool showConsole, QWid
 // True when the file holds a whole climate: its header and the days of every
 // simulated year (one day for a storm).
 bool isCompleteClimateFile(const std::string& path);
+
+// True when the file is a continuous breakpoint climate holding at least one
+// day, by the engine's breakpoint check (which reports faults in its report):
+// a breakpoint import may cover any number of days.
+bool isCompleteBreakpointFile(const std::string& path);

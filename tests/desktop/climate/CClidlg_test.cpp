@@ -137,7 +137,50 @@ TEST_F(CClidlgTest, FailedGenerationKeepsTheDialogOpenAndTheOldPath) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.climateFilePath(), header.getFilePath());
     EXPECT_TRUE(rec.hasError(target, "Could not create climate file"));
+    // The box says why: no climate from PLUVEX, and where its messages are.
+    EXPECT_TRUE(rec.hasError(target, "PLUVEX wrote no complete climate into " + (box.pluvex() / "tmpout.cli").string()));
+    EXPECT_TRUE(rec.hasError(target, (box.pluvex() / "Clierr.txt").string()));
     EXPECT_FALSE(fs::exists(target));
+}
+
+// The stations of the state folder and of the station list appear in one sorted list.
+TEST_F(CClidlgTest, StationListIsSorted) {
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    std::vector<std::string> shown;
+    for (int i = 0; i < dlg.stationList()->count(); ++i) shown.push_back(dlg.stationList()->itemText(i).toStdString());
+    // The folder's CEDAR KNOLL among the listed stations, which the list file holds out of order.
+    EXPECT_EQ(shown, (std::vector<std::string>{"ASHCOMBE IN", "CEDAR KNOLL IN", "FERNHALL RIDGE IN", "KESTREL HOLLOW IN",
+                                               "WILLOW BEND IN"}));
+    EXPECT_EQ(dlg.stationList()->currentText(), "FERNHALL RIDGE IN");
+    // Each entry keeps its own parameter file.
+    EXPECT_EQ(dlg.stationList()->itemData(0).toString(), "in121030.par");
+    EXPECT_EQ(dlg.stationList()->itemData(1).toString(), "CEDAR KNOLL IN.par");
+    dlg.stationList()->setCurrentIndex(0);
+    rec.answerYesNo(true);
+    ASSERT_TRUE(dlg.generateClimateFile());
+    climate made;
+    made.readHeader(target);
+    EXPECT_EQ(made.getStation(), "ASHCOMBE IN");
+}
+
+// A generator folder that cannot be written (here its parent is a file, which
+// stops root as well) is told, with the place, before anything runs.
+TEST_F(CClidlgTest, UnwritableGeneratorFolderIsTold) {
+    const fs::path blocked = box.root() / "blocked";
+    testing_support::writeText(blocked, "a file where the data folder should be\n");
+    gDirectories.set(box.root().string(), blocked.string(), box.root().string());
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    ASSERT_EQ(dlg.stationList()->currentText(), "FERNHALL RIDGE IN");
+    dlg.show();
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    const std::string temp = (blocked / "data/climates/pluvex/temp.par").string();
+    EXPECT_TRUE(rec.hasError("TROV", "Could not copy the station parameters in120784.par of "));
+    EXPECT_TRUE(rec.hasError("TROV", " to " + temp + "."));
+    EXPECT_TRUE(rec.hasError("TROV", blocked.string() + " is a file, so the folder " +
+                                         (blocked / "data/climates/pluvex").string() + " cannot be there."));
+    EXPECT_FALSE(fs::exists(box.runs() / "clibat.bat"));
+    EXPECT_EQ(dlg.climateFilePath(), header.getFilePath());
 }
 
 TEST_F(CClidlgTest, CancelStopsTheRunAndCopiesNothing) {

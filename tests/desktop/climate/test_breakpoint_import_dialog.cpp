@@ -101,6 +101,26 @@ TEST_F(BreakpointImport, TimeStampSampleIsCompletedByThePluvexOfTheInstallation)
     EXPECT_GT(dlg.days()[180].windVelocity, 0.0f);
 }
 
+// Without the generator's values the file would hold zero wind on every day:
+// a PLUVEX that fails makes no file, and says so.
+TEST_F(BreakpointImport, FailedPluvexFillWritesNoFile) {
+    for (const char* mode : {"nooutput", "crash"}) {
+        SCOPED_TRACE(mode);
+        rec.clear();
+        fs::remove(output());
+        setenv("PLUVEX_STANDIN_FAIL", mode, 1);
+        CBreakPointViewDlg dlg(sample("millbrook_events.txt").string(), sample("millbrook_daily_f.csv").string(),
+                               "temp.par", "tmpout.cli", nullptr);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        click(dlg, 1540);
+        unsetenv("PLUVEX_STANDIN_FAIL");
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(fs::exists(output()));
+        EXPECT_TRUE(rec.hasError("Incomplete Data", "PLUVEX could not generate the missing daily values"));
+        EXPECT_TRUE(rec.hasError("Incomplete Data", (dataGenerator() / "Clierr.txt").string()));
+    }
+}
+
 TEST_F(BreakpointImport, IntervalSampleWithoutWindIsWrittenAsSuch) {
     rec.answerYesNo(true);  // a file without wind data
     CBreakPointViewDlg dlg(sample("millbrook_intervals.csv").string(), sample("millbrook_daily_c.csv").string(),

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWizard>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "desktop/climate/CliStationCatalog.h"
 #include "desktop/climate/IntlMapFrame.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
+#include "engine/inputs/BreakpointClimate.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -82,6 +84,16 @@ protected:
             QMouseEvent e(t, at, f->mapToGlobal(at), b, b, Qt::NoModifier);
             QApplication::sendEvent(f, &e);
         }
+    }
+    // The two files chosen, then the importer's "Create TROV Climate File".
+    static void importBreakpoints(ModalDriver& driver, const fs::path& events, const fs::path& daily) {
+        driver.then(chooseFile(events));
+        driver.then(chooseFile(daily));
+        driver.then([](QWidget* w) {
+            auto* importer = qobject_cast<CBreakPointViewDlg*>(w);
+            ASSERT_TRUE(importer);
+            importer->findChild<QPushButton*>(QStringLiteral("control1540"))->click();
+        });
     }
     static ModalDriver::Handler clickSierraVerde() {
         return [](QWidget* w) {
@@ -319,13 +331,7 @@ TEST_F(ClidlgPickers, BreakpointDataGoesThroughTheImporter) {
     CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
     dlg.typeButton(ClimateType::Breakpoint)->click();
     ModalDriver driver;
-    driver.then(chooseFile(events));
-    driver.then(chooseFile(daily));
-    driver.then([](QWidget* w) {
-        auto* importer = qobject_cast<CBreakPointViewDlg*>(w);
-        ASSERT_TRUE(importer);
-        importer->findChild<QPushButton*>(QStringLiteral("control1540"))->click();
-    });
+    importBreakpoints(driver, events, daily);
     rec.answerYesNo(true);  // use the new file
     ASSERT_TRUE(dlg.generateClimateFile());
     EXPECT_EQ(driver.unexpected(), 0);
@@ -337,6 +343,39 @@ TEST_F(ClidlgPickers, BreakpointDataGoesThroughTheImporter) {
     made.readHeader(target);
     EXPECT_TRUE(made.isDesktopMade());
     EXPECT_EQ(readText(target), readText(box.pluvex() / "tmpout.cli"));
+}
+
+// An import of a few days is a climate of a few days: the breakpoint file is
+// checked as a breakpoint file, not as a year of generated days.
+TEST_F(ClidlgPickers, TenDaysOfBreakpointDataBecomeTheNamedClimateFile) {
+    const fs::path events = box.climates() / "ten_events.txt";
+    const fs::path daily = box.climates() / "ten_daily.csv";
+    const auto sampleEvents = lines(readText(box.climates() / "breakpoint/millbrook_events.txt"));
+    const auto sampleDaily = lines(readText(box.climates() / "breakpoint/millbrook_daily_f.csv"));
+    std::string eventText = sampleEvents.front() + "\n";
+    for (const std::string& l : sampleEvents) {
+        int year = 0, month = 0, day = 0;
+        if (std::sscanf(l.c_str(), "%d %d %d", &year, &month, &day) == 3 && month == 1 && day <= 10) eventText += l + "\n";
+    }
+    std::string dailyText;
+    for (std::size_t i = 0; i <= 10; ++i) dailyText += sampleDaily[i] + "\n";  // the heading and 1 to 10 January
+    writeText(events, eventText);
+    writeText(daily, dailyText);
+
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.typeButton(ClimateType::Breakpoint)->click();
+    ModalDriver driver;
+    importBreakpoints(driver, events, daily);
+    rec.answerYesNo(true);  // use the new file
+    ASSERT_TRUE(dlg.generateClimateFile()) << (rec.errors().empty() ? "" : rec.errors().front().text);
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(dlg.climateFilePath(), target);
+    EXPECT_TRUE(rec.errors().empty());
+    EXPECT_EQ(readText(target), readText(box.pluvex() / "tmpout.cli"));
+    const breakpointClimate made(target);
+    EXPECT_TRUE(made.isContinuous());
+    EXPECT_EQ(made.getDayCount(), 10);
+    EXPECT_GT(made.sumDayTotals(), 0.0f);
 }
 
 TEST_F(ClidlgPickers, BreakpointCancelledAnywhereMakesNothing) {

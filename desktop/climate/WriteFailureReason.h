@@ -1,0 +1,9 @@
+#pragma once
+// Why a file of the climate tools cannot be written, in words for a box: the
+// folder that is missing or is a file, a read-only file, a folder that cannot
+// be written. Nothing when the file system shows no such obstacle.
+
+#include <optional>
+#include <string>
+
+std::optional<std::string> writeObstacle(const std::string& target);
