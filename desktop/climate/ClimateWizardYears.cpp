@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/inputs/ObservedWeatherOutputs.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
@@ -17,9 +18,11 @@ namespace {
 constexpr int kYearsLine = 4;  // line 5, counted from 0
 constexpr int kKeptFields = 5;
 
+// A year beyond those of the daily input counts as none read.
 int yearOfLine(const std::string& line) {
     int month = 0, day = 0, year = 0;
-    return scanFormat(line, "%d %d %d", {&month, &day, &year}) == 3 ? year : -1;
+    if (scanFormat(line, "%d %d %d", {&month, &day, &year}) != 3) return -1;
+    return year >= observed_weather::kEarliestDailyYear && year <= observed_weather::kLatestDailyYear ? year : -1;
 }
 
 // The line up to the end of its fifth blank- or tab-separated field.

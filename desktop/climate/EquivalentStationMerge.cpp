@@ -1,9 +1,9 @@
 #include "desktop/climate/EquivalentStationMerge.h"
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -75,7 +75,8 @@ bool mergeParameters(const MergeFiles& files, const std::function<bool(std::stri
     std::string text = lineAt(*localLines, 0) + "\n";
     text += mergedLocationLine(lineAt(*localLines, 1), lineAt(*stationLines, 1)) + "\n";
     float elevation = 0;
-    std::sscanf(lineAt(*localLines, 2).c_str(), " ELEVATION = %f", &elevation);
+    scanFormat(lineAt(*localLines, 2), " ELEVATION = %f", {&elevation});
+    if (!stationPar::checkElevation(elevation, files.local.string())) return false;
     text += trov::strprintf(" ELEVATION =%5d. TP5 =%5.2f TP6=%5.2f \n", static_cast<int>(elevation),
                             static_cast<double>(station.getTP5()), static_cast<double>(station.getTP6()));
     for (std::size_t i = 3; i < 3 + kMonthlyRows && i < localLines->size(); ++i) text += (*localLines)[i] + "\n";

@@ -57,12 +57,11 @@ std::array<Series, 2> temperatureSeries(const ow::WeatherData& data, bool fill, 
     std::array<Series, 2> out;
     for (std::size_t i = 0; i < data.records.size(); ++i) {
         const ow::DailyRecord& r = data.records[i];
-        const auto m = static_cast<std::size_t>(r.month - 1);
         auto inDataUnits = [](float meanF, bool celsius) {
             return ow::isMissing(meanF) || !celsius ? meanF : ow::celsius(meanF);
         };
-        const float meanTmax = inDataUnits(means.tmax[m], data.tmaxCelsius);
-        const float meanTmin = inDataUnits(means.tmin[m], data.tminCelsius);
+        const float meanTmax = inDataUnits(ow::monthValue(means.tmax, r.month), data.tmaxCelsius);
+        const float meanTmin = inDataUnits(ow::monthValue(means.tmin, r.month), data.tminCelsius);
         auto value = [&](float v, float mean, bool& filled) {
             if (!ow::isMissing(v)) return v;
             filled = fill && !ow::isMissing(mean);

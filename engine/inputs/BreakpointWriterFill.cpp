@@ -8,12 +8,17 @@ namespace breakpoint_writer {
 
 namespace {
 constexpr int kHeaderLines = 15;
+constexpr long long kMostYears = 10000;
 }
 
 std::string generatorAnswers(const ObservedDayTable& days) {
     const int first = days.empty() ? 1 : days.front().year;
     const int last = days.empty() ? 1 : days.back().year;
-    return trov::strprintf("\ntemp.par\nn\n5\n%d\n%d\ntmpout.cli\nn\n", first, last - first + 1);
+    // The years come from the daily file as written: a table whose last year is not
+    // within the calendar's years after its first asks for one year.
+    const long long span = static_cast<long long>(last) - first + 1;
+    const int years = span >= 1 && span <= kMostYears ? static_cast<int>(span) : 1;
+    return trov::strprintf("\ntemp.par\nn\n5\n%d\n%d\ntmpout.cli\nn\n", first, years);
 }
 
 bool readGeneratedFill(const std::string& generatedPath, const observed_break::ObservedBreakSettings& s,

@@ -20,6 +20,15 @@ int lastDayOf(int month, int year) {
     return 31;
 }
 
+// Years an event may carry (two-digit years among them).
+constexpr int kEarliestEventYear = 0;
+constexpr int kLatestEventYear = 9999;
+
+std::optional<EventDate> withinYears(const EventDate& date) {
+    if (date.year < kEarliestEventYear || date.year > kLatestEventYear) return std::nullopt;
+    return date;
+}
+
 }  // namespace
 
 std::optional<EventDate> readEventDate(std::string_view line, const ObservedBreakSettings& s) {
@@ -30,13 +39,13 @@ std::optional<EventDate> readEventDate(std::string_view line, const ObservedBrea
         if (!text) return std::nullopt;
         const DateParts parts = splitDate(*text);
         if (!parts.day || !parts.month || !parts.year) return std::nullopt;
-        return EventDate{*parts.month, *parts.day, *parts.year};
+        return withinYears(EventDate{*parts.month, *parts.day, *parts.year});
     }
     const auto year = wholeColumn(line, c.year, delimiters);
     const auto month = wholeColumn(line, c.month, delimiters);
     const auto day = wholeColumn(line, c.day, delimiters);
     if (!year || !month || !day) return std::nullopt;
-    return EventDate{*month, *day, *year};
+    return withinYears(EventDate{*month, *day, *year});
 }
 
 std::optional<float> readEventAmount(std::string_view line, const ObservedBreakSettings& s) {

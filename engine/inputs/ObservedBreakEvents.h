@@ -18,6 +18,7 @@ struct EventDate {
     int month = 0, day = 0, year = 0;
 };
 
+// Nothing when a part is not a whole number or the year lies outside 0 to 9999.
 std::optional<EventDate> readEventDate(std::string_view line, const ObservedBreakSettings& s);
 // The amount in mm; nothing unless it lies above -100 and below 9000 in the file's unit.
 std::optional<float> readEventAmount(std::string_view line, const ObservedBreakSettings& s);

@@ -11,6 +11,8 @@ namespace observed_break {
 
 namespace {
 
+constexpr int kMinutesOfDay = 24 * 60;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view skipLeadingBlanks(std::string_view text) {
@@ -128,7 +130,7 @@ std::optional<int> readClockTime(std::string_view raw) {
             minute = *readWhole(text.substr(2, 2));
         }
     }
-    if (hour > 24 || hour < 0 || minute < 0) return std::nullopt;
+    if (hour > 24 || hour < 0 || minute < 0 || minute > kMinutesOfDay) return std::nullopt;
     return hour * 60 + minute;
 }
 

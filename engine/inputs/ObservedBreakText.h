@@ -30,8 +30,8 @@ struct DateParts {
 DateParts splitDate(std::string_view text);
 
 // Minutes after midnight of "H:M", "H.M" (one digit after the point counts tens
-// of minutes), "H" (fewer than 4 digits) or "HHMM"; nothing when unreadable or
-// the hour is above 24.
+// of minutes), "H" (fewer than 4 digits) or "HHMM"; nothing when unreadable,
+// the hour is above 24 or the minutes above a day's.
 std::optional<int> readClockTime(std::string_view text);
 
 // Wind velocity classes (m/s) by the first class letter in the text.

@@ -1,7 +1,11 @@
 // The climate generator's daily input from observed records.
 
+#include <optional>
+
+#include "engine/config/session/ConfigurationText.h"
 #include "engine/inputs/ObservedWeatherOutputs.h"
 #include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
 
 namespace observed_weather {
 
@@ -15,11 +19,49 @@ public:
     DailyInput write() {
         const auto& records = data_.records;
         if (records.empty()) return std::move(out_);
+        for (const DailyRecord& r : records)
+            if (r.year < kEarliestDailyYear || r.year > kLatestDailyYear)
+                return refuse(trov::strprintf("The daily data hold a record dated %d/%d/%d: the climate generator "
+                                              "takes years from %d to %d only.",
+                                              r.month, r.day, r.year, kEarliestDailyYear, kLatestDailyYear));
+        writeDays();
+        if (badValue_)
+            return refuse(trov::strprintf("The daily data or the station's monthly means hold the value %g, beyond "
+                                          "what the climate generator's input can hold.",
+                                          static_cast<double>(*badValue_)));
+        if (tooManyYears())
+            return refuse(trov::strprintf("The daily data with the days between their records span more than %d "
+                                          "years: the climate generator takes at most %d years of daily data.",
+                                          kMostDailyInputYears, kMostDailyInputYears));
+        return std::move(out_);
+    }
+
+private:
+    DailyInput refuse(std::string why) {
+        trov::showErrorBox("Daily Climate Data", why);
+        DailyInput refused;
+        refused.refusal = std::move(why);
+        return refused;
+    }
+
+    // Years of lines made, a year again after a jump back counted again.
+    bool tooManyYears() const { return years_ > kMostDailyInputYears; }
+
+    // The whole part of a value read from a file or the station's means; the
+    // first one beyond an int is kept for the refusal.
+    int whole(float value) {
+        const std::optional<int> t = config_text::truncateToInt(value);
+        if (!t && !badValue_) badValue_ = value;
+        return t.value_or(0);
+    }
+
+    void writeDays() {
+        const auto& records = data_.records;
         const DailyRecord& first = records.front();
         for (int d = 1; d < dayOfYear(first.month, first.day, first.year); ++d) missingDay(d, first.year);
         int year = first.year;
         int counter = dayOfYear(first.month, first.day, first.year);
-        for (std::size_t i = 0; i < records.size(); ++i) {
+        for (std::size_t i = 0; i < records.size() && !tooManyYears(); ++i) {
             const DailyRecord& r = records[i];
             if (i > 0 && r.year != year) {
                 // The rest of the earlier year, and any whole years between, get missing lines.
@@ -40,14 +82,16 @@ public:
             counter = day + 1;
         }
         fillGap(counter, daysInYear(year), year);
-        return std::move(out_);
     }
 
-private:
-    float meanTmax(int month) const { return options_.means.tmax[static_cast<std::size_t>(month - 1)]; }
-    float meanTmin(int month) const { return options_.means.tmin[static_cast<std::size_t>(month - 1)]; }
+    float meanTmax(int month) const { return monthValue(options_.means.tmax, month); }
+    float meanTmin(int month) const { return monthValue(options_.means.tmin, month); }
 
     void line(int month, int day, int year, int precip, int tmax, int tmin, bool marked) {
+        if (years_ == 0 || year != lineYear_) {
+            ++years_;
+            lineYear_ = year;
+        }
         if (marked && options_.ignoreMissing) return;
         out_.text += trov::strprintf("%5d%5d%5d%5d%5d%5d%s\n", month, day, year, precip, tmax, tmin,
                                      marked ? "   *" : "");
@@ -57,13 +101,13 @@ private:
         int month = 1, day = 1;
         monthDayOfYear(dayOfYearValue, year, month, day);
         const bool fill = options_.fillTemperatures;
-        line(month, day, year, missingPrecip_, fill ? static_cast<int>(meanTmax(month)) : kMissingInt,
-             fill ? static_cast<int>(meanTmin(month)) : kMissingInt, true);
+        line(month, day, year, missingPrecip_, fill ? whole(meanTmax(month)) : kMissingInt,
+             fill ? whole(meanTmin(month)) : kMissingInt, true);
     }
 
     // Days from..to (inclusive) of the year as missing lines.
     void fillGap(int from, int to, int year) {
-        for (int d = from; d <= to; ++d) {
+        for (int d = from; d <= to && !tooManyYears(); ++d) {
             missingDay(d, year);
             out_.hadGaps = true;
         }
@@ -73,7 +117,7 @@ private:
         bool marked = false;
         int precip = missingPrecip_;
         if (isMissing(r.precip)) marked = true;
-        else precip = static_cast<int>(r.precip / divisorToHundredths(data_.precipUnit));
+        else precip = whole(r.precip / divisorToHundredths(data_.precipUnit));
         auto temperature = [&](float value, bool celsiusValue, float mean, bool& filled) {
             if (!isMissing(value)) return celsiusValue ? fahrenheit(value) : value;
             marked = true;
@@ -84,13 +128,16 @@ private:
         float tmax = temperature(r.tmax, data_.tmaxCelsius, meanTmax(r.month), tmaxFilled);
         float tmin = temperature(r.tmin, data_.tminCelsius, meanTmin(r.month), tminFilled);
         if (repairInversion(tmax, tmin, tmaxFilled, tminFilled, meanTmax(r.month), meanTmin(r.month))) marked = true;
-        line(r.month, r.day, r.year, precip, static_cast<int>(tmax), static_cast<int>(tmin), marked);
+        line(r.month, r.day, r.year, precip, whole(tmax), whole(tmin), marked);
     }
 
     const WeatherData& data_;
     const DailyInputOptions& options_;
     const int missingPrecip_;
     DailyInput out_;
+    int years_ = 0;  // of the lines made, left out or not
+    int lineYear_ = 0;
+    std::optional<float> badValue_;
 };
 
 }  // namespace

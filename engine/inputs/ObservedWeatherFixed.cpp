@@ -34,6 +34,7 @@ float& valueOf(DailyRecord& r, int element) { return element == 0 ? r.precip : e
 struct Seen {
     std::array<bool, 3> flags{};
     bool all() const { return flags[0] && flags[1] && flags[2]; }
+    bool any() const { return flags[0] || flags[1] || flags[2]; }
     void clear() { flags = {}; }
 };
 
@@ -88,7 +89,6 @@ WeatherData readUsStation(const std::filesystem::path& path) {
     if (!in.isOpen()) return data;
     std::size_t offset = 0;
     int blockYear = 0;
-    bool anyBlock = false;
     Seen seen;
     std::string line;
     while (in.next(line)) {
@@ -98,8 +98,12 @@ WeatherData readUsStation(const std::filesystem::path& path) {
         }
         const int element = elementIndex(fields::trimmed(column(line, 12, 4)));
         if (element < 0) continue;
-        blockYear = intOr99(column(line, 8, 4));
-        anyBlock = true;
+        const int year = intOr99(column(line, 8, 4));
+        if (year == kMissingInt) {
+            data.leftOutLines.push_back(in.lineNumber());
+            continue;
+        }
+        blockYear = year;
         const int days = daysInYear(blockYear);
         if (data.records.size() < offset + static_cast<std::size_t>(days))
             data.records.resize(offset + static_cast<std::size_t>(days));
@@ -112,7 +116,8 @@ WeatherData readUsStation(const std::filesystem::path& path) {
         }
         seen.flags[static_cast<std::size_t>(element)] = true;
     }
-    data.records.resize(anyBlock ? offset + static_cast<std::size_t>(daysInYear(blockYear)) : 0);
+    // A block that was complete has moved on already: lines after it add no undated year.
+    data.records.resize(seen.any() ? offset + static_cast<std::size_t>(daysInYear(blockYear)) : offset);
     return data;
 }
 
@@ -139,7 +144,7 @@ WeatherData readGhcn(const std::filesystem::path& path) {
         if (element < 0) continue;
         const int year = intOr99(column(line, 11, 4));
         const int month = intOr99(column(line, 15, 2));
-        if (daysInMonth(month, year) == 0) {
+        if (!isValidDate(month, 1, year)) {
             data.leftOutLines.push_back(in.lineNumber());
             continue;
         }
@@ -156,7 +161,8 @@ WeatherData readGhcn(const std::filesystem::path& path) {
         lastYear = year;
         seen.flags[static_cast<std::size_t>(element)] = true;
     }
-    moveOn();
+    // A month that was complete has moved on already: lines after it add no undated month.
+    if (seen.any()) moveOn();
     return data;
 }
 

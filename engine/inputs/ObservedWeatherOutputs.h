@@ -23,6 +23,11 @@ struct MonthlyMeans {
     MonthlyMeans() { tmax.fill(kMissing), tmin.fill(kMissing); }
 };
 
+// The month's value (month 1 to 12); missing for a record without a month.
+inline float monthValue(const Monthly& values, int month) {
+    return month >= 1 && month <= 12 ? values[static_cast<std::size_t>(month - 1)] : kMissing;
+}
+
 struct DailyInputOptions {
     bool assumeZeroPrecip = true;   // "Assume zero", else "Mark as Missing"
     bool fillTemperatures = true;   // "Use monthly average", else "Mark as Missing"
@@ -33,12 +38,21 @@ struct DailyInputOptions {
 struct DailyInput {
     std::string text;
     bool hadGaps = false;  // days between records were filled
+    // Why no input was made (already reported); empty when it was.
+    std::string refusal;
 };
+
+// Years a record may carry (two-digit years among them), and the most years of
+// days the generator's daily input may hold.
+inline constexpr int kEarliestDailyYear = 0;
+inline constexpr int kLatestDailyYear = 9999;
+inline constexpr int kMostDailyInputYears = 1000;
 
 // The daily input: month, day, year, precipitation in hundredths of an inch, Tmax
 // and Tmin in degrees Fahrenheit ("%5d" each); a line with missing or filled
 // values ends in "   *". Every day from January 1 of the first record's year to
-// the end of the last record's year has a line.
+// the end of the last record's year has a line. A record dated outside the years
+// above, or days beyond the most years, make no text: the refusal is reported.
 DailyInput dailyInputText(const WeatherData& data, const DailyInputOptions& options);
 
 // The repair of a day whose Tmin lies above its Tmax (both present): a filled

@@ -55,6 +55,7 @@ bool stationPar::read() {
             years_ = wholeNumber(years);
     }
     if (nextLine(kLineLimit)) scanFormat(line, " ELEVATION =%f TP5 =%f TP6=%f ", {&elevation_, &tp5_, &tp6_});
+    if (!checkElevation(elevation_, path)) return read_ = false;
     int rows = 0;
     while (rows < kRows && nextLine(kLineLimit)) {
         if (!readRow(line, rows)) {
@@ -71,6 +72,16 @@ bool stationPar::read() {
         return read_ = false;
     }
     return read_;
+}
+
+bool stationPar::checkElevation(float elevation, const std::string& path) {
+    // Readers of the file take the elevation as a whole number of feet or metres.
+    if (elevation >= kLowestElevation && elevation <= kHighestElevation) return true;
+    trov::showErrorBox(trov::strprintf("Error in reading .PAR file %s", path.c_str()),
+                       trov::strprintf("The elevation %g of %s is not from %g to %g feet", static_cast<double>(elevation),
+                                       path.c_str(), static_cast<double>(kLowestElevation),
+                                       static_cast<double>(kHighestElevation)));
+    return false;
 }
 
 void stationPar::reportLongLine(int lineNumber) const {

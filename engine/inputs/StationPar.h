@@ -21,12 +21,17 @@ public:
     static constexpr std::size_t kNameLineLimit = 126;
     static constexpr std::size_t kLineLimit = 253;
     using Row = std::array<float, kMonths>;
+    // The elevations (feet) a file may hold: below the lowest shore, above the highest peak.
+    static constexpr float kLowestElevation = -2000;
+    static constexpr float kHighestElevation = 30000;
 
     explicit stationPar(std::string_view path);
     ~stationPar() = default;
 
-    // True when the whole file was read.
+    // True when the whole file was read and its elevation lies within the bounds above.
     bool read();
+    // True when the elevation lies within the bounds; else reports it as an error of the file.
+    static bool checkElevation(float elevation, const std::string& path);
     // Writes the file (to the new path, which then becomes the object's path);
     // false when it cannot be written.
     bool write(std::optional<std::string_view> newPath = std::nullopt);

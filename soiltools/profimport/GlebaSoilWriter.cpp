@@ -18,8 +18,18 @@ namespace {
 constexpr float kDefaultAlbedo = 0.23f;
 constexpr std::size_t kMaxTextureLength = 98;
 
+// Horizon depths (cm) and rock fragment volumes (%) a survey row may hold.
+constexpr double kDeepestHorizon = 10000;
+constexpr double kMostFragments = 100;
+
 float toSingle(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
-long toInteger(const std::string& text) { return std::lround(std::strtod(text.c_str(), nullptr)); }
+
+// The value rounded to a whole number; nothing when it is not a number from 0 to the most.
+std::optional<long> wholeWithin(const std::string& text, double most) {
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(v) || v < 0 || v > most) return std::nullopt;
+    return std::lround(v);
+}
 
 bool isRestrictingName(const std::string& name, int& kind) {
     if (name.starts_with('R')) {
@@ -79,10 +89,15 @@ float GlebaSoilWriter::readRockFragments(const std::string& horizonKey) {
     if (!rows) return -1;
     long sum = 0;
     for (const SoilRow& row : *rows) {
-        if (const auto value = row["fragvol_r"])
-            sum += toInteger(*value);
-        else
+        if (const auto value = row["fragvol_r"]) {
+            if (const auto volume = wholeWithin(*value, kMostFragments))
+                sum += *volume;
+            else
+                addNote(trov::strprintf("Rock fragment volume %s is not from 0 to 100 (chfrags:fragvol_r), assuming 0",
+                                        value->c_str()));
+        } else {
             addNote("Missing rock fragment in soil record (chfrags:fragvol_r)");
+        }
     }
     return static_cast<float>(sum);
 }
@@ -99,12 +114,17 @@ void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& te
 
 bool GlebaSoilWriter::readLayer(const SoilRow& row, int i) {
     GlebaLayer layer;
-    const auto depth = row["hzdepb_r"];
-    if (!depth)
+    const auto depthText = row["hzdepb_r"];
+    const auto depth = depthText ? wholeWithin(*depthText, kDeepestHorizon) : std::nullopt;
+    if (!depthText)
         trov::showErrorBox("Missing Data",
                            trov::strprintf("No depth for layer %d (chorizon:hzdepb_r), can't create TROV File", i));
+    else if (!depth)
+        trov::showErrorBox("Bad Data", trov::strprintf("The depth %s of layer %d (chorizon:hzdepb_r) is not from 0 "
+                                                       "to 10000 cm, can't create TROV File",
+                                                       depthText->c_str(), i));
     else
-        layer.depth = static_cast<float>(toInteger(*depth) * 10);
+        layer.depth = static_cast<float>(*depth * 10);
 
     struct Column {
         const char* name;

@@ -44,7 +44,7 @@ public:
                              const std::string& mapUnitText) const;
 
     bool readAlbedo(const std::string& componentKey, float& albedo);
-    // The number of layers; 0 when there is none, -1 when a layer has no depth.
+    // The number of layers; 0 when there is none, -1 when a layer has no depth (or one out of range).
     int readHorizons(const std::string& componentKey);
     float readRockFragments(const std::string& horizonKey);
     void readTexture(const std::string& horizonKey, std::string& texture, int layerIndex);
@@ -61,7 +61,7 @@ public:
 
 private:
     std::optional<std::vector<SoilRow>> selectOrReport(const SoilQuery& query);
-    // Reads one horizon row into a new layer; false when it has no depth.
+    // Reads one horizon row into a new layer; false when it has no depth from 0 to 10000 cm.
     bool readLayer(const SoilRow& row, int index);
     // The first layer's values with their presence marks.
     TopLayer topLayer() const;

@@ -146,6 +146,18 @@ TEST(EquivalentStationMerge, LocalStatisticsReplaceTheStationsFirstRows) {
     EXPECT_EQ(row(result, 9), row(us, 9));
     EXPECT_EQ(result.getType(), us.getType());
 
+    // A local elevation beyond any station merges nothing and is reported with its value.
+    fs::copy_file(kUsStation, files.station, fs::copy_options::overwrite_existing);
+    std::string huge = kLocalTop;
+    huge.replace(huge.find("1234.9"), 6, "9e37  ");
+    writeText(files.local, huge);
+    rec.clear();
+    EXPECT_FALSE(es::mergeParameters(files, known, "NZL"));
+    EXPECT_EQ(readText(files.station), readText(kUsStation));
+    EXPECT_TRUE(rec.hasError("Error in reading .PAR file " + files.local.string(),
+                             "The elevation 9e+37 of " + files.local.string() + " is not from -2000 to 30000 feet"));
+    writeText(files.local, kLocalTop);
+
     // A station file that cannot be read merges nothing.
     writeText(files.station, "not a station\n");
     EXPECT_FALSE(es::mergeParameters(files, known, "NZL"));

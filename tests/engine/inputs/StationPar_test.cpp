@@ -204,6 +204,11 @@ TEST(StationPar, BadFilesAreReportedAndLeaveTheReadFlagClear) {
          "Line 6 of " + path},
         {"over-long name line", sampleWithLine(0, lines(sample)[0] + std::string(100, ' ') + "x"), true, rowsCaption,
          "Line 1 of " + path},
+        // Readers take the elevation as a whole number: one beyond any station is refused.
+        {"huge elevation", sampleWithLine(2, " ELEVATION =3e38 TP5 = 1.85 TP6= 3.62 "), false, rowsCaption,
+         "The elevation 3e+38 of " + path + " is not from -2000 to 30000 feet"},
+        {"deep elevation", sampleWithLine(2, " ELEVATION =-2001. TP5 = 1.85 TP6= 3.62 "), false, rowsCaption,
+         "The elevation -2001 of "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,6 +129,34 @@ TEST_F(WriterTest, MissingDepthStopsBeforeAnyFile) {
     EXPECT_FALSE(fs::exists(fileOf("Deep-5")));
 }
 
+TEST_F(WriterTest, DepthsAndFragmentsOutOfRangeAreReportedWithTheirValue) {
+    for (const char* depth : {"1e300", "-20", "nan", "10001"}) {
+        SCOPED_TRACE(depth);
+        reports.clear();
+        db = MemorySoilDatabase{};
+        db.add("component", {{"mukey", "mu1"}, {"cokey", "co8"}, {"compname", "Deep"}, {"comppct_r", "5"},
+                             {"albedodry_r", "0.2"}});
+        addHorizon(db, "co8", {"a", "A", depth, "40", "18", "2", "15", "10"});
+        EXPECT_FALSE(write("Deep-5", "co8"));
+        EXPECT_TRUE(reports.hasError("Bad Data", std::string("The depth ") + depth +
+                                                     " of layer 0 (chorizon:hzdepb_r) is not from 0 to 10000 cm"));
+        EXPECT_FALSE(fs::exists(fileOf("Deep-5")));
+    }
+    // A fragment volume out of range counts as none, with a note naming it.
+    db = MemorySoilDatabase{};
+    db.add("component", {{"mukey", "mu1"}, {"cokey", "co8"}, {"compname", "Stony"}, {"comppct_r", "5"},
+                         {"albedodry_r", "0.2"}});
+    addHorizon(db, "co8", {"a", "A", "10000", "40", "18", "2", "15", "10"});
+    db.add("chfrags", {{"chkey", "a"}, {"fragvol_r", "9e18"}});
+    db.add("chfrags", {{"chkey", "a"}, {"fragvol_r", "7"}});
+    writer.setSingleComponent(false);
+    ASSERT_TRUE(write("Stony-5", "co8"));
+    EXPECT_NE(writer.notes().find("Rock fragment volume 9e18 is not from 0 to 100 (chfrags:fragvol_r), assuming 0"),
+              std::string::npos);
+    EXPECT_NE(readText(fileOf("Stony-5")).find("100000.000     40.000     18.000      2.000     15.000      7.000\n"),
+              std::string::npos);
+}
+
 TEST_F(WriterTest, NoHorizonsIsExplainedOnlyForASingleComponent) {
     EXPECT_FALSE(write("Water-0", "mu3"));
     EXPECT_TRUE(reports.hasError("Water-0", "No horizon information exists for soil."));
