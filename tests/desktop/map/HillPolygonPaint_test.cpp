@@ -103,6 +103,24 @@ TEST(HillPolygonPaint, DragFeedbackPutsBackThePixelsItCovered) {
     EXPECT_EQ(image, before);
 }
 
+TEST(HillPolygonPaint, DragFeedbackOnAZoomedMapKeepsDevicePixels) {
+    QImage image = blank();
+    CHillPolygon p(std::vector<QPoint>{{10, 10}, {10, 60}, {60, 60}, {60, 10}});
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    ASSERT_TRUE(p.selectVertexNear(60, 60));
+    ASSERT_TRUE(p.replaceVertex(60, 60, 100, 60, CHillPolygon::kAllMatches));
+    p.drawVertexDragFeedback(painter, 100, 60);
+    // One-pixel lines between the device points (20,120) - (200,120) - (120,20).
+    EXPECT_EQ(image.pixel(110, 120), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(110, 121), kWhite);
+    EXPECT_EQ(image.pixel(160, 70), qRgb(255, 0, 0));
+    p.setEditMode(CHillPolygon::kEditing);
+    ASSERT_TRUE(p.replaceVertex(100, 60, 60, 60, CHillPolygon::kAllMatches));
+    p.drawVertexDragFeedback(painter, 60, 60);
+    EXPECT_EQ(image.pixel(160, 70), kWhite);
+}
+
 TEST(HillPolygonPaint, AGrabbedVertexIsShownOnlyWhileEditing) {
     QImage image = blank();
     CHillPolygon p(kSquare);

@@ -101,6 +101,14 @@ TEST_F(HillslopeObjectTest, HitTestsUseTheGeometryOfTheLastDrawAtEachZoom) {
         EXPECT_TRUE(fresh.hitTest(device({103, 96}).x(), device({103, 96}).y(), *canvas.surface)) << zoom;
         EXPECT_FALSE(fresh.hitTest(device(inside).x(), device(inside).y(), *canvas.surface)) << zoom;
     }
+    // A surface without a painter gives the geometry alone.
+    HillslopeObject unpainted(&east(), 2.0f);
+    unpainted.select();
+    MapSurface geometry(nullptr, MapTransform(1.0f));
+    unpainted.draw(geometry, HillslopeObject::kSoilSections, 2);
+    EXPECT_TRUE(unpainted.hitTest(inside.x(), inside.y(), geometry));
+    EXPECT_TRUE(unpainted.hitHandle(300, 100, true));
+
     // An outline hit-tests on its own corners, not on the rectangle.
     Canvas canvas(800, 400);
     o.setViewMode(HillslopeObject::kPolygon);
