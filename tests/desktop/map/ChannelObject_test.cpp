@@ -209,6 +209,12 @@ TEST_F(ChannelObjectTest, OnlyTheOutletHasAHeadHandleAndHoverTextsNameTheEnd) {
     EXPECT_EQ(outlet->getHoverText(), "C4's(100, 100)50.000");
     EXPECT_TRUE(outlet->hitHandle(100, 100, false));
     EXPECT_EQ(outlet->getActiveHandle(), QPoint(100, 100));
+    // Handles are device rectangles of the last draw: at zoom 2 the tail of C3 is at (80, 50).
+    auto zoomed = drawn(*w.net.findNetworkNode("C3"), 2.0f);
+    EXPECT_TRUE(zoomed->hitHandle(82, 52, true));
+    EXPECT_EQ(zoomed->getHoverText(), "C3's(40, 25)25.000");
+    EXPECT_FALSE(zoomed->hitHandle(83, 50, true));
+    EXPECT_FALSE(zoomed->hitHandle(40, 25, true));
     // An unselected channel was drawn without handles.
     auto plain = drawn(*w.net.findNetworkNode("C3"), 1.0f, false);
     EXPECT_FALSE(plain->hitHandle(40, 25, true));

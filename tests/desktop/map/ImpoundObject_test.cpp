@@ -103,12 +103,12 @@ TEST_F(ImpoundObjectTest, TheHandleFeedbackIsTheTriangleTurnedAndScaledAboutTheF
     // The tail to (220, 100): twice as long, corners at (220, 40) and (220, 160).
     o->drawHandleDrag(*c.surface, 100, 0);
     EXPECT_EQ(c.at(220, 100), kBlack);
-    EXPECT_EQ(c.at(120, 70), kWhite);
-    EXPECT_EQ(c.at(70, 70), kBlack);  // on the line from the head to (220, 40)
+    EXPECT_EQ(c.at(120, 100), kWhite);  // the old tail
+    EXPECT_EQ(c.at(70, 85), kBlack);    // on the line from the head to (220, 40)
     Canvas moved(260, 200);
     o->drawMoveOutline(*moved.surface, 0, 20);
     EXPECT_EQ(moved.at(120, 120), kBlack);
-    EXPECT_EQ(moved.at(120, 100), kWhite);
+    EXPECT_EQ(moved.at(120, 80), kWhite);
 }
 
 TEST_F(ImpoundObjectTest, HitsLieInTheTriangleOfTheLastDraw) {
