@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <utility>
 
+#include "platform/core/Reporter.h"
+
 namespace trov::qt {
 
 namespace {
@@ -13,8 +15,13 @@ UrlOpener& currentOpener() {
 }  // namespace
 
 bool openWithDesktop(const QUrl& url) {
-    if (const UrlOpener& opener = currentOpener()) return opener(url);
-    return QDesktopServices::openUrl(url);
+    const UrlOpener& opener = currentOpener();
+    if (opener ? opener(url) : QDesktopServices::openUrl(url)) return true;
+    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    const char* what = url.isLocalFile() ? "file" : "page";
+    trov::showErrorBox("Open", "Could not open the " + std::string(what) + "\n" + name.toStdString() +
+                                   "\nNo program to open it is installed on this system.");
+    return false;
 }
 
 bool openFileWithDesktop(const QString& path) { return openWithDesktop(QUrl::fromLocalFile(path)); }

@@ -9,7 +9,8 @@ namespace trov::qt {
 
 using UrlOpener = std::function<bool(const QUrl&)>;
 
-// Opens the URL (a local file path becomes a file URL); false when it could not be handed over.
+// Opens the URL (a local file path becomes a file URL); false when it could not
+// be handed over, after a box naming the file or page (so no caller stays silent).
 bool openWithDesktop(const QUrl& url);
 bool openFileWithDesktop(const QString& path);
 

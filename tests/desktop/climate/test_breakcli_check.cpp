@@ -96,6 +96,17 @@ TEST_F(BreakCliCheckTest, ContinueWithTheTextChoiceOpensTheFileInTheViewer) {
     EXPECT_EQ(driver.unexpected(), 0);
 }
 
+// Where no program opens the file, the user is told which file it was.
+TEST_F(BreakCliCheckTest, NoViewerForTheTextIsTold) {
+    const std::string path = (box.climates() / "millbrook_bp_ia.cli").string();
+    trov::qt::setUrlOpener([](const QUrl&) { return false; });
+    ModalDriver driver;
+    driver.then(ModalDriver::accept);
+    EXPECT_EQ(editOtherClimateFile(nullptr, path, nullptr), std::nullopt);
+    EXPECT_TRUE(rec.hasError("Open", "Could not open the file\n" + path + "\nNo program to open it is installed"));
+    EXPECT_EQ(driver.unexpected(), 0);
+}
+
 TEST_F(BreakCliCheckTest, CancelOpensNothing) {
     ModalDriver driver;
     driver.then(ModalDriver::reject);
