@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "desktop/climate/TempraGenerator.h"
+#include "desktop/climate/WriteFailureReason.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/config/session/Directories.h"
@@ -148,9 +149,12 @@ std::string BreakClimate::climatesPath(const std::string& fileName) const {
 
 bool BreakClimate::copyToClimates(const std::string& fileName) {
     const std::string target = climatesPath(fileName);
-    const auto text = trov::readWholeFile(trov::joinPath(gDirectories.getBreakpointGeneratorDir(), fileName));
+    const std::string generated = trov::joinPath(gDirectories.getBreakpointGeneratorDir(), fileName);
+    const auto text = trov::readWholeFile(generated);
     if (text && trov::writeFileSafely(target, *text)) return true;
-    trov::showErrorBox(target, "Could not create climate file");
+    const std::string reason = !text ? generated + " could not be read."
+                                     : writeObstacle(target).value_or("The file could not be written (the disk may be full).");
+    trov::showErrorBox(target, "Could not create climate file\n" + reason);
     return false;
 }
 

@@ -1,11 +1,10 @@
 // The importer's day list and its charts in gnuplot windows.
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include "desktop/climate/CBreakPointViewDlg.h"
+#include "desktop/climate/ListHeadings.h"
 #include "desktop/climate/ObservedBreakView.h"
 #include "desktop/plotting/GraphWindow.h"
 #include "platform/core/Reporter.h"
@@ -26,9 +25,7 @@ void CBreakPointViewDlg::fillDayList() {
         items << item;
     }
     dayList_->addTopLevelItems(items);
-    // Unit titles are longer than the values; the titles must stay readable.
-    for (int c = 0; c < dayList_->columnCount(); ++c)
-        dayList_->setColumnWidth(c, std::max(dayList_->columnWidth(c), dayList_->header()->sectionSizeHint(c)));
+    fitColumnsToHeadings(*dayList_);
     dayList_->setUpdatesEnabled(true);
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "desktop/climate/CClimPortDlg.h"
+#include "desktop/climate/ListHeadings.h"
 #include "desktop/climate/WeatherImportView.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/StationPar.h"
@@ -115,11 +116,13 @@ void CClimPortDlg::afterLoad() {
                                           r.year));
     }
     // Rows without a calendar date cannot be placed in a month or a year: they are left out.
-    if (!data_.leftOutLines.empty())
+    if (const std::size_t count = data_.leftOutLines.size(); count == 1)
+        trov::showInfoBox("Records left out", trov::strprintf("One line of %s has no valid date and was left out (line %d).",
+                                                              dataFile_.c_str(), data_.leftOutLines.front()));
+    else if (count > 1)
         trov::showInfoBox("Records left out",
                           trov::strprintf("%d lines of %s have no valid date and were left out (the first is line %d).",
-                                          static_cast<int>(data_.leftOutLines.size()), dataFile_.c_str(),
-                                          data_.leftOutLines.front()));
+                                          static_cast<int>(count), dataFile_.c_str(), data_.leftOutLines.front()));
 }
 
 void CClimPortDlg::showRecords() {
@@ -134,6 +137,7 @@ void CClimPortDlg::showRecords() {
         items << new QTreeWidgetItem(QStringList{text(row[0]), text(row[1]), text(row[2]), text(row[3])});
     }
     list_->addTopLevelItems(items);
+    fitColumnsToHeadings(*list_);
     list_->setUpdatesEnabled(true);
 }
 

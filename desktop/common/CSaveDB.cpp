@@ -1,5 +1,6 @@
 #include "desktop/common/CSaveDB.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 
 CSaveDB::CSaveDB(QWidget* parent) : CSaveDB("Create a new database record ", parent) {}
@@ -9,6 +10,12 @@ CSaveDB::CSaveDB(const QString& title, QWidget* parent) : ValueDialog(title, par
     descriptionEdit_ = addLineEdit("Description");
     sourceEdit_ = addLineEdit("Source");
     commentsEdit_ = addLineEdit("Comments");
+    // Names, descriptions and sources run long: each field shows about fifty characters,
+    // and the dialog is wide enough for its title.
+    const QFontMetrics metrics = fontMetrics();
+    for (QLineEdit* edit : {nameEdit_, descriptionEdit_, sourceEdit_, commentsEdit_})
+        edit->setMinimumWidth(metrics.horizontalAdvance(QString(50, QLatin1Char('x'))));
+    setMinimumWidth(metrics.horizontalAdvance(windowTitle()) + 8 * metrics.averageCharWidth());
 }
 
 void CSaveDB::initDialog() {

@@ -209,6 +209,7 @@ TEST_F(BreakClimateTest, FailedRunCopiesNothingAndSaysSo) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.resultPath(), "keep.cli");
     EXPECT_TRUE(rec.hasError(climates("ia1234.cli").string(), "Could not create climate file"));
+    EXPECT_TRUE(rec.hasError(climates("ia1234.cli").string(), (tempra() / "ia1234.cli").string() + " could not be read."));
     EXPECT_FALSE(fs::exists(climates("ia1234.cli")));
     EXPECT_FALSE(fs::exists(tempra() / "ia1234.cli"));
     ASSERT_FALSE(rec.entries().empty());

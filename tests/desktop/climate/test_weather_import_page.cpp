@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +57,10 @@ TEST_P(WeatherSamples, ImportAndBecomeAClimate) {
     QTreeWidget* list = page->recordList();
     EXPECT_EQ(list->topLevelItemCount(), 365);
     EXPECT_EQ(list->headerItem()->text(3), c.precipHeading);
+    // Every heading is readable in full.
+    for (int col = 0; col < list->columnCount(); ++col)
+        EXPECT_GE(list->columnWidth(col), list->header()->sectionSizeHint(col)) << col;
+    if (c.layout == ow::Layout::UsStation) desktop_testing::grabToDir(wizard, "weather-import-us");
     EXPECT_EQ(list->topLevelItem(0)->text(0) + " " + list->topLevelItem(0)->text(1), c.firstRow);
     EXPECT_FLOAT_EQ(page->monthlyMeans().tmax[0], 40.78f);  // temp.par's January
 
@@ -111,7 +116,8 @@ TEST_F(WeatherImportTest, MessagesAfterLoadingAndOnNext) {
     EXPECT_EQ(rec.entries()[1].caption, "Possible Error in Precip Data");
     EXPECT_EQ(rec.entries()[1].text, "The precip value on 3/6/98 appears to be too large (> 1m)");
     EXPECT_EQ(rec.entries()[2].caption, "Records left out");
-    EXPECT_NE(rec.entries()[2].text.find("line 4"), std::string::npos);
+    EXPECT_EQ(rec.entries()[2].text,
+              "One line of " + fixture("late.gds", gds).string() + " has no valid date and was left out (line 4).");
     ASSERT_EQ(page->recordCount(), 2);  // from the first full year on
     EXPECT_EQ(page->recordList()->topLevelItem(0)->text(0), "01-01-1999");
     // The header's place goes to the wizard when it has none yet.
