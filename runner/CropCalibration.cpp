@@ -11,6 +11,7 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "runner/OutputFile.h"
 
 namespace fs = std::filesystem;
 using trov::strprintf;
@@ -113,11 +114,10 @@ bool CropCalibration::readCalibrationYields(int attempt) {
 }
 
 bool CropCalibration::writeFactors(bool best) const {
-    std::ofstream out(inRuns(kFactorFile), std::ios::binary | std::ios::trunc);
+    std::string text;
     for (const CalibrationCrop& c : crops_)
-        out << strprintf("%s %d %f\n", c.name.c_str(), c.number, static_cast<double>(best ? c.bestFactor : c.factor));
-    out.close();
-    return static_cast<bool>(out);
+        text += strprintf("%s %d %f\n", c.name.c_str(), c.number, static_cast<double>(best ? c.bestFactor : c.factor));
+    return writeOutputFile(inRuns(kFactorFile), text);
 }
 
 void CropCalibration::copyInRuns(const std::string& from, const std::string& to) const {
@@ -158,12 +158,18 @@ void CropCalibration::adjustFactor(CalibrationCrop& c, int attempt, float bias) 
 }
 
 bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, const std::function<bool()>& runModel) {
-    std::ofstream log(work_ + "/calibrationAttempts.txt", std::ios::binary | std::ios::trunc);
+    const std::string logPath = work_ + "/calibrationAttempts.txt";
+    std::ofstream log(logPath, std::ios::binary | std::ios::trunc);
     log << "Iter        Name  Num BEINP(original)  Target Yield  TROV Yield  Bias   BEINP(factor)  BEINP(final) "
            "BEINP(nextRunFactor)         Clean Calibrated\n";
+    // The model runs only on factors written, and every attempt is logged.
+    if (!log) {
+        reportUnwrittenOutput(logPath);
+        return false;
+    }
     bool runsCompleted = true;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        writeFactors(false);
+        if (!writeFactors(false)) return false;
         copyInRuns(kFactorFile, strprintf("beinpcalib_%d.txt", attempt));
         // A yield file of an earlier attempt must not pass for this one's.
         std::error_code ec;
@@ -210,9 +216,10 @@ bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, 
         if (!changed) break;
     }
     log.close();
-    writeFactors(true);
+    if (!log) reportUnwrittenOutput(logPath);
+    bool written = static_cast<bool>(log) && writeFactors(true);
     copyInRuns(kFactorFile, "beinpcalib_final.txt");
-    writeResults(tolerance, simulationYears);
+    written = writeResults(tolerance, simulationYears) && written;
 
     bool allSettled = true;
     for (const CalibrationCrop& c : crops_) {
@@ -223,20 +230,21 @@ bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, 
                                                    "its best factor is %f",
                                                    c.name.c_str(), static_cast<double>(c.bestFactor)));
     }
-    return runsCompleted && allSettled;
+    return written && runsCompleted && allSettled;
 }
 
-void CropCalibration::writeResults(float tolerance, int simulationYears) const {
-    std::ofstream out(inRuns("calibrationResults.txt"), std::ios::binary | std::ios::trunc);
-    out << strprintf("Iter         Name  Num\tBEINP(original)Target Yield  TROV Yield      Bias       BEINP(factor)     "
+bool CropCalibration::writeResults(float tolerance, int simulationYears) const {
+    std::string text = strprintf("Iter         Name  Num\tBEINP(original)Target Yield  TROV Yield      Bias       BEINP(factor)     "
                      "Bias(lowest)  BEINP(bestFactor) BEINP(final) Clean Calibrated Tolerance=%f, Years=%d\n",
                      static_cast<double>(tolerance), simulationYears);
     for (const CalibrationCrop& c : crops_) {
-        out << strprintf("%d\t%12s\t%d\t%f\t\t%f\t\t%f\t%f\t\t%f\t\t%f\t\t%f\t\t    %f", c.lastAttempt, c.name.c_str(),
+        text += strprintf("%d\t%12s\t%d\t%f\t\t%f\t\t%f\t%f\t\t%f\t\t%f\t\t%f\t\t    %f", c.lastAttempt, c.name.c_str(),
                          c.number, static_cast<double>(c.baseBeinp), static_cast<double>(c.targetYield),
                          static_cast<double>(c.modelYield), static_cast<double>(c.lastBias),
                          static_cast<double>(c.factor), static_cast<double>(c.bestAbsoluteBias),
-                         static_cast<double>(c.bestFactor), static_cast<double>(c.baseBeinp * c.bestFactor))
-            << yesNo(c.valid, "  Yes", "  No") << yesNo(c.calibrated, " Yes\n", " No\n");
+                         static_cast<double>(c.bestFactor), static_cast<double>(c.baseBeinp * c.bestFactor));
+        text += yesNo(c.valid, "  Yes", "  No");
+        text += yesNo(c.calibrated, " Yes\n", " No\n");
     }
+    return writeOutputFile(inRuns("calibrationResults.txt"), text);
 }

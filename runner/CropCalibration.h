@@ -62,7 +62,9 @@ public:
     // The calibration loop; runModel runs the model once and tells whether it
     // completed. The attempts log goes to the work folder, the factor and yield
     // copies and the results to the runs folder. True when every crop that asks
-    // for calibration reached its target within the tolerance and every run completed.
+    // for calibration reached its target within the tolerance, every run
+    // completed and every file was written (one that was not has been reported;
+    // without the factors no model runs).
     bool calibrateCropYields(float tolerance, int simulationYears, const std::function<bool()>& runModel);
 
 private:
@@ -72,7 +74,7 @@ private:
     void holdAtOne(CalibrationCrop& c, const std::string& why);
     void giveUp(CalibrationCrop& c, const std::string& why);
     void report(CalibrationCrop& c, const std::string& text);
-    void writeResults(float tolerance, int simulationYears) const;
+    bool writeResults(float tolerance, int simulationYears) const;
     std::string inRuns(const std::string& name) const { return runs_ + "/" + name; }
 
     std::string work_;

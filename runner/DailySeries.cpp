@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <set>
 
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
+#include "runner/OutputFile.h"
 
 namespace daily_series {
 
@@ -63,13 +63,6 @@ std::string datedLine(int dayNumber, bool leap, int year, double value) {
     int month = 0, day = 0;
     monthDay(dayNumber, leap, month, day);
     return trov::strprintf("%02d-%02d-%04d %f\n", month, day, year, value);
-}
-
-bool writeFile(const std::string& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
 }
 
 std::string dailyMeans(Series series, int years, int rotationYearCount, double factor) {
@@ -149,11 +142,11 @@ bool writeCropPlotSeries(const std::string& file, std::span<const Series> series
         for (int d : set)
             if (d >= 1 && d <= kCommonDays) text += datedLine(d, false, static_cast<int>(k) + 1, s.mean(k, d));
     }
-    return writeFile(file, text);
+    return writeOutputFile(file, text);
 }
 
 bool writeDailyPlotSeries(const std::string& file, Series series, int years, int rotationYearCount) {
-    return writeFile(file, dailyMeans(series, years, rotationYearCount, 1.0));
+    return writeOutputFile(file, dailyMeans(series, years, rotationYearCount, 1.0));
 }
 
 bool writeDailyValueSeries(const std::string& file, int years, const rotation& r, std::span<const Series> series) {
@@ -171,7 +164,7 @@ bool writeDailySedimentSeries(const std::string& file, Series series, int years,
                               float area) {
     // An element without area has no amount per area to give.
     const double factor = area > 0 ? 3.28084 * 0.453592 * width / area * 4.460544 : 0.0;
-    return writeFile(file, dailyMeans(series, years, rotationYearCount, factor));
+    return writeOutputFile(file, dailyMeans(series, years, rotationYearCount, factor));
 }
 
 bool writeDailySeriesAll(const std::string& file, Series series, int years) {
@@ -179,7 +172,7 @@ bool writeDailySeriesAll(const std::string& file, Series series, int years) {
     std::string text;
     for (int y = 1; y <= years; ++y)
         for (int d = 1; d <= daysInYear(y); ++d) text += datedLine(d, isLeapYear(y), y, reader.at(y, d));
-    return writeFile(file, text);
+    return writeOutputFile(file, text);
 }
 
 bool writeHalfMonthSeries(const std::string& file, Series series, int years, int rotationYearCount) {
@@ -213,7 +206,7 @@ bool writeHalfMonthSeries(const std::string& file, Series series, int years, int
                                     s.largest - mean, mean - s.smallest);
         }
     }
-    return writeFile(file, text);
+    return writeOutputFile(file, text);
 }
 
 bool writeYearlySeries(const std::string& file, Series series, int years) {
@@ -221,7 +214,7 @@ bool writeYearlySeries(const std::string& file, Series series, int years) {
     std::string text;
     for (int y = 1; y <= years; ++y)
         text += trov::strprintf("%-4d %f\n", y, static_cast<double>(totals[static_cast<std::size_t>(y) - 1]));
-    return writeFile(file, text);
+    return writeOutputFile(file, text);
 }
 
 std::vector<float> sumDailyByYear(Series series, int years) {

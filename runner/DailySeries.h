@@ -4,7 +4,8 @@
 // divisible by 4 and 365 otherwise, as the graphics output delivers it. A
 // simulated year y belongs to rotation year ((y - 1) mod R) + 1 of a rotation
 // of R years. Every writer replaces its file; lines of dated values read
-// "%02d-%02d-%04d %f" (month, day, a year, the value).
+// "%02d-%02d-%04d %f" (month, day, a year, the value). A writer returns false
+// when its file could not be written (reported, see OutputFile.h).
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 // The yearly soil loss from the event output: each event's detached mass is its
 // average detachment times the profile width times its detachment length.
 
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/config/text/TextScanner.h"
@@ -9,6 +9,7 @@
 #include "engine/projects/hillslope/OutputText.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
+#include "runner/OutputFile.h"
 #include "runner/PostProcessing.h"
 
 namespace {
@@ -30,16 +31,18 @@ bool readEvent(const std::string& line, Event& e) {
 
 }  // namespace
 
-float writeYearlyEventLossFile(project& p) {
-    std::ofstream out(p.outputDirPrefix(true) + "avgloss_qest_yearly.txt", std::ios::binary | std::ios::trunc);
+std::optional<float> writeYearlyEventLossFile(project& p) {
+    const std::string file = p.outputDirPrefix(true) + "avgloss_qest_yearly.txt";
     output_text::OutputLines lines(p.eventFileName(true), kLineLimit);
-    if (!lines.isOpen()) return 0;
+    // Made even without events.
+    if (!lines.isOpen()) return writeOutputFile(file, "") ? std::optional<float>(0.0f) : std::nullopt;
     const double width = p.profile() ? p.profile()->getWidth() : 0.0;
     const double length = p.getLength();
     // The profile's area in acres; a profile without area has no loss per acre.
     const double acres = length * 3.281 * width * 3.281 / 43560.0;
     const auto tonsPerAcre = [&](double kg) { return acres > 0 ? kg * 2.205 / 2000.0 / acres : 0.0; };
 
+    std::string text;
     std::string line;
     for (int i = 0; i < kHeaderLines; ++i)
         if (!lines.next(line)) break;
@@ -51,10 +54,10 @@ float writeYearlyEventLossFile(project& p) {
         if (year == 0 || e.year != year) {
             if (year != 0) {
                 const double t = tonsPerAcre(yearTotal);
-                out << trov::strprintf("%d %f\n", year, t);
+                text += trov::strprintf("%d %f\n", year, t);
                 total += t;
             }
-            for (int y = year + 1; y < e.year; ++y) out << trov::strprintf("%d 0\n", y);
+            for (int y = year + 1; y < e.year; ++y) text += trov::strprintf("%d 0\n", y);
             year = e.year;
             yearTotal = 0;
         }
@@ -62,9 +65,10 @@ float writeYearlyEventLossFile(project& p) {
     }
     if (year != 0) {
         const double t = tonsPerAcre(yearTotal);
-        out << trov::strprintf("%d %f\n", year, t);
+        text += trov::strprintf("%d %f\n", year, t);
         total += t;
     }
+    if (!writeOutputFile(file, text)) return std::nullopt;
     // Without simulated years there is no yearly average.
     return p.simulationYears() > 0 ? static_cast<float>(total / p.simulationYears()) : 0.0f;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "runner/DailySeries.h"
+#include "runner/OutputFile.h"
 #include "runner/PostProcessing.h"
 
 namespace fs = std::filesystem;
@@ -54,8 +54,11 @@ public:
 
     void writeElement(int k, const rotation& r, float area);
     void writeHillslope(int rotationYearCount);
+    // False once a file could not be written (each such file has been reported).
+    bool allWritten() const { return allWritten_; }
 
 private:
+    void note(bool written) { allWritten_ = written && allWritten_; }
     // "<stem>_<index>.txt" in the output folder.
     std::string file(const char* stem, int index) const {
         return p_.outputDirPrefix(true) + trov::strprintf("%s_%d.txt", stem, index);
@@ -66,19 +69,20 @@ private:
     GraphDataFile& graph_;
     const PlotFileOptions& options_;
     int years_;
+    bool allWritten_ = true;
 };
 
 void PlotWriter::writeElement(int k, const rotation& r, float area) {
     const int i = k - 1;
     const int rotationYearCount = rotationYears(r);
     const auto crop = [&](const char* stem, std::initializer_list<Series> series) {
-        writeCropPlotSeries(file(stem, i), std::vector<Series>(series), years_, r);
+        note(writeCropPlotSeries(file(stem, i), std::vector<Series>(series), years_, r));
     };
     const auto daily = [&](const char* stem, Series series) {
-        writeDailyPlotSeries(file(stem, i), series, years_, rotationYearCount);
+        note(writeDailyPlotSeries(file(stem, i), series, years_, rotationYearCount));
     };
     const auto value = [&](const char* stem, std::initializer_list<Series> series) {
-        writeDailyValueSeries(file(stem, i), years_, r, std::vector<Series>(series));
+        note(writeDailyValueSeries(file(stem, i), years_, r, std::vector<Series>(series)));
     };
 
     const Selection plants(graph_, {22, 20, 17, 18, 23}, k);
@@ -103,8 +107,8 @@ void PlotWriter::writeElement(int k, const rotation& r, float area) {
     crop("standmass_plot", {residue[28]});
     value("residue_mass_above_gnd_daily", {residue[28], residue[29], residue[30], residue[31]});
     crop("resmass_plot", {residue[29], residue[30], residue[31]});
-    writeDailyAdditionSeries(file("resmassadded_daily_plot", i), residue[29], years_, r, residue[30],
-                             residue[31]);
+    note(writeDailyAdditionSeries(file("resmassadded_daily_plot", i), residue[29], years_, r, residue[30],
+                                  residue[31]));
 
     const Selection buried(graph_, {32, 33, 34}, k);
     crop("buriedresmass_plot", {buried[32], buried[33], buried[34]});
@@ -116,10 +120,10 @@ void PlotWriter::writeElement(int k, const rotation& r, float area) {
     const float width = p_.profile() ? p_.profile()->getWidth() : 0.0f;
     const Selection water = options_.soilWaterAndVegetation ? Selection(graph_, {91, 15, 13, 58}, k)
                                                             : Selection(graph_, {91, 15, 13}, k);
-    writeDailySedimentSeries(file("sed_daily_plot", i), water[91], years_, rotationYearCount, width, area);
+    note(writeDailySedimentSeries(file("sed_daily_plot", i), water[91], years_, rotationYearCount, width, area));
     if (options_.soilWaterAndVegetation) {
         daily("soil_water_daily_plot", water[58]);
-        writeDailySeriesAll(file("soil_water_daily_plot_all", i), water[58], years_);
+        note(writeDailySeriesAll(file("soil_water_daily_plot_all", i), water[58], years_));
     }
 
     const Selection balance(graph_, {53, 54, 55, 43}, k);
@@ -132,35 +136,37 @@ void PlotWriter::writeYearlyTable(int i, const Selection& water, const Selection
     const std::vector<std::vector<float>> sums{sumDailyByYear(water[13], years_),   sumDailyByYear(water[15], years_),
                                                sumDailyByYear(balance[53], years_), sumDailyByYear(balance[54], years_),
                                                sumDailyByYear(balance[55], years_), sumDailyByYear(balance[43], years_)};
-    std::ofstream out(file("ofe", i), std::ios::binary | std::ios::trunc);
+    std::string text;
     for (int y = 1; y <= years_; ++y) {
-        out << trov::strprintf("%-4d", y);
-        for (const auto& s : sums) out << trov::strprintf("\t%f", static_cast<double>(s[static_cast<std::size_t>(y) - 1]));
-        out << "\n";
+        text += trov::strprintf("%-4d", y);
+        for (const auto& s : sums) text += trov::strprintf("\t%f", static_cast<double>(s[static_cast<std::size_t>(y) - 1]));
+        text += "\n";
     }
+    note(writeOutputFile(file("ofe", i), text));
 }
 
 void PlotWriter::writeHillslope(int rotationYearCount) {
     const Selection hill(graph_, {2, 1, 8}, 1);
     const std::string folder = p_.outputDirPrefix(true);
-    writeHalfMonthSeries(folder + "avgloss_plot_0.txt", hill[2], years_, rotationYearCount);
-    writeYearlySeries(folder + "avgloss_yearly.txt", hill[2], years_);
-    writeDailyPlotSeries(folder + "avgloss_daily_plot_0.txt", hill[2], years_, rotationYearCount);
-    if (p_.dailyLossPlot() > 0) writeDailySeriesAll(folder + "raw_loss_daily_plot_0.txt", hill[2], years_);
-    writeHalfMonthSeries(folder + "precip_plot_0.txt", hill[1], years_, rotationYearCount);
-    writeYearlySeries(folder + "precip_yearly.txt", hill[1], years_);
-    writeYearlySeries(folder + "sed_yearly.txt", hill[8], years_);
+    note(writeHalfMonthSeries(folder + "avgloss_plot_0.txt", hill[2], years_, rotationYearCount));
+    note(writeYearlySeries(folder + "avgloss_yearly.txt", hill[2], years_));
+    note(writeDailyPlotSeries(folder + "avgloss_daily_plot_0.txt", hill[2], years_, rotationYearCount));
+    if (p_.dailyLossPlot() > 0) note(writeDailySeriesAll(folder + "raw_loss_daily_plot_0.txt", hill[2], years_));
+    note(writeHalfMonthSeries(folder + "precip_plot_0.txt", hill[1], years_, rotationYearCount));
+    note(writeYearlySeries(folder + "precip_yearly.txt", hill[1], years_));
+    note(writeYearlySeries(folder + "sed_yearly.txt", hill[8], years_));
 }
 
 }  // namespace
 
-void writePlotFiles(project& p, const PlotFileOptions& options) {
-    if (p.climateMode() != 1 || !p.wantsGraphOutput() || p.managementSectionCount() == 0) return;
+bool writePlotFiles(project& p, const PlotFileOptions& options) {
+    if (p.climateMode() != 1 || !p.wantsGraphOutput() || p.managementSectionCount() == 0) return true;
     const std::string graphPath = p.graphFileName(true);
     int years = 0;
+    bool written = true;
     {
         GraphDataFile graph(graphPath);
-        if (!graph.isOpen()) return;
+        if (!graph.isOpen()) return true;
         years = graph.years();
         PlotWriter writer(p, graph, options);
         const float width = p.profile() ? p.profile()->getWidth() : 0.0f;
@@ -176,9 +182,12 @@ void writePlotFiles(project& p, const PlotFileOptions& options) {
             rotationYearCount = std::max(rotationYearCount, rotationYears(*section.getRotation()));
         }
         writer.writeHillslope(rotationYearCount);
+        written = writer.allWritten();
     }
-    if (years > kKeptYears && !options.keepGraphFile) {
+    // The graphics output stays while the files made from it are not all there.
+    if (written && years > kKeptYears && !options.keepGraphFile) {
         std::error_code ec;
         if (!fs::remove(graphPath, ec)) std::printf("Error deleting file. %s\n", graphPath.c_str());
     }
+    return written;
 }

@@ -205,16 +205,30 @@ bool RunnerProgram::runAndReport(project& p, const std::string& model) {
         std::printf("Could not run\n");
         return false;
     }
-    if (!writeResultFile(p, run)) {
+    const std::optional<float> yearlyEventLoss = writeYearlyEventLossFile(p);
+    if (!yearlyEventLoss) return outputsNotWritten();
+    if (!writeResultFile(p, run, *yearlyEventLoss)) {
         std::printf("Could not open %s\n", settings_.resultFile.c_str());
         return false;
     }
     if (!settings_.skipsPostProcessing()) {
-        writePlotFiles(p, {settings_.keepsGraphFile(), p.dailySoilWaterPlot() != 0 || p.dailyVegetationPlot() != 0});
-        writeYieldsFile(p);
+        bool written = writePlotFiles(
+            p, {settings_.keepsGraphFile(), p.dailySoilWaterPlot() != 0 || p.dailyVegetationPlot() != 0});
+        written = writeYieldsFile(p) && written;
+        if (!written) {
+            // The result file tells the caller that everything is there.
+            std::error_code ec;
+            fs::remove(settings_.resultFile, ec);
+            return outputsNotWritten();
+        }
     }
     std::printf("Run OK\n");
     return true;
+}
+
+bool RunnerProgram::outputsNotWritten() {
+    std::printf("Could not write the outputs of the run\n");
+    return false;
 }
 
 bool RunnerProgram::preparationFailed(const project& p) {
@@ -223,8 +237,7 @@ bool RunnerProgram::preparationFailed(const project& p) {
     return false;
 }
 
-bool RunnerProgram::writeResultFile(project& p, const HillslopeModelRun& run) {
-    const float yearlyEventLoss = writeYearlyEventLossFile(p);
+bool RunnerProgram::writeResultFile(project& p, const HillslopeModelRun& run, float yearlyEventLoss) {
     std::ostringstream text;
     writeHillslopeResultFile(text, p,
                              {run.summary(), yearlyEventLoss, readModelVersion(p), !settings_.skipsPostProcessing(),

@@ -32,7 +32,9 @@ private:
     std::optional<std::string> checkedModel() const;
     bool calibrate(project& p, const std::string& model);
     bool runAndReport(project& p, const std::string& model);
-    bool writeResultFile(project& p, const HillslopeModelRun& run);
+    bool writeResultFile(project& p, const HillslopeModelRun& run, float yearlyEventLoss);
+    // An output file could not be written (it has been reported): the run failed.
+    static bool outputsNotWritten();
     // A preparation that failed; notes when it failed for a missing file of its own.
     bool preparationFailed(const project& p);
 

@@ -1,7 +1,6 @@
 // The crop yield output names its crop types first ("Crop Type # 1 is CORN"),
 // then, after "Yields Through", each type's number and on the next line its yield.
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/projects/hillslope/OutputText.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
+#include "runner/OutputFile.h"
 #include "runner/PostProcessing.h"
 
 namespace {
@@ -39,8 +39,8 @@ bool readCropTypeLine(const std::string& line, CropType& type) {
 
 }  // namespace
 
-void writeYieldsFile(project& p) {
-    if (p.climateMode() != 1 || !p.wants(ProjectOutput::Yield)) return;
+bool writeYieldsFile(project& p) {
+    if (p.climateMode() != 1 || !p.wants(ProjectOutput::Yield)) return true;
     output_text::OutputLines lines(p.yieldFileName(true), kLineLimit);
     std::vector<CropType> types;
     std::string line;
@@ -69,6 +69,7 @@ void writeYieldsFile(project& p) {
         for (CropType& t : types)
             if (t.number == *number) t.yield = *yield;
     }
-    std::ofstream out(p.outputDirPrefix(true) + "yields.txt", std::ios::binary | std::ios::trunc);
-    for (const CropType& t : types) out << trov::strprintf("%s %f\n", t.name.c_str(), static_cast<double>(t.yield));
+    std::string text;
+    for (const CropType& t : types) text += trov::strprintf("%s %f\n", t.name.c_str(), static_cast<double>(t.yield));
+    return writeOutputFile(p.outputDirPrefix(true) + "yields.txt", text);
 }

@@ -48,8 +48,8 @@ public:
     // Scenario m of OFE k's rotation year y + 1 (y counted from 0); -1 when it cannot be read.
     int ofeYearValue(int count, int m, int k, int y) const;
     // The day calendars as plant numbers and day codes, for diagnosis when the
-    // output folder holds a "debug.txt".
-    void writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const;
+    // output folder holds a "debug.txt"; false (reported) when they could not be written.
+    bool writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const;
 
     // The project's yearly scenarios as built by the last writeYearlyScenarios.
     const std::vector<YearlyScenario>& scenarios() const { return scenarios_; }

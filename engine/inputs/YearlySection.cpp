@@ -143,7 +143,8 @@ void ManagementFile::buildManagementScenarios(int section, bool& errorFlag) {
     std::vector<int> projectNumbers;
     if (!r.buildScenarios(scenarios_, temporary, projectNumbers)) failed_ = true;
     r.renumberYearScenarios(projectNumbers, years);
-    writeCropNumberListing(calendars, years);
+    // A listing asked for and not written leaves the generation failed, as any file of its own.
+    if (!writeCropNumberListing(calendars, years)) failed_ = true;
 }
 
 int ManagementFile::extraScenarios(const YearlyScenario& s) const {
@@ -349,11 +350,11 @@ void ManagementFile::writeYearlyScenarioLines(std::ostream& out, const YearlySce
     writeResidueManagement(out, s, i);
 }
 
-void ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const {
+bool ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const {
     namespace fs = std::filesystem;
     const fs::path folder = gDirectories.getOutputDir();
     std::error_code ec;
-    if (!fs::exists(folder / "debug.txt", ec)) return;
+    if (!fs::exists(folder / "debug.txt", ec)) return true;
     static constexpr std::array<const char*, 12> kLongMonths{"January", "February", "March",     "April",
                                                              "May",     "June",     "July",      "August",
                                                              "September", "October", "November", "December"};
@@ -361,22 +362,31 @@ void ManagementFile::writeCropNumberListing(std::span<const YearCalendar> calend
                                                               "Jul:", "Aug:", "Sep:", "Oct:", "Nov:", "Dec:"};
     const auto& months = forms().management.shortMonthLabels ? kShortMonths : kLongMonths;
     static constexpr std::array<int, 12> kMonthStarts{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
-    std::ofstream numbers(folder / "cropnumbers.txt");
-    std::ofstream types(folder / "croptypes.txt");
+    std::string numbers, types;
     const int last = std::min(years, static_cast<int>(calendars.size()));
     for (int y = 0; y < last; ++y) {
         size_t month = 0;
         for (int d = 1; d <= YearCalendar::kDays; ++d) {
             if (month < kMonthStarts.size() && d == kMonthStarts[month]) {
-                numbers << strprintf("\n%s", months[month]);
-                types << strprintf("\n%s", months[month]);
+                numbers += strprintf("\n%s", months[month]);
+                types += strprintf("\n%s", months[month]);
                 ++month;
             }
             const YearCalendar::Day& day = calendars[static_cast<size_t>(y)].day(d);
-            numbers << strprintf(" %2d", day.plant);
-            types << strprintf(" %2d", day.code);
+            numbers += strprintf(" %2d", day.plant);
+            types += strprintf(" %2d", day.code);
         }
-        numbers << "\n----";
-        types << "\n----";
+        numbers += "\n----";
+        types += "\n----";
     }
+    bool written = true;
+    for (const auto& [name, text] : {std::pair{"cropnumbers.txt", &numbers}, std::pair{"croptypes.txt", &types}}) {
+        std::ofstream out(folder / name);
+        out << *text;
+        out.close();
+        if (out) continue;
+        trov::showErrorBox("Could not open file for writing", (folder / name).string());
+        written = false;
+    }
+    return written;
 }

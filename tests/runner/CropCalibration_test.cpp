@@ -199,3 +199,30 @@ TEST_F(CalibrationTest, TheTableHoldsFiftyCrops) {
     EXPECT_FALSE(c.addCalibrationCrop("one too many", 30, false, 0));
     EXPECT_EQ(c.crops().back().number, 50);
 }
+
+// Each file of the calibration that cannot be written is reported and fails it;
+// without the factors, or without the attempts log, the model is not run.
+TEST_F(CalibrationTest, FilesThatCannotBeWrittenFailTheCalibration) {
+    struct Case {
+        const char* file;  // in the working folder
+        int runs;
+    };
+    for (const Case k : {Case{"calibrationAttempts.txt", 0}, Case{"runs/beinpcalib.txt", 0},
+                         Case{"runs/calibrationResults.txt", 1}}) {
+        SCOPED_TRACE(k.file);
+        testing_support::TempDir folder;
+        fs::create_directories(folder / "runs");
+        fs::create_directories(folder / k.file / "inside");
+        CropCalibration c(folder.str(), (folder / "runs").string());
+        c.addCalibrationCrop("corn", 30, true, 10);
+        trov::RecordingReporter caught;
+        int made = 0;
+        EXPECT_FALSE(c.calibrateCropYields(0.1f, 10, [&] {
+            ++made;
+            testing_support::writeText(folder / "runs/cropyld.txt", "corn 1 10.0 30.0\n");
+            return true;
+        }));
+        EXPECT_EQ(made, k.runs);
+        EXPECT_TRUE(caught.hasError("Could not write file", (folder / k.file).string()));
+    }
+}

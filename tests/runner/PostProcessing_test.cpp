@@ -46,7 +46,7 @@ std::string lossHeader(const char* units) {
 }  // namespace
 
 TEST_F(OutputsTest, YearlyEventLossStartsWithTheYearsBeforeTheFirstEvent) {
-    EXPECT_FLOAT_EQ(writeYearlyEventLossFile(*p), 0.0f);
+    EXPECT_EQ(writeYearlyEventLossFile(*p), std::optional<float>(0.0f));
     EXPECT_EQ(read("avgloss_qest_yearly.txt"), "");  // made even without events
 
     output("evbe", "h1\nh2\nh3\n" + eventLine(5, 5, 3, 0.5, 100) + eventLine(6, 6, 3, 0.5, 100) + "not an event\n" +
@@ -54,7 +54,7 @@ TEST_F(OutputsTest, YearlyEventLossStartsWithTheYearsBeforeTheFirstEvent) {
     const double width = p->profile()->getWidth();
     const double acres = 180.0 * 3.281 * width * 3.281 / 43560.0;
     const auto tons = [&](double kg) { return kg * 2.205 / 2000.0 / acres; };
-    const float average = writeYearlyEventLossFile(*p);
+    const float average = writeYearlyEventLossFile(*p).value_or(-1.0f);
     const auto lines = linesOf(read("avgloss_qest_yearly.txt"));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "1 0");
@@ -70,12 +70,30 @@ TEST_F(OutputsTest, YieldsListTheCropTypesWithTheirYields) {
     p->setWanted(ProjectOutput::Yield, true);
     const std::string types = " Crop Type # 1 is CORN_HI\n Crop Type # 2 is SOY_MID\n  Crop Type # x is BAD\n";
     output("yld", types + "\n Average Annual Yields Through 2 Years\n\n CROP TYPE NUMBER 2\n    yield (kg/m2) = 0.25\n");
-    writeYieldsFile(*p);
+    EXPECT_TRUE(writeYieldsFile(*p));
     EXPECT_EQ(read("yields.txt"), "CORN_HI 0.000000\nSOY_MID 0.250000\n");
     // Without the yields part every crop type has 0.
     output("yld", types);
-    writeYieldsFile(*p);
+    EXPECT_TRUE(writeYieldsFile(*p));
     EXPECT_EQ(read("yields.txt"), "CORN_HI 0.000000\nSOY_MID 0.000000\n");
+}
+
+// A list that cannot be written is reported by its path, and the writer says so.
+TEST_F(OutputsTest, ListsThatCannotBeWrittenAreReported) {
+    p->setWanted(ProjectOutput::Yield, true);
+    output("yld", " Crop Type # 1 is CORN_HI\n");
+    output("evbe", "h1\nh2\nh3\n" + eventLine(5, 5, 3, 0.5, 100));
+    for (const std::string name : {"yields.txt", "avgloss_qest_yearly.txt"}) std::filesystem::create_directories(box.path("output/" + name + "/inside"));
+    trov::RecordingReporter rec;
+    EXPECT_FALSE(writeYieldsFile(*p));
+    EXPECT_EQ(writeYearlyEventLossFile(*p), std::nullopt);
+    EXPECT_TRUE(rec.hasError("Could not write file", box.path("output/yields.txt")));
+    EXPECT_TRUE(rec.hasError("Could not write file", box.path("output/avgloss_qest_yearly.txt")));
+    // Without events the empty list is still made, and still reported when it cannot be.
+    std::filesystem::remove(box.path("output/evbe_" + std::to_string(p->serialNumber()) + ".txt"));
+    rec.clear();
+    EXPECT_EQ(writeYearlyEventLossFile(*p), std::nullopt);
+    EXPECT_EQ(rec.errors().size(), 1u);
 }
 
 TEST_F(OutputsTest, LossSummaryAdditionsAndTheModelVersion) {

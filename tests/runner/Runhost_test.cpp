@@ -163,6 +163,24 @@ TEST(Runhost, FailuresAreToldAndLeaveNoResultFile) {
     }
 }
 
+// An output that cannot be written (a folder in its place, which root cannot
+// write over either) fails the run, names the file and leaves no result file.
+TEST(Runhost, AnOutputThatCannotBeWrittenFailsTheRun) {
+    for (const char* name : {"output/avgloss_qest_yearly.txt", "output/yields.txt", "output/ofe_2.txt",
+                             "output/sed_yearly.txt"}) {
+        SCOPED_TRACE(name);
+        FlatWork work = concaveThreeSoils();
+        fs::create_directories(work.path(name) + "/inside");
+        const Outcome out = work.runSample();
+        EXPECT_EQ(out.exitCode, 1) << out.console;
+        EXPECT_TRUE(out.inOrder({"Message: Could not write file\n   " + work.path(name) + " 0\n",
+                                 "Could not write the outputs of the run\n", "Finished\n"}))
+            << out.console;
+        EXPECT_FALSE(out.has("Run OK"));
+        EXPECT_FALSE(work.exists("result.txt"));
+    }
+}
+
 TEST(Runhost, BadCommandLinesAndWorkingDirectories) {
     FlatWork work = cornSoybean();
     // The calibration flag is required: four arguments after the program name are too few.

@@ -135,3 +135,20 @@ TEST_F(ManagementLimitsTest, CropNumberListingOnRequest) {
     EXPECT_NE(numbers.find("  0  2  2  0"), std::string::npos);
     EXPECT_NE(codes.find("  0  1 99  0"), std::string::npos);
 }
+
+// A listing asked for that cannot be written (a folder in its place) is reported
+// and fails the generation; the management file is still completed.
+TEST_F(ManagementLimitsTest, CropNumberListingThatCannotBeWrittenFailsTheGeneration) {
+    const std::string output = gDirectories.getOutputDir();
+    std::filesystem::create_directories(output + "/croptypes.txt/inside");
+    testing_support::writeText(output + "/debug.txt", "");
+    TestProject project;
+    rotation& r = project.addSection("Corn");
+    setInitial(r, "IniCropDef.CORNRES");
+    shortCrops(r, 2, 1, 115);
+    const Generated g = generate(project);
+    EXPECT_FALSE(g.written);
+    EXPECT_FALSE(g.text.empty());
+    EXPECT_TRUE(reports.hasError("Could not open file for writing", output + "/croptypes.txt"));
+    EXPECT_FALSE(reports.hasError("Could not open file for writing", output + "/cropnumbers.txt"));
+}
