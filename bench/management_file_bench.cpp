@@ -1,10 +1,14 @@
 // The management file of a 10-OFE project whose rotations run 100 years, on the
 // generated catalogue of bench/BenchInstall.h (5,000 records). The baseline in
-// the same run writes a file of the same lines, line by line.
+// the same run writes a file of the same lines, line by line; the run ends with
+// the ratio of the two, and the checksum of the file written, so that a change
+// to the writer can be seen to keep its output byte for byte.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchInstall.h"
+#include "bench/BenchRatio.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/inputs/ManagementFile.h"
@@ -47,6 +52,16 @@ public:
 
     std::vector<std::unique_ptr<rotation>> rotations;
 };
+
+// FNV-1a of the file's bytes.
+std::uint32_t checksum(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::uint32_t hash = 2166136261u;
+    for (char c; in.get(c);) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+std::uint32_t writtenChecksum = 0;
 
 std::string key(int code, int i) { return "K" + std::to_string(code) + "_" + std::to_string(i); }
 
@@ -122,6 +137,7 @@ void BM_ManagementFile(benchmark::State& state) {
         if (!written) state.SkipWithError("the management file was not written");
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(f.runs / "p1.man"));
+    writtenChecksum = checksum(f.runs / "p1.man");
 }
 
 void BM_WriteSameLines(benchmark::State& state) {
@@ -147,4 +163,8 @@ void BM_WriteSameLines(benchmark::State& state) {
 BENCHMARK(BM_WriteSameLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagementFile)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::runWithRatio(argc, argv, "management file / same lines", "BM_ManagementFile", {"BM_WriteSameLines"});
+    if (writtenChecksum != 0) std::printf("management file checksum (FNV-1a): %08x\n", writtenChecksum);
+    return 0;
+}

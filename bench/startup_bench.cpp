@@ -1,6 +1,6 @@
 // Start-up of an engine session (initInterface + initConfiguration) on a generated
 // installation: the benchmark catalogue of bench/BenchInstall.h. The baseline in the
-// same run reads every byte of those files.
+// same run reads every byte of those files; the run ends with the ratio of the two.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchInstall.h"
+#include "bench/BenchRatio.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
 
@@ -81,4 +82,7 @@ void BM_EngineStartup(benchmark::State& state) {
 BENCHMARK(BM_ReadEveryByte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineStartup)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithRatio(argc, argv, "engine start-up / reading every byte", "BM_EngineStartup",
+                               {"BM_ReadEveryByte"});
+}

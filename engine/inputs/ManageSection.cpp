@@ -1,8 +1,12 @@
 // The Manage section: the initial conditions of every OFE and, for every year
 // of the rotation repeats, the yearly scenarios each OFE uses.
 
+#include <array>
+#include <charconv>
 #include <climits>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
@@ -67,11 +71,24 @@ void ManagementFile::writeManageSection(std::ostream& out, bool errorFlag) {
         firstWritten[static_cast<size_t>(s)] =
             (s == 1 ? 1 : firstWritten[static_cast<size_t>(s - 1)] + 1 + extraScenarios(scenarios_[size_t(s - 2)]));
 
+    // Many short lines: made in one text, numbers as %d writes them.
+    std::string text;
+    auto number = [&](int value) {
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        text.append(digits.data(), written.ptr);
+    };
     std::vector<int> listed;
     for (int r = 1; r <= repeats; ++r) {
-        out << strprintf("\n#\n# Rotation %d: year %d to %d\n#\n", r, (r - 1) * rotationYears + 1, r * rotationYears);
+        text += "\n#\n# Rotation ";
+        number(r);
+        text += ": year ";
+        number((r - 1) * rotationYears + 1);
+        text += " to ";
+        number(r * rotationYears);
+        text += "\n#\n";
         for (int j = 0; j < rotationYears; ++j) {
-            if (j > 0) out << "#-----------------------------------";
+            if (j > 0) text += "#-----------------------------------";
             for (int k = 0; k < ofes; ++k) {
                 const rotation& rot = project_.ofeRotation(k);
                 const int y = j % std::max(rot.countYears(), 1);
@@ -90,10 +107,20 @@ void ManagementFile::writeManageSection(std::ostream& out, bool errorFlag) {
                         for (int x = 0; x <= extras; ++x) listed.push_back(first + x);
                     }
                 }
-                out << strprintf("\n   %d\t#  <plants/yr %d> - OFE: %d>\n", static_cast<int>(listed.size()), j + 1,
-                                 k + 1);
-                for (int number : listed) out << strprintf("      %d\t# year index\n", number);
+                text += "\n   ";
+                number(static_cast<int>(listed.size()));
+                text += "\t#  <plants/yr ";
+                number(j + 1);
+                text += "> - OFE: ";
+                number(k + 1);
+                text += ">\n";
+                for (int value : listed) {
+                    text += "      ";
+                    number(value);
+                    text += "\t# year index\n";
+                }
             }
         }
     }
+    out << text;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "engine/config/session/EngineForms.h"
@@ -110,6 +111,36 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The second pass: the first pass's text with the record counts in place of
+// their placeholders, line by line (a last line without its end stays so). The
+// lines between placeholders go out as they stand, in one piece.
+template <class CountOf>
+void writeWithCounts(std::ostream& out, std::string_view text, CountOf&& countOf) {
+    size_t copied = 0;  // the text before this has been written
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        const std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        const Placeholder* placeholder = nullptr;
+        if (line.starts_with('*'))
+            for (const Placeholder& p : kPlaceholders)
+                if (line.starts_with(p.text)) {
+                    placeholder = &p;
+                    break;
+                }
+        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (placeholder) {
+            out << text.substr(copied, at - copied) << countOf(placeholder->count) << placeholder->countText;
+            copied = next;
+        }
+        at = next;
+    }
+    out << text.substr(copied);
+}
+
+}  // namespace
+
 bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     ManagementLookup lookup;
     IndexedYears years(project_);
@@ -124,37 +155,20 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     std::error_code ec;
     fs::remove(finalPath, ec);
 
-    Counts counts;
-    {
-        std::ofstream out(firstPath, std::ios::out | std::ios::trunc);
-        if (!out) {
-            reportUnwritable(firstPath);
-            return false;
-        }
-        if (!writeFirstPass(out, counts)) return false;
-        out.close();
-        if (!out) {
-            reportUnwritable(firstPath);
-            return false;
-        }
-    }
-
-    std::ifstream in(firstPath);
-    if (!in && forms().management.notesMissingTemporaryFile) {
-        trov::console(trov::strprintf("%s: %s\n", "File not found: ", firstPath.string().c_str()));
-        temporaryMissing_ = true;
-    }
-    std::ofstream out(finalPath, std::ios::out | std::ios::trunc);
-    // The temporary file lives only through the call, also when the copy fails.
-    auto giveUp = [&] {
-        if (in.is_open()) reportUnwritable(finalPath);
-        out.close();
-        in.close();
-        fs::remove(finalPath, ec);
-        fs::remove(firstPath, ec);
+    // Both passes are made in memory. The temporary file keeps the first pass
+    // when the plant section failed; otherwise it takes the second pass and
+    // becomes the final file.
+    std::ofstream temporary(firstPath, std::ios::out | std::ios::trunc);
+    if (!temporary) {
+        reportUnwritable(firstPath);
         return false;
-    };
-    if (!in || !out) return giveUp();
+    }
+    Counts counts;
+    std::ostringstream firstText;
+    if (!writeFirstPass(firstText, counts)) {
+        temporary << firstText.view();
+        return false;
+    }
     auto countOf = [&](Count c) {
         switch (c) {
             case Count::Operations: return counts.operations;
@@ -165,23 +179,25 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
         }
         return 0;
     };
-    std::string line;
-    while (std::getline(in, line)) {
-        const Placeholder* placeholder = nullptr;
-        for (const Placeholder& p : kPlaceholders)
-            if (line.starts_with(p.text)) {
-                placeholder = &p;
-                break;
-            }
-        if (placeholder)
-            out << countOf(placeholder->count) << placeholder->countText;
-        else
-            out << line << (in.eof() ? "" : "\n");
+    writeWithCounts(temporary, firstText.view(), countOf);
+    temporary.close();
+    if (!temporary) {
+        reportUnwritable(firstPath);
+        return false;
     }
-    const bool copied = in.eof() && !in.bad();
-    out.close();
-    if (!copied || !out) return giveUp();
-    in.close();
-    fs::remove(firstPath, ec);
+    fs::rename(firstPath, finalPath, ec);
+    if (ec) {
+        if (!fs::exists(firstPath)) {
+            if (forms().management.notesMissingTemporaryFile) {
+                trov::console(trov::strprintf("%s: %s\n", "File not found: ", firstPath.string().c_str()));
+                temporaryMissing_ = true;
+            }
+        } else {
+            reportUnwritable(finalPath);
+        }
+        fs::remove(finalPath, ec);
+        fs::remove(firstPath, ec);
+        return false;
+    }
     return !failed_;
 }

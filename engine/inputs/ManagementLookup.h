@@ -4,10 +4,12 @@
 // database is indexed by key once, so a large project does not walk the record
 // lists for every event. Outside a generation the lookups walk the lists.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/config/databases/DatabaseRecord.h"
 
@@ -26,10 +28,27 @@ public:
     static DatabaseRecord* find(Database* database, std::string_view key);
 
 private:
-    using KeyIndex = std::unordered_map<std::string, DatabaseRecord*>;
+    // A database's records by key in one open-addressed table: the records stay
+    // as they are through a generation, so the table keeps only their hashes
+    // and compares keys on the records themselves.
+    class KeyIndex {
+    public:
+        explicit KeyIndex(Database& database);
+        DatabaseRecord* find(std::string_view key) const;
+
+    private:
+        struct Slot {
+            std::size_t hash = 0;
+            DatabaseRecord* record = nullptr;
+        };
+        std::vector<Slot> slots_;
+        std::size_t mask_ = 0;
+    };
     const KeyIndex& indexOf(Database& database);
 
     std::unordered_map<const Database*, KeyIndex> indexes_;
+    const Database* lastDatabase_ = nullptr;
+    const KeyIndex* lastIndex_ = nullptr;
     ManagementLookup* previous_;
 };
 

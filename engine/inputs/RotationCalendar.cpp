@@ -21,13 +21,11 @@ bool endsCrop(int type) { return type == HarvestAnnual || type == KillPerennial 
 
 int clampDay(int day) { return day < 1 ? 1 : day > YearCalendar::kDays ? YearCalendar::kDays : day; }
 
-void fillPlant(YearCalendar& calendar, int first, int last, int plant) {
-    for (int d = first; d <= last && d <= YearCalendar::kDays; ++d) calendar.day(d).plant = plant;
-}
+void fillPlant(YearCalendar& calendar, int first, int last, int plant) { calendar.fillPlant(first, last, plant); }
 
 void markFallow(YearCalendar& calendar, int first, int last) {
-    calendar.day(first).code = day_code::FallowStart;
-    calendar.day(last).code = day_code::FallowEnd;
+    calendar.setCode(first, day_code::FallowStart);
+    calendar.setCode(last, day_code::FallowEnd);
 }
 
 int endCode(int type) {
@@ -103,7 +101,7 @@ bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
                 current = ini->getCropIndex();
                 carried = &getInitialConditions();
             }
-            if (year == 1) calendar.day(1) = YearCalendar::Day{0, day_code::PerennialFromInitial, carried};
+            if (year == 1) calendar.setDay(1, YearCalendar::Day{0, day_code::PerennialFromInitial, carried});
         }
     }
 
@@ -153,8 +151,8 @@ bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
                 if (fallowBetweenCrops || fallowBeforeCrop) markFallow(calendar, start, d - 1);
             }
             const int code = type == PlantAnnual ? day_code::AnnualPlanting : day_code::PerennialPlanting;
-            calendar.day(d).code = code;
-            calendar.day(d).event = &e;
+            calendar.setCode(d, code);
+            calendar.setEvent(d, &e);
             current = e.getRecordIndex();
             remembered = &e;
             harvestWhileFallow = false;
@@ -162,8 +160,8 @@ bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
         } else if (endsCrop(type)) {
             fillPlant(calendar, start, d, current);
             start = d + 1;
-            calendar.day(d).code = endCode(type);
-            calendar.day(d).event = type == KillPerennial ? remembered : nullptr;
+            calendar.setCode(d, endCode(type));
+            calendar.setEvent(d, type == KillPerennial ? remembered : nullptr);
             if (type == HarvestAnnual && current == 0) harvestWhileFallow = true;
             current = 0;
         }

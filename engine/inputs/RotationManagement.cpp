@@ -73,6 +73,9 @@ void rotation::indexEventYears() {
         last = std::max(last, e->getYear());
     }
     work_.yearEvents.resize(static_cast<size_t>(last) + 1);
+    std::vector<size_t> counts(work_.yearEvents.size(), 0);
+    for (const auto& e : events_) ++counts[static_cast<size_t>(e->getYear())];
+    for (size_t y = 0; y < counts.size(); ++y) work_.yearEvents[y].reserve(counts[y]);
     work_.yearOrdered = true;
     int previous = 0;
     for (const auto& e : events_) {

@@ -1,5 +1,7 @@
 #include "engine/inputs/ScenarioWalk.h"
 
+#include <algorithm>
+
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
@@ -13,7 +15,7 @@ bool isPlantingCode(int code) { return code == day_code::AnnualPlanting || code 
 
 // Whether a harvest or kill follows day d of the year before the next planting.
 bool harvestBeforeNextPlanting(const YearCalendar& calendar, int d) {
-    for (int day = d + 1; day <= YearCalendar::kDays; ++day) {
+    for (int day = calendar.nextMarkedDay(d + 1); day <= YearCalendar::kDays; day = calendar.nextMarkedDay(day + 1)) {
         const int code = calendar.day(day).code;
         if (code == day_code::HarvestOrKill) return true;
         if (isPlantingCode(code)) return false;
@@ -22,7 +24,7 @@ bool harvestBeforeNextPlanting(const YearCalendar& calendar, int d) {
 }
 
 int firstHarvestDay(const YearCalendar& calendar) {
-    for (int day = 1; day <= YearCalendar::kDays; ++day)
+    for (int day = calendar.nextMarkedDay(1); day <= YearCalendar::kDays; day = calendar.nextMarkedDay(day + 1))
         if (calendar.day(day).code == day_code::HarvestOrKill) return day;
     return 0;
 }
@@ -35,7 +37,8 @@ std::optional<PlantingDay> findEarlierPlanting(std::span<const YearCalendar> cal
     int year = y > 1 ? y - 1 : years;
     for (int visited = 0; visited < years; ++visited) {
         const YearCalendar& calendar = calendars[static_cast<size_t>(year - 1)];
-        for (int day = YearCalendar::kDays; day >= 1; --day)
+        for (int day = calendar.previousMarkedDay(YearCalendar::kDays); day >= 1;
+             day = calendar.previousMarkedDay(day - 1))
             if (isPlantingCode(calendar.day(day).code)) return PlantingDay{year, day, visited == 0};
         year = year > 1 ? year - 1 : years;
     }
@@ -55,13 +58,22 @@ ScenarioWalk::ScenarioWalk(rotation& r, std::span<const YearCalendar> calendars,
       temporary_(temporary),
       failed_(failed),
       current_(fresh()),
-      perennialActive_(r.startsPerennial()) {}
+      perennialActive_(r.startsPerennial()) {
+    // A crop and a fallow stretch a year, as most rotations have, without growing the table.
+    temporary_.reserve(std::min(static_cast<size_t>(kTemporaryScenarios), 2 * static_cast<size_t>(years) + 2));
+}
 
 std::vector<size_t> ScenarioWalk::walkYear(int y) {
     const YearCalendar& calendar = calendars_[static_cast<size_t>(y - 1)];
     closed_.clear();
     open_ = false;
-    for (int d = 1; d <= YearCalendar::kDays && roomLeft(); ++d) takeDay(y, d, calendar);
+    // Only the days that carry a code change the walk: the days between them are
+    // passed over (the table's room can only change on a day taken).
+    for (int d = 1; d <= YearCalendar::kDays && roomLeft(); ++d) {
+        d = calendar.nextMarkedDay(d);
+        if (d > YearCalendar::kDays) break;
+        takeDay(y, d, calendar);
+    }
     if (open_) closeAtYearEnd(y);
     if (closed_.empty() && roomLeft()) coverYear(y, calendar);
     return closed_;
@@ -100,7 +112,7 @@ void ScenarioWalk::placeInYear(int y) {
 }
 
 void ScenarioWalk::takeDay(int y, int d, const YearCalendar& calendar) {
-    const YearCalendar::Day& day = calendar.day(d);
+    const YearCalendar::Day day = calendar.day(d);
     switch (day.code) {
         case day_code::AnnualPlanting:
         case day_code::PerennialPlanting: startCrop(y, d, day); break;
@@ -168,7 +180,7 @@ void ScenarioWalk::openEndedCrop(int y, const YearCalendar::Day& day) {
         current_.senescence = day.event ? senescenceOf(day.event) : initialSenescence_;
         fromInitial_ = false;
     } else if (std::optional<PlantingDay> planting = findEarlierPlanting(calendars_, y)) {
-        const YearCalendar::Day& sown = calendars_[static_cast<size_t>(planting->year - 1)].day(planting->day);
+        const YearCalendar::Day sown = calendars_[static_cast<size_t>(planting->year - 1)].day(planting->day);
         current_.plantNumber = sown.plant;
         current_.kind = sown.code;
         current_.rowWidth = rowWidthOf(sown.event);

@@ -1,5 +1,7 @@
 #include "engine/inputs/YearlyScenario.h"
 
+#include <algorithm>
+
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/inputs/RotationEvent.h"
 
@@ -112,4 +114,74 @@ bool yearlyScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int 
     if (a.endDay != b.endDay || a.startDay != b.startDay || a.rowWidth != b.rowWidth) return false;
     if (a.isAnnualOrFallow()) return residueSetsEqual(a, b) && annualCuttingsEqual(a, b);
     return perennialScenariosEqual(a, b, versionCode);
+}
+
+YearCalendar::Day YearCalendar::day(int d) const {
+    const int at = clamped(d);
+    const Mark* mark = findMark(at);
+    return Day{plantOn(at), mark ? mark->code : day_code::None, mark ? mark->event : nullptr};
+}
+
+int YearCalendar::plantOn(int d) const {
+    int plant = 0;
+    for (const Stretch& s : stretches_) {
+        if (s.first > d) break;
+        plant = s.plant;
+    }
+    return plant;
+}
+
+void YearCalendar::fillPlant(int first, int last, int plant) {
+    if (first > last || first > kDays) return;
+    // Days before the year fall on day 1.
+    first = std::max(first, 1);
+    last = std::clamp(last, 1, kDays);
+    if (stretches_.empty()) stretches_.reserve(8);
+    if (stretches_.empty() || stretches_.back().first <= first) {
+        // The calendar is built from the year's start on: the stretch goes last.
+        const int after = stretches_.empty() ? 0 : stretches_.back().plant;
+        if (!stretches_.empty() && stretches_.back().first == first) stretches_.pop_back();
+        stretches_.push_back(Stretch{first, plant});
+        if (last < kDays) stretches_.push_back(Stretch{last + 1, after});
+        return;
+    }
+    const int after = last < kDays ? plantOn(last + 1) : 0;
+    std::erase_if(stretches_, [&](const Stretch& s) { return s.first >= first && s.first <= last + 1; });
+    auto at = std::find_if(stretches_.begin(), stretches_.end(), [&](const Stretch& s) { return s.first > first; });
+    at = stretches_.insert(at, Stretch{first, plant});
+    if (last < kDays) stretches_.insert(at + 1, Stretch{last + 1, after});
+}
+
+void YearCalendar::setDay(int d, const Day& day) {
+    const int at = clamped(d);
+    fillPlant(at, at, day.plant);
+    Mark& mark = markAt(at);
+    mark.code = day.code;
+    mark.event = day.event;
+}
+
+YearCalendar::Mark& YearCalendar::markAt(int d) {
+    const int at = clamped(d);
+    if (marks_.empty()) marks_.reserve(8);
+    auto it = std::find_if(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.day >= at; });
+    if (it == marks_.end() || it->day != at) it = marks_.insert(it, Mark{at, day_code::None, nullptr});
+    return *it;
+}
+
+const YearCalendar::Mark* YearCalendar::findMark(int d) const {
+    for (const Mark& m : marks_)
+        if (m.day >= d) return m.day == d ? &m : nullptr;
+    return nullptr;
+}
+
+int YearCalendar::nextMarkedDay(int d) const {
+    for (const Mark& m : marks_)
+        if (m.day >= d && m.code != day_code::None) return m.day;
+    return kDays + 1;
+}
+
+int YearCalendar::previousMarkedDay(int d) const {
+    for (auto it = marks_.rbegin(); it != marks_.rend(); ++it)
+        if (it->day <= d && it->code != day_code::None) return it->day;
+    return 0;
 }

@@ -124,6 +124,9 @@ inline constexpr int HarvestOrKill = 99;
 }  // namespace day_code
 
 // Days 1 to 365 of one rotation year: the plant growing, a day code and the event behind it.
+// A year holds a few stretches of one plant and a few marked days (codes and
+// events) among its 365; both are kept as short lists in day order, so that a
+// calendar is small and walks pass from one marked day to the next.
 struct YearCalendar {
     static constexpr int kDays = 365;
     struct Day {
@@ -132,12 +135,39 @@ struct YearCalendar {
         const rotationEvent* event = nullptr;
     };
 
-    void clear() { days_.fill(Day{}); }
+    // Every day back to no plant, no code and no event.
+    void clear() {
+        stretches_.clear();
+        marks_.clear();
+    }
     // Day 1 to 365; any other day is clamped into the year.
-    Day& day(int d) { return days_[index(d)]; }
-    const Day& day(int d) const { return days_[index(d)]; }
+    Day day(int d) const;
+    // The plant of days first to last; days before the year are day 1's, days after it none.
+    void fillPlant(int first, int last, int plant);
+    void setCode(int d, int code) { markAt(d).code = code; }
+    void setEvent(int d, const rotationEvent* event) { markAt(d).event = event; }
+    void setDay(int d, const Day& day);
+    // The first day from d that carries a code; kDays + 1 when none does (d past the year included).
+    int nextMarkedDay(int d) const;
+    // The last day up to d that carries a code; 0 when none does (d before the year included).
+    int previousMarkedDay(int d) const;
 
 private:
-    static size_t index(int d) { return static_cast<size_t>(d < 1 ? 1 : d > kDays ? kDays : d); }
-    std::array<Day, kDays + 1> days_{};
+    // The plant from a day on, up to the next stretch's first day; none before the first.
+    struct Stretch {
+        int first = 1;
+        int plant = 0;
+    };
+    struct Mark {
+        int day = 0;
+        int code = day_code::None;
+        const rotationEvent* event = nullptr;
+    };
+    static int clamped(int d) { return d < 1 ? 1 : d > kDays ? kDays : d; }
+    int plantOn(int d) const;
+    Mark& markAt(int d);
+    const Mark* findMark(int d) const;
+
+    std::vector<Stretch> stretches_;  // in day order
+    std::vector<Mark> marks_;         // in day order, one per day
 };
