@@ -84,6 +84,11 @@ void applyTypeDefaults(manEditOperation& row, int code) {
         case Tillage:
             row.tillageDepth = 0.05f;
             row.tillageKind = 2;
+            row.tillageThirdValue = 0;
+            break;
+        case StartIrrigation:
+            row.irrigationEndDay = 0;
+            row.irrigationEndYear = 0;
             break;
         case Burning:
             row.firstFraction = 1.0f;

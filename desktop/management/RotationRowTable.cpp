@@ -1,6 +1,7 @@
 #include "desktop/management/RotationRowTable.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
@@ -11,13 +12,37 @@ constexpr const char* kInitialText = "Initial conditions must always be on 1/1/1
 
 // Rows saved by earlier editors hold burning and shredding shares in percent;
 // the editor keeps every share as a fraction, as the model's operations read them.
-void takeSharesAsFractions(manEditOperation& row) {
-    if (row.type != crop_event::Burning && row.type != crop_event::Shredding) return;
-    for (float* share : {&row.firstFraction, &row.secondFraction})
+bool holdsShares(const manEditOperation& row) {
+    return row.type == crop_event::Burning || row.type == crop_event::Shredding;
+}
+
+std::pair<float, float> asFractions(std::pair<float, float> shares) {
+    for (float* share : {&shares.first, &shares.second})
         if (*share > 1.0f) *share /= 100.0f;
+    return shares;
+}
+
+// The shares as read are kept, so that a save writes them back while unchanged.
+void takeSharesAsFractions(manEditOperation& row) {
+    if (!holdsShares(row)) return;
+    const std::pair<float, float> read{row.firstFraction, row.secondFraction};
+    const std::pair<float, float> fractions = asFractions(read);
+    if (fractions == read) return;
+    row.sharesAsRead = read;
+    std::tie(row.firstFraction, row.secondFraction) = fractions;
 }
 
 }  // namespace
+
+std::vector<manEditOperation> rowsAsStored(std::span<const manEditOperation> rows) {
+    std::vector<manEditOperation> stored(rows.begin(), rows.end());
+    for (manEditOperation& row : stored) {
+        if (!row.sharesAsRead || !holdsShares(row)) continue;
+        if (asFractions(*row.sharesAsRead) == std::pair{row.firstFraction, row.secondFraction})
+            std::tie(row.firstFraction, row.secondFraction) = *row.sharesAsRead;
+    }
+    return stored;
+}
 
 std::vector<manEditOperation>& rotationCopyBuffer() {
     static std::vector<manEditOperation> buffer;

@@ -12,6 +12,10 @@
 
 class rotation;
 
+// The rows as a rotation file takes them: burning and shredding shares that a
+// file held in percent and that were not changed go back to percent.
+std::vector<manEditOperation> rowsAsStored(std::span<const manEditOperation> rows);
+
 // The rows copied by Copy and Cut; kept for the session, so rows copied in one
 // rotation can be pasted into another.
 std::vector<manEditOperation>& rotationCopyBuffer();

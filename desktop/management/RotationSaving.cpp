@@ -1,5 +1,6 @@
 #include "desktop/management/RotationSaving.h"
 
+#include "desktop/management/RotationRowTable.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/DrainDB.h"
 #include "engine/config/session/Session.h"
@@ -18,6 +19,7 @@ std::optional<std::string> drainageKeyOf(const std::string& name) {
 // What a rotation file holds besides its rows, taken from the source.
 std::unique_ptr<rotation> headerCopy(const rotation& source) {
     auto copy = std::make_unique<rotation>();
+    copy->setReadVersion(source.getReadVersion());
     copy->setLandUse(source.getLandUse());
     copy->setName(source.getName());
     copy->setColor(source.getRed(), source.getGreen(), source.getBlue());
@@ -43,7 +45,7 @@ bool isChanged(const rotation& r, const RotationEditorValues& values, int rowCou
 std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const manEditOperation> rows,
                                       std::string& message) {
     std::unique_ptr<rotation> copy = headerCopy(source);
-    if (!copy->validateEvents(rows, message)) return nullptr;
+    if (!copy->validateEvents(rowsAsStored(rows), message)) return nullptr;
     return copy;
 }
 
@@ -69,7 +71,7 @@ Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
 
 bool commit(rotation& r, std::span<const manEditOperation> rows, const RotationEditorValues& values) {
     std::string message;
-    if (!r.validateEvents(rows, message)) return false;
+    if (!r.validateEvents(rowsAsStored(rows), message)) return false;
     applyValues(r, values);
     return true;
 }

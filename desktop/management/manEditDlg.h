@@ -63,6 +63,10 @@ public:
 
     // Rows and cells.
     bool checkGridDates();
+    // The dates typed into the grid go into the rows, before a command moves
+    // or redraws them; grid rows `removed` (first, last) are left out, their
+    // command drops them. False, after the box, when a date cannot be read.
+    bool takeTypedDates(std::optional<std::pair<int, int>> removed = std::nullopt);
     bool hasNewerOperations() const;
     void applyTypeText(int rowIndex, const std::string& text);
     void applyOperationType(int code, int rowIndex);

@@ -15,7 +15,7 @@
 
 void manEditDlg::OnDelete() {
     const auto selection = selectedRows();
-    if (!selection) return;
+    if (!selection || !takeTypedDates(selection)) return;
     const int before = table_.rowCount();
     if (!table_.deleteRows(selection->first, selection->second)) return;
     clearGridRows(table_.rowCount() + 1, before + 1);
@@ -24,16 +24,18 @@ void manEditDlg::OnDelete() {
 
 void manEditDlg::OnInsertRow() {
     const auto selection = selectedRows();
-    if (selection && table_.insertRow(selection->first)) refreshRows();
+    if (selection && takeTypedDates() && table_.insertRow(selection->first)) refreshRows();
 }
 
 void manEditDlg::OnCopy() {
-    if (const auto selection = selectedRows()) table_.copy(selection->first, selection->second);
+    const auto selection = selectedRows();
+    if (selection && takeTypedDates()) table_.copy(selection->first, selection->second);
 }
 
 void manEditDlg::OnCut() {
     const auto selection = selectedRows();
-    if (!selection) return;
+    // The cut rows keep their typed dates in the copy buffer.
+    if (!selection || !takeTypedDates()) return;
     const int before = table_.rowCount();
     if (!table_.cut(selection->first, selection->second)) return;
     clearGridRows(table_.rowCount() + 1, before + 1);
@@ -42,12 +44,12 @@ void manEditDlg::OnCut() {
 
 void manEditDlg::OnPaste() {
     const auto selection = selectedRows();
-    if (selection && table_.paste(selection->first)) refreshRows();
+    if (selection && takeTypedDates() && table_.paste(selection->first)) refreshRows();
 }
 
 void manEditDlg::OnChangeYear() {
     const auto selection = selectedRows();
-    if (!selection || !RotationRowTable::mayChangeYear(selection->first)) return;
+    if (!selection || !RotationRowTable::mayChangeYear(selection->first) || !takeTypedDates()) return;
     const int last = std::min(selection->second, table_.rowCount());
     if (selection->first > table_.rowCount()) return;
     CChgYear dialog(this);
@@ -62,7 +64,7 @@ void manEditDlg::OnInsertRotationFile() {
     const std::optional<std::string> chosen =
         trov::reporter().chooseDataFile({folder, "*.rot", "Select a rotation file:"});
     const auto selection = selectedRows();
-    if (!chosen || !selection) return;
+    if (!chosen || !selection || !takeTypedDates()) return;
     if (table_.insertRotationFile(*rotation_, folder + *chosen, selection->first, selection->second)) refreshRows();
 }
 

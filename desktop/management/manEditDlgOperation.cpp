@@ -95,7 +95,7 @@ void manEditDlg::editTillage(int index, int gridRow) {
         table_.row(index).tillageKind = dialog.tillageType();
     }
     rotationRecordLists().reload(Lists::Tillage);
-    refreshRows();
+    if (takeTypedDates()) refreshRows();
 }
 
 void manEditDlg::editInitial(int index, int gridRow) {

@@ -8,6 +8,8 @@
 #include "desktop/management/RotationTimeline.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/inputs/Rotation.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
 
 namespace {
@@ -149,6 +151,24 @@ bool manEditDlg::hasNewerOperations() const {
         if (rotation_types::isNewerTypeText(type.toStdString())) return true;
     }
     return false;
+}
+
+bool manEditDlg::takeTypedDates(std::optional<std::pair<int, int>> removed) {
+    for (int r = 2; r <= table_.rowCount(); ++r) {
+        if (removed && r >= removed->first && r <= removed->second) continue;
+        manEditOperation& row = table_.row(r - 1);
+        const std::string text = asciiText(grid_->getItemText(r, DateColumn));
+        if (text == rotation_rows::dateText(row.month, row.day, row.year)) continue;
+        const std::optional<rotation_rows::RowDate> typed = rotation_rows::parseRowDate(text);
+        if (!typed) {
+            trov::showErrorBox("Management schedule not correct", trov::strprintf("Error in Row: %d, date not valid", r));
+            return false;
+        }
+        row.month = typed->month;
+        row.day = typed->day;
+        row.year = typed->year;
+    }
+    return true;
 }
 
 bool manEditDlg::checkGridDates() {

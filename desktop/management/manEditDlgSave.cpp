@@ -11,8 +11,6 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/management/RotationSaving.h"
 #include "desktop/management/manEditDlg.h"
-#include "engine/config/records/ManagementVersion.h"
-#include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
@@ -109,8 +107,9 @@ void manEditDlg::OnSaveAs() {
 // One round of Save As; true when it starts again (the user declined to update
 // the other sections that use the chosen file).
 bool manEditDlg::saveAsOnce() {
-    if (gConfiguration && gConfiguration->getManagementVersionCode() == kManagementVersion984 &&
-        hasNewerOperations()) {
+    // The file is written in the version the rotation was read in (the
+    // configured one for a new rotation): only 98.4 refuses the newer operations.
+    if (rotation_->writesVersion984() && hasNewerOperations()) {
         trov::showErrorBox("",
                            "The management operations starting with + are not supported in version 98.4\n\nEither "
                            "delete those newer operations or update the management version under "

@@ -5,6 +5,7 @@
 
 #include "engine/config/records/DailyIrrDB.h"
 #include "engine/config/records/IrrDB.h"
+#include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {
@@ -53,8 +54,8 @@ IrrigationScheduleEntry scheduleRow(const IrrRecord& record, size_t j, const rot
         if (depletion) entry.furrowExtraOrEventCount = rowValue(record.furrowExtra, j);
         else keepDateEvents(entry, record.dateEvents[j]);
     }
-    // An end given with the event replaces the record's own.
-    if (event.getInt(0) > 0 && event.getInt(1) > 0) {
+    // An end given with the event replaces the record's own; version 98.4 has no such end.
+    if (laterManagementVersion() && event.getInt(0) > 0 && event.getInt(1) > 0) {
         entry.endDay = event.getInt(0);
         entry.endYear = event.getInt(1);
     }

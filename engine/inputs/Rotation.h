@@ -51,6 +51,15 @@ public:
     void setLandUse(int landUse) { landUse_ = landUse; }
     bool isCropland() const { return landUse_ == kLandUseCropland; }
     int getUnits() const { return units_; }
+    // The text of the file's Version line; none for a rotation read from no
+    // file or from one without it.
+    const std::optional<std::string>& getReadVersion() const { return readVersion_; }
+    void setReadVersion(std::optional<std::string> version) { readVersion_ = std::move(version); }
+    // The version the rotation file is written in: the one it was read in,
+    // else the configuration's management version.
+    std::string getVersionText() const;
+    // Whether that version is 98.4, which knows none of the newer operations.
+    bool writesVersion984() const;
     int getYearsKeyword() const { return years_; }
     float getFuelUsage() const { return fuelUsage_; }
     float getStir() const { return stir_; }
@@ -225,6 +234,7 @@ private:
     std::string name_;
     int versionMajor_ = 0;
     int versionMinor_ = 0;
+    std::optional<std::string> readVersion_;
     std::unique_ptr<rotationEvent> initial_;
     std::string path_;
     std::vector<std::unique_ptr<rotationEvent>> events_;

@@ -35,13 +35,15 @@ struct ValueLinks {
 ValueLinks valueLinksOf(int type) {
     using Row = manEditOperation;
     static constexpr FloatLink kDepth[]{{&Row::tillageDepth, 0}};
-    static constexpr IntLink kTillageKind[]{{&Row::tillageKind, 0}};
+    static constexpr IntLink kTillageValues[]{{&Row::tillageKind, 0}, {&Row::tillageThirdValue, 1}};
+    static constexpr IntLink kIrrigationEnd[]{{&Row::irrigationEndDay, 0}, {&Row::irrigationEndYear, 1}};
     static constexpr FloatLink kWidth[]{{&Row::rowWidth, 0}};
     static constexpr IntLink kSenescence[]{{&Row::senescenceDay, 0}};
     static constexpr FloatLink kOneFraction[]{{&Row::firstFraction, 0}};
     static constexpr FloatLink kTwoFractions[]{{&Row::firstFraction, 0}, {&Row::secondFraction, 1}};
     switch (type) {
-        case Tillage: return {kDepth, kTillageKind};
+        case Tillage: return {kDepth, kTillageValues};
+        case StartIrrigation: return {{}, kIrrigationEnd};
         case PlantAnnual: return {kWidth, {}};
         case PlantPerennial: return {kWidth, kSenescence};
         case Burning:

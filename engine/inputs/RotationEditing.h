@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class rotationEvent;
 
@@ -20,12 +21,20 @@ struct manEditOperation {
     float rowWidth = 0.8f;
     int tillageKind = 2;
     float tillageDepth = 0.1f;
+    // A tillage's optional third value and a schedule's end day and year, as
+    // the rotation file held them: the editor shows neither, but keeps them.
+    int tillageThirdValue = 0;
+    int irrigationEndDay = 0;
+    int irrigationEndYear = 0;
     int senescenceDay = 0;
     int rowColor = 0;
     float firstFraction = 0;
     float secondFraction = 0;
     int editorValue = 0;
     std::optional<std::string> comment;
+    // Burning or shredding shares as a file held them in percent, while the
+    // editor shows fractions: written back so as long as they are unchanged.
+    std::optional<std::pair<float, float>> sharesAsRead;
 
     void setName(std::optional<std::string> text) { name = std::move(text); }
 };

@@ -87,6 +87,13 @@ void RotationReader::readKeywordLine() {
     if (!entry) return;
     switch (entry->keyword) {
         case Keyword::Version:
+            // Kept, so that the file is written again in the version it was read in.
+            if (in_.accept('=')) {
+                in_.skipBlanks();
+                std::string_view version = readRestOfLine();
+                while (!version.empty() && (version.back() == ' ' || version.back() == '\t')) version.remove_suffix(1);
+                if (!version.empty()) rot_.readVersion_ = std::string(version);
+            }
             break;
         case Keyword::Name:
             if (in_.accept('=')) {
@@ -252,7 +259,8 @@ void RotationReader::readParameters(rotationEvent& event) {
             if (in_.accept(',')) readIntInto(0);
             break;
         case crop_event::StartIrrigation:
-            if (!readsBuiltIns) break;
+            // Held under every version, so that writing keeps them; version 98.4
+            // leaves them out of the management file.
             event.setInt(0, 0);
             event.setInt(1, 0);
             if (auto endDay = readInt()) {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/config/records/ManagementVersion.h"
 #include "engine/config/session/Configuration.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/config/databases/Database.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
@@ -57,7 +59,7 @@ std::optional<std::string> croplandContinuation(const rotationEvent& event) {
         case StopContour:
             return trov::strprintf("\tContourDef.%s\t{}\n", k);
         case StartIrrigation:
-            if (event.getInt(0) > 0 && event.getInt(1) > 0)
+            if (event.getInt(0) > 0 || event.getInt(1) > 0)
                 return trov::strprintf("\tIrrDef.%s\t{%d, %d}\n", k, event.getInt(0), event.getInt(1));
             return trov::strprintf("\tIrrDef.%s\t{}\n", k);
         case StopIrrigation:
@@ -118,6 +120,15 @@ std::string managementVersionText() { return gConfiguration ? gConfiguration->ge
 
 }  // namespace
 
+std::string rotation::getVersionText() const { return readVersion_.value_or(managementVersionText()); }
+
+// Read as the configuration reads its version: ten times the number,
+// truncated; a text that is no number counts as 98.4.
+bool rotation::writesVersion984() const {
+    const std::optional<float> version = scanFloat(getVersionText());
+    return !version || static_cast<int>(*version * 10.0f) == kManagementVersion984;
+}
+
 bool rotation::write(const std::string& path, int first, int last) {
     trov::SafeFileWriter file(path);
     if (!file.isOpen()) return false;
@@ -125,7 +136,7 @@ bool rotation::write(const std::string& path, int first, int last) {
     std::string text;
     text += trov::strprintf("#\n# TROV rotation saved on: %s\n#\n", formatTimestamp().c_str());
     text += trov::strprintf("# Created with TROVDESK verion: %s \n#\n", trov::buildDateText().c_str());
-    text += trov::strprintf("Version = %s\n", managementVersionText().c_str());
+    text += trov::strprintf("Version = %s\n", getVersionText().c_str());
     text += trov::strprintf("Name = %s\n", name_.c_str());
     text += "Description {\n}\n";
     text += trov::strprintf("Color = %d %d %d\n", red_, green_, blue_);

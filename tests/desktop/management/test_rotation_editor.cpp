@@ -25,53 +25,14 @@
 #include "engine/projects/hillslope/ProfileBreak.h"
 #include "platform/core/Files.h"
 #include "platform/qt/GridCtrl.h"
-#include "tests/desktop/management/ManagementTestSession.h"
+#include "tests/desktop/management/RotationEditorFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qt_testing::ModalDriver;
 
-class RotationEditorTest : public management_testing::SessionTest {
-protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        managements_ = gDirectories.getManagementsDir();
-        rotationCopyBuffer().clear();
-    }
-    void TearDown() override {
-        CSaveCheckFileDlg::setChooser({});
-        SessionTest::TearDown();
-    }
-    std::string path(const std::string& name) const { return managements_ + "/" + name; }
-    std::unique_ptr<rotation> open(const std::string& name) { return std::make_unique<rotation>(path(name)); }
-
-    static QString cell(manEditDlg& d, int r, int c) { return d.grid()->getItemText(r, c); }
-    // The user's edit of a cell: the grid takes the text and tells the editor.
-    static void edit(manEditDlg& d, int r, int c, const QString& text) { d.grid()->item(r, c)->setText(text); }
-    static void select(manEditDlg& d, int first, int last) {
-        d.grid()->clearSelection();
-        d.grid()->setCurrentCell(first, 1);
-        d.grid()->setRangeSelected(QTableWidgetSelectionRange(first, 0, last, manEditDlg::ColumnCount - 1), true);
-    }
-    static std::string text(const std::string& file) {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // Save As answers with this file of the managements folder.
-    void chooseSaveAs(const std::string& file) {
-        const std::string target = path(file);
-        CSaveCheckFileDlg::setChooser([target, used = false](const CSaveCheckFileDlg&) mutable {
-            if (used) return std::optional<std::string>();
-            used = true;
-            return std::optional<std::string>(target);
-        });
-    }
-
-    std::string managements_;
-};
+using RotationEditorTest = rotation_editor_testing::RotationEditorTest;
 
 TEST_F(RotationEditorTest, EverySampleOpensWithItsRowsTypesAndNames) {
     int opened = 0;
@@ -117,14 +78,7 @@ TEST_F(RotationEditorTest, TypedRowsAreSavedAndReadBack) {
     manEditDlg d(nullptr, r.get(), nullptr, true);
     d.show();
     const int g = events + 2;  // the first empty grid row
-    // The date typed into the cell as a user types it.
-    d.grid()->setCurrentCell(g, manEditDlg::DateColumn);
-    d.grid()->editItem(d.grid()->item(g, manEditDlg::DateColumn));
-    auto* editor = d.grid()->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    qt_testing::keyClicks(editor, "11/5/2002");
-    qt_testing::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    type(d, g, manEditDlg::DateColumn, "11/5/2002");
     EXPECT_EQ(cell(d, g, manEditDlg::DateColumn), "11/5/2002");
     edit(d, g, manEditDlg::TypeColumn, "Tillage");
     EXPECT_EQ(d.rows().rowCount(), events + 2);
@@ -154,15 +108,18 @@ TEST_F(RotationEditorTest, TypedRowsAreSavedAndReadBack) {
     EXPECT_EQ(r->countEvents(), events + 2);
 }
 
-TEST_F(RotationEditorTest, SharesInPercentFromOlderFilesBecomeFractions) {
+TEST_F(RotationEditorTest, SharesInPercentFromOlderFilesAreShownAsFractionsAndKeptWhileUnchanged) {
     auto r = open("corn-silage-burn-shred.rot");
     manEditDlg d(nullptr, r.get(), nullptr, false);
+    EXPECT_EQ(d.rows().row(4).firstFraction, 0.5f);
     EXPECT_EQ(cell(d, 5, manEditDlg::CommentsColumn), "Shred/Cut: 50%");
     EXPECT_EQ(cell(d, 6, manEditDlg::CommentsColumn), "Standing Lost: 50%; Flat Lost: 25%");
     d.OnSave();
+    // The file holds what it held; a share changed in the editor is saved as a
+    // fraction (EditOperationAndEditDateStoreWhatTheirDialogsGive).
     rotation back(path("corn-silage-burn-shred.rot"));
-    EXPECT_FLOAT_EQ(back.events()[3]->getFloat(0), 0.5f);
-    EXPECT_FLOAT_EQ(back.events()[4]->getFloat(1), 0.25f);
+    EXPECT_FLOAT_EQ(back.events()[3]->getFloat(0), 50.0f);
+    EXPECT_FLOAT_EQ(back.events()[4]->getFloat(1), 25.0f);
 }
 
 TEST_F(RotationEditorTest, GrazingByAmountKeepsItsScheduleAndShare) {
@@ -327,7 +284,11 @@ TEST_F(RotationEditorTest, SaveAsIntoANewFileCanTakeItIntoTheSection) {
               "A new rotation file is created successfully.\nDo you want to use it in the current section?");
 }
 
-TEST_F(RotationEditorTest, NewerTypesAreRefusedBySaveAsUnderVersion984) {
+TEST_F(RotationEditorTest, NewerTypesAreRefusedBySaveAsOfARotationOfVersion984) {
+    // A rotation written in 98.4 is saved in 98.4.
+    std::string older = text(path("alfalfa-hay-grazing.rot"));
+    older.replace(older.find("Version = 2017.1"), 16, "Version = 98.4");
+    testing_support::writeText(path("alfalfa-hay-grazing.rot"), older);
     auto r = open("alfalfa-hay-grazing.rot");
     manEditDlg d(nullptr, r.get(), nullptr, true);
     const int g = d.rows().rowCount() + 1;

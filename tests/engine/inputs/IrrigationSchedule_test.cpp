@@ -69,6 +69,13 @@ TEST_F(IrrigationScheduleTest, AnEndGivenWithTheEventReplacesTheRecordsOwn) {
     EXPECT_EQ(std::vector<int>({entries[0].endDay, entries[0].endYear, entries[1].endDay, entries[1].endYear}),
               std::vector<int>({250, 3, 250, 3}));
     EXPECT_EQ(std::vector<int>({entries[2].endDay, entries[2].endYear}), std::vector<int>({196, 2}));
+
+    // Version 98.4 holds the end (a save writes it again) but schedules by the record.
+    useVersion("98.4");
+    entries.clear();
+    ASSERT_EQ(r->collectIrrigationSchedules(entries, kDepletion, kMaxIrrigationEntries), 4);
+    EXPECT_EQ(r->getFirstEvent()->getInt(0), 250);
+    EXPECT_EQ(std::vector<int>({entries[0].endDay, entries[0].endYear}), std::vector<int>({196, 1}));
 }
 
 TEST_F(IrrigationScheduleTest, CollectionStopsAtTheCapacities) {

@@ -43,7 +43,8 @@ TEST_F(RotationReaderTest, OperationLinesBecomeEvents) {
         {"5 1 1 1 Harvest-Annual NoSuchDef.X {}", 5, 1, 1, 1, 3, "-", "X", 0, 0, 0, 0},
         {"5 1 1 1 Start-Grazing-Amounts GrazeDef.SUMMERCOWS {}", 5, 1, 1, 1, 26, "GrazeDef", "SUMMERCOWS", 0, 0, 0, 0},
         {"5 1 1 1", 5, 1, 1, 1, -1, "-", std::nullopt, 0, 0, 0, 0},
-        {"5 1 1 1 Start-Irrigation IrrDef.SPRDEPL {120, 3}", 5, 1, 1, 1, 10, "IrrDef", "SPRDEPL", 0, 0, 0, 0},
+        // The schedule's end is held under 98.4 too (the management file leaves it out).
+        {"5 1 1 1 Start-Irrigation IrrDef.SPRDEPL {120, 3}", 5, 1, 1, 1, 10, "IrrDef", "SPRDEPL", 0, 0, 120, 3},
         {"5 1 1 1 Burning {0.5, 0.25}", 5, 1, 1, 1, 15, "-", std::nullopt, 0.5f, 0.25f, 0, 0},
         {"5 1 1 1 Shredding {40}", 5, 1, 1, 1, 17, "-", std::nullopt, 40, 0, 0, 0},
     };
@@ -141,12 +142,12 @@ TEST_F(RotationReaderTest, LandUseDecidesTheTypeNamesOnlyOfTheLinesAfterIt) {
     EXPECT_EQ(databaseOf(range->getInitialConditions()), "IniRangeDef");
 }
 
-TEST_F(RotationReaderTest, LaterVersionsReadIrrigationEndsAndAttachBuiltInOperations) {
+TEST_F(RotationReaderTest, LaterVersionsAttachBuiltInOperationsAndEveryVersionHoldsIrrigationEnds) {
     OperationsDB* ops = gDatabaseManager->getOperationsDB();
     struct Case {
         const char* line;
         std::optional<std::string> laterKey;  // the reference under 2017.1 and 2024.5
-        int endDay, endYear;                  // of a Start-Irrigation under the later versions
+        int endDay, endYear;                  // of a Start-Irrigation, under every version
     };
     const Case cases[] = {
         {"5 1 1 1 Burning {0.5, 0.25}", ops->getBurnOp(0.5f, 0.25f)->getKey(), 0, 0},
@@ -174,8 +175,8 @@ TEST_F(RotationReaderTest, LaterVersionsReadIrrigationEndsAndAttachBuiltInOperat
             if (builtIn && later && c.laterKey) {
                 EXPECT_EQ(databaseOf(e), "OpCropDef") << c.line;
             }
-            EXPECT_EQ(e.getInt(0), later ? c.endDay : 0) << version << ": " << c.line;
-            EXPECT_EQ(e.getInt(1), later ? c.endYear : 0) << version << ": " << c.line;
+            EXPECT_EQ(e.getInt(0), c.endDay) << version << ": " << c.line;
+            EXPECT_EQ(e.getInt(1), c.endYear) << version << ": " << c.line;
         }
     }
     EXPECT_EQ(ops->getBurnOp(0.5f, 0.25f)->getKey(), "50_25_BURN");

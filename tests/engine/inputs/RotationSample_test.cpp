@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "Rotation_test.h"
@@ -90,6 +91,53 @@ TEST_F(RotationSampleTest, EverySampleRotationFindsItsRecordsAndSurvivesAWriteAn
     EXPECT_EQ(rangelandTypes, (std::set<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(kinds, (std::set<std::string>{"CropDef", "OpCropDef", "IniCropDef", "ResidueDef", "ContourDef", "IrrDef",
                                             "GrazeDef", "DailyIrrDef", "DrainDef", "RangeDef", "IniRangeDef"}));
+}
+
+// The header's two stamps, the time of saving and the build date, are the
+// only lines a write may change.
+std::string withoutStamps(const std::string& text) {
+    return std::regex_replace(text, std::regex("(saved on|TROVDESK verion): [^\n]*"), "$1: <stamp>");
+}
+
+TEST_F(RotationSampleTest, EverySampleIsWrittenAgainAsItWasUnderEveryConfiguredVersion) {
+    int files = 0;
+    for (const char* version : {"98.4", "2017.1", "2024.5"}) {
+        useVersion(version);
+        for (const auto& entry : fs::directory_iterator(install + "/data/managements")) {
+            if (entry.path().extension() != ".rot") continue;
+            ++files;
+            const std::string name = entry.path().filename().string();
+            const std::string original = testing_support::readText(entry.path().string());
+            ASSERT_EQ(original.find('\r'), std::string::npos) << name << " has the line ends this test compares";
+            rotation r(entry.path().string());
+            const std::string copy = (tmp / name).string();
+            ASSERT_TRUE(r.write(copy, 0, rotation::kMaxSavedEvents - 1)) << name;
+            EXPECT_EQ(withoutStamps(testing_support::readText(copy)), withoutStamps(original))
+                << name << " under " << version;
+        }
+    }
+    EXPECT_GE(files, 3 * 6);
+}
+
+TEST_F(RotationSampleTest, ARotationWithoutVersionIsWrittenInTheConfiguredOne) {
+    useVersion("2024.5");
+    auto r = readRotation(rotation_test::rotationText("4 1 1 1 Tillage OpCropDef.CHISEL_ST {0.1, 1}\n"));
+    EXPECT_FALSE(r->getReadVersion());
+    EXPECT_EQ(r->getVersionText(), "2024.5");
+    EXPECT_FALSE(r->writesVersion984());
+    useVersion("98.4");
+    EXPECT_TRUE(r->writesVersion984());
+    struct Case {
+        const char* line;
+        const char* version;
+        bool is984;
+    };
+    for (const Case& c : {Case{"Version = 2017.1  \n", "2017.1", false}, Case{"version=98.4\n", "98.4", true}}) {
+        auto versioned = readRotation(c.line + rotation_test::rotationText("4 1 1 1 Tillage OpCropDef.CHISEL_ST {0.1, 1}\n"));
+        EXPECT_EQ(versioned->getReadVersion(), c.version) << c.line;
+        useVersion("2024.5");
+        EXPECT_EQ(versioned->writesVersion984(), c.is984) << c.line;
+    }
 }
 
 }  // namespace
