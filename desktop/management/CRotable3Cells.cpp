@@ -73,6 +73,9 @@ void CRotable3::fillFromOperation(int row, const std::string& operation) {
     }
     OpsbankOperationSummary summary;
     OpsbankLibrary::parseOperation(record, summary);
+    // No cell shows them; the row keeps them for the management's event.
+    table_.row(row).killCrop = summary.killsCrop;
+    table_.row(row).stir = summary.stir;
     const QSignalBlocker quiet(grid_);
     grid_->setItemText(row, CropColumn, summary.hasPlant ? QString::fromStdString(summary.cropName) : QString());
     setAmountCell(row, YieldColumn, summary.hasPlant ? oneDecimal(summary.yield) : std::string());

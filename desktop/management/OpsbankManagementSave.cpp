@@ -76,8 +76,8 @@ OpsbankEventRow eventOf(const OpsbankRowRecord& row) {
     e.yield = cellNumber(row.yield);
     e.beginGrowth = !row.yield.empty();
     e.yieldUnit = row.yieldUnit;
-    e.killCrop = false;
-    e.stir = 0;
+    e.killCrop = row.killCrop;
+    e.stir = row.stir;
     return e;
 }
 

@@ -61,6 +61,10 @@ std::vector<OpsbankRowRecord> OpsbankRowTable::rowsOf(const OpsbankRotation& man
                        management.getCropName(i), management.getResidueName(i),
                        management.getResidueAmountText(i), management.getYieldText(i),
                        management.getYieldUnit(i)});
+        if (const OpsbankEvent* event = management.getEvent(i)) {
+            out.back().killCrop = event->killCrop;
+            out.back().stir = event->stir;
+        }
     }
     return out;
 }

@@ -14,7 +14,8 @@
 
 class OpsbankRotation;
 
-// One row's cells as texts.
+// One row's cells as texts, and what the row's operation holds that no cell
+// shows: whether it kills the crop and its STIR value.
 struct OpsbankRowRecord {
     std::string date;
     bool interval = false;
@@ -24,6 +25,8 @@ struct OpsbankRowRecord {
     std::string residueAmount;
     std::string yield;
     std::string yieldUnit;
+    bool killCrop = false;
+    float stir = 0;
 
     bool filled() const { return !date.empty(); }
     bool operator==(const OpsbankRowRecord&) const = default;

@@ -254,7 +254,9 @@ void OpsbankRotation::setManagementName(std::string_view text) {
     managementName_ = bounded(text, kNameLimit, "The management name");
 }
 
-std::string OpsbankRotation::writeJson() const {
+std::string OpsbankRotation::writeJson() const { return documentText(path_); }
+
+std::string OpsbankRotation::documentText(const std::string& path) const {
     rapidjson::StringBuffer buffer;
     JsonWriter w(buffer);
     w.StartObject();
@@ -266,7 +268,7 @@ std::string OpsbankRotation::writeJson() const {
     w.Key("managements");
     w.StartArray();
     w.StartObject();
-    writeText(w, "path", path_);
+    writeText(w, "path", path);
     writeText(w, "stir", "0");
     writeText(w, "id", "999");
     writeText(w, "name", managementName_);
@@ -286,7 +288,8 @@ std::string OpsbankRotation::writeJson() const {
 bool OpsbankRotation::saveJson(std::string_view pathText) {
     const std::string path = trov::normalizeSeparators(pathText);
     if (!input_text::pathFits(path, kPathLimit)) return false;
-    if (!trov::writeFileSafely(path, writeJson())) return false;
+    // The document names the file it is in: a copy names its own.
+    if (!trov::writeFileSafely(path, documentText(path))) return false;
     path_ = path;
     return true;
 }

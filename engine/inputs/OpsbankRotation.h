@@ -79,6 +79,8 @@ public:
 
 private:
     void read(const std::string& text);
+    // The document with this text as its "path".
+    std::string documentText(const std::string& path) const;
     bool hasEvent(int index) const { return index >= 0 && index < count_; }
     std::string bounded(std::string_view text, std::size_t limit, const char* what) const;
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <tuple>
 
 #include "desktop/common/CChgYear.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
@@ -388,6 +389,43 @@ TEST_F(Rotable3Test, SaveAsKeepsTheEditorOpenAndRefusalsChangeNothing) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(OpsbankRotation(other).getDateMdy(1), "4/17/1");
     EXPECT_EQ(testing_support::readText(file_), original);
+}
+
+TEST_F(Rotable3Test, ACopyHoldsTheSameEventsAndNamesItsOwnFile) {
+    C d(management_.get());
+    d.show();
+    const std::string copy = gDirectories.getManagementsDir() + "/opsbank copy.mgt";
+    CSaveCheckFileDlg::setChooser([&](const CSaveCheckFileDlg&) { return std::optional<std::string>(copy); });
+    d.saveAsButton()->click();
+    ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
+
+    const OpsbankRotation original(file_);
+    const OpsbankRotation saved(copy);
+    ASSERT_EQ(saved.getEventCount(), original.getEventCount());
+    const auto fields = [](const OpsbankEvent& e) {
+        return std::tuple(e.date, e.interval, e.operationName, e.cropName, e.residueName, e.residueAmount, e.yield,
+                          e.yieldUnit, e.killCrop, e.addResidue, e.beginGrowth, e.stir);
+    };
+    int kills = 0;
+    for (int i = 0; i < original.getEventCount(); ++i) {
+        EXPECT_EQ(fields(*saved.getEvent(i)), fields(*original.getEvent(i))) << "event " << i;
+        kills += saved.getEvent(i)->killCrop ? 1 : 0;
+    }
+    EXPECT_EQ(kills, 2) << "both \"Harvest, killing crop\" events";
+    const std::string document = testing_support::readText(copy);
+    EXPECT_NE(document.find("\"path\":\"" + copy + "\""), std::string::npos) << document;
+    EXPECT_EQ(document.find(file_), std::string::npos);
+
+    // An operation chosen for a row brings what its record says of killing and STIR.
+    ModalDriver driver;
+    driver.then(choose("Harvest, killing crop", "OPSBANK Operations Database", "Chisel plow"));
+    click(d, 2, C::OperationColumn);
+    d.saveButton()->click();
+    ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
+    const OpsbankRotation changed(copy);
+    EXPECT_TRUE(changed.getEvent(1)->killCrop);
+    EXPECT_FLOAT_EQ(changed.getEvent(1)->stir, 0.5f);
+    EXPECT_FALSE(changed.getEvent(2)->killCrop);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST_F(OpsbankTest, SavedDocumentReadsBackToTheSameDocument) {
     EXPECT_EQ(first.getPath(), saved);
     const std::string text = readText(saved);
     EXPECT_EQ(text.back(), '}');  // no line end after the document
+    // The copy names its own file, not the one it was read from.
+    EXPECT_EQ(text, expectedDocument(saved));
 
     OpsbankRotation second(saved);
     ASSERT_TRUE(second.saveJson(saved));
