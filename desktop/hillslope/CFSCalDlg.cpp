@@ -178,7 +178,8 @@ void CFSCalDlg::OnCalibrate() {
     readValues();
     switch (calibration_.prepare(desiredCover_, settings_)) {
         case CoverCalibration::Outcome::NoPlantRecord: trov::showInfoBox("Cover Calibration", kNoPlantText); return;
-        case CoverCalibration::Outcome::NotLoaded: return;
+        case CoverCalibration::Outcome::NotLoaded:
+        case CoverCalibration::Outcome::NotSaved: return;
         case CoverCalibration::Outcome::Calibrated: break;
     }
     if (run_) run_();

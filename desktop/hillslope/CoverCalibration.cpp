@@ -109,7 +109,12 @@ CoverCalibration::Outcome CoverCalibration::prepare(float desiredCover, const Co
     if (CropDB* crops = gDatabaseManager ? gDatabaseManager->getCropDB() : nullptr)
         if (const DatabaseRecord* calibratedCrop = crops->findRecordNamed(cropName))
             copy.renameReference(*plant, *calibratedCrop);
-    copy.save();
+    // Nothing runs on calibrated records or a copy that could not be saved.
+    if (!saveRecords()) return Outcome::NotSaved;
+    if (!copy.save()) {
+        trov::showErrorBox("Could not open file for writing", calibrated);
+        return Outcome::NotSaved;
+    }
 
     setManagement(calibrated);
     project_.setSimulationYears(kCalibrationYears);
@@ -126,7 +131,6 @@ std::string CoverCalibration::calibrateCrop(const CropRecord& plant, int cover, 
         record->setValue(kRemainingAfterSenescence, settings.remainingPercent / 100);
         changed(*crops, *record);
     }
-    crops->save();
     return naming.name;
 }
 
@@ -149,7 +153,15 @@ void CoverCalibration::calibrateInitialConditions(rotation& copy, const CropReco
         changed(*inis, *record);
     }
     copy.setInitialConditions(naming.name);
-    inis->save();
+}
+
+bool CoverCalibration::saveRecords() {
+    bool saved = true;
+    if (gDatabaseManager)
+        for (Database* db : {static_cast<Database*>(gDatabaseManager->getCropDB()),
+                             static_cast<Database*>(gDatabaseManager->getIniDB())})
+            if (db && !db->save()) saved = false;
+    return saved;
 }
 
 void CoverCalibration::setManagement(const std::string& path) {

@@ -32,6 +32,7 @@ public:
         Calibrated,     // the copy is in the project (or the project refused it, as reported)
         NoPlantRecord,  // neither a planting nor an initial crop record
         NotLoaded,      // the calibrated file could not be read
+        NotSaved,       // a calibrated record or the copy could not be written (reported)
     };
     // Graphics variables of the averages, for overland flow element 1.
     static constexpr int kCoverVariable = 21;
@@ -66,6 +67,8 @@ private:
     std::string calibrateCrop(const CropRecord& plant, int cover, const CoverPlantSettings& settings);
     void calibrateInitialConditions(rotation& copy, const CropRecord& plant, const std::string& cropName,
                                     float desiredCover);
+    // The crop and initial-conditions databases, with the calibrated records; false when one failed.
+    static bool saveRecords();
     void setManagement(const std::string& path);
 
     project& project_;

@@ -241,12 +241,12 @@ void CIrrFixedDlg::noteChanges() {
         changed_ = true;
 }
 
-void CIrrFixedDlg::storeRecord(bool ask) {
+bool CIrrFixedDlg::storeRecord(bool ask) {
     DatabaseRecord* record = currentRecord();
     Database* db = scheduleMode_ ? static_cast<Database*>(irrDb_) : static_cast<Database*>(dailyDb_);
-    if (!db || !record) return;
+    if (!db || !record) return true;
     if (!changed_) noteChanges();
-    if (!changed_ && !scheduleMode_) return;
+    if (!changed_ && !scheduleMode_) return true;
     if (changed_) {
         const irr_sheet::Layout own =
             scheduleMode_ ? irr_sheet::layoutOf(*irrRecord_) : irr_sheet::layoutOf(*dailyRecord_);
@@ -254,7 +254,7 @@ void CIrrFixedDlg::storeRecord(bool ask) {
         const char* question = scheduleMode_ ? (retyped ? "Change scheduling and type for this record?"
                                                         : "Update irrigation schedule parameters?")
                                              : (retyped ? "Change type for this record?" : "Update irrigation parameters?");
-        if (ask && !askUpdate(recordName_, question)) return;
+        if (ask && !askUpdate(recordName_, question)) return true;
         record->setModified();
         keepLayoutRows(systemIndex_, scheduleIndex_);
         const irr_sheet::KeptRows& typed = buffer(systemIndex_, scheduleIndex_);
@@ -266,20 +266,17 @@ void CIrrFixedDlg::storeRecord(bool ask) {
     }
     changed_ = false;
     db->setDirty();
-    db->save();
+    return static_cast<bool>(db->save());
 }
 
 void CIrrFixedDlg::OnOK() {
-    storeRecord(true);
+    if (!storeRecord(true)) return;
     accept();
 }
 
 void CIrrFixedDlg::OnCloseupName() {
     noteChanges();
-    const auto store = [this] {
-        storeRecord(true);
-        return true;
-    };
+    const auto store = [this] { return storeRecord(true); };
     if (!leaveRecord(*header_, recordName_, currentRecord(), changed_, store)) return;
     recordName_ = header_->currentName();
     showRecord();

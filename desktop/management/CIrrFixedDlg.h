@@ -72,7 +72,8 @@ private:
     void restoreLayoutRows(int system, int schedule);
     void switchLayout();
     void noteChanges();
-    void storeRecord(bool ask);
+    // False when the record could not be saved (reported); the window stays.
+    bool storeRecord(bool ask);
 
     bool scheduleMode_;
     std::string recordName_;

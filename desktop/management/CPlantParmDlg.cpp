@@ -339,7 +339,8 @@ bool CPlantParmDlg::storeStep(bool ask) {
     }
     if (!record_->isLocked()) storeComments(*record_, header_->comments());
     if (record_->isModified()) db->setDirty();
-    db->save();
+    // A record that could not be saved keeps its changes, and the window stays.
+    if (!db->save()) return false;
     changed_ = false;
     return true;
 }

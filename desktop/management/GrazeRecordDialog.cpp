@@ -84,8 +84,7 @@ bool GrazeRecordDialog::storeRecord(bool ask) {
     }
     changed_ = false;
     db_->setDirty();
-    db_->save();
-    return true;
+    return static_cast<bool>(db_->save());
 }
 
 void GrazeRecordDialog::OnOK() {

@@ -44,23 +44,23 @@ bool ResidueRecordDialog::hasChanges() {
            implementDiffers(*record_, operationsDB(), implement_->disturbs(), implement_->implementName());
 }
 
-void ResidueRecordDialog::storeRecord(bool ask) {
-    if (!hasChanges()) return;
-    if (ask && !askUpdate(recordName_, "Update Residue parameters?")) return;
+bool ResidueRecordDialog::storeRecord(bool ask) {
+    if (!hasChanges()) return true;
+    if (ask && !askUpdate(recordName_, "Update Residue parameters?")) return true;
     record_->setModified();
     storeValues();
     storeImplement(*record_, operationsDB(), implement_->disturbs(), implement_->implementName());
     storeComments(*record_, header_->comments());
     db_->setDirty();
-    db_->save();
+    return static_cast<bool>(db_->save());
 }
 
 void ResidueRecordDialog::OnOK() {
     if (!readBoxes()) return;
     if (record_ && record_->isLocked()) {
         if (hasChanges() && !askDiscardChanges()) return;
-    } else {
-        storeRecord(true);
+    } else if (!storeRecord(true)) {
+        return;
     }
     accept();
 }

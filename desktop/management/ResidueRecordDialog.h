@@ -43,7 +43,8 @@ protected:
 
     void showRecord();
     bool hasChanges();
-    void storeRecord(bool ask);
+    // False when the record could not be saved (reported); the window stays.
+    bool storeRecord(bool ask);
 
     std::vector<std::string> operationNames_;
     std::string recordName_;

@@ -16,6 +16,7 @@ int asciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') 
 int compareNamesIgnoringCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;  // names in one file share long stretches
         const int x = asciiLower(static_cast<unsigned char>(a[i]));
         const int y = asciiLower(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y ? -1 : 1;
@@ -181,7 +182,8 @@ bool Database::renameRecord(std::string_view oldName, std::string_view newName) 
     record->setModified();
     dirty_ = true;
     dropNameIndex();  // the record keeps its place
-    save();
+    // A failed write has been reported; the record stays modified and the database dirty.
+    static_cast<void>(save());
     // The old file goes only once the record is safely in its new one.
     if (!record->isModified() && oldStem != record->userFileName()) removeUserFile(oldStem);
     return true;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/config/databases/DatabaseRecord.h"
+#include "engine/config/databases/DatabaseSaveStatus.h"
 #include "engine/config/databases/LinkedList.h"
 #include "engine/config/databases/ParameterDefinitions.h"
 
@@ -108,11 +109,16 @@ public:
     // Reads records of an already opened record file (the user-folder merge);
     // each record remembers the user record file it came from.
     int loadUserRecordFile(LineSource& in, const std::string& fileStem);
-    void writeModifiedRecords(int typeCode, const std::optional<std::string>& folder = std::nullopt,
-                              ExistingFiles existing = ExistingFiles::Replace);
-    void save(const std::optional<std::string>& folder = std::nullopt);
-    void saveAll(const std::optional<std::string>& folder = std::nullopt,
-                 ExistingFiles existing = ExistingFiles::Replace);
+    // Each record file that cannot be written is reported (its box names the
+    // failed step) and stays modified; the others are written.
+    DatabaseSaveStatus writeModifiedRecords(int typeCode, const std::optional<std::string>& folder = std::nullopt,
+                                            ExistingFiles existing = ExistingFiles::Replace);
+    // Writes the modified records of a dirty database; it becomes clean only
+    // when every one was written.
+    [[nodiscard]] DatabaseSaveStatus save(const std::optional<std::string>& folder = std::nullopt);
+    // Writes every unlocked record; clean only when every one was written.
+    DatabaseSaveStatus saveAll(const std::optional<std::string>& folder = std::nullopt,
+                               ExistingFiles existing = ExistingFiles::Replace);
     // The legacy "_user" file beside the database file, when it exists.
     std::optional<std::string> findUserFile() const;
     // Renames a legacy "_user" file to "<name>_user.olddb" when the program file
@@ -165,8 +171,9 @@ private:
     std::string chooseUserFile(const DatabaseRecord& record, const std::unordered_set<std::string>& claimed,
                                const std::string& folder) const;
     bool claimedByOther(const DatabaseRecord& record, const std::string& stem) const;
-    // Writes one user record file safely; reports and returns false when it cannot.
-    bool writeUserRecord(const DatabaseRecord& record, const std::string& folder, const std::string& stem);
+    // Writes one user record file safely; reports the failed step and returns it when it cannot.
+    std::optional<RecordFileFailure> writeUserRecord(const DatabaseRecord& record, const std::string& folder,
+                                                     const std::string& stem);
 
     std::string name_;
     std::string filePath_;

@@ -123,23 +123,39 @@ std::string Database::chooseUserFile(const DatabaseRecord& record, const std::un
     }
 }
 
-bool Database::writeUserRecord(const DatabaseRecord& record, const std::string& folder, const std::string& stem) {
-    const std::string path = folder + "/" + stem + ".db";
-    trov::SafeFileWriter out(path);
-    if (out.isOpen()) {
-        out.write(trov::strprintf("2004.1    %d\n", typeCode_));
-        out.write("1\n");
-        out.write(trov::strprintf("%s  0\n", record.getKey().c_str()));
-        out.write(record.getName());
-        out.write("\n");
-        record.print(out.stream());
-        if (out.commit()) return true;
+std::string_view recordFileStepCaption(RecordFileStep step) {
+    switch (step) {
+        case RecordFileStep::Open: return "Could not open file for writing";
+        case RecordFileStep::Write: return "Could not write file";
+        case RecordFileStep::Replace: return "Could not replace file";
     }
-    trov::showErrorBox("Could not open file for writing", path, 0);
-    return false;
+    return {};
 }
 
-void Database::writeModifiedRecords(int typeCode, const std::optional<std::string>& folder, ExistingFiles existing) {
+std::optional<RecordFileFailure> Database::writeUserRecord(const DatabaseRecord& record, const std::string& folder,
+                                                           const std::string& stem) {
+    const std::string path = folder + "/" + stem + ".db";
+    const auto failed = [&](RecordFileStep step) {
+        trov::showErrorBox(recordFileStepCaption(step), path, 0);
+        return RecordFileFailure{path, step};
+    };
+    trov::SafeFileWriter out(path);
+    if (!out.isOpen()) return failed(RecordFileStep::Open);
+    out.write(trov::strprintf("2004.1    %d\n", typeCode_));
+    out.write("1\n");
+    out.write(trov::strprintf("%s  0\n", record.getKey().c_str()));
+    out.write(record.getName());
+    out.write("\n");
+    record.print(out.stream());
+    // Flushed here, so that a commit that fails can only have failed to replace the file.
+    if (!out.stream().flush()) return failed(RecordFileStep::Write);
+    if (!out.commit()) return failed(RecordFileStep::Replace);
+    return std::nullopt;
+}
+
+DatabaseSaveStatus Database::writeModifiedRecords(int typeCode, const std::optional<std::string>& folder,
+                                                  ExistingFiles existing) {
+    DatabaseSaveStatus status;
     const std::string dir = trov::normalizeSeparators(folder ? *folder : gDirectories.getUserDbDir());
     std::unordered_set<std::string> claimed;
     for (auto* n = records_.headNode(); n; n = n->next())
@@ -149,30 +165,37 @@ void Database::writeModifiedRecords(int typeCode, const std::optional<std::strin
         const std::string stem = chooseUserFile(*r, claimed, dir);
         // A migration never replaces a user record file that is already there.
         if (existing == ExistingFiles::Keep && userFileExists(dir, stem)) continue;
-        if (!writeUserRecord(*r, dir, stem)) continue;
+        if (auto failure = writeUserRecord(*r, dir, stem)) {
+            status.add(std::move(*failure));
+            continue;
+        }
         r->clearModified();
         r->setUserFileName(stem);
         claimed.insert(stem);
     }
+    return status;
 }
 
-void Database::save(const std::optional<std::string>& folder) {
-    if (!dirty_) return;
-    writeModifiedRecords(typeCode_, folder);
-    dirty_ = false;
+DatabaseSaveStatus Database::save(const std::optional<std::string>& folder) {
+    if (!dirty_) return {};
+    DatabaseSaveStatus status = writeModifiedRecords(typeCode_, folder);
+    if (status) dirty_ = false;
+    return status;
 }
 
-void Database::saveAll(const std::optional<std::string>& folder, ExistingFiles existing) {
+DatabaseSaveStatus Database::saveAll(const std::optional<std::string>& folder, ExistingFiles existing) {
     dirty_ = true;
     for (auto* n = records_.headNode(); n; n = n->next())
         if (!n->item()->isLocked() && n->item()->getTypeCode() == typeCode_) n->item()->setModified();
-    writeModifiedRecords(typeCode_, folder, existing);
-    dirty_ = false;
+    DatabaseSaveStatus status = writeModifiedRecords(typeCode_, folder, existing);
+    if (status) dirty_ = false;
+    return status;
 }
 
 // The runner's databases live in memory only: nothing is written back.
 void Database::saveIfDirty() {
-    if (dirty_ && forms().databases.savesChanges) save();
+    // A failure has been reported; a destructor has no one else to tell.
+    if (dirty_ && forms().databases.savesChanges) static_cast<void>(save());
 }
 
 std::optional<std::string> Database::findUserFile() const {

@@ -125,6 +125,10 @@ void DatabaseManager::addCatalogueDatabase(int typeCode, const std::string& kind
 // A legacy "_user" file becomes one user record file per unlocked record; files
 // already in the user folder are newer and are never replaced.
 void DatabaseManager::migrateUserFile(const Database& db, int typeCode, const std::string& kindWord) {
+    // The catalogue's databases mostly share a folder, and few have a legacy file:
+    // the folder is listed once rather than searched for every database.
+    const fs::path file = trov::normalizeSeparators(db.getFileName());
+    if (!folderMayHold(file.parent_path().string(), file.stem().string() + "_user" + file.extension().string())) return;
     std::optional<std::string> userFile = db.findUserFile();
     if (!userFile) return;
     std::unique_ptr<Database> legacy = createDatabase(typeCode, kindWord, *userFile, 1, true);
@@ -132,8 +136,23 @@ void DatabaseManager::migrateUserFile(const Database& db, int typeCode, const st
         fatalDefinitionError_ = true;
         return;
     }
-    legacy->saveAll(gDirectories.getUserDbDir(), Database::ExistingFiles::Keep);
-    Database::retireUserFile(*userFile);
+    // Retired only when every record came across, so the next start tries the rest again.
+    if (legacy->saveAll(gDirectories.getUserDbDir(), Database::ExistingFiles::Keep)) Database::retireUserFile(*userFile);
+}
+
+bool DatabaseManager::folderMayHold(const std::string& folder, const std::string& name) {
+    auto [at, made] = folderListings_.try_emplace(folder);
+    if (made) {
+        std::error_code ec;
+        std::vector<std::string> names;
+        for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path().filename().string());
+        if (!ec) at->second = std::move(names);  // an unreadable folder may hold anything
+    }
+    if (!at->second) return true;
+    // The mask match ignores case as the file search does (and matches more where the name holds '*' or '?').
+    return std::any_of(at->second->begin(), at->second->end(),
+                       [&](const std::string& n) { return trov::matchesMask(n, name); });
 }
 
 void DatabaseManager::loadUserDatabaseDir() {
@@ -147,7 +166,8 @@ void DatabaseManager::loadUserDatabaseDir() {
 }
 
 void DatabaseManager::loadUserFile(const std::string& path) {
-    std::optional<TextLineSource> in = TextLineSource::fromFile(path);
+    // The path comes from the folder listing as a regular file.
+    std::optional<TextLineSource> in = TextLineSource::fromListedFile(path);
     std::string first;
     if (!in || !in->nextLine(first)) return;
     TextScanner scan(first);

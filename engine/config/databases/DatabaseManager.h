@@ -5,6 +5,7 @@
 // out by kind and by catalogue name and saves the changed ones when destroyed.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +108,9 @@ private:
     void readCatalogue(LineSource& in);
     void addCatalogueDatabase(int typeCode, const std::string& kindWord, const std::string& path);
     void migrateUserFile(const Database& db, int typeCode, const std::string& kindWord);
+    // Whether the folder may hold a file of the name, ignoring case: false only
+    // when its listing (read once per start-up) has none.
+    bool folderMayHold(const std::string& folder, const std::string& name);
     void loadUserDatabaseDir();
     void loadUserFile(const std::string& path);
     Database* keep(std::unique_ptr<Database> db);
@@ -117,6 +121,7 @@ private:
     std::string version_;
     std::unique_ptr<SprinklerDB> sprinkler_;
     std::vector<std::string> hidden_;
+    std::map<std::string, std::optional<std::vector<std::string>>> folderListings_;
     LinkedList<Database> databases_;
     std::vector<std::unique_ptr<Database>> owned_;  // listed ones and those kept out of the list
     std::array<Database*, kDatabaseKindCount> slots_{};

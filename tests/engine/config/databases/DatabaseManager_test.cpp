@@ -299,3 +299,21 @@ TEST(DatabaseManagerPaths, SubdirAndContainingDirUnderABase) {
         EXPECT_EQ(DatabaseManager::containingDirUnder(base, c.path), c.containing) << c.path;
     }
 }
+
+// A legacy file whose records could not all be written stays for the next start to try again.
+TEST_F(ManagerTest, LegacyUserFileStaysWhenItsRecordsCannotBeWritten) {
+    data("graze.db", records(kGraze, 1, "S"));
+    data("graze_user.db", "1\n1\nB 0\nbeta\n\n\n\n" + defaultBody(kGraze));
+    recentProgram();
+    fs::remove_all(box.userDb());
+    box.write("work/data/userdb", "a file where the user folder belongs");
+    const std::string path = catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n");
+    trov::RecordingReporter rec;
+    {
+        DatabaseManager m(path);
+        ASSERT_NE(m.getGrazeDB(), nullptr);
+    }
+    EXPECT_TRUE(rec.hasError("Could not open file for writing", box.userDb() + "/beta (8).db"));
+    EXPECT_TRUE(fs::exists(box.install() + "/data/graze_user.db"));
+    EXPECT_FALSE(fs::exists(box.install() + "/data/graze_user_user.olddb"));
+}

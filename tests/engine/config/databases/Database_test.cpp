@@ -94,7 +94,7 @@ TEST(Database, AddRecordFollowsTheKindsTable) {
     EXPECT_EQ(daily.getRecordCount(), 2);
 
     // Keep the sandbox clean of shutdown saves.
-    for (Database* db : std::initializer_list<Database*>{&crop, &ini, &graze, &irr, &daily}) db->save();
+    for (Database* db : std::initializer_list<Database*>{&crop, &ini, &graze, &irr, &daily}) EXPECT_TRUE(db->save());
 }
 
 TEST(Database, LookupsByKeyAndNameAndTheSharedCursor) {
@@ -116,7 +116,7 @@ TEST(Database, LookupsByKeyAndNameAndTheSharedCursor) {
     EXPECT_EQ(first->getName(), "one");
     EXPECT_EQ(db.nextRecord()->getName(), "two");
     EXPECT_EQ(db.nextRecord(), nullptr);
-    db.save();
+    EXPECT_TRUE(db.save());
 }
 
 TEST(Database, DeleteRemovesTheRecordAndItsUserFileButNeverALockedOne) {
@@ -126,7 +126,7 @@ TEST(Database, DeleteRemovesTheRecordAndItsUserFileButNeverALockedOne) {
     kept->setLocked(1);
     GrazeRecord* mine = db.addRecord("M", "mine");
     mine->setModified();
-    db.save();
+    EXPECT_TRUE(db.save());
     ASSERT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"mine (8).db"}));
 
     EXPECT_FALSE(db.deleteRecord("locked one"));
@@ -146,7 +146,7 @@ TEST(Database, RenameWritesTheNewFileAndRemovesTheOld) {
     db.addRecord("A", "old")->setModified();
     db.addRecord("B", "other");
     db.addRecord("L", "locked")->setLocked(1);
-    db.save();
+    EXPECT_TRUE(db.save());
     ASSERT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"old (8).db"}));
 
     EXPECT_FALSE(db.renameRecord("old", "other"));
@@ -161,7 +161,7 @@ TEST(Database, RenameWritesTheNewFileAndRemovesTheOld) {
 
     // Two names of one file name: the file stays.
     db.addRecord("Q", "a?b")->setModified();
-    db.save();
+    EXPECT_TRUE(db.save());
     EXPECT_TRUE(db.renameRecord("a?b", "a/b"));
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a-b (8).db", "new (8).db"}));
 }
@@ -194,7 +194,7 @@ TEST(Database, CopyKeepsTheKeyAndCommentsOnlyWithinOneKind) {
     EXPECT_EQ(irrCopy->irrSchedule, 2);
     EXPECT_EQ(irrCopy->irrSystemType, 1);
     EXPECT_FALSE(irrCopy->isModified());
-    for (Database* db : std::initializer_list<Database*>{&crop, &ops, &irr}) db->save();
+    for (Database* db : std::initializer_list<Database*>{&crop, &ops, &irr}) EXPECT_TRUE(db->save());
 }
 
 TEST(Database, PrintWritesTheCountAndEveryRecord) {
@@ -206,7 +206,7 @@ TEST(Database, PrintWritesTheCountAndEveryRecord) {
     db.print(out);
     const std::string body = defaultBody(8);
     EXPECT_EQ(out.str(), "\t2 total records\nA\n\n\n" + body + "B\n\n\n" + body);
-    db.save();
+    EXPECT_TRUE(db.save());
 }
 
 TEST(DatabaseKinds, TableAndKindTests) {

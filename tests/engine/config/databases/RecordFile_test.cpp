@@ -173,14 +173,14 @@ TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
     ASSERT_NE(db.findRecord("Record 3"), nullptr);
     db.findRecord("Record 3")->setModified();
     db.setDirty();
-    db.save();
+    EXPECT_TRUE(db.save());
     ASSERT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"Record 3 (8).db"}));
     EXPECT_EQ(readText(box.userDb() + "/Record 3 (8).db"), "2004.1    8\n1\nK3  0\nRecord 3\n\n\n\n" + body);
     EXPECT_FALSE(db.findRecord("Record 3")->isModified());
     std::filesystem::remove(box.userDb() + "/Record 3 (8).db");
-    db.save();
+    EXPECT_TRUE(db.save());
     db.setDirty();
-    db.save();
+    EXPECT_TRUE(db.save());
     EXPECT_TRUE(filesIn(box.userDb()).empty());
 
     // A user record reads back unlocked with its comments.
@@ -190,7 +190,7 @@ TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
     r->setComment(2, "third");
     r->setModified();
     db.setDirty();
-    db.save();
+    EXPECT_TRUE(db.save());
     GrazeDB back("GrazeDef", box.userDb() + "/Record 5 (8).db", 1, true);
     EXPECT_EQ(seen(back), (std::vector<Seen>{{"K5", "Record 5", 0, "first", "", "third"}}));
 }
@@ -202,7 +202,7 @@ TEST(RecordFile, SaveAllWritesEveryUnlockedRecord) {
                                                                     "C\nc\n\n\n\n" + body + "D 0\nd\n\n\n\n" + body +
                                                                     "E\ne\n\n\n\n" + body);
     GrazeDB db("GrazeDef", file, 1, true);
-    db.saveAll();
+    EXPECT_TRUE(db.saveAll());
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"d (8).db", "e (8).db"}));
     EXPECT_FALSE(db.isDirty());
 }
@@ -215,7 +215,7 @@ TEST(RecordFile, RecordsOfOneFileNameGetDistinctFiles) {
         db.addRecord("Q", "a?b")->setModified();
         db.addRecord("S", "a/b")->setModified();
         db.addRecord("T", "a*b")->setModified();
-        db.save();
+        EXPECT_TRUE(db.save());
         EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a-b (8) 2.db", "a-b (8) 3.db", "a-b (8).db"}));
     }
     // Merged back (as the manager does), edited and saved again: no file changes hands.
@@ -227,7 +227,7 @@ TEST(RecordFile, RecordsOfOneFileNameGetDistinctFiles) {
     }
     for (DatabaseRecord* r = db.firstRecord(); r; r = db.nextRecord()) r->setModified();
     db.setDirty();
-    db.save();
+    EXPECT_TRUE(db.save());
     EXPECT_EQ(filesIn(box.userDb()).size(), 3u);
     // Name order decides who came first: a*b, a/b, a?b.
     const std::string body = defaultBody(kGraze);
@@ -243,30 +243,64 @@ TEST(RecordFile, RecordsOfOneFileNameGetDistinctFiles) {
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a-b (8) 3.db", "c (8).db"}));
 }
 
+// A record file that cannot be written is reported with the step that failed;
+// the others are written, and the database stays dirty for another try.
 TEST(RecordFile, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
+    struct Case {
+        const char* why;
+        RecordFileStep step;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"a file where the folder belongs", RecordFileStep::Open, "Could not open file for writing"},
+                          Case{"a folder in the way of the record's file", RecordFileStep::Replace,
+                               "Could not replace file"}}) {
+        SCOPED_TRACE(c.why);
+        Sandbox box;
+        std::string folder = box.userDb();
+        if (c.step == RecordFileStep::Open) folder = box.write("install/data/userdb-file", "");
+        else std::filesystem::create_directories(folder + "/blocked (8).db/inside");
+        GrazeDB db("GrazeDef", "nowhere.db", 1, false);
+        db.addRecord("B", "blocked")->setModified();
+        trov::RecordingReporter rec;
+        const DatabaseSaveStatus status = db.save(folder);
+        EXPECT_FALSE(status.ok());
+        ASSERT_EQ(status.failures().size(), 1u);
+        EXPECT_EQ(status.failures()[0].step, c.step);
+        EXPECT_EQ(status.failures()[0].path, folder + "/blocked (8).db");
+        ASSERT_EQ(rec.errors().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].caption, c.caption);
+        EXPECT_EQ(rec.errors()[0].text, folder + "/blocked (8).db");
+        EXPECT_TRUE(db.isDirty());
+        EXPECT_TRUE(db.findRecord("blocked")->isModified());
+    }
+
     Sandbox box;
-    // A folder in the way of one record's file makes its replacement fail.
     std::filesystem::create_directories(box.userDb() + "/blocked (8).db/inside");
     GrazeDB db("GrazeDef", "nowhere.db", 1, false);
     db.addRecord("B", "blocked")->setModified();
     db.addRecord("F", "free")->setModified();
     trov::RecordingReporter rec;
-    db.save();
-    ASSERT_EQ(rec.errors().size(), 1u);
-    EXPECT_EQ(rec.errors()[0].caption, "Could not open file for writing");
-    EXPECT_EQ(rec.errors()[0].text, box.userDb() + "/blocked (8).db");
+    EXPECT_FALSE(db.save());
+    EXPECT_EQ(rec.errors().size(), 1u);
+    EXPECT_TRUE(db.isDirty());
     EXPECT_TRUE(db.findRecord("blocked")->isModified());
     EXPECT_FALSE(db.findRecord("free")->isModified());
     EXPECT_TRUE(std::filesystem::is_directory(box.userDb() + "/blocked (8).db/inside"));
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"blocked (8).db", "free (8).db"}));
-
-    // A rename whose new file cannot be written keeps the old file.
-    std::filesystem::create_directories(box.userDb() + "/stuck (8).db");
+    // Once the way is clear, the next save writes it and the database is clean.
+    std::filesystem::remove_all(box.userDb() + "/blocked (8).db");
     rec.clear();
+    EXPECT_TRUE(db.save());
+    EXPECT_TRUE(rec.empty());
+    EXPECT_FALSE(db.isDirty());
+    EXPECT_FALSE(db.findRecord("blocked")->isModified());
+
+    // A rename whose new file cannot be written keeps the old file, and the database stays dirty.
+    std::filesystem::create_directories(box.userDb() + "/stuck (8).db");
     EXPECT_TRUE(db.renameRecord("free", "stuck"));
-    EXPECT_EQ(rec.errors().size(), 2u);  // the blocked record tried again, and the renamed one
+    EXPECT_EQ(rec.errors().size(), 1u);
+    EXPECT_TRUE(db.isDirty());
     EXPECT_TRUE(std::filesystem::is_regular_file(box.userDb() + "/free (8).db"));
-    db.findRecord("blocked")->clearModified();
     db.findRecord("stuck")->clearModified();
 }
 

@@ -102,7 +102,7 @@ TEST(GrazeDB, AUserRecordReadsBackTheSameAndACopyTakesWhatItsLanduseUses) {
         EXPECT_EQ(copy.period(0).feedStartDay, 110);
         EXPECT_FLOAT_EQ(copy.period(0).fieldArea, 0.0f);  // a cropland value of a rangeland record
         EXPECT_EQ(copy.period(2).animals, 0);
-        db.save(box.userDb());
+        EXPECT_TRUE(db.save(box.userDb()));
     }
     GrazeDB back("GrazeDef", box.userDb() + "/my range (8).db", 1, true);
     EXPECT_EQ(printed(kind_testing::recordOf<GrazeRecord>(back, "my range")),

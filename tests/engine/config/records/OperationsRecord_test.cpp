@@ -165,7 +165,7 @@ TEST_F(OperationsRecordTest, BuiltInOperationsAreMadeOnceAndNeverSaved) {
         EXPECT_EQ(r->getTypeCode(), 1);
     }
     EXPECT_TRUE(db.isDirty());
-    db.save();
+    EXPECT_TRUE(db.save());
     EXPECT_TRUE(database_test::filesIn(box.userDb()).empty());
 }
 

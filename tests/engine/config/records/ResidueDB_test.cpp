@@ -174,7 +174,7 @@ TEST(ResidueDB, AUserRecordReadsBackTheSameAndACopyOwnsItsKeys) {
         r->setOperationKey("OTHER");
         EXPECT_EQ(copy.getOperationKey(), "CHISEL");
         EXPECT_FALSE(copy.isModified());
-        db.save(box.userDb());
+        EXPECT_TRUE(db.save(box.userDb()));
     }
     ResidueDB back("ResidueDef", box.userDb() + "/my removal (7).db", 1, true);
     ASSERT_EQ(back.getRecordCount(), 1);
