@@ -1,0 +1,125 @@
+# The layer check (cmake/CheckLayers.cmake) on scratch trees: a tree of good
+# includes in every form passes, each kind of bad include fails it naming the
+# file and the include, and the real tree passes with the build's link table.
+#   CHECK  the check script    TREE   the real tree
+#   LINKS  the build's desktop link table    WORK   a scratch folder
+cmake_minimum_required(VERSION 3.25)
+
+set(failures "")
+
+# A small tree: a header in each folder the cases include, and a link table
+# with the desktop's usual shape.
+function(make_tree root)
+  file(REMOVE_RECURSE "${root}")
+  foreach(header platform/core/Files.h platform/qt/Grid.h engine/config/Db.h engine/inputs/Rotation.h
+                 engine/projects/Project.h runner/Runner.h desktop/common/Common.h desktop/shell/Shell.h
+                 desktop/hillslope/Hill.h desktop/management/Man.h desktop/climate/Cli.h desktop/map/Map.h
+                 desktop/map/outline/Outline.h soiltools/pedex/Pedex.h stapick/Picker.h tests/support/TestSupport.h
+                 tests/engine/inputs/InputsHelper.h tests/desktop/hillslope/HillHelper.h)
+    file(WRITE "${root}/tree/${header}" "#pragma once\n")
+  endforeach()
+  file(WRITE "${root}/qtwidgets/QPushButton" "")
+  file(WRITE "${root}/qtwidgets/QWidget" "")
+  file(WRITE "${root}/links.cmake" "set(TROV_DESKTOP_RULES
+  \"desktop/common|=desktop/common,engine,platform|\"
+  \"desktop/hillslope|=desktop/hillslope,=desktop/common,=desktop/management,engine,platform|\"
+  \"desktop/management|=desktop/management,=desktop/common,engine,platform|\"
+  \"desktop/climate|=desktop/climate,=desktop/common,engine,platform|\"
+  \"desktop/map|=desktop/map,=desktop/common,=desktop/map/outline,engine,platform|\"
+  \"desktop/map/outline|=desktop/map/outline,engine,platform|\"
+  \"desktop/shell|=desktop/shell,=desktop/common,=desktop/hillslope,=desktop/management,=desktop/climate,=desktop/map,engine,platform|\")
+set(TROV_QT_WIDGETS_HEADERS \"${root}/qtwidgets\")\n")
+endfunction()
+
+function(run_check root result output)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root}/tree -DSTAMP=${root}/stamp
+                          -DDESKTOP_LINKS=${root}/links.cmake -P ${CHECK}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result} ${code} PARENT_SCOPE)
+  set(${output} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# Good includes in every form.
+set(root "${WORK}/good")
+make_tree("${root}")
+file(WRITE "${root}/tree/engine/projects/Good.cpp"
+     "#include <vector>\n#include \"engine/inputs/Rotation.h\"\n#  include <engine/config/Db.h>\n#include \"Project.h\"\n")
+file(WRITE "${root}/tree/desktop/hillslope/Good.cpp"
+     "#include \"desktop/management/Man.h\"\n#include <desktop/common/Common.h>\n#include \"../management/Man.h\"\n"
+     "#include \"Hill.h\"\n#include <QWidget>\n#include \"platform/qt/Grid.h\"\n")
+file(WRITE "${root}/tree/desktop/map/Good.cpp" "#include \"outline/Outline.h\"\n#include \"desktop/common/Common.h\"\n")
+file(WRITE "${root}/tree/desktop/map/outline/Good.cpp"
+     "#include <QPolygon>\n#include <QtGui/QPolygon>\n#include \"Outline.h\"\n#include \"platform/core/Files.h\"\n")
+file(WRITE "${root}/tree/desktop/shell/Good.cpp" "#include \"desktop/climate/Cli.h\"\n#include \"desktop/map/Map.h\"\n")
+file(WRITE "${root}/tree/stapick/Good.cpp"
+     "#include \"desktop/map/outline/Outline.h\"\n#include \"platform/qt/Grid.h\"\n#include <QMainWindow>\n")
+file(WRITE "${root}/tree/soiltools/pedex/Good.cpp"
+     "#include \"platform/qt/Grid.h\"\n#include \"engine/projects/Project.h\"\n#include <QDialog>\n")
+file(WRITE "${root}/tree/tests/engine/inputs/Good_test.cpp"
+     "#include \"support/TestSupport.h\"\n#include \"engine/inputs/InputsHelper.h\"\n#include \"engine/config/Db.h\"\n")
+file(WRITE "${root}/tree/tests/desktop/hillslope/Good_test.cpp"
+     "#include \"desktop/hillslope/HillHelper.h\"\n#include \"desktop/management/Man.h\"\n")
+run_check("${root}" code out)
+if(NOT code EQUAL 0)
+  string(APPEND failures "good includes were refused:\n${out}\n")
+endif()
+
+# Each bad include: the file, its include line, and what it shows.
+set(cases
+  "engine/inputs/Bad.cpp|#include \"engine/projects/Project.h\"|a layer above, quoted"
+  "engine/config/Bad.cpp|#include <engine/inputs/Rotation.h>|a layer above, in angle brackets"
+  "engine/inputs/Bad.cpp|#include<engine/projects/Project.h>|no space before the bracket"
+  "desktop/common/Bad.cpp|\t #  include \t \"desktop/shell/Shell.h\"|blanks and tabs around the hash"
+  "desktop/management/Bad.cpp|#include \"../hillslope/Hill.h\"|a desktop area it does not link, through .."
+  "platform/core/Bad.cpp|#include \"platform/core/../../engine/config/Db.h\"|through .. from the root"
+  "desktop/climate/Bad.cpp|#include \"desktop/management/Man.h\"|a desktop area it does not link"
+  "desktop/hillslope/Bad.cpp|#include <desktop/shell/Shell.h>|the shell from an area"
+  "engine/config/Bad.cpp|#include <QString>|Qt in the engine"
+  "runner/Bad.cpp|#include <QtCore/QString>|a Qt module header in the runner"
+  "platform/core/Bad.cpp|#include <qglobal.h>|a lower-case Qt header in platform/core"
+  "runner/Bad.cpp|#include \"tests/support/TestSupport.h\"|test code outside the tests"
+  "soiltools/pedex/Bad.cpp|#include \"desktop/common/Common.h\"|the desktop from the soil tools"
+  "soiltools/pedex/Bad.cpp|#include \"runner/Runner.h\"|the runner from the soil tools"
+  "stapick/Bad.cpp|#include \"desktop/map/Map.h\"|the desktop beyond the outlines from the station picker"
+  "desktop/map/outline/Bad.cpp|#include <QPushButton>|a Widgets class in the outline"
+  "desktop/map/outline/Bad.cpp|#include <QtWidgets/QWidget>|a Widgets module header in the outline"
+  "desktop/map/outline/Bad.cpp|#include \"../Map.h\"|the map from the outline"
+  "desktop/map/outline/Bad.cpp|#include \"desktop/common/Common.h\"|desktop/common from the outline"
+  "tests/engine/inputs/Bad_test.cpp|#include \"engine/projects/Project.h\"|a test using a layer above its own"
+  "tests/engine/config/Bad_test.cpp|#include \"engine/inputs/InputsHelper.h\"|a test using the helpers of a layer above"
+  "tests/platform/core/Bad_test.cpp|#include \"desktop/hillslope/HillHelper.h\"|a lowest-layer test using a desktop helper"
+  "tests/desktop/climate/Bad_test.cpp|#include \"desktop/hillslope/HillHelper.h\"|a desktop test using an area it does not link"
+  "tests/fixtures/Bad.cpp|#include <vector>|a test outside the layers' folders")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 file)
+  list(GET parts 1 line)
+  list(GET parts 2 why)
+  set(root "${WORK}/bad")
+  make_tree("${root}")
+  file(WRITE "${root}/tree/${file}" "// ${why}\n${line}\n")
+  run_check("${root}" code out)
+  string(STRIP "${line}" shown)
+  if(file MATCHES "^tests/fixtures/")
+    set(shown "a test outside the layers' folders")
+  endif()
+  string(FIND "${out}" "${file}: ${shown}" at)
+  if(code EQUAL 0 OR at EQUAL -1)
+    string(APPEND failures "not refused as it should be (${why}): ${file}: ${line}\n${out}\n")
+  endif()
+endforeach()
+
+# The real tree, with the build's own link table.
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TREE} -DSTAMP=${WORK}/real.stamp -DDESKTOP_LINKS=${LINKS}
+                        -P ${CHECK}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT EXISTS "${LINKS}")
+  string(APPEND failures "the build has no desktop link table: ${LINKS}\n")
+elseif(NOT code EQUAL 0)
+  string(APPEND failures "the real tree was refused:\n${out}${err}\n")
+endif()
+
+file(REMOVE_RECURSE "${WORK}")
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
