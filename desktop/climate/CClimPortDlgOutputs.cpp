@@ -41,6 +41,8 @@ bool CClimPortDlg::OnWizardFinish() {
 
 bool CClimPortDlg::writeDailyInput() {
     const ow::DailyInput input = ow::dailyInputText(data_, dailyInputOptions());
+    // A refusal has been told already.
+    if (!input.refusal.empty()) return false;
     const std::string path = trov::joinPath(gDirectories.climateGeneratorDir(), kDailyInputFile);
     if (!trov::writeFileSafely(path, input.text)) {
         trov::showErrorBox("Error Writing File", "Could not write formatted climate file");

@@ -1,5 +1,6 @@
 #include "engine/inputs/BreakpointWriter.h"
 
+#include "engine/config/session/ConfigurationText.h"
 #include "engine/inputs/BreakpointWriterStats.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -23,8 +24,8 @@ std::string header(const ObservedDayTable& days, const WriterInput& in, const Mo
     out += trov::strprintf("Station:%s %s        TROVDESK:2004\n", in.station.name.c_str(), in.station.state.c_str());
     out += "Latitude Longitude Elevation (m) Obs. Years    Beginning year  Years simulated\n";
     out += trov::strprintf("%7.2lf    %7.2f       %d        %d        %d        %d\n", in.station.latitude,
-                           static_cast<double>(in.station.longitude), static_cast<int>(in.station.elevation),
-                           januaryRuns, beginYear, januaryRuns);
+                           static_cast<double>(in.station.longitude),
+                           config_text::truncateToInt(in.station.elevation).value_or(0), januaryRuns, beginYear, januaryRuns);
     out += "Observed monthly ave max temperature (C)\n" + monthlyLine(means.tmax);
     out += "Observed monthly ave min temperature (C)\n" + monthlyLine(means.tmin);
     out += "Observed monthly ave solar radiation (Langleys)\n" + monthlyLine(means.solar);
