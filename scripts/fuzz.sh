@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the engine's reader fuzz targets with clang into ./build-fuzz and
-# replays each over its seed corpus and its saved regressions (no timed
-# fuzzing); any sanitizer report fails. Without clang and its libFuzzer it does nothing.
+# Builds the readers' fuzz targets (the engine's, the desktop's, the soil tools')
+# with clang into ./build-fuzz (or the folder TROV_FUZZ_BUILD names) and replays
+# each over its seed corpus and its saved regressions (no timed fuzzing); any
+# sanitizer report fails. Without clang and its libFuzzer it does nothing.
 # To fuzz a target for real afterwards (absolute paths: a target works in a scratch folder):
 #   build-fuzz/fuzz/<target> -max_total_time=600 -artifact_prefix=$PWD/ \
 #       $PWD/build-fuzz/fuzz/corpus/<target> $PWD/fuzz/regressions/<target>
@@ -17,12 +18,13 @@ if ! command -v clang >/dev/null \
     exit 0
 fi
 # Little optimisation and line tables only: the build stays short, reports keep their lines.
-cmake -S . -B build-fuzz -G Ninja -DTROV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+build="${TROV_FUZZ_BUILD:-build-fuzz}"
+cmake -S . -B "$build" -G Ninja -DTROV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
     -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" \
     -DCMAKE_C_FLAGS_FUZZ="-O1 -gline-tables-only" >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+cmake --build "$build" -j"${TROV_FUZZ_JOBS:-$(nproc)}"
 
-out="$PWD/build-fuzz/fuzz"
+out="$(cd "$build" && pwd)/fuzz"
 failed=0
 while read -r target; do
     [ -n "$target" ] || continue

@@ -96,6 +96,10 @@ std::optional<BmpLayout> readLayout(QIODevice& file) {
     if (imageBytes > CDib::kMaxImageBytes) return std::nullopt;
     const auto pixelsLeft = bytesLeft(file);
     if (pixelsLeft && layout.rowBytes > *pixelsLeft) return std::nullopt;
+    // A stated image size may run past the end of the file: the image holds no
+    // more than the file can fill (a small file stating a gigabyte allocates none).
+    if (pixelsLeft && imageBytes > *pixelsLeft)
+        layout.header.sizeImage = static_cast<std::uint32_t>(*pixelsLeft);
     return layout;
 }
 

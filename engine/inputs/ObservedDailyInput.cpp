@@ -1,5 +1,6 @@
 // The climate generator's daily input from observed records.
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/config/session/ConfigurationText.h"
@@ -24,15 +25,16 @@ public:
                 return refuse(trov::strprintf("The daily data hold a record dated %d/%d/%d: the climate generator "
                                               "takes years from %d to %d only.",
                                               r.month, r.day, r.year, kEarliestDailyYear, kLatestDailyYear));
+        // Years far apart are refused before their lines are made.
+        const auto [earliest, latest] = std::minmax_element(
+            records.begin(), records.end(), [](const DailyRecord& a, const DailyRecord& b) { return a.year < b.year; });
+        if (latest->year - earliest->year >= kMostDailyInputYears) return refuseSpan();
         writeDays();
         if (badValue_)
             return refuse(trov::strprintf("The daily data or the station's monthly means hold the value %g, beyond "
                                           "what the climate generator's input can hold.",
                                           static_cast<double>(*badValue_)));
-        if (tooManyYears())
-            return refuse(trov::strprintf("The daily data with the days between their records span more than %d "
-                                          "years: the climate generator takes at most %d years of daily data.",
-                                          kMostDailyInputYears, kMostDailyInputYears));
+        if (tooManyYears()) return refuseSpan();
         return std::move(out_);
     }
 
@@ -42,6 +44,12 @@ private:
         DailyInput refused;
         refused.refusal = std::move(why);
         return refused;
+    }
+
+    DailyInput refuseSpan() {
+        return refuse(trov::strprintf("The daily data with the days between their records span more than %d "
+                                      "years: the climate generator takes at most %d years of daily data.",
+                                      kMostDailyInputYears, kMostDailyInputYears));
     }
 
     // Years of lines made, a year again after a jump back counted again.
