@@ -12,4 +12,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libcurl4-openssl-dev libminizip-dev zlib1g-dev lhasa mdbtools-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   gnuplot-qt poppler-utils libcpp-httplib-dev clang libclang-rt-14-dev \
-  fonts-dejavu-core adwaita-icon-theme zip unzip openssl >/dev/null
+  fonts-dejavu-core adwaita-icon-theme zip unzip openssl \
+  r-cran-maps >/dev/null

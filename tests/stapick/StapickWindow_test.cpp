@@ -1,0 +1,236 @@
+// The program's window on the converted real map data, driven by mouse events,
+// the toolbar and the station dialog; OK writes the result file, Cancel nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include <filesystem>
+
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "stapick/CMapToolBar.h"
+#include "stapick/CPluvexDlg.h"
+#include "stapick/CStapickApp.h"
+#include "stapick/CStapickView.h"
+#include "platform/qt/QtTestSupport.h"
+#include "tests/stapick/StapickFixture.h"
+
+namespace {
+
+using namespace stapick_testing;
+
+class WindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { qt_testing::application(); }
+};
+
+// With TROV_GRAB_DIR set, saves the window there as "<name>.png", to look at.
+void grabToDir(QWidget& w, const std::string& name) {
+    const char* dir = std::getenv("TROV_GRAB_DIR");
+    if (!dir) return;
+    w.show();
+    w.grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+}
+using qt_testing::ModalDriver;
+using C = CMapToolBar::Command;
+
+class StapickWindow : public WindowTest {
+protected:
+    std::vector<std::string> args(std::vector<std::string> more) const {
+        std::vector<std::string> a = {"-DataDir", installedMapData().string(), "-stations", "cli_stat_2015.txt",
+                                      "-OutFile", (out.path() / "TrovClimate.txt").string()};
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    }
+    static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        const Qt::MouseButtons held = type == QEvent::MouseMove ? Qt::NoButton : button;
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void moveTo(CStapickView& v, QPoint at) {
+        mouse(v.viewport(), QEvent::MouseMove, at);
+        QApplication::processEvents();
+    }
+    fs::path result() const { return out.path() / "TrovClimate.txt"; }
+    std::string told() const {
+        std::string all;
+        for (const auto& e : rec.entries()) all += e.caption + ": " + e.text + "\n";
+        return all;
+    }
+
+    testing_support::TempDir out;
+    trov::RecordingReporter rec;
+};
+
+TEST_F(StapickWindow, StartsAtTheStateAndPicksItsStations) {
+    CStapickApp app;
+    ASSERT_TRUE(app.InitInstance(args({"-wndtitle", "Trov Map stapick (2015 Stations)", "-size", "500", "400",
+                                       "-state", "IN", "-EnInterpolation"}))) << told();
+    CMainFrame& frame = *app.mainFrame();
+    CStapickView& view = *app.view();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Trov Map stapick (2015 Stations)");
+    EXPECT_EQ(frame.pos(), QPoint(0, 0));
+    EXPECT_EQ(frame.size(), QSize(500, 500));  // the frame is never smaller than 500 by 500
+    EXPECT_TRUE(view.showsCountyLines());
+    EXPECT_TRUE(view.showsStations());
+    EXPECT_EQ(frame.toolBar()->stateBox()->currentText(), "IN ( Indiana )");
+    EXPECT_GT(view.mapViewport().value(), 5.0f);
+    EXPECT_EQ(frame.toolBar()->scaleBox()->currentText().toStdString(),
+              trov::strprintf("%.1f%%", static_cast<double>(view.mapViewport().value() * 100)));
+    EXPECT_EQ(frame.statusBar()->currentMessage(), CMainFrame::kIdlePrompt);
+    EXPECT_TRUE(frame.toolBar()->action(C::kCountyLines)->isChecked());
+    grabToDir(frame, "stapick_indiana");
+
+    // The hover box: armed by the first move, then the county and state under the pointer.
+    const QPoint tippecanoe = view.clientPointOf(-86.80f, 40.35f);
+    moveTo(view, tippecanoe);
+    EXPECT_FALSE(view.hoverBoxShown());
+    moveTo(view, tippecanoe);
+    ASSERT_TRUE(view.hoverBoxShown());
+    EXPECT_TRUE(view.hoverBoxText().endsWith("\n Tippecanoe, IN")) << view.hoverBoxText().toStdString();
+    // On the station Fernhall Ridge.
+    moveTo(view, view.clientPointOf(-86.92f, 40.42f));
+    EXPECT_TRUE(view.hoverBoxText().startsWith(" CLIMATE STATION\n -86.920,40.420\n FERNHALL RIDGE IN--120784"))
+        << view.hoverBoxText().toStdString();
+    grabToDir(frame, "stapick_hover");
+
+    // A double-click, Cancel: no file, no cross.
+    ModalDriver driver;
+    driver.then([](QWidget* w) {
+        auto* dlg = qobject_cast<CPluvexDlg*>(w);
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(dlg->stationListBox()->count(), 2);
+        EXPECT_TRUE(dlg->interpolateButton()->isEnabled());
+        dlg->reject();
+    });
+    // Between Fernhall Ridge and Ashcombe.
+    const QPoint between = view.clientPointOf(-86.7f, 39.8f);
+    mouse(view.viewport(), QEvent::MouseButtonDblClick, between);
+    EXPECT_EQ(driver.handled(), 1);
+    EXPECT_FALSE(fs::exists(result()));
+    EXPECT_FALSE(view.pickedPoint());
+
+    // Again, interpolate, OK: the file, and the program ends.
+    driver.then([&frame](QWidget* w) {
+        auto* dlg = qobject_cast<CPluvexDlg*>(w);
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(dlg->windowTitle(), "Climate Station");
+        dlg->stationListBox()->setCurrentRow(0);
+        EXPECT_TRUE(dlg->candidates()[0].station->selected);
+        EXPECT_TRUE(dlg->candidates()[1].station->candidate);
+        grabToDir(*dlg, "stapick_dialog");
+        grabToDir(frame, "stapick_marks");
+        dlg->interpolateButton()->click();
+        dlg->okButton()->click();
+    });
+    mouse(view.viewport(), QEvent::MouseButtonDblClick, between);
+    EXPECT_EQ(driver.unexpected(), 0);
+    ASSERT_TRUE(fs::exists(result()));
+    const std::string text = testing_support::readText(result());
+    const auto lines = QString::fromStdString(text).split('\n');
+    ASSERT_EQ(lines.size(), 4) << text;
+    EXPECT_TRUE(lines[0].endsWith(", IN, 2")) << text;
+    EXPECT_TRUE(lines[1].endsWith(", 0.500,FERNHALL RIDGE IN") || lines[1].endsWith(", 0.500,ASHCOMBE IN")) << text;
+    EXPECT_TRUE(lines[2].endsWith(", 0.500,FERNHALL RIDGE IN") || lines[2].endsWith(", 0.500,ASHCOMBE IN")) << text;
+    EXPECT_TRUE(lines[3].isEmpty());
+    for (const auto* s : app.document().stationList()) EXPECT_FALSE(s->candidate || s->selected);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST_F(StapickWindow, ZoomsUndoRedoAndToggles) {
+    CStapickApp app;
+    ASSERT_TRUE(app.InitInstance(args({}))) << told();
+    CMainFrame& frame = *app.mainFrame();
+    CStapickView& view = *app.view();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "stapick");
+    grabToDir(frame, "stapick_us");
+    CMapToolBar& bar = *frame.toolBar();
+    EXPECT_FALSE(bar.action(C::kUndo)->isEnabled());
+    bar.action(C::kZoomIn)->trigger();
+    bar.action(C::kZoomIn)->trigger();
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.5625f);
+    EXPECT_EQ(bar.scaleBox()->currentText(), "156.2%");
+    bar.action(C::kUndo)->trigger();
+    bar.action(C::kUndo)->trigger();
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.0f);
+    EXPECT_FALSE(bar.action(C::kUndo)->isEnabled());
+    EXPECT_TRUE(bar.action(C::kRedo)->isEnabled());
+    bar.action(C::kRedo)->trigger();
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.25f);
+
+    // The boxes: 1000% is scale 10; DC zooms to the District of Columbia.
+    bar.scaleBox()->setCurrentIndex(5);
+    emit bar.scaleBox()->activated(5);
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 10.0f);
+    bar.stateBox()->setCurrentIndex(6);
+    emit bar.stateBox()->activated(6);
+    EXPECT_GT(view.mapViewport().value(), 100.0f);
+    bar.selectState("wy");
+    EXPECT_EQ(bar.stateBox()->currentText(), "WY ( Wyoming )");
+
+    // A dragged rectangle zooms; one dragged upward does not.
+    view.zoomToScale(1.0f);
+    const float before = view.mapViewport().value();
+    mouse(view.viewport(), QEvent::MouseButtonPress, {200, 200});
+    mouse(view.viewport(), QEvent::MouseButtonRelease, {150, 150});
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), before);
+    mouse(view.viewport(), QEvent::MouseButtonPress, {100, 100});
+    mouse(view.viewport(), QEvent::MouseMove, {200, 150});
+    mouse(view.viewport(), QEvent::MouseButtonRelease, {200, 150});
+    EXPECT_GT(view.mapViewport().value(), before * 3);
+
+    bar.action(C::kStateLines)->trigger();
+    EXPECT_FALSE(view.showsStateLines());
+    EXPECT_FALSE(bar.action(C::kStateLines)->isChecked());
+    bar.action(C::kStations)->trigger();
+    EXPECT_TRUE(bar.action(C::kStations)->isChecked());
+
+    // Without state lines shown a state still answers the hover; no county without county lines.
+    view.zoomToState("ne");
+    const QPoint lincoln = view.clientPointOf(-98.5f, 41.5f);
+    moveTo(view, lincoln);
+    moveTo(view, lincoln);
+    EXPECT_TRUE(view.hoverBoxText().startsWith(" -98.5")) << view.hoverBoxText().toStdString();
+    EXPECT_TRUE(view.hoverBoxText().endsWith(", NE"));
+    EXPECT_FALSE(view.hoverBoxText().contains('\n'));
+    EXPECT_EQ(view.currentState(), "NE");
+}
+
+TEST_F(StapickWindow, NoStationNearNoOkAndMissingDataEndsTheStart) {
+    CStapickApp app;
+    ASSERT_TRUE(app.InitInstance(args({"-state", "NV"}))) << told();
+    ModalDriver driver;
+    driver.then([](QWidget* w) {
+        auto* dlg = qobject_cast<CPluvexDlg*>(w);
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(dlg->stationListBox()->count(), 0);
+        EXPECT_FALSE(dlg->okButton()->isEnabled());
+        EXPECT_FALSE(dlg->interpolateButton()->isEnabled());
+        dlg->reject();
+    });
+    mouse(app.view()->viewport(), QEvent::MouseButtonDblClick, app.view()->clientPointOf(-117.0f, 39.0f));
+    EXPECT_EQ(driver.handled(), 1);
+
+    // The test program has no help folder beside it; the current folder stays.
+    const fs::path before = fs::current_path();
+    app.openHelpTopic(CStapickView::kHelpContext);
+    EXPECT_TRUE(rec.hasError("Error: Help not found", "Could not find Help file: "));
+    EXPECT_EQ(fs::current_path(), before);
+
+    CStapickApp broken;
+    EXPECT_FALSE(broken.InitInstance({"-DataDir", out.path().string()}));
+    EXPECT_TRUE(rec.hasError("Error", "Can't open file mapdata.idx"));
+}
+
+}  // namespace
