@@ -68,6 +68,7 @@ CMapToolBar::CMapToolBar(QWidget* parent) : QToolBar(QStringLiteral("Map"), pare
     setObjectName(QStringLiteral("mapToolBar"));
     // Small buttons: the whole bar fits the frame's least width of 500 pixels.
     setIconSize(QSize(16, 16));
+    setMovable(false);
     setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
     const auto add = [this](Command id, const QIcon& icon, const QString& tip, const QString& prompt,
                             bool checkable = false) {

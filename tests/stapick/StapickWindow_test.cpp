@@ -86,6 +86,9 @@ TEST_F(StapickWindow, StartsAtTheStateAndPicksItsStations) {
     EXPECT_GT(view.mapViewport().value(), 5.0f);
     EXPECT_EQ(frame.toolBar()->scaleBox()->currentText().toStdString(),
               trov::strprintf("%.1f%%", static_cast<double>(view.mapViewport().value() * 100)));
+    // A button's prompt goes and the idle prompt comes back.
+    frame.statusBar()->showMessage("Zoom In");
+    frame.statusBar()->clearMessage();
     EXPECT_EQ(frame.statusBar()->currentMessage(), CMainFrame::kIdlePrompt);
     EXPECT_TRUE(frame.toolBar()->action(C::kCountyLines)->isChecked());
     grabToDir(frame, "stapick_indiana");
@@ -205,6 +208,13 @@ TEST_F(StapickWindow, ZoomsUndoRedoAndToggles) {
     EXPECT_TRUE(view.hoverBoxText().endsWith(", NE"));
     EXPECT_FALSE(view.hoverBoxText().contains('\n'));
     EXPECT_EQ(view.currentState(), "NE");
+
+    // Ctrl+N reads the data again, once, with a fresh history.
+    const size_t stations = app.document().stationList().size();
+    app.OnFileNew();
+    EXPECT_EQ(app.document().stationList().size(), stations);
+    EXPECT_EQ(app.document().stateList().size(), 49u);
+    EXPECT_FALSE(view.canUndo());
 }
 
 TEST_F(StapickWindow, NoStationNearNoOkAndMissingDataEndsTheStart) {

@@ -264,6 +264,31 @@ TEST_F(ClidlgStationPicker, WhileThePickerRunsItIsOneAndCancelClosesIt) {
     EXPECT_FALSE(fs::exists(target));
 }
 
+// The real station picker of the installation, worked through its window by
+// scripted input: a double-click between two Indiana stations, the nearest, OK.
+class ClidlgRealStationPicker : public ClidlgPickers {
+protected:
+    void SetUp() override {
+        ClidlgPickers::SetUp();
+        writeText(box.root() / "script.txt", "dblclick -86.7 39.8\nchoice 0\nok\n");
+        setenv("STAPICK_SCRIPT", (box.root() / "script.txt").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("STAPICK_SCRIPT");
+        ClidlgPickers::TearDown();
+    }
+};
+
+TEST_F(ClidlgRealStationPicker, MapUsPicksAStationInTheRealPicker) {
+    ASSERT_TRUE(fs::exists(box.pluvex() / "states.bin")) << "stapick's map data is laid out with the program";
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    ASSERT_TRUE(dlg.mapUsButton()->isEnabled());
+    dlg.mapUsButton()->click();
+    EXPECT_EQ(dlg.stateList()->currentText(), "Indiana");
+    EXPECT_EQ(dlg.stationList()->currentText(), "FERNHALL RIDGE IN");
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(ClidlgPickers, ActualDailyDataGetsTheYearsOfItsDays) {
     CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
     dlg.typeButton(ClimateType::ObservedDaily)->click();
