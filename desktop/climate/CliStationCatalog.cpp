@@ -102,7 +102,10 @@ std::vector<std::string> CliStationCatalog::stateNames(const std::string& folder
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         if (!item.is_directory(ec)) continue;
         const std::string name = item.path().stem().string();
-        if (name.empty() || name == "." || name == ".." || name == "maps" || isUsStateName(name)) continue;
+        // Programs beside the generator keep their help in "<program>_help".
+        if (name.empty() || name == "." || name == ".." || name == "maps" || name.ends_with("_help") ||
+            isUsStateName(name))
+            continue;
         countries.push_back(name);
     }
     std::ranges::sort(countries);

@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kInitialText = "Initial conditions must always be on 1/1/1";
 
-// Rows saved by earlier editors hold burning and shredding shares in percent;
-// the editor keeps every share as a fraction, as the model's operations read them.
 bool holdsShares(const manEditOperation& row) {
     return row.type == crop_event::Burning || row.type == crop_event::Shredding;
 }
@@ -22,7 +20,9 @@ std::pair<float, float> asFractions(std::pair<float, float> shares) {
     return shares;
 }
 
-// The shares as read are kept, so that a save writes them back while unchanged.
+// Rows saved by earlier editors hold burning and shredding shares in percent;
+// the editor keeps every share as a fraction, as the model's operations read
+// them. The shares as read are kept, so that a save writes them back while unchanged.
 void takeSharesAsFractions(manEditOperation& row) {
     if (!holdsShares(row)) return;
     const std::pair<float, float> read{row.firstFraction, row.secondFraction};

@@ -55,7 +55,7 @@ TEST_F(CClidlgTest, OpensOnTheClimatesStationAndOptions) {
     EXPECT_FALSE(dlg.seedCheck()->isChecked());
     EXPECT_FALSE(dlg.seedEdit()->isEnabled());
     EXPECT_FALSE(dlg.edit(1023)->isEnabled());
-    EXPECT_FALSE(dlg.mapUsButton()->isEnabled());  // no picker installed
+    EXPECT_TRUE(dlg.mapUsButton()->isEnabled());  // the station picker is installed
     EXPECT_TRUE(dlg.mapIntlButton()->isEnabled());  // the sample holds international maps
     EXPECT_EQ(dlg.dataVersion()->text(), "2015");
     EXPECT_TRUE(rec.empty());

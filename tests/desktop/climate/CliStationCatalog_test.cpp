@@ -35,6 +35,7 @@ TEST_F(CliStationCatalogTest, NamesAndCodesOfStatesAndCountries) {
 TEST_F(CliStationCatalogTest, StateListAddsCountryFoldersOnly) {
     std::filesystem::create_directories(box.pluvex() / "maps");
     std::filesystem::create_directories(box.pluvex() / "iowa");
+    std::filesystem::create_directories(box.pluvex() / "stapick_help");
     QComboBox combo;
     catalogue.fillStateCombo(combo, false, box.pluvex().string());
     catalogue.fillStateCombo(combo, false, box.pluvex().string());
@@ -43,6 +44,7 @@ TEST_F(CliStationCatalogTest, StateListAddsCountryFoldersOnly) {
     EXPECT_GE(combo.findText("Mexico"), 0);
     EXPECT_LT(combo.findText("maps"), 0);
     EXPECT_LT(combo.findText("iowa"), 0);
+    EXPECT_LT(combo.findText("stapick_help"), 0);
     EXPECT_EQ(combo.itemText(0), "Alabama");  // sorted
 }
 
