@@ -17,14 +17,13 @@
 #include <fstream>
 #include <regex>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <vector>
 
 #include "bench/BenchDesktopSession.h"
 #include "bench/BenchInstall.h"
+#include "bench/BenchRatio.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "engine/config/session/Session.h"
@@ -149,34 +148,16 @@ std::optional<double> pairedRatio(int pairs) {
 BENCHMARK(BM_EngineStartup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesktopStartup)->Unit(benchmark::kMillisecond);
 
-// The console report, keeping each benchmark's time per iteration for the ratio:
-// the median when repeated (--benchmark_repetitions), as the machine may be busy.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median || (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians.count(r.run_name.function_name)))
-                perIteration[r.run_name.function_name] = r.GetAdjustedRealTime();
-            if (median) medians.insert(r.run_name.function_name);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::set<std::string> medians;
-    std::map<std::string, double> perIteration;
-};
-
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& t = reporter.perIteration;
-    const auto engine = t.find("BM_EngineStartup");
-    const auto desktop = t.find("BM_DesktopStartup");
-    if (engine != t.end() && desktop != t.end() && engine->second > 0) {
-        std::cout << "desktop / engine start-up: " << desktop->second / engine->second << " (shell adds "
-                  << (desktop->second - engine->second) << " ms)\n";
+    const auto engine = reporter.times("BM_EngineStartup");
+    const auto desktop = reporter.times("BM_DesktopStartup");
+    if (engine && desktop && engine->real > 0) {
+        std::cout << "desktop / engine start-up: " << desktop->real / engine->real << " (shell adds "
+                  << (desktop->real - engine->real) << " ms)\n";
         constexpr int kPairs = 30;
         if (const auto paired = pairedRatio(kPairs))
             std::cout << "desktop / engine start-up, median of " << kPairs << " pairs: " << *paired << "\n";

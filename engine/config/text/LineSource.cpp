@@ -16,13 +16,19 @@ std::optional<TextLineSource> TextLineSource::fromFile(const std::string& path) 
         status = std::filesystem::status(file, ec);
     }
     if (!std::filesystem::is_regular_file(status)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
+    return fromListedFile(file.string());
+}
+
+std::optional<TextLineSource> TextLineSource::fromListedFile(const std::string& path) {
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(nullptr, 0);  // read in whole chunks below: no buffer of its own
+    in.open(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text;
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
     TextLineSource source(std::move(text));
-    source.name_ = file.string();
+    source.name_ = path;
     return source;
 }
 

@@ -26,6 +26,9 @@ public:
     // The file's text (exact name first, then a case-insensitive match), named
     // after the file read; nothing when it cannot be read.
     static std::optional<TextLineSource> fromFile(const std::string& path);
+    // The same for a file a folder listing has just shown to be a regular file
+    // under this very name: read without looking the name up again.
+    static std::optional<TextLineSource> fromListedFile(const std::string& path);
 
     bool nextLine(std::string& line) override;
     int lineNumber() const override { return line_; }
