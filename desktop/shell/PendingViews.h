@@ -1,15 +1,21 @@
 #pragma once
-// The documents and views of the watershed and DEM templates until their own
-// windows are built: each window shows the file it was opened on, beside a side
-// pane that says what it will hold. The hillslope window is its own.
+// The document and view of the DEM template until its own window is built: it
+// shows the file it was opened on, beside a side pane that says what it will
+// hold. The watershed window (desktop/watershed) is wired to the main frame here.
 
 #include "desktop/common/CChildFrame.h"
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/CHollinView.h"
+#include "desktop/watershed/CWaterDoc.h"
+#include "desktop/watershed/CWaterView.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/View.h"
 
+class CMainFrame;
 class QLabel;
+
+// The watershed map's X, Y and scale panes in the main frame's status bar.
+CWaterView::StatusPanes watershedStatusPanes(CMainFrame& frame);
 
 // Shows the document's file name.
 class PendingView : public trov::qt::View {
@@ -29,15 +35,6 @@ class PendingSidePane : public QWidget {
 public:
     // dialog: its resource number, 0 for none yet.
     PendingSidePane(const QString& text, int dialog, QWidget* parent = nullptr);
-};
-
-class CWaterDoc : public trov::qt::Document {
-    Q_OBJECT
-};
-class CWaterView : public PendingView {
-    Q_OBJECT
-public:
-    using PendingView::PendingView;
 };
 
 class CWaterDemDoc : public trov::qt::Document {

@@ -59,6 +59,13 @@ public:
     CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidget* parent = nullptr);
     ~CLayoutView() override;
 
+    // The watershed window made the panel before its map view read the
+    // project: the view hands over the project and its document here.
+    void attach(ProjectNet* project, SidePanelListener* listener) {
+        project_ = project;
+        listener_ = listener;
+    }
+
     // The site description from the project, the tabs; then the panel sends
     // itself "Options > Layout View" for the watershed document.
     void onInitialUpdate();

@@ -1,0 +1,72 @@
+#include "desktop/watershed/CShedOutput.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "desktop/common/ResourceIds.h"
+#include "desktop/watershed/ShedSummaryModel.h"
+#include "desktop/watershed/ShedSummaryTable.h"
+#include "engine/projects/watershed/ProjectNet.h"
+
+CShedOutput::CShedOutput(ProjectNet& watershed, bool metric, std::function<void(CShedOutput*)> closed)
+    : watershed_(watershed),
+      metric_(metric),
+      closed_(std::move(closed)),
+      model_(new ShedSummaryModel(this)),
+      grid_(new QTableView(this)) {
+    setObjectName(res::dialogName(kDialogId));
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_->setObjectName(res::controlName(kGridId));
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setWordWrap(true);
+    model_->setCellFont(grid_->font());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    resize(1100, 500);
+    setWindowTitle(QString::fromStdString(ShedSummaryTable::title(watershed_)));
+    fillGrid();
+}
+
+CShedOutput::~CShedOutput() = default;
+
+void CShedOutput::refill() { fillGrid(); }
+
+void CShedOutput::fillGrid() {
+    // A watershed with pivots shows the grid of its size, empty.
+    model_->setRows(ShedSummaryTable::build(watershed_, metric_));
+    grid_->resizeRowsToContents();
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (model_->isHeaderRow(row)) grid_->setRowHeight(row, kHeaderRowHeight);
+    fitColumns();
+}
+
+void CShedOutput::fitColumns() {
+    const int client = width();
+    for (int column = 0; column < ShedSummaryTable::kColumns; ++column)
+        grid_->setColumnWidth(column, ShedSummaryTable::columnWidth(column, client));
+}
+
+void CShedOutput::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitColumns();
+}
+
+void CShedOutput::closeFromOwner() {
+    closed_ = nullptr;
+    close();
+}
+
+void CShedOutput::closeEvent(QCloseEvent* event) {
+    if (auto closed = std::exchange(closed_, nullptr)) closed(this);
+    // Not the dialog's own handler: it would reject, and rejecting closes.
+    event->accept();
+}
+
+void CShedOutput::reject() { close(); }

@@ -1,0 +1,427 @@
+#include "desktop/watershed/CWaterView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "desktop/map/CChannelObject.h"
+#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/ImpoundObject.h"
+#include "desktop/map/MapLayerLegend1.h"
+#include "desktop/map/PivotObject.h"
+#include "desktop/watershed/CLayoutView.h"
+#include "desktop/watershed/CShedOutput.h"
+#include "desktop/watershed/CWaterDoc.h"
+#include "desktop/watershed/MapBackground.h"
+#include "desktop/watershed/SidePanelElement.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Session.h"
+#include "engine/inputs/Climate.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "platform/core/Format.h"
+#include "platform/qt/MdiChildFrame.h"
+
+namespace {
+
+CWaterView::StatusPanes gStatusPanes;
+
+const QColor kNoticeColour(255, 255, 0);
+constexpr const char* kRunNeeded = "*Run model to update results*";
+
+// The map widget inside the scroll area: it is the zoomed map, so its own
+// coordinates are the map's device pixels.
+class MapCanvas : public QWidget {
+public:
+    MapCanvas(CWaterView& view, QWidget* parent) : QWidget(parent), view_(view) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setClipRect(event->rect());
+        view_.paintMap(painter, visibleRegion().boundingRect());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        view_.cursorMoved(event->position().toPoint());
+        QWidget::mouseMoveEvent(event);
+    }
+
+private:
+    CWaterView& view_;
+};
+
+bool isNone(const std::string& name) { return name.empty() || name == "0"; }
+
+QString frameTitle(const ProjectNet& net) {
+    const climate* c = net.getClimate();
+    return QString::fromStdString(std::filesystem::path(net.path()).stem().string() + " - " +
+                                  (c ? c->getStation() : std::string()));
+}
+
+}  // namespace
+
+void CWaterView::setStatusPanes(StatusPanes panes) { gStatusPanes = std::move(panes); }
+
+CWaterView::CWaterView(QWidget* parent)
+    : trov::qt::View(parent),
+      metric_(gConfiguration && gConfiguration->isMetric()),
+      scroll_(new QScrollArea(this)),
+      canvas_(new MapCanvas(*this, nullptr)) {
+    legends_ = {std::make_unique<MapLayerLegend1>(2), std::make_unique<MapLayerLegend1>(1),
+                std::make_unique<MapLayerLegend1>(0)};
+    HillslopeObject::setMetricUnits(metric_);
+    scroll_->setWidget(canvas_);
+    scroll_->setWidgetResizable(false);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->horizontalScrollBar()->setSingleStep(60);
+    scroll_->verticalScrollBar()->setSingleStep(60);
+    canvas_->resize(kMapExtent, kMapExtent);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+}
+
+CWaterView::~CWaterView() {
+    closeWatershedSummary();
+    // The objects point into the project's elements: they go first.
+    selectedObject_ = previousSelection_ = outletObject_ = nullptr;
+    objects_.clear();
+    if (CWaterDoc* doc = getDocument()) doc->setProject(nullptr);
+    // The project's end empties the watershed's working folder.
+    watershedProject_.reset();
+}
+
+CWaterDoc* CWaterView::getDocument() const { return dynamic_cast<CWaterDoc*>(document()); }
+
+CLayoutView* CWaterView::getLayoutView() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* split = qobject_cast<QSplitter*>(w))
+            return split->count() > 1 ? dynamic_cast<CLayoutView*>(split->widget(1)) : nullptr;
+    return nullptr;
+}
+
+// ---- set-up ----
+
+void CWaterView::onInitialUpdate() {
+    zoom_ = 1.0f;
+    CWaterDoc* doc = getDocument();
+    if (!doc) return;
+    watershedProject_ = std::make_unique<ProjectNet>(doc->pathName());
+    ProjectNet& net = *watershedProject_;
+    doc->setProject(&net);
+    doc->cleanUpHillslopeFiles();
+    firstNodeHillslopeCode_ = net.firstNodeHillslopeCode();
+    firstNodeImpoundmentCode_ = net.firstNodeImpoundmentCode();
+    metresPerPixel_ = net.scale() > 0 ? net.scale() : 1.0f;
+    loadBackground(net);
+
+    for (const auto& node : nodesInOrder(net)) addNodeObject(node);
+    outletObject_ = objects_.empty() ? nullptr : objects_.back().get();
+    if (outletObject_) {
+        outletObject_->markOutlet();
+        std::vector<const MapObject*> visited;
+        linkUpstream(outletObject_, nullptr, visited);
+    }
+    for (CenterPivot* p = net.firstPivot(); p; p = net.nextPivot()) addPivotObject(p);
+    // Hillslopes the network does not hold are still drawn.
+    for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get());
+    for (const auto& o : objects_) {
+        o->setZoom(zoom_);
+        o->setMetresPerPixel(metresPerPixel_);
+        if (auto* c = dynamic_cast<CChannelObject*>(o.get())) c->setShowDirection(1);
+        if (auto* h = dynamic_cast<HillslopeObject*>(o.get())) h->setShowDirection(1);
+    }
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) frame->setWindowTitle(frameTitle(net));
+    if (CLayoutView* layout = getLayoutView()) {
+        layout->attach(&net, doc);
+        layout->setMetric(metric_);
+        layout->onInitialUpdate();
+    }
+    showScale();
+    repaintMap();
+}
+
+std::vector<NetworkNode*> CWaterView::nodesInOrder(const ProjectNet& net) {
+    std::vector<NetworkNode*> nodes;
+    for (NetworkNode* n = net.firstNetworkNode(); n; n = n->next()) nodes.push_back(n);
+    return nodes;
+}
+
+void CWaterView::loadBackground(const ProjectNet& net) {
+    // An image that cannot be read leaves the project's colour, never black.
+    backgroundColour_ = net.backgroundColour();
+    backgroundLoaded_ = false;
+    backgroundImage_.clear();
+    if (!net.backgroundImagePath()) return;
+    backgroundPath_ = *net.backgroundImagePath();
+    backgroundLoaded_ = map_background::load(backgroundPath_, backgroundImage_);
+    backgroundSize_ = backgroundLoaded_ ? backgroundImage_.getSize() : QSize();
+    if (backgroundLoaded_) backgroundImage_.setHalftonePalette();
+}
+
+// ---- the object list ----
+
+MapObject* CWaterView::putObject(std::unique_ptr<MapObject> object, bool atHead) {
+    MapObject* o = object.get();
+    o->setZoom(zoom_);
+    if (atHead)
+        objects_.insert(objects_.begin(), std::move(object));
+    else
+        objects_.push_back(std::move(object));
+    relinkList();
+    return o;
+}
+
+void CWaterView::relinkList() {
+    for (size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->setNext(i + 1 < objects_.size() ? objects_[i + 1].get() : nullptr);
+}
+
+namespace {
+
+std::unique_ptr<MapObject> nodeObject(NetworkNode* node, float metresPerPixel) {
+    if (node->kind() == NetworkNode::kChannel) {
+        if (!node->channelElement()) return nullptr;
+        return std::make_unique<CChannelObject>(node, metresPerPixel);
+    }
+    if (!node->impoundmentElement()) return nullptr;
+    return std::make_unique<ImpoundObject>(node, metresPerPixel);
+}
+
+}  // namespace
+
+MapObject* CWaterView::addNodeObject(NetworkNode* node) {
+    auto o = node ? nodeObject(node, metresPerPixel_) : nullptr;
+    return o ? putObject(std::move(o), false) : nullptr;
+}
+
+MapObject* CWaterView::insertNodeObject(NetworkNode* node) {
+    auto o = node ? nodeObject(node, metresPerPixel_) : nullptr;
+    return o ? putObject(std::move(o), true) : nullptr;
+}
+
+MapObject* CWaterView::addHillslopeObject(WsHillslope* hillslope) {
+    return hillslope ? putObject(std::make_unique<HillslopeObject>(hillslope, metresPerPixel_), true) : nullptr;
+}
+
+MapObject* CWaterView::addPivotObject(CenterPivot* pivot) {
+    return pivot ? putObject(std::make_unique<PivotObject>(pivot, metresPerPixel_), true) : nullptr;
+}
+
+MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope) {
+    if (!hillslope) return nullptr;
+    for (const auto& o : objects_)
+        if (o->getHillslope() == hillslope) return nullptr;  // one object per element
+    return addHillslopeObject(hillslope);
+}
+
+std::unique_ptr<MapObject> CWaterView::removeMapObject(MapObject* object) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
+    if (it == objects_.end()) return nullptr;
+    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+    std::unique_ptr<MapObject> taken = std::move(*it);
+    objects_.erase(it);
+    taken->setNext(nullptr);
+    relinkList();
+    for (MapObject** p : {&selectedObject_, &previousSelection_, &outletObject_})
+        if (*p == object) *p = nullptr;
+    return taken;
+}
+
+MapObject* CWaterView::findObjectByName(const std::string& name) const {
+    if (isNone(name)) return nullptr;
+    for (const auto& o : objects_)
+        if (o->getTypeCode() != 'p' && o->getName() == name) return o.get();
+    return nullptr;
+}
+
+void CWaterView::linkUpstream(MapObject* object, MapObject* downstream) {
+    std::vector<const MapObject*> visited;
+    linkUpstream(object, downstream, visited);
+}
+
+void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, std::vector<const MapObject*>& visited) {
+    if (!object) return;
+    object->setDownstream(downstream);
+    NetworkNode* node = object->getNode();
+    // A network that names an element twice, or drains into itself, is linked once.
+    if (!node || std::find(visited.begin(), visited.end(), object) != visited.end()) return;
+    visited.push_back(object);
+    const auto follow = [&](MapObject* up) {
+        if (up && std::find(visited.begin(), visited.end(), up) == visited.end() && up != object) {
+            linkUpstream(up, object, visited);
+            return up;
+        }
+        return static_cast<MapObject*>(nullptr);
+    };
+    const auto hillslopeOr = [&](MapObject* found, WsHillslope* h) { return found ? found : hillslopeObjectFor(h); };
+    object->setRightLink(follow(hillslopeOr(findObjectByName(node->impoundmentName2()), node->hillslope2())));
+    object->setChannelLink2(follow(findObjectByName(node->channelName2())));
+    MapObject* top = findObjectByName(node->channelName3());
+    if (!top) top = findObjectByName(node->impoundmentName3());
+    object->setTopLink(follow(hillslopeOr(top, node->hillslope3())));
+    object->setChannelLink1(follow(findObjectByName(node->channelName1())));
+    object->setLeftLink(follow(hillslopeOr(findObjectByName(node->impoundmentName1()), node->hillslope1())));
+}
+
+// ---- geometry ----
+
+void CWaterView::setZoom(float zoom) {
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    for (const auto& o : objects_) o->setZoom(zoom_);
+    const int extent = static_cast<int>(std::trunc(kMapExtent * static_cast<double>(zoom_)));
+    canvas_->resize(extent, extent);
+    showScale();
+    repaintMap();
+}
+
+void CWaterView::setMetresPerPixel(float metresPerPixel) {
+    if (!(metresPerPixel > 0)) return;
+    metresPerPixel_ = metresPerPixel;
+    if (watershedProject_) watershedProject_->setScale(metresPerPixel);
+    for (const auto& o : objects_) {
+        o->setMetresPerPixel(metresPerPixel);
+        o->recompute(1);
+    }
+    showScale();
+    repaintMap();
+}
+
+void CWaterView::rescaleMap(float measured, float wanted) {
+    if (measured > 0) setMetresPerPixel(wanted / measured * metresPerPixel_);
+}
+
+void CWaterView::showScale() const {
+    if (gStatusPanes.scale) gStatusPanes.scale(metresPerPixel_ / zoom_, metric_);
+}
+
+void CWaterView::cursorMoved(QPoint device) {
+    const QPoint map = MapTransform(zoom_, {}, metresPerPixel_).toMap(device);
+    cursorWorld_ = QPointF(map.x() * static_cast<double>(metresPerPixel_), map.y() * static_cast<double>(metresPerPixel_));
+    if (gStatusPanes.coordinates)
+        gStatusPanes.coordinates(QString::asprintf("X:%.1f", cursorWorld_.x()), QString::asprintf("Y:%.1f", cursorWorld_.y()));
+}
+
+// ---- painting ----
+
+const QPixmap& CWaterView::scaledBackground() {
+    if (scaledZoom_ != zoom_ || scaledBackground_.isNull()) {
+        const double z = zoom_;
+        const QSize size(static_cast<int>(backgroundSize_.width() * z), static_cast<int>(backgroundSize_.height() * z));
+        QImage image(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            backgroundImage_.drawScaled(p, size);
+        }
+        scaledBackground_ = QPixmap::fromImage(image);
+        scaledZoom_ = zoom_;
+    }
+    return scaledBackground_;
+}
+
+void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
+    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : visible;
+    if (backgroundLoaded_) {
+        painter.fillRect(clip, Qt::white);
+        painter.drawPixmap(clip.topLeft(), scaledBackground(), clip);
+    } else {
+        const unsigned c = backgroundColour_;
+        painter.fillRect(clip, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    }
+    {
+        PainterStateGuard keep(&painter);
+        MapSurface surface(&painter, MapTransform(zoom_, {}, metresPerPixel_));
+        for (const auto& o : objects_)
+            if (o.get() != selectedObject_) o->draw(surface, layerMode_, labelKind_);
+        // The selection lies on top.
+        if (selectedObject_) selectedObject_->draw(surface, layerMode_, labelKind_);
+    }
+    const CWaterDoc* doc = getDocument();
+    if (doc && doc->runNeeded()) {
+        painter.setPen(kNoticeColour);
+        const QPoint at = noticePosition(visible);
+        painter.drawText(at + QPoint(0, painter.fontMetrics().ascent()), QString::fromLatin1(kRunNeeded));
+    }
+}
+
+void CWaterView::repaintMap() { canvas_->update(); }
+
+// ---- what the document and the side panel ask ----
+
+void CWaterView::showRunNeededNotice() {
+    const QRect visible = canvas_->visibleRegion().boundingRect();
+    const QRect box(noticePosition(visible), canvas_->fontMetrics().size(0, QString::fromLatin1(kRunNeeded)));
+    canvas_->update(box.adjusted(-2, -2, 2, 2));
+}
+
+void CWaterView::refreshResultLayers(int) {
+    // The result layers themselves are drawn by the layer commands; the notice follows the run.
+    showRunNeededNotice();
+    repaintMap();
+}
+
+void CWaterView::showWatershedSummary() {
+    closeWatershedSummary();
+    if (!watershedProject_) return;
+    auto* window = new CShedOutput(*watershedProject_, metric_, [this](CShedOutput*) { summary_ = nullptr; });
+    summary_ = window;
+    window->refill();
+    window->show();
+}
+
+void CWaterView::closeWatershedSummary() {
+    if (CShedOutput* window = summary_) {
+        summary_ = nullptr;
+        window->closeFromOwner();
+    }
+}
+
+void CWaterView::hillslopeProjectClosed(project* hillslope, bool discarded) {
+    // The element keeps the project it shares with the window; taking back or
+    // dropping a copy saved before editing comes with the element commands.
+    (void)hillslope;
+    (void)discarded;
+    forgetEditedHillslope();
+    repaintMap();
+}
+
+std::optional<SidePanelElement> CWaterView::sidePanelElement(const MapObject* o) {
+    if (!o) return std::nullopt;
+    switch (o->getTypeCode()) {
+        case 'h': return o->getHillslope() ? std::optional(SidePanelElement::of(*o->getHillslope())) : std::nullopt;
+        case 'c': return o->getChannel() ? std::optional(SidePanelElement::of(*o->getChannel())) : std::nullopt;
+        case 'i':
+            return o->getImpoundment() ? std::optional(SidePanelElement::of(*o->getImpoundment())) : std::nullopt;
+        case 'p': return SidePanelElement::pivot();
+        default: return std::nullopt;
+    }
+}
+
+void CWaterView::updateLayoutView() {
+    CLayoutView* layout = getLayoutView();
+    if (!layout) return;
+    layout->showComponentDetails(sidePanelElement(selectedObject_));
+    layout->plotSlopeProfile();
+}
+
+void CWaterView::onDocumentCommand(int code) {
+    switch (code) {
+        case ZoomInCode: setZoom(zoom_ * 2.0f); break;
+        case ZoomOutCode: setZoom(zoom_ / 2.0f); break;
+        default: break;
+    }
+}
+
+std::optional<bool> CWaterView::onDocumentCommandUpdate(int) const { return std::nullopt; }

@@ -1,0 +1,164 @@
+#include "desktop/watershed/ShedSummaryTable.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/inputs/Climate.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "platform/core/Format.h"
+
+namespace {
+
+constexpr int kContinuous = 1;
+constexpr float kFeetPerMetre = 3.2808399f;
+constexpr float kAcresPerHectare = 2.47f;
+
+bool continuous(const ProjectNet& net) {
+    const climate* c = net.getClimate();
+    return c && c->getSimulationMode() == kContinuous;
+}
+
+// value with that many decimals ("%.Nf").
+std::string fixed(int decimals, float value) { return trov::strprintf("%.*f", decimals, static_cast<double>(value)); }
+
+float length(float metres, bool metric) { return metric ? metres : metres * kFeetPerMetre; }
+
+std::string stem(std::string_view path) { return std::filesystem::path(std::string(path)).stem().string(); }
+
+using Cells = std::array<std::string, ShedSummaryTable::kColumns>;
+
+// The texts of a header row, column 1 on; "%s" takes "/yr" for a continuous climate.
+Cells headerRow(std::initializer_list<const char*> texts, std::string_view perYear) {
+    Cells cells;
+    size_t column = 1;
+    for (std::string t : texts) {
+        if (const size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, perYear);
+        cells[column++] = std::move(t);
+    }
+    return cells;
+}
+
+Cells watershedHeader(bool metric, bool perYear) {
+    const char* yr = perYear ? "/yr" : "";
+    if (metric)
+        return headerRow({"Contributing Area (ha)", "Discharge Vol (m^3%s)", "Sediment Yield (tonne%s)",
+                          "Sediment Yield (T/ha%s)", "Sediment Delivery Ratio",
+                          perYear ? "Precip vol in Contributing Area (m^3/yr)" : "Single Storm Precip (mm)"},
+                         yr);
+    return headerRow({"Contributing Area (A)", "Discharge Vol (ft^3%s)", "Sediment Yield (Ton%s)",
+                      "Sediment Yield (T/A%s)", "Sediment Delivery Ratio",
+                      perYear ? "Precip vol in Contributing Area (ft^3/yr)" : "Single Storm Precip (in)"},
+                     yr);
+}
+
+Cells hillslopeHeader(bool metric, bool perYear) {
+    const char* yr = perYear ? "/yr" : "";
+    if (metric)
+        return headerRow({"Hillslopes", "Runoff Vol (m^3%s)", "Soil Loss (kg%s)", "Sediment Dep. (kg%s)",
+                          "Sediment Yield (kg%s)", "Field Area (ha)", "Length (m)", "Width (m)"},
+                         yr);
+    return headerRow({"Hillslopes", "Runoff Vol (ft^3%s)", "Soil Loss (ton%s)", "Sediment Dep. (ton%s)",
+                      "Sediment Yield (ton%s)", "Field Area (A)", "Length (ft)", "Width (ft)"},
+                     yr);
+}
+
+Cells channelHeader(bool metric, bool perYear) {
+    const char* yr = perYear ? "/yr" : "";
+    if (metric)
+        return headerRow({"Channels", "Discharge Vol (m^3%s)", "Sediment Yield (tonne%s)", "Length (m)", "Width (m)"},
+                         yr);
+    return headerRow({"Channels", "Discharge Vol (ft^3%s)", "Sediment Yield (Ton%s)", "Length (ft)", "Width (ft)"},
+                     yr);
+}
+
+Cells impoundmentHeader(bool metric, bool perYear) {
+    const char* yr = perYear ? "/yr" : "";
+    if (metric) return headerRow({"Impoundments", "Discharge Vol (m^3%s)", "Sediment Yield (tonne%s)"}, yr);
+    return headerRow({"Impoundments", "Discharge Vol (ft^3%s)", "Sediment Yield (Ton%s)"}, yr);
+}
+
+Cells watershedValues(const ProjectNet& net, bool u, bool perYear) {
+    Cells c;
+    c[1] = fixed(2, net.summaryValue(14, u));
+    c[2] = fixed(0, net.summaryValue(18, u));
+    c[3] = fixed(1, net.summaryValue(17, u));
+    c[4] = fixed(1, net.summaryValue(13, u));
+    c[5] = fixed(3, net.summaryValue(15, u));
+    if (perYear)
+        c[6] = fixed(0, net.summaryValue(16, u));
+    else if (const WsHillslope* first = net.firstHillslope())
+        c[6] = fixed(1, first->summaryValue(0, u));
+    else
+        c[6] = "0.0";
+    return c;
+}
+
+Cells hillslopeValues(const WsHillslope& h, bool u) {
+    Cells c;
+    c[1] = h.name() + "-" + stem(h.fileLabel());
+    // Runoff, soil loss, deposition, sediment yield.
+    size_t column = 2;
+    for (int code : {1, 2, 4, 3}) c[column++] = fixed(1, h.summaryValue(code, u));
+    const float hectares = h.height() * h.base() / 10000.0f;
+    c[6] = fixed(2, u ? hectares : hectares * kAcresPerHectare);
+    c[7] = fixed(2, length(h.height(), u));
+    c[8] = fixed(2, length(h.base(), u));
+    return c;
+}
+
+Cells channelValues(const WsChannel& ch, bool u) {
+    Cells c;
+    c[1] = ch.name() + "-" + ch.definitionName();
+    c[2] = fixed(1, ch.summaryValue(5, u));
+    c[3] = fixed(1, ch.summaryValue(6, u));
+    c[4] = fixed(2, length(ch.length(), u));
+    c[5] = fixed(2, length(ch.width(), u));
+    return c;
+}
+
+Cells impoundmentValues(const WsImpoundment& i, bool u) {
+    Cells c;
+    c[1] = i.displayLabel() + "-" + i.definition();
+    c[2] = fixed(1, i.resultValue(11, u));
+    c[3] = fixed(1, i.resultValue(12, u));
+    return c;
+}
+
+}  // namespace
+
+int ShedSummaryTable::rowCount(const ProjectNet& net) {
+    return net.hillslopeCount() + net.channelCount() + net.impoundmentCount() + kExtraRows;
+}
+
+std::vector<ShedSummaryRow> ShedSummaryTable::build(const ProjectNet& net, bool metric) {
+    std::vector<ShedSummaryRow> rows(static_cast<size_t>(rowCount(net)));
+    if (!net.pivots().empty()) return rows;
+    const bool perYear = continuous(net);
+    size_t r = 1;
+    const auto header = [&](Cells cells) { rows[r++] = {true, std::move(cells)}; };
+    const auto values = [&](Cells cells) { rows[r++] = {false, std::move(cells)}; };
+    header(watershedHeader(metric, perYear));
+    values(watershedValues(net, metric, perYear));
+    ++r;
+    header(hillslopeHeader(metric, perYear));
+    for (const auto& h : net.hillslopes()) values(hillslopeValues(*h, metric));
+    ++r;
+    header(channelHeader(metric, perYear));
+    for (const auto& c : net.channels()) values(channelValues(*c, metric));
+    ++r;
+    header(impoundmentHeader(metric, perYear));
+    for (const auto& i : net.impoundments()) values(impoundmentValues(*i, metric));
+    for (size_t row = 1; row < rows.size(); ++row) rows[row].cells[0] = std::to_string(row);
+    return rows;
+}
+
+int ShedSummaryTable::columnWidth(int column, int clientWidth) {
+    if (column == 0) return 25;
+    if (column == kColumns - 1 && clientWidth >= 961) return clientWidth - 960;
+    return 120;
+}
+
+std::string ShedSummaryTable::title(const ProjectNet& net) {
+    const climate* c = net.getClimate();
+    return "Watershed Summary - " + stem(net.path()) + " - " + (c ? c->getStation() : std::string());
+}
