@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "desktop/climate/TempraGenerator.h"
-#include "desktop/climate/WriteFailureReason.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/config/session/Directories.h"

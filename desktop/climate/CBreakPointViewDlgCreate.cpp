@@ -7,7 +7,7 @@
 #include "desktop/climate/CBreakPointViewDlg.h"
 #include "desktop/climate/ClimateBatch.h"
 #include "desktop/climate/PluvexAnswers.h"
-#include "desktop/climate/WriteFailureReason.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/BreakpointWriter.h"
 #include "engine/inputs/BreakpointWriterFill.h"

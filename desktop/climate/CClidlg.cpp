@@ -22,7 +22,7 @@
 #include "desktop/climate/CliStationCatalog.h"
 #include "desktop/climate/CliStationPicker.h"
 #include "desktop/climate/PluvexAnswers.h"
-#include "desktop/climate/WriteFailureReason.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"

@@ -1,5 +1,6 @@
 #include "desktop/management/OpsbankManagementSave.h"
 
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/management/OpsbankRowTable.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
@@ -92,7 +93,7 @@ bool saveManagement(OpsbankRotation& management, const OpsbankRowTable& rows, co
     changed.setManagementName(values.description);
     changed.setContourYears(contourYears);
     if (!changed.saveJson(path)) {
-        trov::showErrorBox("Error", "Save failed");
+        trov::showErrorBox("Error", saveFailedText(path));
         return false;
     }
     management = std::move(changed);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/management/RotationSaving.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/config/session/Directories.h"
@@ -33,15 +34,15 @@ constexpr const char* kUpdateAll = "Update all management sections?";
 std::string usesCaption(int uses) { return trov::strprintf("This rotation is used %d times in this project", uses); }
 
 // True when written; otherwise the box of the failed write.
-bool written(Outcome outcome) {
+bool written(Outcome outcome, const std::string& path) {
     if (outcome == Outcome::Written) return true;
-    trov::showErrorBox("Error", "Save failed");
+    trov::showErrorBox("Error", saveFailedText(path));
     return false;
 }
 
 // True when written; otherwise the box of what went wrong.
-bool reported(const rotation_saving::Result& result, const char* invalidCaption) {
-    if (result.outcome != Outcome::Invalid) return written(result.outcome);
+bool reported(const rotation_saving::Result& result, const char* invalidCaption, const std::string& path) {
+    if (result.outcome != Outcome::Invalid) return written(result.outcome, path);
     trov::showErrorBox(invalidCaption, result.message);
     return false;
 }
@@ -56,7 +57,7 @@ RotationEditorValues manEditDlg::editorValues() const {
 // once it was written.
 bool manEditDlg::writeEditorRotation(rotation& checked) {
     const RotationEditorValues values = editorValues();
-    if (!written(rotation_saving::writeChecked(checked, values, rotation_->getPath()))) return false;
+    if (!written(rotation_saving::writeChecked(checked, values, rotation_->getPath()), rotation_->getPath())) return false;
     rotation_saving::commit(*rotation_, table_.used(), values);
     return true;
 }
@@ -135,20 +136,21 @@ bool manEditDlg::saveAsOnce() {
                 return false;
             }
             if (!trov::askYesNo(usesCaption(uses), kUpdateAll)) return true;
-            if (!written(rotation_saving::writeChecked(*checked, values, path))) return false;
+            if (!written(rotation_saving::writeChecked(*checked, values, path), path)) return false;
             project_->reloadManagementEverywhere(existing);
             table_.markLoaded();
             return false;
         }
     }
-    if (!reported(rotation_saving::writeCopy(*rotation_, table_.used(), values, path), kTimetableErrors)) return false;
+    if (!reported(rotation_saving::writeCopy(*rotation_, table_.used(), values, path), kTimetableErrors, path))
+        return false;
     table_.markLoaded();
     if (!section_ ||
         !trov::askYesNo("", "A new rotation file is created successfully.\nDo you want to use it in the current section?"))
         return false;
     if (!rotation_saving::commit(*rotation_, table_.used(), values) ||
         !rotation_->write(path, 0, rotation::kMaxSavedEvents - 1)) {
-        trov::showErrorBox("Error", "Save failed");
+        trov::showErrorBox("Error", saveFailedText(path));
         return false;
     }
     updateTitle();
@@ -172,6 +174,6 @@ void manEditDlg::OnSaveAsRotationFile() {
     // Grid rows a to b are rows a-1 to b-1; the initial conditions make no event.
     const int last = std::min(selection->second, table_.rowCount()) - 1;
     const auto events = rotation_saving::eventRange(table_.used(), selection->first - 1, last);
-    reported(rotation_saving::writeCopy(*rotation_, table_.used(), std::nullopt, chosen->toStdString(), events),
-             kTimetableErrors);
+    const std::string path = chosen->toStdString();
+    reported(rotation_saving::writeCopy(*rotation_, table_.used(), std::nullopt, path, events), kTimetableErrors, path);
 }

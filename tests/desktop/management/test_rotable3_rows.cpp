@@ -211,7 +211,9 @@ TEST_F(OpsbankSave, AFailedSaveChangesNeitherTheManagementNorTheFile) {
         {tableOf(3), "1,3,", file_, "Contour year input error", "Contour years must be specified"},
         {tableOf(3), "1;3", file_, "Contour year input error", "sperated by commas"},
         {badDate, "", file_, "Management schedule not correct", "Error in Row: 2, date not valid"},
-        {tableOf(3), "", unwritable, "Error", "Save failed"},
+        {tableOf(3), "", unwritable, "Error",
+         "Save failed\nCould not write " + unwritable + ".\nThe folder " + (tmp_ / "no-such-folder").string() +
+             " does not exist."},
     };
     for (const Case& c : cases) {
         rec_.clear();

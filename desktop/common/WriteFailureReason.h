@@ -1,5 +1,5 @@
 #pragma once
-// Why a file of the climate tools cannot be written, in words for a box: the
+// Why a file cannot be written, in words for a box: the
 // folder that is missing or is a file, a read-only file, a folder that cannot
 // be written. Nothing when the file system shows no such obstacle.
 
@@ -7,3 +7,6 @@
 #include <string>
 
 std::optional<std::string> writeObstacle(const std::string& target);
+
+// "Save failed" with the file and, when the file system shows one, the reason.
+std::string saveFailedText(const std::string& target);

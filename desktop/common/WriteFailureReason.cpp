@@ -1,4 +1,4 @@
-#include "desktop/climate/WriteFailureReason.h"
+#include "desktop/common/WriteFailureReason.h"
 
 #include <unistd.h>
 
@@ -28,4 +28,10 @@ std::optional<std::string> writeObstacle(const std::string& target) {
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return trov::strprintf("The folder %s cannot be written.", folder.c_str());
     return std::nullopt;
+}
+
+std::string saveFailedText(const std::string& target) {
+    std::string text = trov::strprintf("Save failed\nCould not write %s.", target.c_str());
+    if (const auto why = writeObstacle(target)) text += "\n" + *why;
+    return text;
 }
