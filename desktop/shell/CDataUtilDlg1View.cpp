@@ -13,6 +13,7 @@
 #include "desktop/management/CPlantParmDlg.h"
 #include "desktop/management/CResAddDlg.h"
 #include "desktop/management/manEditDlg.h"
+#include "desktop/map/CImpoundDlg.h"
 #include "engine/config/databases/Database.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
@@ -93,8 +94,10 @@ void CDataUtilDlg1::openRecordEditor(const DataUtilKind& kind, const std::string
     } else if (text == "Schedules" || text == "Daily Events") {
         CIrrFixedDlg editor(name, std::move(names), nullptr, text == "Schedules");
         editor.exec();
+    } else if (text == "Impoundments") {
+        CImpoundDlg editor(name, std::move(names), metric, parentWidget());
+        editor.exec();
     }
-    // Impoundment records have no editor in this program yet.
 }
 
 void CDataUtilDlg1::openFileEditor(const DataUtilKind& kind, const std::string& path, bool metric) {
