@@ -1,5 +1,6 @@
 #include "desktop/common/CChildFrame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -30,6 +31,7 @@ QSize CChildFrame::sizeHint() const {
 }
 
 QSize CChildFrame::minimumSizeHint() const {
+    if (isMinimized()) return MdiChildFrame::minimumSizeHint();
     return gConfiguration && gConfiguration->getAeolaView() ? QSize(600, 400) : QSize(300, 200);
 }
 
@@ -51,6 +53,11 @@ bool CChildFrame::onCreateClient(trov::qt::DocTemplate& docTemplate, trov::qt::D
     }
     maximiseOnShow_ = true;
     return true;
+}
+
+void CChildFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) setMinimumSize(isMinimized() ? QSize(0, 0) : minimumSizeHint());
+    MdiChildFrame::changeEvent(event);
 }
 
 void CChildFrame::showEvent(QShowEvent* event) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A minimised window shrinks to its title bar: its least size holds only while it is not.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool createSplit(trov::qt::DocTemplate& docTemplate, trov::qt::Document& document, double viewShare);

@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,6 +73,10 @@ bool CProgressDlg::Create(QWidget* owner) {
     setWindowModality(underModal ? Qt::ApplicationModal : Qt::NonModal);
     QWidget* target = underModal ? nullptr : (owner ? owner->window() : mainWindow());
     if (target && target->isEnabled()) {
+        if (auto* area = target->findChild<QMdiArea*>()) {
+            area_ = area;
+            activeBefore_ = area->activeSubWindow();
+        }
         target->setEnabled(false);
         owner_ = target;
         ownerDisabled_ = true;
@@ -134,4 +141,14 @@ void CProgressDlg::reject() { cancelPressed_ = true; }
 void CProgressDlg::reenableOwner() {
     if (ownerDisabled_ && owner_) owner_->setEnabled(true);
     ownerDisabled_ = false;
+    if (!area_ || !activeBefore_) return;
+    // Enabling the frame again lets the area activate another window, now or as the
+    // frame becomes active: the one that was active is put back both times.
+    const auto restore = [area = area_, window = activeBefore_] {
+        if (area && window && area->activeSubWindow() != window) area->setActiveSubWindow(window);
+    };
+    restore();
+    QTimer::singleShot(0, area_, restore);
+    area_.clear();
+    activeBefore_.clear();
 }

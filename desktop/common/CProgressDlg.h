@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QString>
 
+class QMdiArea;
+class QMdiSubWindow;
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -69,4 +72,7 @@ private:
     int runIndex_ = 0;
     QPointer<QWidget> owner_;
     bool ownerDisabled_ = false;
+    // The document window active before the owner was disabled: active again after.
+    QPointer<QMdiArea> area_;
+    QPointer<QMdiSubWindow> activeBefore_;
 };

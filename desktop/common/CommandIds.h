@@ -14,6 +14,11 @@ inline constexpr int FilePrintDirect = 57608;
 inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileMru1 = 57616;  // to FileMru1 + 3
 inline constexpr int WindowCascade = 57650;
+inline constexpr int WindowNext = 57656;
+inline constexpr int WindowPrevious = 57657;
+// The Window menu's list of open windows: one command a window, in the area's order.
+inline constexpr int WindowList = 65280;
+inline constexpr int kWindowListSize = 9;
 inline constexpr int AppAbout = 57664;
 inline constexpr int AppExit = 57665;
 inline constexpr int HelpFinder = 57667;

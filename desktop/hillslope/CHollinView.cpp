@@ -20,6 +20,7 @@
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/ExternalTools.h"
 #include "desktop/hillslope/HillslopeStartPath.h"
+#include "desktop/hillslope/ProjectOpenReport.h"
 #include "desktop/hillslope/ViewCommandTexts.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
@@ -208,11 +209,22 @@ bool CHollinView::openProject() {
     if (!doc) return false;
     const std::optional<std::string> path = findProjectFile();
     if (!path) return false;
-    auto hillslope = std::make_unique<project>(*path);
+    std::unique_ptr<project> hillslope;
+    std::string failure;
+    {
+        ProjectOpenReport gathered;
+        hillslope = std::make_unique<project>(*path);
+        if (hillslope->isValid())
+            gathered.replay();
+        else
+            failure = gathered.failureText(
+                *path, hillslope->profile() ? std::string()
+                                            : "Its slope file " + hillslope->profileFile() + " holds no usable profile.");
+    }
     const bool valid = hillslope->isValid();
     doc->setProject(std::move(hillslope));
     if (!valid) {
-        trov::showErrorBox("Could not open TROV project", *path);
+        trov::showErrorBox("Could not open TROV project", failure);
         // Nothing of a project that did not read is shown or kept.
         doc->releaseProject();
         return false;
@@ -315,6 +327,7 @@ bool CHollinView::onCommand(int id) {
         case cmd::ClimateBuilder: OnClimateDetails(); return true;
         case cmd::FilePrint: printProject(false); return true;
         case cmd::FilePrintDirect: printProject(true); return true;
+        case cmd::FilePrintPreview: previewPrintout(); return true;
         default: return false;
     }
 }
@@ -329,10 +342,12 @@ std::optional<bool> CHollinView::commandEnabled(int id) const {
     switch (id) {
         case cmd::OpenProjectSet:
         case cmd::NewProjectSet: return true;
+        case cmd::Run:
         case cmd::ReturnPeriods:
         case cmd::OptionMetric:
         case cmd::ClimateBuilder:
         case cmd::FilePrint:
+        case cmd::FilePrintPreview:
         case cmd::FilePrintDirect: return !openFailed_;
         case cmd::InputSelections: return !openFailed_ && !watershedHillslope_;
         default: return std::nullopt;

@@ -85,7 +85,7 @@ public:
     CHollinDoc* GetDocument() const;
     // The document's project; null before it opened or when it could not be read.
     project* getProject() const;
-    bool openFailed() const { return openFailed_; }
+    bool openFailed() const override { return openFailed_; }
 
     // Entries the start screen, the main frame and other windows call.
     void doRun();
@@ -110,6 +110,8 @@ public:
     void OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerInch);
     // File > Print (the print dialog) or print direct (the default printer).
     int printProject(bool direct);
+    // File > Print Preview: the printout's page in the preview window.
+    void previewPrintout();
 
     // Form state.
     bool isMetric() const { return metric_; }

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -103,4 +105,19 @@ int CHollinView::printProject(bool direct) {
                           [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
     if (direct) job.useDefaultPrinter();
     return job.print();
+}
+
+void CHollinView::previewPrintout() {
+    if (!getProject()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    const CHollinDoc* doc = GetDocument();
+    printer.setDocName(doc ? doc->title() : QString());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QPainter painter(target);
+        const QRect page(QPoint(0, 0), target->pageLayout().paintRectPixels(target->resolution()).size());
+        OnPrint(painter, page, target->resolution());
+    });
+    preview.exec();
 }

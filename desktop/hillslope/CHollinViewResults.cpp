@@ -20,7 +20,7 @@ void CHollinView::OnReturnPeriods() {
     const project* p = getProject();
     if (!p) return;
     // The years the run covered, not the ones asked for: a shorter climate ends it early.
-    if (!p->wantsElementOutput() || return_periods::yearsRun(*p) < kLeastYears) {
+    if (!p->wantsElementOutput() || return_periods::yearsOfLastRun(*p) < kLeastYears) {
         trov::showInfoBox("No Data to Display",
                           "Return period analysis only available after a TROV run of 4 years or longer with "
                           "Return Period Summary Output selected.");

@@ -151,7 +151,16 @@ void CProjWizSlpDlg::showFields() {
 void CProjWizSlpDlg::nameSlopeFile() {
     input_.steepness = steepness_->text().trimmed().toFloat();
     slopeFile_ = project_wizard::slopeFileName(input_.shape, input_.steepness);
-    slopeFileEdit_->setText(QString::fromStdString(slopeFile_));
+    showSlopeFile();
+}
+
+void CProjWizSlpDlg::showSlopeFile() {
+    const QString name = QString::fromStdString(slopeFile_);
+    slopeFileEdit_->setText(name);
+    // The whole name shows: the field grows to it.
+    const int wanted = slopeFileEdit_->fontMetrics().horizontalAdvance(name) + 16;
+    if (slopeFileEdit_->minimumWidth() < wanted) slopeFileEdit_->setMinimumWidth(wanted);
+    slopeFileEdit_->setCursorPosition(0);
 }
 
 void CProjWizSlpDlg::updatePreview() {
@@ -193,7 +202,7 @@ void CProjWizSlpDlg::OnChange() {
         {folder, slopeFile_, "slp", "Slope Files (*.slp)|*.slp||", "Select a name for the slope file", ".SLP"}, this);
     if (!name) return;
     slopeFile_ = *name;
-    slopeFileEdit_->setText(QString::fromStdString(slopeFile_));
+    showSlopeFile();
 }
 
 bool CProjWizSlpDlg::validatePage() {

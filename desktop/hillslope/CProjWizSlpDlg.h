@@ -51,6 +51,7 @@ private:
     bool readFields();
     void showFields();
     void nameSlopeFile();
+    void showSlopeFile();
     void updatePreview();
     void paintPreview(QWidget* target, QPainter& painter);
     QLineEdit* edit(project_wizard::SlopeField field) const;

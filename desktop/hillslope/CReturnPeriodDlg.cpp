@@ -30,7 +30,7 @@ const QColor kCellColour(255, 255, 224);
 
 ReturnPeriodTable tableOf(const project& p) {
     const slope* profile = p.profile();
-    return ReturnPeriodTable(readReturnPeriodEvents(p.ofeFileName(true)), return_periods::yearsRun(p),
+    return ReturnPeriodTable(readReturnPeriodEvents(p.ofeFileName(true)), return_periods::yearsOfLastRun(p),
                              profile ? profile->getWidth() : 0.0f, profile ? profile->getLength() : 0.0f);
 }
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "desktop/common/NumberBox.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/common/ValueDialog.h"
@@ -33,7 +35,9 @@ QComboBox* shapeList(const QStringList& entries, int code, int control, QWidget*
 
 QLineEdit* valueEdit(double value, int control, QWidget* parent) {
     auto* edit = named(new QLineEdit(ValueDialog::formatFloat(value), parent), control);
-    edit->setMaximumWidth(80);
+    // Room for a value such as a width of 1234.567 ft.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")) + 12);
+    edit->setMaximumWidth(std::max(80, edit->minimumWidth()));
     return edit;
 }
 
@@ -58,7 +62,8 @@ CSlpDetails::CSlpDetails(const slope_edit::DetailsValues& values, View view, boo
     setFixedHeight(kPanelHeight);
     for (QLineEdit* e : {topValue_, bottomValue_}) {
         e->setEnabled(false);
-        e->setMaximumWidth(50);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.00")) + 12);
+        e->setMaximumWidth(std::max(50, e->minimumWidth()));
     }
 
     auto* shapes = new QGroupBox("Segment shape", this);

@@ -322,6 +322,10 @@ void CSoildlg::showSoil() {
     showGridRows(SoilLayerTable::rowsOf(s));
     const float model[kModelValues] = {v.interrill, v.rill, v.shear, v.conductivity};
     for (int i = 0; i < kModelValues; ++i) showModelValue(i, model[i]);
+    shown_.clear();
+    for (int i = 0; i < kModelValues; ++i)
+        shown_.note(i, false, modelEdits_[static_cast<std::size_t>(i)]->text().trimmed().toStdString(), model[i]);
+    SoilLayerTable::noteShown(s, shown_);
     restrictingValueLabel_->setText(soil_edit::restrictingValueLabel(s.getVersionMajor()));
     setWindowTitle(q(soil_edit::editorTitle(&s, gDirectories.soilsDir())));
     print_->setEnabled(layout != kSoilLayout10 && layout != kSoilLayout11);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/ShownValues.h"
 #include "desktop/hillslope/SoilEditValues.h"
 #include "desktop/hillslope/SoilLayerTable.h"
 
@@ -107,6 +108,8 @@ private:
     std::optional<soil_edit::SoilFormValues> readForm(bool emptyMeansCalculated);
     // Takes the form into the soil; false after a field's message.
     bool storeInto(soil& s);
+    // The model values whose fields still show what the form showed keep their stored value.
+    void keepShownModelValues(soil& s) const;
     // Writes the form into a copy of the soil and takes the copy only when it was written.
     bool storeAndWrite(soil& s);
     bool askDiscardEdits();
@@ -120,6 +123,7 @@ private:
     int savedAs_ = 0;
     bool edited_ = false;
     std::array<float, kModelValues> remembered_{};
+    ShownValues shown_;  // the model fields' and layer cells' texts as the form showed them
 
     CMultiSubCombo* soilList_ = nullptr;
     QLineEdit* texture_ = nullptr;

@@ -53,15 +53,22 @@ void CSoildlg::convertShownValues(bool toEnglish) {
     for (int i = 0; i < kModelValues; ++i) {
         const auto k = static_cast<std::size_t>(i);
         QLineEdit* e = modelEdits_[k];
-        e->setText(q(soil_edit::convertShown(e->text().trimmed().toStdString(), kModelQuantities[i], toEnglish)));
+        const std::string before = e->text().trimmed().toStdString();
+        const std::string after = soil_edit::convertShown(before, kModelQuantities[i], toEnglish);
+        e->setText(q(after));
+        const float shownMetric = toEnglish ? scanFloat(before).value_or(0.0f)
+                                            : soil_edit::toMetric(kModelQuantities[i], scanFloat(before).value_or(0.0f));
+        shown_.note(i, toEnglish, after, shown_.storedOr(i, !toEnglish, before, shownMetric));
         // A value put aside by "Have Model Calculate" comes back in the units shown.
         remembered_[k] = toEnglish ? soil_edit::toEnglish(kModelQuantities[i], remembered_[k])
                                    : soil_edit::toMetric(kModelQuantities[i], remembered_[k]);
     }
     grid_->setItemText(0, 1, toEnglish ? "Depth(in)" : "Depth(mm)");
     // The layers typed so far convert with those read from the file.
-    SoilLayerTable::Rows rows = gridRows();
+    const SoilLayerTable::Rows before = gridRows();
+    SoilLayerTable::Rows rows = before;
     SoilLayerTable::convertDepths(rows, SoilLayerTable::layerCount(rows), toEnglish);
+    SoilLayerTable::noteConvertedDepths(before, rows, toEnglish, shown_);
     showGridRows(rows);
 }
 

@@ -81,8 +81,19 @@ bool CSoildlg::storeInto(soil& s) {
     const auto v = readForm(true);
     if (!v) return false;
     soil_edit::storeFormValues(*v, english(), s);
-    SoilLayerTable::storeLayers(gridRows(), english(), s);
+    keepShownModelValues(s);
+    SoilLayerTable::storeLayers(gridRows(), english(), s, &shown_);
     return true;
+}
+
+void CSoildlg::keepShownModelValues(soil& s) const {
+    using Setter = void (soil::*)(float);
+    constexpr Setter kSetters[kModelValues] = {&soil::setInterrillErodibility, &soil::setRillErodibility,
+                                               &soil::setCriticalShear, &soil::setEffectiveConductivity};
+    for (int i = 0; i < kModelValues; ++i) {
+        const std::string text = modelEdits_[static_cast<std::size_t>(i)]->text().trimmed().toStdString();
+        if (const auto kept = shown_.storedFor(i, english(), text)) (s.*kSetters[i])(*kept);
+    }
 }
 
 bool CSoildlg::storeAndWrite(soil& s) {

@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"
@@ -148,7 +150,8 @@ void CSpetdlg1::fillGrid() {
     grid_->setItemText(0, 0, QString::fromStdString(slope_edit::cornerText(mode_)));
     grid_->setItemText(0, 1, QString::fromStdString(slope_edit::distanceHeader(mode_, metric_)));
     grid_->setItemText(0, 2, QString::fromStdString(slope_edit::steepnessHeader()));
-    writeRows(slope_edit::rowsFromSlope(copy_, mode_, metric_));
+    shown_.clear();
+    writeRows(slope_edit::rowsFromSlope(copy_, mode_, metric_, &shown_));
     setColumnWidths();
 }
 
@@ -205,7 +208,7 @@ bool CSpetdlg1::storeGrid() {
         refuse(*fault);
         return false;
     }
-    slope_edit::storeRows(rows, mode_, metric_, *details, copy_);
+    slope_edit::storeRows(rows, mode_, metric_, *details, copy_, &shown_);
     if (mode_ == GridMode::Points) pointsEntered_ = true;
     return true;
 }
@@ -298,7 +301,7 @@ void CSpetdlg1::changeUnit(bool metric) {
         metric_ = metric;
         details_->setUnits(metric_, metric_ ? 1 / slope_edit::kFeetPerMetre : slope_edit::kFeetPerMetre);
         slope_edit::GridRows rows = gridRows();
-        slope_edit::convertLengths(rows, metric_);
+        slope_edit::convertLengths(rows, metric_, &shown_);
         writeRows(rows);
         grid_->setItemText(0, 1, QString::fromStdString(slope_edit::distanceHeader(mode_, metric_)));
         drawChart();
@@ -311,14 +314,15 @@ void CSpetdlg1::OnAdvanced() {
     const int change = CSlpDetails::kPanelHeight + layout()->spacing();
     details_->setVisible(advanced_);
     advancedButton_->setText(advanced_ ? "Basic" : "Advanced");
-    setMinimumSize(advanced_ ? 560 : 450, 350);
+    // The panel's texts and fields show whole: the window is never narrower than they need.
+    setMinimumSize(advanced_ ? std::max(560, layout()->minimumSize().width()) : 450, 350);
     resize(width(), height() + (advanced_ ? change : -change));
     update();
 }
 
 void CSpetdlg1::switchMode(GridMode mode) {
     if (numberCheck() && mode != mode_) {
-        slope_edit::keepRowsBeforeSwitch(gridRows(), mode_, metric_, copy_);
+        slope_edit::keepRowsBeforeSwitch(gridRows(), mode_, metric_, copy_, &shown_);
         mode_ = mode;
         fillGrid();
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/hillslope/CSlpDetails.h"
+#include "desktop/hillslope/ShownValues.h"
 #include "desktop/hillslope/SlopeEditGrid.h"
 #include "engine/inputs/Slope.h"
 
@@ -97,6 +98,7 @@ private:
     slope_edit::GridMode mode_;
     bool metric_;
     bool pointsEntered_ = false;
+    ShownValues shown_;  // the grid's texts as the editor showed them
     bool advanced_ = false;
     bool sizing_ = false;
     QTimer sizingEnd_;

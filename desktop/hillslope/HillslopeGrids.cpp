@@ -1,5 +1,7 @@
 #include "desktop/hillslope/HillslopeGrids.h"
 
+#include <QFontMetrics>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
@@ -56,7 +58,16 @@ void writeSectionBody(GridCtrl& grid, const QIcon& editIcon) {
 
 void writeHeaders(GridCtrl& grid, int firstColumn, const auto& texts) {
     int column = firstColumn;
-    for (const QString& text : texts) grid.setItemText(0, column++, text);
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (const QString& text : texts) {
+        grid.setItemText(0, column, text);
+        // A header wraps between its words, never inside one: the column is as wide as its longest word.
+        int widest = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        if (grid.columnWidth(column) < widest + 16) grid.setColumnWidth(column, widest + 16);
+        ++column;
+    }
 }
 
 void writeResultRows(GridCtrl& grid, const project& p, SegmentKind kind, bool metric) {
@@ -99,11 +110,13 @@ void setupSummaryGrid(GridCtrl& grid, const project& p, bool metric) {
     grid.setFixedRowCount(1);
     paintBackground(grid);
     setSummaryTitles(grid, p);
-    writeSummaryColumn(grid, 2, ht::summaryUnitsAtSetup(metric));
-    // The value column keeps the width of eight digits.
+    // The value column keeps the width of eight digits, the units column that of either
+    // system's widest unit, so a switch of units never wraps one.
     writeSummaryColumn(grid, 1, {"88888888", "88888888", "88888888", "88888888"});
+    writeSummaryColumn(grid, 2, {"kg/m2  ", "ton/A  ", "t/acre  ", "t/ha  "});
     grid.autoSizeColumns();
     writeSummaryColumn(grid, 1, {});
+    writeSummaryColumn(grid, 2, ht::summaryUnitsAtSetup(metric));
 }
 
 void setSummaryTitles(GridCtrl& grid, const project& p) {
@@ -133,6 +146,8 @@ void setupSegmentGrid(GridCtrl& grid, const project& p, SegmentKind kind, bool m
         if (QTableWidgetItem* cell = grid.item(0, c)) cell->setTextAlignment(Qt::AlignCenter);
     grid.setRowHeight(0, kHeaderRowHeight);
     writeHeaders(grid, 0, ht::segmentHeadersAtSetup(kind));
+    // The headers name the units of the values under them from the start.
+    if (!metric) writeHeaders(grid, ht::kLengthColumn, ht::unitHeaders(metric));
     fillSegmentNames(grid, p, kind, metric);
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <vector>
 
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
@@ -109,5 +111,21 @@ int yearsRun(const project& p) {
     if (!header || header->getSimulationMode() != kContinuous) return 1;
     return std::min(p.simulationYears(), header->getYears());
 }
+
+std::optional<int> yearsInLossSummary(const std::string& lossPath) {
+    std::ifstream in(lossPath);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("Mean annual precipitation") == std::string::npos) continue;
+        const std::size_t at = line.rfind(" for ");
+        if (at == std::string::npos || line.find("year", at) == std::string::npos) return std::nullopt;
+        const std::optional<int> years = scanInt(line.substr(at + 5));
+        if (years && *years >= 1) return years;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int yearsOfLastRun(const project& p) { return yearsInLossSummary(p.lossFileName(true)).value_or(yearsRun(p)); }
 
 }  // namespace return_periods

@@ -43,5 +43,10 @@ inline constexpr const char* kRefusalCaption = "Error in interval setup";
 // climate's years for a continuous climate that has fewer (the run stopped
 // there); a single storm is one year.
 int yearsRun(const project& p);
+// The years a run's loss summary says it covered ("Mean annual precipitation ... for 6 years");
+// nothing when the file does not say.
+std::optional<int> yearsInLossSummary(const std::string& lossPath);
+// The years the project's last run covered as its output states them, else as yearsRun.
+int yearsOfLastRun(const project& p);
 
 }  // namespace return_periods

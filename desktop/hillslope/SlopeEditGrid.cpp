@@ -1,6 +1,7 @@
 #include "desktop/hillslope/SlopeEditGrid.h"
 
 #include <array>
+#include "desktop/hillslope/ShownValues.h"
 #include "desktop/hillslope/SlopeGridChecks.h"
 #include "engine/inputs/Slope.h"
 #include "platform/core/Format.h"
@@ -26,22 +27,29 @@ std::string formatLength(double shown) { return trov::strprintf("%7.3f", shown);
 
 std::string formatSteepness(double percent) { return trov::strprintf("%5.2f", percent); }
 
-GridRows rowsFromSlope(const slope& s, GridMode mode, bool metric) {
+GridRows rowsFromSlope(const slope& s, GridMode mode, bool metric, ShownValues* shown) {
     std::array<float, slope::kMaxPoints> first{}, second{};
     const int held = mode == GridMode::Segments ? s.getSegments(first, second) : s.getPointsPercent(first, second);
     GridRows rows;
     for (int i = 0; i < held && i < dataRowCount(mode); ++i) {
         const auto at = static_cast<std::size_t>(i);
         rows.push_back({formatLength(toDisplayLength(first[at], metric)), formatSteepness(second[at])});
+        if (!shown) continue;
+        shown->note(ShownDistance, !metric, rows.back().distance, first[at]);
+        shown->note(ShownSteepness, false, rows.back().steepness, second[at]);
     }
     return rows;
 }
 
-void convertLengths(GridRows& rows, bool toMetric) {
+void convertLengths(GridRows& rows, bool toMetric, ShownValues* shown) {
     for (GridRow& row : rows) {
-        const std::optional<double> shown = readNumber(row.distance);
+        const std::optional<double> number = readNumber(row.distance);
+        if (!number) continue;
+        const std::string before = row.distance;
+        row.distance = formatLength(toMetric ? *number / kFeetPerMetre : *number * kFeetPerMetre);
         if (!shown) continue;
-        row.distance = formatLength(toMetric ? *shown / kFeetPerMetre : *shown * kFeetPerMetre);
+        const auto metres = static_cast<float>(toMetres(*number, !toMetric));
+        shown->note(ShownDistance, !toMetric, row.distance, shown->storedOr(ShownDistance, toMetric, before, metres));
     }
 }
 

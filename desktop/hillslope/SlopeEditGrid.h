@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class ShownValues;
 class slope;
 
 namespace slope_edit {
@@ -39,11 +40,16 @@ double toMetres(double shown, bool metric);
 std::string formatLength(double shown);
 std::string formatSteepness(double percent);
 
-// The slope's segments or points as grid rows, lengths in the display unit.
-GridRows rowsFromSlope(const slope& s, GridMode mode, bool metric);
+// The kinds under which the grid's shown texts are noted (ShownValues): lengths as metres.
+enum ShownKind { ShownDistance, ShownSteepness };
+
+// The slope's segments or points as grid rows, lengths in the display unit;
+// the texts are noted with the values they show when asked.
+GridRows rowsFromSlope(const slope& s, GridMode mode, bool metric, ShownValues* shown = nullptr);
 
 // Converts the length of every row that holds one from the old unit to the
-// other; the texts must have passed the number check.
-void convertLengths(GridRows& rows, bool toMetric);
+// other; the texts must have passed the number check. A converted text shows
+// the value behind the old one.
+void convertLengths(GridRows& rows, bool toMetric, ShownValues* shown = nullptr);
 
 }  // namespace slope_edit

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "desktop/hillslope/ShownValues.h"
 #include "desktop/hillslope/SlopeGridChecks.h"
 #include "engine/inputs/Slope.h"
 
@@ -10,17 +11,22 @@ namespace slope_edit {
 namespace {
 
 // Adds each row holding two numbers as a segment or a point, in metres.
-void addRows(const GridRows& rows, int count, GridMode as, bool metric, slope& s) {
+void addRows(const GridRows& rows, int count, GridMode as, bool metric, slope& s, const ShownValues* shown) {
     for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i) {
         const GridRow& row = rows[static_cast<std::size_t>(i)];
         const auto distance = readNumber(row.distance);
         const auto steepness = readNumber(row.steepness);
         if (!distance || !steepness) continue;
-        const auto metres = static_cast<float>(toMetres(*distance, metric));
+        auto metres = static_cast<float>(toMetres(*distance, metric));
+        auto percent = static_cast<float>(*steepness);
+        if (shown) {
+            metres = shown->storedOr(ShownDistance, !metric, row.distance, metres);
+            percent = shown->storedOr(ShownSteepness, false, row.steepness, percent);
+        }
         if (as == GridMode::Segments)
-            s.addSegment(metres, static_cast<float>(*steepness));
+            s.addSegment(metres, percent);
         else
-            s.addPoint(metres, static_cast<float>(*steepness));
+            s.addPoint(metres, percent);
     }
 }
 
@@ -39,18 +45,19 @@ DetailsValues detailsOf(const slope& s, bool metric) {
     return d;
 }
 
-void storeRows(const GridRows& rows, GridMode mode, bool metric, const DetailsValues& details, slope& copy) {
+void storeRows(const GridRows& rows, GridMode mode, bool metric, const DetailsValues& details, slope& copy,
+               const ShownValues* shown) {
     const int used = rowsInUse(rows);
     if (mode == GridMode::Segments) {
         copy.clearSegments();
-        addRows(rows, used, GridMode::Segments, metric, copy);
+        addRows(rows, used, GridMode::Segments, metric, copy, shown);
         copy.setTransition(details.transition);
         copy.setTopShape(details.topShape, 0);
         copy.setBottomShape(details.bottomShape, 0);
         copy.buildPointsFromSegments();
     } else {
         copy.clearPoints();
-        addRows(rows, used, GridMode::Points, metric, copy);
+        addRows(rows, used, GridMode::Points, metric, copy, shown);
     }
     copy.setAspect(details.aspect);
     copy.setWidth(metric ? details.width : static_cast<float>(details.width / kFeetPerMetre));
@@ -58,12 +65,13 @@ void storeRows(const GridRows& rows, GridMode mode, bool metric, const DetailsVa
     copy.setComment(details.comment);
 }
 
-void keepRowsBeforeSwitch(const GridRows& rows, GridMode shown, bool metric, slope& copy) {
-    if (shown == GridMode::Points)
+void keepRowsBeforeSwitch(const GridRows& rows, GridMode shownMode, bool metric, slope& copy,
+                          const ShownValues* shown) {
+    if (shownMode == GridMode::Points)
         copy.clearPoints();
     else
         copy.clearSegments();
-    addRows(rows, static_cast<int>(rows.size()), shown, metric, copy);
+    addRows(rows, static_cast<int>(rows.size()), shownMode, metric, copy, shown);
 }
 
 void dropSegments(slope& s) {

@@ -6,6 +6,7 @@
 
 #include "desktop/hillslope/SlopeEditGrid.h"
 
+class ShownValues;
 class slope;
 
 namespace slope_edit {
@@ -26,13 +27,15 @@ DetailsValues detailsOf(const slope& s, bool metric);
 
 // Replaces the copy's segments (and rebuilds its points from them) or its
 // points by the rows in use, then takes the details. The rows must have passed
-// both checks.
-void storeRows(const GridRows& rows, GridMode mode, bool metric, const DetailsValues& details, slope& copy);
+// both checks. A text still as the grid showed it keeps the value it showed.
+void storeRows(const GridRows& rows, GridMode mode, bool metric, const DetailsValues& details, slope& copy,
+               const ShownValues* shown = nullptr);
 
 // The grid's rows into the copy in the representation the grid showed, before
 // it shows the other one: rows shown as points become the copy's points, rows
 // shown as segments its segments (the other representation is left as held).
-void keepRowsBeforeSwitch(const GridRows& rows, GridMode shown, bool metric, slope& copy);
+void keepRowsBeforeSwitch(const GridRows& rows, GridMode shownMode, bool metric, slope& copy,
+                          const ShownValues* shown = nullptr);
 
 // Drops the segments and keeps the points and the length they give, so that
 // the file holds points only.

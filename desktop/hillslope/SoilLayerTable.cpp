@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "desktop/hillslope/ShownValues.h"
 #include "desktop/hillslope/SoilEditValues.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Soil.h"
@@ -105,7 +106,30 @@ void SoilLayerTable::convertDepths(Rows& rows, int count, bool toEnglish) {
     }
 }
 
-void SoilLayerTable::storeLayers(const Rows& rows, bool english, soil& s) {
+void SoilLayerTable::noteShown(const soil& s, ShownValues& shown) {
+    const Rows rows = rowsOf(s);
+    const int layers = std::min(s.getLayerCount(), kMaxLayers);
+    for (int r = 0; r < layers; ++r) {
+        const soilLayer& layer = s.layers()[static_cast<std::size_t>(r)];
+        const Row& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(row.size()); ++c)
+            shown.note(shownKind(c), false, row[static_cast<std::size_t>(c)],
+                       (layer.*kColumns[static_cast<std::size_t>(c)].get)());
+    }
+}
+
+void SoilLayerTable::noteConvertedDepths(const Rows& before, const Rows& after, bool toEnglish, ShownValues& shown) {
+    for (std::size_t r = 0; r < before.size() && r < after.size(); ++r) {
+        if (before[r].empty() || after[r].empty()) continue;
+        const std::string& old = before[r][kDepth];
+        const auto value = scanFloat(old);
+        if (!value) continue;
+        const float metric = toEnglish ? *value : soil_edit::toMetric(soil_edit::SoilQuantity::Depth, *value);
+        shown.note(shownKind(kDepth), toEnglish, after[r][kDepth], shown.storedOr(shownKind(kDepth), !toEnglish, old, metric));
+    }
+}
+
+void SoilLayerTable::storeLayers(const Rows& rows, bool english, soil& s, const ShownValues* shown) {
     const int n = layerCount(rows);
     const int columns = valueColumns(layoutOf(s));
     s.setLayerCount(n);
@@ -117,6 +141,14 @@ void SoilLayerTable::storeLayers(const Rows& rows, bool english, soil& s) {
         if (english) {
             const float mm = soil_edit::toMetric(soil_edit::SoilQuantity::Depth, values[kDepth]);
             stored[kDepth] = scanFloat(soil_edit::format4g(static_cast<double>(mm))).value_or(mm);
+        }
+        if (shown) {
+            const Row& row = rows[static_cast<std::size_t>(r)];
+            for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c) {
+                const bool converted = c == kDepth && english;
+                if (const auto kept = shown->storedFor(shownKind(c), converted, row[static_cast<std::size_t>(c)]))
+                    stored[static_cast<std::size_t>(c)] = *kept;
+            }
         }
         s.setLayer11(r + 1, stored[0], stored[1], stored[2], stored[3], stored[4], stored[5], stored[6], stored[7],
                      stored[8], stored[9], stored[10]);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ShownValues;
 class soil;
 
 class SoilLayerTable {
@@ -34,8 +35,17 @@ public:
     static bool organicTooLow(const Rows& rows);
     // The depths of the first `count` rows to the other unit system ("%0.4g").
     static void convertDepths(Rows& rows, int count, bool toEnglish);
+    // The kind under which a value column's shown texts are noted (ShownValues).
+    static constexpr int kShownKindBase = 100;
+    static int shownKind(int column) { return kShownKindBase + column; }
+    // Notes the metric texts of rowsOf(s) with the values they show.
+    static void noteShown(const soil& s, ShownValues& shown);
+    // Notes the depth texts after a conversion of the shown depths: each new text
+    // shows the value behind the old one.
+    static void noteConvertedDepths(const Rows& before, const Rows& after, bool toEnglish, ShownValues& shown);
     // Replaces the soil's layers by the typed ones. A cell that does not read as a
     // number takes the value of the row above (0 in the first row); English
-    // depths become millimetres of four significant digits.
-    static void storeLayers(const Rows& rows, bool english, soil& s);
+    // depths become millimetres of four significant digits. A cell still as the
+    // form showed it keeps the value it showed.
+    static void storeLayers(const Rows& rows, bool english, soil& s, const ShownValues* shown = nullptr);
 };

@@ -1,6 +1,9 @@
 // The files of one plot, the start of gnuplot and the image cycle.
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,21 @@ namespace {
 
 constexpr const char* kCaption = "Graph Error";
 std::chrono::milliseconds gRenderTimeLimit{30'000};
+
+// A chart window's gnuplot, let go, is reaped soon after its window closes rather
+// than staying a zombie until the next start.
+void reapChartWindowsWhenEnded() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        if (!QCoreApplication::instance()) return;
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(500);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (trov::reapChildrenLetGo() == 0) timer->stop();
+        });
+    }
+    timer->start();
+}
 
 void writeSeries(const std::string& path, std::span<const float> x, std::span<const float> y) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -101,6 +119,7 @@ int GraphPlot::runGnuplot(const std::string& program, const std::string& script,
     }
     if (persist) {
         gnuplot.letGo();
+        reapChartWindowsWhenEnded();
         return 1;
     }
     if (gnuplot.waitFor(gRenderTimeLimit) == trov::ChildProcess::End::TimedOut) {

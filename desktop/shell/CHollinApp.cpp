@@ -18,9 +18,11 @@
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/CStartScreen.h"
 #include "desktop/shell/CommandIcons.h"
+#include "desktop/shell/ChannelEditorHooks.h"
 #include "desktop/shell/HelpKey.h"
 #include "desktop/shell/ExtensionConfig.h"
 #include "desktop/shell/PendingViews.h"
+#include "desktop/watershed/CLayoutView.h"
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/StartupFiles.h"
 #include "desktop/resources/ProgramIcons.h"
@@ -119,10 +121,12 @@ void CHollinApp::registerHillslopeTemplate() {
 }
 
 void CHollinApp::registerWatershedTemplates() {
+    installChannelEditorHooks();
     docManager_->addDocTemplate(makeTemplate<CWaterDoc>(
         res::WatershedDocument, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document",
         [] { return new CWaterView; }, CChildFrame::WatershedKind,
-        [] { return new PendingSidePane(QStringLiteral("Layout"), 0); }));
+        [] { return new CLayoutView(nullptr, nullptr); }));
+    if (mainFrame_) CWaterView::setStatusPanes(watershedStatusPanes(*mainFrame_));
     docManager_->addDocTemplate(makeTemplate<CWaterDemDoc>(
         res::WatershedDemDocument,
         "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document",
@@ -193,7 +197,9 @@ Outcome CHollinApp::InitInstance() {
     mainFrame_ = std::make_unique<CMainFrame>(*this);
     if (!mainFrame_->OnCreate()) return {Outcome::Kind::Fail, 0};
     docManager_->setMdiArea(mainFrame_->mdiArea());
-    if (!docManager_->newDocument()) return {Outcome::Kind::Fail, 0};
+    // A start project that does not open has been told to the user and leaves no window:
+    // the frame runs on without one, ready for File > Open.
+    docManager_->newDocument();
     mainFrame_->show();
     registerWatershedTemplates();
 

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "desktop/climate/ClimateWizardCommands.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/ArchiveImports.h"
@@ -113,6 +114,12 @@ bool CMainFrame::OnCreate() {
     if (!mainToolBar_ || !watershedToolBar_) return false;
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
     addToolBar(Qt::RightToolBarArea, watershedToolBar_);
+    // Ctrl+Tab steps through the windows as well as Ctrl+F6, whichever menu shows.
+    action(cmd::WindowNext)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    action(cmd::WindowPrevious)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    addAction(action(cmd::WindowNext));
+    addAction(action(cmd::WindowPrevious));
     statusBar_ = new CTrovStatusBar(this);
     setStatusBar(statusBar_);
     setStatusText(QStringLiteral("Ready"));
@@ -208,6 +215,10 @@ void CMainFrame::showMenu(int resource) {
             for (int i = 0; i < kRecentFileCount; ++i) menu->addAction(action(cmd::FileMru1 + i));
             continue;
         }
+        if (e.id == cmd::WindowList) {
+            for (int i = 0; i < cmd::kWindowListSize; ++i) menu->addAction(action(cmd::WindowList + i));
+            continue;
+        }
         menu->addAction(action(e.id));
     }
     updateRecentFiles();
@@ -246,7 +257,18 @@ void CMainFrame::routeCommand(int id) {
     updateCommandStates();
 }
 
+void CMainFrame::updateWindowList() {
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    for (int i = 0; i < cmd::kWindowListSize; ++i) {
+        QAction* a = action(cmd::WindowList + i);
+        const bool present = i < windows.size();
+        a->setVisible(present);
+        if (present) a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));
+    }
+}
+
 void CMainFrame::updateCommandStates() {
+    updateWindowList();
     const trov::qt::CommandTarget* targets[] = {activeView(), activeDocument(), this, &app_};
     for (auto& [id, a] : actions_) {
         std::optional<bool> enabled, checked;
@@ -268,7 +290,18 @@ bool CMainFrame::onCommand(int id) {
     return true;
 }
 
+std::optional<bool> CMainFrame::commandChecked(int id) const {
+    if (id < cmd::WindowList || id >= cmd::WindowList + cmd::kWindowListSize) return std::nullopt;
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    const int at = id - cmd::WindowList;
+    return at < windows.size() && windows[at] == mdiArea_->activeSubWindow();
+}
+
 std::optional<bool> CMainFrame::commandEnabled(int id) const {
+    if (id >= cmd::WindowList && id < cmd::WindowList + cmd::kWindowListSize)
+        return id - cmd::WindowList < mdiArea_->subWindowList().size();
+    if (id == cmd::WindowNext || id == cmd::WindowPrevious) return mdiArea_->subWindowList().size() > 1;
+    if (id == cmd::WindowCascade || id == cmd::WindowTile) return !mdiArea_->subWindowList().isEmpty();
     if (id == cmd::ZoomIn || id == cmd::ZoomOut) return res::isWatershedTemplate(activeTemplate());
     if (id >= cmd::FileMru1 && id < cmd::FileMru1 + kRecentFileCount)
         return static_cast<std::size_t>(id - cmd::FileMru1) < app_.recentFiles().files().size();
@@ -283,7 +316,7 @@ void CMainFrame::addHandlers() {
     handlers_[OpenWatershed] = [this] { onOpenWatershed(); };
     handlers_[TaskSelector] = [this] { onTaskSelector(); };
     handlers_[SoilArchiveProgram] = [] { startSoilExtractor(); };
-    handlers_[HillslopeWizard] = [] {};
+    handlers_[HillslopeWizard] = [] { runStartTask(CStartScreen::kNewProject); };
     handlers_[DatabaseMaintenance] = [this] { onDatabaseMaintenance(); };
     handlers_[ImportProjectHillslope] = [this] { onImportProject(); };
     handlers_[ImportProjectWatershed] = [this] { onImportProject(); };
@@ -297,8 +330,24 @@ void CMainFrame::addHandlers() {
             if (auto path = chooseExportFile()) db->exportTable(*path);
     };
     handlers_[ImportSoilDatabase] = [this] { onImportSoilDatabase(); };
+    handlers_[AddClimateLocation] = [this] {
+        runAddClimateLocation(this);
+        // Whatever the sheet's end, the hillslope window shows the climates as they now are.
+        if (CHollinView* view = getHillslopeView()) view->updateClimateLabels();
+    };
+    handlers_[ClimateParEditor] = [this] { runClimateParEditor(this); };
+    handlers_[TextToGds] = [this] { runTextToGds(this); };
     handlers_[WindowCascade] = [this] { mdiArea_->cascadeSubWindows(); };
     handlers_[WindowTile] = [this] { mdiArea_->tileSubWindows(); };
+    handlers_[WindowNext] = [this] { mdiArea_->activateNextSubWindow(); };
+    handlers_[WindowPrevious] = [this] { mdiArea_->activatePreviousSubWindow(); };
+    for (int i = 0; i < kWindowListSize; ++i)
+        handlers_[WindowList + i] = [this, i] {
+            const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+            if (i >= windows.size()) return;
+            if (windows[i]->isMinimized()) windows[i]->showNormal();
+            mdiArea_->setActiveSubWindow(windows[i]);
+        };
     handlers_[HelpFinder] = [this] { onHelpFinder(); };
     handlers_[Preferences] = [this] {
         COptionProp sheet(COptionProp::kCaption, this, 1);
@@ -371,23 +420,7 @@ void CMainFrame::onOpenWatershed() {
         app_.OpenDocumentFile(*path);
 }
 
-void CMainFrame::onTaskSelector() {
-    CStartScreen screen(this);
-    if (screen.exec() == QDialog::Accepted) {
-        switch (screen.taskCode()) {
-            case CStartScreen::kDefaultProject:
-                onFileNew();
-                if (CHollinView* view = getHillslopeView()) view->doRun();
-                break;
-            case CStartScreen::kOpenProject: onFileOpen(); break;
-            case CStartScreen::kOpenWatershed: onOpenWatershed(); break;
-            default:
-                // Project sets and the wizard have windows of their own, not yet here.
-                break;
-        }
-    }
-    applyStartScreenChoice(screen.dontShowAgain());
-}
+void CMainFrame::onTaskSelector() { runStartScreen(this); }
 
 void CMainFrame::onDatabaseMaintenance() {
     if (app_.docManager().hasOpenDocuments()) {

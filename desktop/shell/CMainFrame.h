@@ -62,6 +62,7 @@ public:
 
     bool onCommand(int id) override;
     std::optional<bool> commandEnabled(int id) const override;
+    std::optional<bool> commandChecked(int id) const override;
 
     // The project set window of the session (at most one), null when none is open.
     static QPointer<QWidget>& projectSetWindow();
@@ -73,6 +74,8 @@ protected:
 private:
     void addHandlers();
     void showMenu(int resource);
+    // The Window menu's list: one entry a document window, "&1 title".
+    void updateWindowList();
     QMenu* menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path);
     QToolBar* makeToolBar(int resource, const QString& name);
     trov::qt::CommandTarget* activeView() const;

@@ -190,30 +190,35 @@ void applyStartScreenChoice(bool dontShowAgain) {
     }
 }
 
-void runStartScreen() {
-    CStartScreen screen;
-    const bool ok = screen.exec() == QDialog::Accepted;
-    if (ok) {
-        CHollinView* view = getHillslopeView();
-        switch (screen.taskCode()) {
-            case CStartScreen::kDefaultProject:
-                if (view) view->doRun();
-                break;
-            case CStartScreen::kOpenProject:
-                if (view) view->doFileOpen();
-                break;
-            case CStartScreen::kOpenProjectSet:
-                if (view) view->doOpenProjectSet();
-                break;
-            case CStartScreen::kOpenWatershed:
-                if (view) view->doOpenWatershed();
-                break;
-            case CStartScreen::kNewProject:
-                if (const std::string path = runProjectWizard(); !path.empty()) appServices().openDocument(path);
-                break;
-            default:
-                break;
-        }
+void runStartTask(int task) {
+    CHollinView* view = getHillslopeView();
+    // The tasks work on a hillslope window as the start screen has one at start-up: the default project's.
+    const bool needsWindow = task == CStartScreen::kDefaultProject || task == CStartScreen::kOpenProject ||
+                             task == CStartScreen::kOpenProjectSet || task == CStartScreen::kOpenWatershed;
+    if (!view && needsWindow && appServices().openDocument({})) view = getHillslopeView();
+    switch (task) {
+        case CStartScreen::kDefaultProject:
+            if (view) view->doRun();
+            break;
+        case CStartScreen::kOpenProject:
+            if (view) view->doFileOpen();
+            break;
+        case CStartScreen::kOpenProjectSet:
+            if (view) view->doOpenProjectSet();
+            break;
+        case CStartScreen::kOpenWatershed:
+            if (view) view->doOpenWatershed();
+            break;
+        case CStartScreen::kNewProject:
+            if (const std::string path = runProjectWizard(); !path.empty()) appServices().openDocument(path);
+            break;
+        default:
+            break;
     }
+}
+
+void runStartScreen(QWidget* parent) {
+    CStartScreen screen(parent);
+    if (screen.exec() == QDialog::Accepted) runStartTask(screen.taskCode());
     applyStartScreenChoice(screen.dontShowAgain());
 }

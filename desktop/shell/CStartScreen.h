@@ -61,7 +61,10 @@ private:
     bool dontShowAgain_ = false;
 };
 
-// Shows the start screen and carries out the chosen task on the hillslope window.
-void runStartScreen();
+// Carries out a task of the start screen on the active hillslope window (one on the
+// default project is opened first when none is).
+void runStartTask(int task);
+// Shows the start screen and carries out the chosen task: at start-up and from Tools > Show Task Selector.
+void runStartScreen(QWidget* parent = nullptr);
 // Turns the start screen off or on as the "Don't show again" box says, saving the profile at once.
 void applyStartScreenChoice(bool dontShowAgain);

@@ -41,9 +41,9 @@ CTrovStatusBar::CTrovStatusBar(QWidget* parent) : QStatusBar(parent) {
         if (i == Message) {
             addWidget(label, 1);
         } else {
-            // The map panes show their prompts until a map fills them; the key panes
-            // stay blank, as the keyboard's lock states cannot be read here.
-            if (i == Scale || i == X || i == Y) label->setText(QString::fromLatin1(kPrompts[i]));
+            // The coordinate panes stay empty until a map fills them, the scale pane shows
+            // its prompt; the key panes stay blank, as the keyboard's lock states cannot be read here.
+            if (i == Scale) label->setText(QString::fromLatin1(kPrompts[i]));
             label->setFixedWidth(width);
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
@@ -76,7 +76,7 @@ void CTrovStatusBar::setPaneDisabled(int p, bool disabled) {
         w->setEnabled(!disabled);
         if (disabled)
             setPaneText(p, {});
-        else if (paneText(p).isEmpty() && (p == Scale || p == X || p == Y))
+        else if (paneText(p).isEmpty() && p == Scale)
             setPaneText(p, QString::fromLatin1(kPrompts[p]));
     }
 }

@@ -81,7 +81,14 @@ Document* DocTemplate::openDocumentFile(const std::string& path, QMdiArea& area)
     QObject::connect(doc, &Document::titleChanged, frame, &QWidget::setWindowTitle);
     area.addSubWindow(frame);
     frame->resize(frame->sizeHint());
-    for (View* v : doc->views()) v->onInitialUpdate();
+    const std::vector<View*> views = doc->views();
+    for (View* v : views) v->onInitialUpdate();
+    if (std::any_of(views.begin(), views.end(), [](const View* v) { return v->openFailed(); })) {
+        // The view has told the user why; the document and its window go without a question.
+        area.removeSubWindow(frame);
+        delete frame;
+        return nullptr;
+    }
     frame->show();
     return doc;
 }

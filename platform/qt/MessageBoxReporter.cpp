@@ -40,7 +40,9 @@ int showBox(QMessageBox::Icon icon, const std::string& caption, const std::strin
 }  // namespace
 
 int MessageBoxReporter::errorBox(const std::string& caption, const std::string& text) {
-    return showBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    // A box the program captions "Warning" warns (a read-only file, a choice refused) and stops nothing.
+    const auto icon = caption == "Warning" ? QMessageBox::Warning : QMessageBox::Critical;
+    return showBox(icon, caption, text, QMessageBox::Ok);
 }
 
 void MessageBoxReporter::infoBox(const std::string& caption, const std::string& text) {

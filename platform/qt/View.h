@@ -18,6 +18,8 @@ public:
     Document* document() const { return document_; }
     // Called once after the view joined its document and frame.
     virtual void onInitialUpdate() {}
+    // True when the initial update could not show the document: its window is not kept.
+    virtual bool openFailed() const { return false; }
 
 private:
     friend class Document;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPrintPreviewDialog>
+
+#include "desktop/common/CommandIds.h"
+
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 
@@ -71,3 +75,21 @@ TEST_F(CHollinViewPrintTest, AProfileOfPointsPrintsThePointTable) {
 }
 
 }  // namespace
+
+// File > Print Preview is enabled with a project and shows the printout's page.
+TEST_F(CHollinViewPrintTest, PrintPreviewShowsThePrintout) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->commandEnabled(cmd::FilePrintPreview), std::optional<bool>(true));
+    EXPECT_EQ(view->commandEnabled(cmd::Run), std::optional<bool>(true));
+    qt_testing::ModalDriver modals;
+    bool previewed = false;
+    modals.then([&](QWidget* w) {
+        previewed = qobject_cast<QPrintPreviewDialog*>(w) != nullptr;
+        if (const char* keep = std::getenv("HILLSLOPE_PNG_DIR")) w->grab().save(QString::fromLocal8Bit(keep) + "/preview.png");
+        qt_testing::ModalDriver::reject(w);
+    });
+    EXPECT_TRUE(view->onCommand(cmd::FilePrintPreview));
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(modals.unexpected(), 0);
+}

@@ -12,6 +12,7 @@
 #include "desktop/hillslope/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
+#include "engine/config/session/Configuration.h"
 #include "engine/inputs/Slope.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
@@ -53,21 +54,36 @@ TEST_F(CHollinViewTest, EverySampleProjectOpensInItsWindow) {
     EXPECT_TRUE(reporter.errors().empty()) << reporter.errors().front().text;
 }
 
-TEST_F(CHollinViewTest, AFileThatIsNoProjectIsRefusedAndShowsNothing) {
-    const std::string path = install + "/data/projects/test.mdb";
-    testing_support::writeText(path, "ab");
-    CHollinView* view = open(path);
-    ASSERT_TRUE(view);
-    EXPECT_TRUE(view->openFailed());
-    EXPECT_TRUE(reporter.hasError("Could not open TROV project", path));
-    EXPECT_EQ(view->getProject(), nullptr);
-    EXPECT_FALSE(control<QPushButton>(view, V::RunButton)->isVisible());
-    view->doRun();
-    view->OnRunOptions();
-    view->OnSoilLossGraph();
-    view->OnMetric();
-    const QImage picture = view->grab().toImage();
-    EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), picture.pixel(5, 5));
+// A file that does not read gives one box naming it and its fault, and no window.
+TEST_F(CHollinViewTest, AFileThatIsNoProjectGivesOneBoxAndNoWindow) {
+    const std::string notProject = install + "/data/projects/test.mdb";
+    testing_support::writeText(notProject, "Hello, \x01\x02 world\n");
+    const std::string noSoil = install + "/data/projects/nosoil.prj";
+    {
+        std::ifstream in(projectPath("default.prj"));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string soil = "harrowfield_silt_loam.sol";
+        text.replace(text.find(soil), soil.size(), "gone_loam.sol");
+        testing_support::writeText(noSoil, text);
+    }
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{notProject, "It is not a readable TROV project: Unrecognized line 1."},
+                          Case{noSoil, "The soil file " }}) {
+        reporter.clear();
+        reporter.answerYesNo(false);
+        EXPECT_EQ(open(c.path), nullptr) << c.path;
+        const auto errors = reporter.errors();
+        ASSERT_EQ(errors.size(), 1u) << c.path;
+        EXPECT_EQ(errors[0].caption, "Could not open TROV project");
+        EXPECT_EQ(errors[0].text.rfind(c.path + "\n\n", 0), 0u) << errors[0].text;
+        EXPECT_NE(errors[0].text.find(c.reason), std::string::npos) << errors[0].text;
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+        EXPECT_TRUE(templ->documents().empty());
+    }
+    EXPECT_NE(reporter.errors()[0].text.find("gone_loam.sol could not be found."), std::string::npos);
 }
 
 TEST_F(CHollinViewTest, AMissingStartProjectOpensTheChosenReplacementWithItsSubfolder) {
@@ -85,9 +101,7 @@ TEST_F(CHollinViewTest, AMissingStartProjectOpensTheChosenReplacementWithItsSubf
 
 TEST_F(CHollinViewTest, DecliningTheReplacementStopsWithoutAnotherBox) {
     reporter.answerYesNo(false);
-    CHollinView* view = open("", "gone.prj");
-    ASSERT_TRUE(view);
-    EXPECT_TRUE(view->openFailed());
+    EXPECT_EQ(open("", "gone.prj"), nullptr);
     ASSERT_EQ(reporter.entries().size(), 1u);
     EXPECT_EQ(reporter.entries()[0].kind, trov::RecordingReporter::Kind::Question);
 }
@@ -106,6 +120,28 @@ TEST_F(CHollinViewTest, SwitchingUnitsTwiceShowsTheFirstTextsAgain) {
     view->OnMetric();
     EXPECT_EQ(view->isMetric(), metric);
     EXPECT_EQ(soils->getItemText(1, hillslope_tables::kLengthColumn), length);
+}
+
+// A window opened in either unit system names the units of its values in every header.
+TEST_F(CHollinViewTest, ANewWindowsHeadersNameTheUnitsOfItsValues) {
+    for (const bool metric : {false, true}) {
+        gConfiguration->setMetric(metric);
+        CHollinView* view = open(projectPath("concave-three-soils.prj"));
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->isMetric(), metric);
+        if (!control<GridCtrl>(view, V::SoilGrid)->isVisible()) view->OnInputSelections();
+        const QString length = metric ? "(m)" : "(ft)";
+        const QString loss = metric ? "(t/ha)" : "(t/acre)";
+        for (int id : {V::SoilGrid, V::ManagementGrid}) {
+            auto* grid = control<GridCtrl>(view, id);
+            for (int c = hillslope_tables::kLengthColumn; c < hillslope_tables::kSegmentColumns; ++c) {
+                const QString header = grid->getItemText(0, c);
+                EXPECT_TRUE(header.endsWith(length) || header.endsWith(loss)) << metric << " " << header.toStdString();
+            }
+        }
+        look(view, metric ? "headers-metric" : "headers-english");
+        frameOf(view)->closeWithoutAsking();
+    }
 }
 
 TEST_F(CHollinViewTest, ExaggerationStartsAtLengthOverDropAndFollowsTheEdit) {
@@ -184,7 +220,18 @@ TEST_F(CHollinViewTest, LargeAndOddProfilesOpenAndDraw) {
     write("one-point", "one-point.slp", 50, soil, crop);
     write("no-length", "no-length.slp", 0, soil, crop);
     tenSoils();
-    for (const char* name : {"thousand", "one-point", "no-length", "ten-soils"}) {
+    // A profile whose line is longer than a slope reads, or without a length, does not read:
+    // the project is refused in one box that names the slope.
+    for (const char* name : {"thousand", "no-length"}) {
+        reporter.clear();  // writing the projects read them
+        EXPECT_EQ(open(projectPath(std::string(name) + ".prj")), nullptr) << name;
+        ASSERT_EQ(reporter.errors().size(), 1u) << name;
+        EXPECT_EQ(reporter.errors()[0].caption, "Could not open TROV project");
+        EXPECT_NE(reporter.errors()[0].text.find(std::string(name) + ".prj\n\n"), std::string::npos);
+        EXPECT_NE(reporter.errors()[0].text.find(std::string(name) + ".slp"), std::string::npos)
+            << reporter.errors()[0].text;
+    }
+    for (const char* name : {"one-point", "ten-soils"}) {
         CHollinView* view = open(projectPath(std::string(name) + ".prj"));
         ASSERT_TRUE(view) << name;
         view->resize(900, 600);

@@ -13,8 +13,10 @@
 #include <QTimer>
 
 #include "desktop/hillslope/CReturnPeriodDlg.h"
+#include "desktop/hillslope/ReturnPeriodValues.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
+#include "engine/inputs/Climate.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/OfeSummaryFile.h"
 #include "platform/core/Format.h"
@@ -246,6 +248,41 @@ TEST_F(ReturnPeriods, AModelRunGivesValuesOfItsEvents) {
             << row.toStdString();
     }
     EXPECT_LE(precipitationOf(shown->at(1)), precipitationOf(shown->at(2)));
+}
+
+// The years the model ran count as its output states them, not as the climate file holds them.
+TEST_F(ReturnPeriods, TheYearsRunAreThoseTheOutputStates) {
+    CHollinView* view = openDefault(2, 6);
+    ASSERT_TRUE(view);
+    project& p = *view->getProject();
+    testing_support::writeText(p.ofeFileName(true), return_period_testing::ofeText());
+    testing_support::writeText(p.lossFileName(true),
+                               " TROV stand-in   Metric units\n\n ANNUAL AVERAGE SUMMARIES\n\n"
+                               "   Mean annual precipitation                       812.40 mm   for 6 years\n");
+    EXPECT_EQ(return_periods::yearsInLossSummary(p.lossFileName(true)), 6);
+    EXPECT_EQ(return_periods::yearsInLossSummary(p.ofeFileName(true)), std::nullopt);
+    const auto shown = returnPeriodsOf(view);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->front(), "2");
+}
+
+// The shipped 30-year sample climate: a run of its years shows return periods up to 15 years.
+TEST_F(ReturnPeriods, AThirtyYearSampleClimateShowsReturnPeriods) {
+    CHollinView* view = openSample("default", 30);
+    ASSERT_TRUE(view);
+    project& p = *view->getProject();
+    p.setClimateFile(install + "/data/climates/pluvex/fernhall_ridge_30y_in.cli");
+    ASSERT_TRUE(p.getClimate());
+    ASSERT_EQ(p.getClimate()->getYears(), 30);
+    run(view);
+    ASSERT_TRUE(view->resultsValid()) << (reporter.empty() ? "" : reporter.entries().front().text);
+    EXPECT_EQ(return_periods::yearsInLossSummary(p.lossFileName(true)), 30);
+    if (!view->isMetric()) view->OnMetric();
+    const auto shown = returnPeriodsOf(view);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->front(), "2, 5, 10");
+    EXPECT_EQ(shown->size(), 4);
+    EXPECT_TRUE(reporter.errors().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,6 +171,31 @@ TEST_F(SlopeEditorTest, SaveWritesTheCallersSlopeAndReopensTheSame) {
     EXPECT_FLOAT_EQ(third.getLength(), reread.getLength());
     for (int i = 0; i < third.getPointCount(); ++i)
         EXPECT_FLOAT_EQ(third.points()[i].steepness, reread.points()[i].steepness);
+}
+
+// Saving in feet writes the lengths not edited as they were read; an edited one converts.
+TEST_F(SlopeEditorTest, SavingInFeetKeepsTheLengthsNotEdited) {
+    const std::string path = slopeFile("concave.slp");
+    const slope before(path);
+    std::array<float, slope::kMaxPoints> lengths{}, steepness{}, readLengths{}, readSteepness{};
+    const int count = before.getSegments(readLengths, readSteepness);
+    ASSERT_GE(count, 3);
+    slope caller(path);
+    CSpetdlg1 dlg(caller, "", false);
+    dlg.OnMetric();  // to metres and back: the shown texts change twice
+    dlg.OnEnglish();
+    setCell(dlg, 2, 1, "100");
+    dlg.OnSave();
+    EXPECT_TRUE(rec.empty());
+    const slope reread(path);
+    ASSERT_EQ(reread.getSegments(lengths, steepness), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(steepness[i], readSteepness[i]) << i;
+        if (i != 1) {
+            EXPECT_EQ(lengths[i], readLengths[i]) << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(lengths[1], static_cast<float>(100 / slope_edit::kFeetPerMetre));
 }
 
 TEST_F(SlopeEditorTest, EnteredPointsAreSavedWithoutSegments) {
@@ -341,6 +367,17 @@ TEST_F(SlopeEditorTest, CancelLeavesTheCallerAndAdvancedShowsThePanel) {
     EXPECT_TRUE(dlg.details()->isVisible());
     EXPECT_GT(dlg.height(), height + 130);
     EXPECT_GE(dlg.minimumWidth(), 560);
+    // At its least width every text of the panel shows whole, a width of 131.234 too.
+    dlg.resize(dlg.minimumWidth(), dlg.height());
+    QCoreApplication::processEvents();
+    for (const QLabel* label : dlg.details()->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (const QLineEdit* edit : dlg.details()->findChildren<QLineEdit*>())
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("100.00") + 8) << edit->objectName().toStdString();
+    const QLineEdit* width = dlg.details()->findChild<QLineEdit*>(res::controlName(1064));
+    ASSERT_TRUE(width);
+    EXPECT_GE(width->width(), width->fontMetrics().horizontalAdvance("1234.567") + 8);
+    if (const char* out = std::getenv("TROV_GRAB_DIR")) dlg.grab().save(QString(out) + "/slope-editor-advanced.png");
     advanced->click();
     EXPECT_EQ(advanced->text(), "Advanced");
     EXPECT_FALSE(dlg.details()->isVisible());

@@ -28,6 +28,14 @@ std::string body(const soil& s) {
     return out.str();
 }
 
+// What a save writes of a soil left as read: an unused restricting layer is stored as zeros.
+std::string savedBody(const soil& before) {
+    std::string expected = body(before);
+    if (const auto unused = expected.find("\n0 0 1.000000 0\n"); unused != std::string::npos)
+        expected.replace(unused, 16, "\n0 0 0.000000 0\n");
+    return expected;
+}
+
 TEST_F(SoilEditorTest, EverySampleSoilOpensAndSavesBackUnchanged) {
     struct Case {
         const char* file;
@@ -67,11 +75,7 @@ TEST_F(SoilEditorTest, EverySampleSoilOpensAndSavesBackUnchanged) {
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(d.currentSoil(), held.get());
         const soil after(soilPath(c.file));
-        // An unused restricting layer is stored as zeros.
-        std::string expected = body(before);
-        if (const auto unused = expected.find("\n0 0 1.000000 0\n"); unused != std::string::npos)
-            expected.replace(unused, 16, "\n0 0 0.000000 0\n");
-        EXPECT_EQ(body(after), expected);
+        EXPECT_EQ(body(after), savedBody(before));
         EXPECT_EQ(after.getVersionMajor(), before.getVersionMajor());
     }
     EXPECT_TRUE(reporter.errors().empty());
@@ -105,6 +109,29 @@ TEST_F(SoilEditorTest, EnglishUnitsConvertTheFieldsAndStoreMetric) {
     EXPECT_EQ(edit(kConductivity)->text(), "25.4");
     EXPECT_EQ(cell(1, 1), "199.9");
     EXPECT_EQ(cell(3, 1), "2.54e+04");
+}
+
+// Values the user did not touch are written as they were read, whatever the units shown;
+// only an edited one goes through the conversion.
+TEST_F(SoilEditorTest, SavingInEnglishUnitsKeepsTheValuesNotEdited) {
+    for (const char* name : kSampleSoils) {
+        SCOPED_TRACE(name);
+        const soil before(soilPath(name));
+        CSoildlg& d = open(name, true);
+        d.check(kEnglishUnits)->click();  // to metric and back: the shown texts change twice
+        d.check(kEnglishUnits)->click();
+        d.OnSave();
+        EXPECT_EQ(body(soil(soilPath(name))), savedBody(before));
+    }
+    const soil before(soilPath("five_layers.sol"));
+    CSoildlg& d = open("five_layers.sol", true);
+    typeCell(2, 1, "10");
+    d.OnSave();
+    const soil after(soilPath("five_layers.sol"));
+    EXPECT_FLOAT_EQ(after.getLayerDepth(2), 254.0f);
+    for (int layer : {1, 3, 4, 5}) EXPECT_EQ(after.getLayerDepth(layer), before.getLayerDepth(layer)) << layer;
+    EXPECT_EQ(after.getRillErodibility(), before.getRillErodibility());
+    EXPECT_TRUE(reporter.errors().empty());
 }
 
 TEST_F(SoilEditorTest, ModelCalculatedValuesShowEmptyAndStoreZero) {

@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 #include <regex>
+#include <sstream>
+#include <thread>
 
 #include "ChartSandbox.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/plotting/GraphWindow.h"
+#include "platform/qt/QtTestSupport.h"
 
 using chart_testing::ChartSandbox;
 using chart_testing::filesStarting;
@@ -151,4 +160,40 @@ TEST_F(WindowPlot, EachShowOpensAnotherWindow) {
     plotted(window);
     plotted(window);
     EXPECT_EQ(filesStarting(box.gnuplotDir(), "GC_").size(), 2u);
+}
+
+namespace {
+
+// The processes whose parent is this one, running or ended and not yet reaped.
+int childProcesses() {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        std::string state;
+        long parent = 0;
+        rest >> state >> parent;
+        if (parent == static_cast<long>(::getpid())) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A chart window's gnuplot that has ended is reaped while the program goes on, not left a zombie.
+TEST_F(WindowPlot, AChartWindowThatEndedLeavesNoZombie) {
+    qt_testing::application();
+    GraphWindow window;
+    fill(window.chart(), false);
+    plotted(window);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (childProcesses() > 0 && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(childProcesses(), 0);
 }

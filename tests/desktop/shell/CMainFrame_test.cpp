@@ -10,6 +10,8 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/CHollinView.h"
+#include "desktop/shell/MainMenus.h"
 #include "desktop/shell/CTrovStatusBar.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/SoilTools.h"
@@ -135,4 +137,83 @@ TEST_F(CMainFrameTest, ClosingTheFrameClosesTheDocumentWindows) {
     EXPECT_TRUE(frame->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app->docManager().hasOpenDocuments());
+}
+
+// The window that was active before a run is active after it, the progress window
+// having disabled and enabled the frame meanwhile.
+TEST_F(CMainFrameTest, TheWindowRunIsStillActiveAfterTheRun) {
+    QMdiArea* area = frame->mdiArea();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    QMdiSubWindow* first = area->subWindowList().front();
+    app->OpenDocumentFile((install / "data" / "projects" / "irrigated-corn.prj").string());
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    area->setActiveSubWindow(first);
+    auto* view = qobject_cast<CHollinView*>(first->widget());
+    ASSERT_TRUE(view);
+    rec.answerYesNo(true);  // to run the years the sample climate holds
+    view->doRun();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(view->resultsValid());
+    EXPECT_EQ(area->activeSubWindow(), first);
+    EXPECT_TRUE(frame->isEnabled());
+}
+
+// Every command of the hillslope window's menu is enabled with a project open, but for
+// the recent files when none is listed and the steps to another window when there is none.
+TEST_F(CMainFrameTest, EveryHillslopeMenuCommandIsEnabledWithAProjectOpen) {
+    ASSERT_EQ(frame->currentMenu(), res::HillslopeDocument);
+    frame->updateCommandStates();
+    QStringList greyed;
+    for (const MenuEntry& e : menuResource(res::HillslopeDocument)) {
+        if (e.id == 0 || e.id == cmd::FileMru1 || e.id == cmd::WindowNext || e.id == cmd::WindowPrevious) continue;
+        QAction* a = frame->action(e.id);
+        if (!a || !a->isEnabled()) greyed << QString::fromLatin1(e.path);
+    }
+    EXPECT_TRUE(greyed.isEmpty()) << greyed.join(", ").toStdString();
+}
+
+// The Window menu lists the open windows with the active one checked, steps between them
+// with Ctrl+F6 and Ctrl+Tab, and minimised windows shrink to their title bars side by side.
+TEST_F(CMainFrameTest, TheWindowMenuListsStepsAndArrangesTheWindows) {
+    QMdiArea* area = frame->mdiArea();
+    app->OpenDocumentFile((install / "data" / "projects" / "irrigated-corn.prj").string());
+    app->OpenDocumentFile((install / "data" / "projects" / "shortgrass-range.prj").string());
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    const auto listed = [this] {
+        frame->updateCommandStates();
+        QStringList out;
+        for (int i = 0; i < cmd::kWindowListSize; ++i) {
+            QAction* a = frame->action(cmd::WindowList + i);
+            if (a->isVisible()) out << (a->isChecked() ? "* " : "  ") + a->text();
+        }
+        return out;
+    };
+    area->setActiveSubWindow(windows[1]);
+    EXPECT_EQ(listed(), (QStringList{"  &1 " + windows[0]->windowTitle(), "* &2 irrigated-corn.prj",
+                                     "  &3 shortgrass-range.prj"}));
+    frame->action(cmd::WindowList)->trigger();
+    EXPECT_EQ(area->activeSubWindow(), windows[0]);
+    EXPECT_TRUE(frame->action(cmd::WindowNext)->isEnabled());
+    EXPECT_TRUE(frame->action(cmd::WindowNext)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Tab)));
+    EXPECT_EQ(frame->action(cmd::WindowNext)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
+    frame->action(cmd::WindowNext)->trigger();
+    EXPECT_NE(area->activeSubWindow(), windows[0]);
+    frame->action(cmd::WindowPrevious)->trigger();
+    EXPECT_EQ(area->activeSubWindow(), windows[0]);
+
+    frame->action(cmd::WindowTile)->trigger();
+    for (QMdiSubWindow* w : windows) EXPECT_TRUE(area->viewport()->rect().contains(w->geometry())) << w->windowTitle().toStdString();
+    for (QMdiSubWindow* w : windows) w->showMinimized();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < windows.size(); ++i) {
+        EXPECT_LT(windows[i]->height(), 80) << i;
+        EXPECT_LT(windows[i]->width(), 400) << i;
+        for (int j = i + 1; j < windows.size(); ++j)
+            EXPECT_FALSE(windows[i]->geometry().intersects(windows[j]->geometry())) << i << " " << j;
+    }
+    if (const char* dir = std::getenv("HILLSLOPE_PNG_DIR")) frame->grab().save(QString::fromLocal8Bit(dir) + "/minimised.png");
+    frame->action(cmd::WindowList + 2)->trigger();
+    EXPECT_FALSE(windows[2]->isMinimized());
+    EXPECT_EQ(area->activeSubWindow(), windows[2]);
 }

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/CHollinView.h"
+#include "desktop/shell/CMainFrame.h"
 #include "desktop/hillslope/CProjWizard.h"
 #include "desktop/shell/ShellFixture.h"
 #include "engine/config/session/Configuration.h"
@@ -104,4 +110,52 @@ TEST_F(CStartScreenTest, CancelWithDontShowAgainStillTurnsTheStartScreenOff) {
     EXPECT_TRUE(shownChecked);
     EXPECT_TRUE(gConfiguration->getStartScreen());
     EXPECT_TRUE(profileSaysStartScreen());
+}
+
+// Tools > Show Task Selector: each task does what the start screen's same task does,
+// on the window that is open.
+TEST_F(CStartScreenTest, EveryTaskOfTheTaskSelectorDoesTheStartScreensWork) {
+    CMainFrame* frame = app->mainFrame();
+    QMdiArea* area = frame->mdiArea();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    auto* view = qobject_cast<CHollinView*>(area->subWindowList().front()->widget());
+    ASSERT_TRUE(view);
+    const auto chooseTask = [this](int radio) {
+        modals.then([radio](QWidget* w) {
+            w->findChild<QRadioButton*>(controlName(radio))->setChecked(true);
+            w->findChild<QPushButton*>("IDOK")->click();
+        });
+    };
+    struct Case {
+        int radio;
+        bool wizard;        // the project wizard comes up, else a file chooser
+        const char* title;  // the chooser's title
+    };
+    const Case cases[] = {
+        {CStartScreen::NewProjectRadio, true, ""},
+        {CStartScreen::OpenProjectRadio, false, "Select a project file:"},
+        {CStartScreen::OpenProjectSetRadio, false, "Select a TROV Project Set:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        chooseTask(c.radio);
+        QString shown;
+        modals.then([&](QWidget* w) {
+            if (qobject_cast<CProjWizard*>(w)) shown = "wizard";
+            if (auto* chooser = qobject_cast<QFileDialog*>(w)) shown = chooser->windowTitle();
+            qt_testing::ModalDriver::reject(w);
+        });
+        frame->onCommand(cmd::TaskSelector);
+        EXPECT_TRUE(modals.idle());
+        EXPECT_EQ(shown.toStdString(), c.wizard ? std::string("wizard") : std::string(c.title));
+        EXPECT_EQ(area->subWindowList().size(), 1);
+    }
+    // The default project: the open window's project runs; no other copy opens.
+    ASSERT_FALSE(view->resultsValid());
+    rec.answerYesNo(true);  // to run the years the sample climate holds
+    chooseTask(CStartScreen::DefaultProjectRadio);
+    frame->onCommand(cmd::TaskSelector);
+    // The run ends before the command returns.
+    EXPECT_TRUE(view->resultsValid());
+    EXPECT_EQ(area->subWindowList().size(), 1);
 }

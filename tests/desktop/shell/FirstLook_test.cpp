@@ -83,8 +83,10 @@ TEST_F(FirstLook, TheStatusBarSaysReadyShowsPromptsAndNamesItsMapPanes) {
     CTrovStatusBar* bar = frame->trovStatusBar();
     EXPECT_EQ(bar->paneText(CTrovStatusBar::Message), "Ready");
     EXPECT_EQ(bar->paneText(CTrovStatusBar::Scale), "SCALE");
-    EXPECT_EQ(bar->paneText(CTrovStatusBar::X), "X:123456");
-    EXPECT_EQ(bar->paneText(CTrovStatusBar::Y), "Y:123456");
+    // The coordinate panes are empty until a map sets them, though sized for them.
+    EXPECT_EQ(bar->paneText(CTrovStatusBar::X), "");
+    EXPECT_EQ(bar->paneText(CTrovStatusBar::Y), "");
+    EXPECT_GE(bar->paneWidth(CTrovStatusBar::X), bar->fontMetrics().horizontalAdvance("X:123456"));
 
     // A menu item's prompt while the pointer is on it, then the idle text again.
     QAction* open = frame->action(cmd::FileOpen);
@@ -186,6 +188,8 @@ TEST_F(FirstLook, AMissingStartProjectIsNamedAndAnotherOffered) {
                 std::string::npos)
             asked = true;
     EXPECT_TRUE(asked);
+    // Declined, the program runs on with no window rather than an empty one.
+    EXPECT_TRUE(app->mainFrame()->mdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(FirstLook, FileDialogsShowEachFilterOnce) {

@@ -109,3 +109,17 @@ TEST_F(DocTemplateTest, AnUnmodifiedDocumentClosesWithoutAQuestion) {
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(CountingDoc::alive, 0);
 }
+
+TEST_F(DocTemplateTest, AViewThatCouldNotShowItsDocumentLeavesNoWindow) {
+    struct FailingView : View {
+        bool openFailed() const override { return true; }
+    };
+    DocTemplate failing(
+        129, "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document",
+        [] { return std::make_unique<CountingDoc>(); }, [] { return new FailingView; });
+    EXPECT_EQ(failing.openDocumentFile("/p/bad.prj", area), nullptr);
+    settle();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(failing.documents().empty());
+    EXPECT_EQ(CountingDoc::alive, 0);
+}

@@ -27,6 +27,12 @@ TEST(MessageBoxReporter, ShowsBoxesWithTheirCaptionTextAndButtons) {
     EXPECT_EQ(caption, "TROV Ending");
     EXPECT_EQ(text, "Error starting 5");
     EXPECT_EQ(icon, QMessageBox::Critical);
+    driver.then([&](QWidget* w) {
+        icon = qobject_cast<QMessageBox*>(w)->icon();
+        qobject_cast<QMessageBox*>(w)->accept();
+    });
+    trov::showErrorBox("Warning", "Current prj file is read-only from TROV distribution.");
+    EXPECT_EQ(icon, QMessageBox::Warning);
 
     driver.then(qt_testing::ModalDriver::press(QMessageBox::Yes));
     EXPECT_TRUE(trov::askYesNo("Question", "Go on?"));
@@ -34,7 +40,7 @@ TEST(MessageBoxReporter, ShowsBoxesWithTheirCaptionTextAndButtons) {
     EXPECT_FALSE(trov::askYesNo("Question", "Go on?"));
     driver.then(qt_testing::ModalDriver::press(QMessageBox::Cancel));
     EXPECT_EQ(askYesNoCancel("Q", "Save?"), Answer::Cancel);
-    EXPECT_EQ(driver.handled(), 4);
+    EXPECT_EQ(driver.handled(), 5);
     trov::setReporter(previous);
 }
 
