@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "desktop/common/CommandIds.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "desktop/resources/ProgramIcons.h"
 #include "platform/qt/StandardIcons.h"
 
@@ -52,6 +53,7 @@ constexpr Picture kPictures[] = {
     {TextOutput, "text-x-generic", nullptr, QStyle::SP_FileDialogContentsView},
     {RunOptions, nullptr, "run-options"},
     {RunWatershed, nullptr, "run"},
+    {watershed_cmd::ChangeClimate, "weather-few-clouds", nullptr, QStyle::SP_BrowserReload},
 };
 
 const Picture* pictureOf(int id) {

@@ -4,6 +4,7 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/watershed/WatershedCommands.h"
 
 namespace {
 
@@ -115,10 +116,12 @@ constexpr MenuEntry kWatershedMenu[] = {
     {FileNew, "&File|&New\tCtrl+N"},
     {FileOpen, "&File|&Open...\tCtrl+O"},
     {FileSave, "&File|&Save\tCtrl+S"},
+    {watershed_cmd::SaveAs, "&File|Save &As..."},
     {0, "&File"},
     {OpenWatershed, "&File|Open Watershed"},
     {0, "&File"},
     {ImportProjectWatershed, "&File|Import|Project"},
+    {watershed_cmd::ExportWatershed, "&File|Export|Watershed Project"},
     {0, "&File"},
     {FilePrint, "&File|&Print...\tCtrl+P"},
     {0, "&File"},
@@ -134,7 +137,9 @@ constexpr MenuEntry kWatershedMenu[] = {
     {0, "&Options"},
     {LayoutView, "&Options|Layout View"},
     {RunWatershed, "&Tools|Run TROV (Total Watershed)"},
+    {watershed_cmd::RunChannelsOnly, "&Tools|Run TROV (Channels Only)"},
     {RunOptions, "&Tools|TROV Run Options"},
+    {TextOutput, "&Tools|TROV Text Output"},
     {0, "&Tools"},
     {SoilArchiveProgram, "&Tools|Soil Archive Program"},
     {HillslopeWizard, "&Tools|Hillslope Model Wizard"},
@@ -157,7 +162,8 @@ constexpr int kMainToolbar[] = {FileNew,       FileOpen,     FileSave,       0, 
 
 constexpr int kWatershedToolbar[] = {LayoutView, ZoomIn,    ZoomOut,       Measure, 0,          PolygonMode,
                                ManagementLayer, SoilLayer, NoLayers, 0,       Shading,    SoilLoss,
-                               SedimentYield, Runoff, 0,             TextOutput, RunOptions, RunWatershed};
+                               SedimentYield, Runoff, 0,             TextOutput, RunOptions, RunWatershed,
+                               watershed_cmd::ChangeClimate};
 
 struct Tip {
     int id;
@@ -177,6 +183,7 @@ constexpr Tip kTips[] = {
     {SedimentYield, "Sediment"},
     {Runoff, "Runoff"},
     {TextOutput, "TROV Text Output"},
+    {watershed_cmd::ChangeClimate, "Change Climate"},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/MainMenus.h"
 #include "desktop/shell/ShellFixture.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/projects/hillslope/Project.h"
@@ -115,8 +116,11 @@ TEST_F(FirstLook, EveryToolbarButtonHasAPictureAndKeepsItsNameWhicheverWindowIsA
             EXPECT_FALSE(a->toolTip().isEmpty());
             before[id] = a->toolTip();
         }
-    EXPECT_EQ(before.size(), 14u + 15u);
+    EXPECT_EQ(before.size(), 14u + 16u);
     EXPECT_EQ(before[cmd::LayoutView], "Layout View");
+    EXPECT_EQ(before[watershed_cmd::ChangeClimate], "Change Climate");
+    EXPECT_EQ(commandCaption(watershed_cmd::RunChannelsOnly), "Run TROV (Channels Only)");
+    EXPECT_EQ(commandCaption(watershed_cmd::ExportWatershed), "Watershed Project");
     EXPECT_EQ(before[cmd::RunOptions], "TROV Run Options");
 
     app->OpenDocumentFile((install / "data" / "projects" / "fernhall-creek.prw").string());
