@@ -128,8 +128,13 @@ void CMultiSubCombo::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.fillRect(field, Qt::white);
-    if (const auto e = entry(currentIndex())) {
+    if (const auto text = shownText(currentIndex())) {
         painter.setPen(Qt::black);
-        painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(e->shownName()));
+        painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, *text);
     }
+}
+
+std::optional<QString> CMultiSubCombo::shownText(int row) const {
+    if (const auto e = entry(row)) return QString::fromStdString(e->shownName());
+    return std::nullopt;
 }

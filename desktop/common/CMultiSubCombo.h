@@ -51,6 +51,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The text the closed list shows for a row; nothing for none.
+    virtual std::optional<QString> shownText(int row) const;
 
 private:
     void rowInserted(int row, const MultiSubEntry& entry) override;

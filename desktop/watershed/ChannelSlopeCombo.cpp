@@ -1,9 +1,7 @@
 #include "desktop/watershed/ChannelSlopeCombo.h"
 
 #include <QPainter>
-#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
-#include <QStylePainter>
 
 #include "desktop/watershed/ChannelEdit.h"
 
@@ -50,19 +48,7 @@ bool ChannelSlopeCombo::isCurrentProfileRow(int row) const {
     return e && !e->isFolder && e->level == 0 && channel_edit::isCurrentProfileEntry(e->name);
 }
 
-void ChannelSlopeCombo::paintEvent(QPaintEvent* event) {
-    if (!isCurrentProfileRow(currentIndex())) {
-        CMultiSubCombo::paintEvent(event);
-        return;
-    }
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.fillRect(field, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, channel_edit::kCurrentProfileEntry);
+std::optional<QString> ChannelSlopeCombo::shownText(int row) const {
+    if (isCurrentProfileRow(row)) return QString(channel_edit::kCurrentProfileEntry);
+    return CMultiSubCombo::shownText(row);
 }

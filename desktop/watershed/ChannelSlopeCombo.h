@@ -12,5 +12,5 @@ public:
     bool isCurrentProfileRow(int row) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    std::optional<QString> shownText(int row) const override;
 };
