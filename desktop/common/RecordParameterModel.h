@@ -9,8 +9,15 @@
 // leaves the record alone. A text the record cannot read leaves its value, and
 // the cell shows the value again. Whether a locked record may be edited is the
 // editor's to decide.
+//
+// An editor whose rows are laid out otherwise (headings, notes, drop-down
+// cells, typed texts held until Save) derives from it and gives its rows
+// through the protected hooks; the columns, headers, roles and the entry
+// through the view stay here.
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
 
 #include <string>
 
@@ -21,6 +28,8 @@ class RecordParameterModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { NameColumn, ValueColumn, UnitColumn, kColumnCount };
+    // The choices of a drop-down value cell (a QStringList; empty for a plain cell).
+    static constexpr int ChoicesRole = Qt::UserRole + 1;
 
     struct Layout {
         // The definition of the first row: the burning records of the residue
@@ -57,11 +66,31 @@ public:
     // Enters a value text; false when the row's range refused it.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+protected:
+    // For a derived model; the database may be null when it gives every row itself.
+    RecordParameterModel(const Database* database, DatabaseRecord* record, Layout layout, QObject* parent);
+
+    virtual int parameterRows() const;
+    virtual std::string nameText(int row) const;
+    virtual std::string valueText(int row) const;
+    virtual std::string unitText(int row) const;
+    virtual bool isValueEditable(int) const { return true; }
+    virtual QStringList choices(int) const { return {}; }
+    // None: the view's own.
+    virtual QColor background(int, int) const { return {}; }
+    // Takes a typed text; false when it was refused.
+    virtual bool enterValue(int row, const std::string& text);
+    // The record or the units changed (sameRecord: only the units), before the views are told.
+    virtual void recordShown(bool /*sameRecord*/) {}
+
+    const Database* database() const { return database_; }
+    // Tells the views that every value cell may show otherwise.
+    void valuesChanged();
+
 private:
     int definition(int row) const { return layout_.firstDefinition + row; }
-    std::string unitText(int row) const;
 
-    const Database& database_;
+    const Database* database_;
     DatabaseRecord* record_;
     Layout layout_;
     bool english_ = false;

@@ -28,9 +28,9 @@ CCalDlg4::CCalDlg4(QWidget* parent)
       yearEdit_(new QLineEdit(this)), spin_(new QSpinBox(this)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("Grid Cal");
-    grid_->setObjectName(res::controlName(1651));
-    monthBox_->setObjectName(res::controlName(1561));
-    yearEdit_->setObjectName(res::controlName(1067));
+    grid_->setObjectName(res::controlName(DayGrid));
+    monthBox_->setObjectName(res::controlName(MonthBox));
+    yearEdit_->setObjectName(res::controlName(YearEdit));
     monthBox_->addItems({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
     spin_->setRange(1, 200);
     grid_->setEditable(false);

@@ -16,6 +16,7 @@ class CCalDlg4 : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 465;
+    enum Control { DayGrid = 1651, MonthBox = 1561, YearEdit = 1067 };
 
     explicit CCalDlg4(QWidget* parent = nullptr);
 

@@ -58,9 +58,9 @@ CGrazeRangeDlg::CGrazeRangeDlg(std::string recordName, std::vector<std::string> 
     pasture->setColumnStretch(2, 1);
     areaLabel_ = labels[Area];
     feedLabel_ = labels[Feed];
-    areaLabel_->setObjectName(res::controlName(1344));
-    feedLabel_->setObjectName(res::controlName(1345));
-    feedingBox_->setObjectName(res::controlName(1123));
+    areaLabel_->setObjectName(res::controlName(AreaLabel));
+    feedLabel_->setObjectName(res::controlName(FeedLabel));
+    feedingBox_->setObjectName(res::controlName(FeedingBox));
     pasture->addWidget(feedingBox_, kBoxCount, 0, 1, 2);
     body()->addLayout(pasture);
     connect(feedingBox_, &QCheckBox::clicked, this, &CGrazeRangeDlg::OnAllowFeeding);

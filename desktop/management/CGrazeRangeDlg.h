@@ -14,6 +14,7 @@ class CGrazeRangeDlg : public GrazeRecordDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 162;
+    enum Control { AreaLabel = 1344, FeedLabel = 1345, FeedingBox = 1123 };
 
     // The pasture boxes, in the order of the record's pasture values shown.
     enum Box { Area, Forage, MaxDigest, MinDigest, Feed, kBoxCount };

@@ -44,17 +44,17 @@ CIrrFixedDlg::CIrrFixedDlg(std::string recordName, std::vector<std::string> name
       scheduleMode_(scheduleMode),
       recordName_(std::move(recordName)),
       names_(std::move(names)),
-      header_(new RecordHeaderBoxes("Name", 1032, this)),
-      scheduleLabel_(named(new QLabel("Schedule", this), 1291)),
-      scheduleBox_(dropList(this, 1112, {"Depletion level", "Fixed date"})),
-      systemBox_(dropList(this, 1113, {"Stationary", "Furrow"})),
-      minLabel_(named(new QLabel(this), 1119)),
-      minEdit_(named(new QLineEdit(this), 1121)),
-      maxLabel_(named(new QLabel(this), 1120)),
-      maxEdit_(named(new QLineEdit(this), 1122)),
-      unitsBox_(named(new QCheckBox("English Units", this), 1187)),
-      grid_(named(new trov::qt::GridCtrl(this), 1651)),
-      buttons_(makeRecordButtons(this, "Save", "SaveAs", 1093, 1111)) {
+      header_(new RecordHeaderBoxes("Name", NameBox, this)),
+      scheduleLabel_(named(new QLabel("Schedule", this), ScheduleLabel)),
+      scheduleBox_(dropList(this, ScheduleBox, {"Depletion level", "Fixed date"})),
+      systemBox_(dropList(this, SystemBox, {"Stationary", "Furrow"})),
+      minLabel_(named(new QLabel(this), MinLabel)),
+      minEdit_(named(new QLineEdit(this), MinEdit)),
+      maxLabel_(named(new QLabel(this), MaxLabel)),
+      maxEdit_(named(new QLineEdit(this), MaxEdit)),
+      unitsBox_(named(new QCheckBox("English Units", this), UnitsBox)),
+      grid_(named(new trov::qt::GridCtrl(this), Grid)),
+      buttons_(makeRecordButtons(this, "Save", "SaveAs", SaveAsButton, HelpButton)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("Irrigation database");
     setSizeGripEnabled(true);

@@ -32,6 +32,20 @@ class CIrrFixedDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 154;
+    enum Control {
+        NameBox = 1032,
+        ScheduleLabel = 1291,
+        ScheduleBox = 1112,
+        SystemBox = 1113,
+        MinLabel = 1119,
+        MaxLabel = 1120,
+        MinEdit = 1121,
+        MaxEdit = 1122,
+        UnitsBox = 1187,
+        Grid = 1651,
+        SaveAsButton = 1093,
+        HelpButton = 1111,
+    };
 
     // scheduleMode true edits irrigation schedules, false daily irrigation events.
     CIrrFixedDlg(std::string recordName, std::vector<std::string> names, QWidget* parent, bool scheduleMode);

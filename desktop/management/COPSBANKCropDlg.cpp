@@ -13,10 +13,8 @@
 #include "desktop/management/OpsbankDetailsFrame.h"
 #include "desktop/management/OpsbankParameterGrid.h"
 #include "desktop/management/OpsbankShared.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
-constexpr int kGridRows = 50;
 
 QString parameter(const opsbank::Parameters& parameters, const char* key) {
     return QString::fromStdString(opsbank::valueOf(parameters, key));
@@ -24,22 +22,21 @@ QString parameter(const opsbank::Parameters& parameters, const char* key) {
 }  // namespace
 
 COPSBANKCropDlg::COPSBANKCropDlg(const std::string& crop, const std::string& residue, QWidget* parent)
-    : QDialog(parent), crop_(crop), residue_(residue), grid_(new trov::qt::GridCtrl(this)),
-      nameEdit_(opsbank_frame::readOnlyLine(this, 1666)), pathEdit_(opsbank_frame::readOnlyLine(this, 1665)),
-      commentsEdit_(opsbank_frame::readOnlyComments(this, 1667)), help_(opsbank_frame::button(this, "Help", 3)) {
+    : QDialog(parent), crop_(crop), residue_(residue), grid_(new OpsbankParameterGrid(this)),
+      nameEdit_(opsbank_frame::readOnlyLine(this, NameEdit)), pathEdit_(opsbank_frame::readOnlyLine(this, PathEdit)),
+      commentsEdit_(opsbank_frame::readOnlyComments(this, CommentsEdit)), help_(opsbank_frame::button(this, "Help", 3)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("OPSBANK CROP/Residue Parameters");
     opsbank_shared::library();  // made for the data folder when the editor has none
     buildParameterTable();
     loadCropRecord();
 
-    grid_->setObjectName(res::controlName(1663));
+    grid_->setObjectName(res::controlName(ParameterGrid));
     opsbank_frame::layOut(*this, {{"Name", nameEdit_}, {"Path", pathEdit_}, {"Comments", commentsEdit_}}, grid_,
                           {help_});
     connect(help_, &QPushButton::clicked, this, &COPSBANKCropDlg::OnHelp);
-    opsbank_grid::setUp(*grid_, kGridRows);
     fillParameterGrid();
-    resize(std::max(600, opsbank_grid::preferredWidth(*grid_) + 24), 640);
+    resize(std::max(600, grid_->preferredWidth() + 24), 640);
 }
 
 COPSBANKCropDlg::~COPSBANKCropDlg() = default;
@@ -68,7 +65,7 @@ void COPSBANKCropDlg::fillParameterGrid() {
     nameEdit_->setText(parameter(parameters_, "name"));
     pathEdit_->setText(parameter(parameters_, "path"));
     commentsEdit_->setPlainText(parameter(parameters_, "comments"));
-    opsbank_grid::fill(*grid_, opsbank::cropGridRows(parameters_, table_));
+    grid_->fill(opsbank::cropGridRows(parameters_, table_));
 }
 
 void COPSBANKCropDlg::OnHelp() { appServices().openHelpTopic(res::dialogHelpTopic(kResource)); }

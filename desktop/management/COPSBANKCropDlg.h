@@ -15,14 +15,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace trov::qt {
-class GridCtrl;
-}
+class OpsbankParameterGrid;
 
 class COPSBANKCropDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 481;
+    enum Control { NameEdit = 1666, PathEdit = 1665, CommentsEdit = 1667, ParameterGrid = 1663 };
 
     // Shows the crop's record, or the residue's when the crop name is empty.
     COPSBANKCropDlg(const std::string& crop, const std::string& residue, QWidget* parent = nullptr);
@@ -34,7 +33,7 @@ public:
     static std::vector<std::string> splitDescriptor(const std::string& descriptor);
     static std::string convertValue(const std::string& raw, const std::string& conversion);
 
-    trov::qt::GridCtrl* grid() const { return grid_; }
+    OpsbankParameterGrid* grid() const { return grid_; }
     QLineEdit* nameEdit() const { return nameEdit_; }
     QLineEdit* pathEdit() const { return pathEdit_; }
     QPlainTextEdit* commentsEdit() const { return commentsEdit_; }
@@ -54,7 +53,7 @@ private:
     opsbank::DescriptorTable table_;
     opsbank::Parameters parameters_;
 
-    trov::qt::GridCtrl* grid_;
+    OpsbankParameterGrid* grid_;
     QLineEdit* nameEdit_;
     QLineEdit* pathEdit_;
     QPlainTextEdit* commentsEdit_;

@@ -25,7 +25,7 @@ COpChooser::COpChooser(const std::string& initialName, QWidget* parent)
       prompt_(new QLabel("Operation", this)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("Choose Operation");
-    list_->setObjectName(res::controlName(1622));
+    list_->setObjectName(res::controlName(OperationList));
     list_->setMinimumContentsLength(30);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton("Save", QDialogButtonBox::AcceptRole);

@@ -14,6 +14,7 @@ class COpChooser : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 436;
+    enum Control { OperationList = 1622 };
 
     explicit COpChooser(const std::string& initialName, QWidget* parent = nullptr);
 

@@ -15,7 +15,7 @@ COpDetailsDlg::COpDetailsDlg(const std::string& operation, const std::string& cr
     setWindowTitle("OPSBANK Operation Details");
     opsbank_shared::library();  // made for the data folder when the editor has none
 
-    text_->setObjectName(res::controlName(1646));
+    text_->setObjectName(res::controlName(RecordText));
     text_->setReadOnly(true);
     text_->setAcceptRichText(false);
     text_->setLineWrapMode(QTextEdit::NoWrap);

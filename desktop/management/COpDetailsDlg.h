@@ -12,6 +12,7 @@ class COpDetailsDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 460;
+    enum Control { RecordText = 1646 };
 
     COpDetailsDlg(const std::string& operation, const std::string& crop, const std::string& residue,
                   QWidget* parent = nullptr);

@@ -2,20 +2,22 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <filesystem>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/common/ChoiceCellDelegate.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/common/ValueDialog.h"
+#include "desktop/management/PlantParmModel.h"
 #include "desktop/management/RecordHeaderBoxes.h"
 #include "desktop/management/RecordKey.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -33,17 +35,17 @@
 #include "engine/config/text/TextScanner.h"
 #include "engine/config/text/Units.h"
 #include "engine/inputs/RotationEditing.h"
+#include "engine/inputs/RotationEvent.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/FileDialogs.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
 
-const QColor kLabelColour(255, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(192, 192, 192);
-const QColor kLight(255, 255, 224);
-const QColor kShaded(235, 237, 239);
+using Id = PlantParmKind::Id;
+
+// An initial condition's `mang` of a perennial crop, and the tillage kind of the Primary choice.
+constexpr int kPerennialMang = 2;
+constexpr int kPrimaryTillage = 1;
 
 int versionCode() { return gConfiguration ? gConfiguration->getManagementVersionCode() : 0; }
 
@@ -106,13 +108,13 @@ CPlantParmDlg::CPlantParmDlg(std::string recordName, std::string kindText, std::
                              const manEditOperation* operation, bool callerMetric, QWidget* parent)
     : QDialog(parent),
       recordName_(std::move(recordName)),
-      kindText_(std::move(kindText)),
       operation_(operation),
       callerMetric_(callerMetric),
-      sheet_(plantParmKind(kindText_), plantParmKind(kindText_) ? databaseOf(*plantParmKind(kindText_)) : nullptr,
+      sheet_(plantParmKind(kindText), plantParmKind(kindText) ? databaseOf(*plantParmKind(kindText)) : nullptr,
              versionCode()),
-      header_(new RecordHeaderBoxes("Plant Name:", 1032, this)),
-      grid_(new trov::qt::GridCtrl(this)),
+      header_(new RecordHeaderBoxes("Plant Name:", NameBox, this)),
+      model_(new PlantParmModel(sheet_, this)),
+      grid_(new QTableView(this)),
       tillageDepthLabel_(new QLabel("Tillage Depth(cm):", this)),
       tillageDepthEdit_(new QLineEdit(this)),
       rowWidthLabel_(new QLabel("Row Width(cm):", this)),
@@ -129,13 +131,13 @@ CPlantParmDlg::CPlantParmDlg(std::string recordName, std::string kindText, std::
     setSizeGripEnabled(true);
     setMinimumSize(400, 350);
     resize(620, 640);
-    grid_->setObjectName(res::controlName(1651));
-    tillageDepthEdit_->setObjectName(res::controlName(1009));
-    rowWidthEdit_->setObjectName(res::controlName(1011));
-    senescenceEdit_->setObjectName(res::controlName(1591));
-    tillageTypeBox_->setObjectName(res::controlName(1010));
+    grid_->setObjectName(res::controlName(ParameterGrid));
+    tillageDepthEdit_->setObjectName(res::controlName(TillageDepthEdit));
+    rowWidthEdit_->setObjectName(res::controlName(RowWidthEdit));
+    senescenceEdit_->setObjectName(res::controlName(SenescenceEdit));
+    tillageTypeBox_->setObjectName(res::controlName(TillageTypeBox));
     tillageTypeBox_->addItems({"Primary", "Secondary"});
-    unitsBox_->setObjectName(res::controlName(1070));
+    unitsBox_->setObjectName(res::controlName(UnitsBox));
     for (QLineEdit* e : {tillageDepthEdit_, rowWidthEdit_, senescenceEdit_}) e->setMaximumWidth(80);
     auto* cancel = new QPushButton("Cancel", this);
     auto* help = new QPushButton("Help", this);
@@ -168,8 +170,8 @@ CPlantParmDlg::CPlantParmDlg(std::string recordName, std::string kindText, std::
     connect(saveAsButton_, &QPushButton::clicked, this, &CPlantParmDlg::OnSaveAs);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &CPlantParmDlg::OnHelp);
-    connect(grid_, &trov::qt::GridCtrl::cellEdited, this, &CPlantParmDlg::OnEndEdit);
-    connect(grid_, &QTableWidget::cellClicked, this, &CPlantParmDlg::OnGridClick);
+    connect(model_, &PlantParmModel::valueEdited, this, &CPlantParmDlg::OnEndEdit);
+    connect(grid_, &QTableView::clicked, this, &CPlantParmDlg::OnGridClick);
 
     // Opening.
     header_->fillNames(names);
@@ -179,7 +181,7 @@ CPlantParmDlg::CPlantParmDlg(std::string recordName, std::string kindText, std::
     }
     setUpGrid();
     record_ = sheet_.database() ? sheet_.database()->findRecord(recordName_) : nullptr;
-    fillValues();
+    model_->setRecord(record_);
     setCommentsReadOnly();
     header_->setComments(record_ ? commentLinesOf(*record_) : CommentLines{});
     fillExtras();
@@ -200,91 +202,48 @@ void CPlantParmDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CPlantParmDlg::setUpGrid() {
-    const QScopedValueRollback guard(updating_, true);
-    const int n = sheet_.rowCount();
-    grid_->setRowCount(n + 1);
-    grid_->setColumnCount(4);
-    grid_->setFixedRowCount(1);
-    grid_->setFixedColumnCount(1);
-    const std::array<const char*, 4> headers{"Num", "Parameter - *Read Only*", "Value", "Units"};
-    const std::array<int, 4> widths{45, 325, 125, 85};
-    for (int c = 0; c < 4; ++c) {
-        grid_->setItemText(0, c, headers[static_cast<std::size_t>(c)]);
-        grid_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-    }
-    for (int r = 1; r <= n; ++r) {
-        grid_->setItemText(r, 0, QString::number(r));
-        grid_->setItemText(r, 1, QString::fromStdString(sheet_.parameterText(r - 1)));
-        for (int c : {1, 3}) {
-            grid_->setItemReadOnly(r, c, true);
-            grid_->setItemBkColour(r, c, kLabelColour);
-        }
-        const auto options = sheet_.choices(r - 1);
-        if (!options.empty()) {
-            QStringList list;
-            for (const auto& o : options) list << QString::fromStdString(o);
-            grid_->setCellCombo(r, 2, list);
-        }
-    }
-}
-
-void CPlantParmDlg::fillValues() {
-    const QScopedValueRollback guard(updating_, true);
-    for (int r = 1; r <= sheet_.rowCount(); ++r) {
-        grid_->setItemText(r, 2, QString::fromStdString(sheet_.valueText(record_, r - 1, english_)));
-        grid_->setItemText(r, 3, QString::fromStdString(sheet_.unitText(r - 1, english_)));
-    }
-    applyStates();
-}
-
-void CPlantParmDlg::applyStates() {
-    using S = PlantParmSheet::CellState;
-    const QScopedValueRollback guard(updating_, true);
-    const auto states = sheet_.valueStates(valueTexts());
-    for (int r = 1; r <= sheet_.rowCount(); ++r) {
-        const S s = states[static_cast<std::size_t>(r - 1)];
-        const bool heading = sheet_.rows()[static_cast<std::size_t>(r - 1)].type ==
-                             PlantParmSheet::Row::Type::Heading;
-        const QColor colour = s == S::Grey ? kGrey : s == S::Shaded ? kShaded : s == S::Plain ? kWhite : kLight;
-        grid_->setItemBkColour(r, 2, colour);
-        grid_->setItemReadOnly(r, 2, s == S::Grey || s == S::ReadOnlyLight);
-        if (heading)
-            for (int c : {1, 3}) grid_->setItemBkColour(r, c, kGrey);
-    }
-}
-
-std::vector<std::string> CPlantParmDlg::valueTexts() const {
-    std::vector<std::string> values;
-    for (int r = 1; r <= sheet_.rowCount(); ++r) values.push_back(grid_->getItemText(r, 2).toStdString());
-    return values;
+    grid_->setModel(model_);
+    grid_->setItemDelegate(new ChoiceCellDelegate(grid_));
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    auto* columns = grid_->horizontalHeader();
+    columns->resizeSection(RecordParameterModel::NameColumn, 325);
+    columns->resizeSection(RecordParameterModel::ValueColumn, 125);
+    columns->setStretchLastSection(true);
 }
 
 void CPlantParmDlg::setCommentsReadOnly() { header_->setCommentsReadOnly(record_ && record_->isLocked()); }
 
+bool CPlantParmDlg::isKind(PlantParmKind::Id id) const { return sheet_.kind() && sheet_.kind()->is(id); }
+
 void CPlantParmDlg::fillExtras() {
+    using namespace crop_event;
     const int type = operation_ ? operation_->type : -1;
     bool rowWidth = false, senescence = false, tillage = false;
-    if (kindText_ == "Plant") {
-        rowWidth = operation_ && type != 3 && type != 4 && type != 5;
-        senescence = operation_ && type == 2;
-    } else if (kindText_ == "Initial") {
+    if (isKind(Id::Plant)) {
+        // Events on a growing crop have no row width.
+        rowWidth = operation_ && type != HarvestAnnual && type != CutPerennial && type != KillPerennial;
+        senescence = operation_ && type == PlantPerennial;
+    } else if (isKind(Id::Initial)) {
         const auto* ini = dynamic_cast<const IniRecord*>(record_);
-        rowWidth = senescence = ini && ini->getMang() == 2;
-    } else if (kindText_ == "Tillage") {
+        rowWidth = senescence = ini && ini->getMang() == kPerennialMang;
+    } else if (isKind(Id::Tillage)) {
         tillage = operation_ != nullptr;
     }
     const bool metric = !english_;
-    if (kindText_ == "Plant" || kindText_ == "Initial") {
+    if (isKind(Id::Plant) || isKind(Id::Initial)) {
         const float width = operation_ ? operation_->rowWidth : 0.0f;
         rowWidth_ = metric ? width * 100 : convertUnits(width, 0, 4, 1);
         rowWidthLabel_->setText(metric ? "Row Width(cm):" : "Row Width(in):");
-        senescenceDay_ = operation_ && (senescence || kindText_ == "Initial") ? operation_->senescenceDay : 0;
+        senescenceDay_ = operation_ && (senescence || isKind(Id::Initial)) ? operation_->senescenceDay : 0;
     }
-    if (kindText_ == "Tillage") {
+    if (isKind(Id::Tillage)) {
         const float depth = operation_ ? operation_->tillageDepth : 0.0f;
         tillageDepth_ = metric ? depth * 100 : convertUnits(depth, 0, 4, 1);
         tillageDepthLabel_->setText(metric ? "Tillage Depth(cm):" : "Tillage Depth(in):");
-        tillageTypeBox_->setCurrentIndex(operation_ && operation_->tillageKind != 1 ? 1 : 0);
+        tillageTypeBox_->setCurrentIndex(operation_ && operation_->tillageKind != kPrimaryTillage ? 1 : 0);
     }
     rowWidthLabel_->setVisible(rowWidth);
     rowWidthEdit_->setVisible(rowWidth);
@@ -298,21 +257,13 @@ void CPlantParmDlg::fillExtras() {
     tillageDepthEdit_->setText(number(tillageDepth_));
 }
 
-void CPlantParmDlg::OnEndEdit(int row, int column) {
-    // Colours and texts the dialog sets itself are no edits.
-    if (updating_) return;
-    if (row >= 1 && column == 2) applyStates();
-    changed_ = true;
-}
+void CPlantParmDlg::OnEndEdit() { changed_ = true; }
 
-void CPlantParmDlg::OnGridClick(int row, int column) {
-    if (row < 1 || column != 2 || !sheet_.isRotationCell(row - 1)) return;
+void CPlantParmDlg::OnGridClick(const QModelIndex& cell) {
+    if (cell.column() != RecordParameterModel::ValueColumn || !sheet_.isRotationCell(cell.row())) return;
     const auto chosen = rotationChooser()(this);
     if (!chosen) return;
-    {
-        const QScopedValueRollback guard(updating_, true);
-        grid_->setItemText(row, 2, QString::fromStdString(PlantParmSheet::shownPath(*chosen)));
-    }
+    model_->setValueText(cell.row(), PlantParmSheet::shownPath(*chosen));
     changed_ = true;
 }
 
@@ -328,12 +279,11 @@ bool CPlantParmDlg::storeStep(bool ask) {
             return true;
         }
         if (!ask || askUpdate(recordName_, sheet_.kind()->question)) {
-            const auto values = valueTexts();
-            if (const auto refusal = sheet_.validate(*record_, values, english_)) {
-                trov::showErrorBox("Record has incorrect data", *refusal);
+            if (const auto refusal = model_->validate(*record_)) {
+                trov::showErrorBox(RecordParameterModel::kRefusalCaption, *refusal);
                 return false;
             }
-            sheet_.store(*record_, values, english_);
+            model_->store(*record_);
             record_->setModified();
         }
     }
@@ -353,14 +303,14 @@ void CPlantParmDlg::OnRecordChosen() {
     recordName_ = header_->currentName();
     record_ = sheet_.database() ? sheet_.database()->findRecord(recordName_) : nullptr;
     setCommentsReadOnly();
-    fillValues();
+    model_->setRecord(record_);
     header_->setComments(record_ ? commentLinesOf(*record_) : CommentLines{});
 }
 
 void CPlantParmDlg::OnUnits() {
     english_ = !english_;
     unitsBox_->setChecked(english_);
-    if (!sheet_.isResidueKind()) fillValues();
+    model_->setEnglishUnits(english_);
     fillExtras();
 }
 
@@ -382,12 +332,12 @@ void CPlantParmDlg::readExtras() {
 
 void CPlantParmDlg::OnSave() {
     readExtras();
-    if (kindText_ == "Plant" || kindText_ == "Initial") {
+    if (isKind(Id::Plant) || isKind(Id::Initial)) {
         const float cm = english_ ? rowWidth_ * 25.4f / 1000 * 100 : rowWidth_;
         rowWidthMetres_ = cm / 100;
     }
-    if (kindText_ == "Tillage") {
-        tillageType_ = tillageTypeBox_->currentIndex() + 1;
+    if (isKind(Id::Tillage)) {
+        tillageType_ = tillageTypeBox_->currentIndex() + kPrimaryTillage;
         tillageDepthMetres_ = english_ ? tillageDepth_ * 25.4f / 1000 : tillageDepth_ / 100;
     }
     if (!storeStep(true)) return;
@@ -397,22 +347,23 @@ void CPlantParmDlg::OnSave() {
 DatabaseRecord* CPlantParmDlg::copyRecord(DatabaseRecord* target, const std::string& key, const std::string& name,
                                           const DatabaseRecord* source) {
     Database* db = sheet_.database();
-    switch (sheet_.kind()->typeCode) {
-        case 0: return copyInto<CropDB>(db, target, key, name, source);
-        case 1: return copyInto<OperationsDB>(db, target, key, name, source);
-        case 2: return copyInto<IniDB>(db, target, key, name, source);
-        case 3: return copyInto<RangeDB>(db, target, key, name, source);
-        case 5: return copyInto<ContourDB>(db, target, key, name, source);
-        case 6: return copyInto<DrainDB>(db, target, key, name, source);
-        case 9: return copyInto<IniRangeDB>(db, target, key, name, source);
-        case 10: return copyInto<ChannelDB>(db, target, key, name, source);
-        case 7: {
+    switch (sheet_.kind()->id) {
+        case Id::Plant: return copyInto<CropDB>(db, target, key, name, source);
+        case Id::Tillage: return copyInto<OperationsDB>(db, target, key, name, source);
+        case Id::Initial: return copyInto<IniDB>(db, target, key, name, source);
+        case Id::RangePlant: return copyInto<RangeDB>(db, target, key, name, source);
+        case Id::Contour: return copyInto<ContourDB>(db, target, key, name, source);
+        case Id::Drainage: return copyInto<DrainDB>(db, target, key, name, source);
+        case Id::RangeInitial: return copyInto<IniRangeDB>(db, target, key, name, source);
+        case Id::Channel: return copyInto<ChannelDB>(db, target, key, name, source);
+        case Id::RangeBurn:
+        case Id::RangeHerb: {
             auto* r = static_cast<ResidueRecord*>(copyInto<ResidueDB>(db, target, key, name, source));
             if (r) r->setKind(sheet_.kind()->residueKind);
             return r;
         }
-        default: return nullptr;
     }
+    return nullptr;
 }
 
 void CPlantParmDlg::OnSaveAs() {
@@ -432,8 +383,8 @@ void CPlantParmDlg::OnSaveAs() {
     // The shown values are checked before a record is made, so a refusal leaves the database as it was.
     const DatabaseRecord* shown = db->findRecord(recordName_);
     if (shown) {
-        if (const auto refusal = sheet_.validate(*shown, valueTexts(), english_)) {
-            trov::showErrorBox("Record has incorrect data", *refusal);
+        if (const auto refusal = model_->validate(*shown)) {
+            trov::showErrorBox(RecordParameterModel::kRefusalCaption, *refusal);
             return;
         }
     }

@@ -19,18 +19,26 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
+class QTableView;
+class PlantParmModel;
 class RecordHeaderBoxes;
 struct manEditOperation;
-
-namespace trov::qt {
-class GridCtrl;
-}
 
 class CPlantParmDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 172;
+    enum Control {
+        NameBox = 1032,
+        ParameterGrid = 1651,
+        TillageDepthEdit = 1009,
+        TillageTypeBox = 1010,
+        RowWidthEdit = 1011,
+        SenescenceEdit = 1591,
+        UnitsBox = 1070,
+    };
 
     // The chooser of the channel's management: a rotation file's path relative
     // to the managements folder, without ".rot"; nothing when cancelled.
@@ -52,7 +60,8 @@ public:
     bool isChanged() const { return changed_; }
 
     // Controls, for the callers' tests.
-    trov::qt::GridCtrl* grid() const { return grid_; }
+    QTableView* grid() const { return grid_; }
+    PlantParmModel* model() const { return model_; }
     RecordHeaderBoxes* header() const { return header_; }
     QCheckBox* unitsBox() const { return unitsBox_; }
     QPushButton* saveButton() const { return saveButton_; }
@@ -69,19 +78,17 @@ public:
     void OnSave();
     void OnSaveAs();
     void OnHelp();
-    void OnEndEdit(int row, int column);
-    void OnGridClick(int row, int column);
+    void OnEndEdit();
+    void OnGridClick(const QModelIndex& cell);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool isKind(PlantParmKind::Id id) const;
     void setUpGrid();
-    void fillValues();
-    void applyStates();
     void fillExtras();
     void setCommentsReadOnly();
-    std::vector<std::string> valueTexts() const;
     bool storeStep(bool ask);
     // A new record (target null) or the target, with the source's parameters.
     DatabaseRecord* copyRecord(DatabaseRecord* target, const std::string& key, const std::string& name,
@@ -89,12 +96,10 @@ private:
     void readExtras();
 
     std::string recordName_;
-    std::string kindText_;
     const manEditOperation* operation_;
     bool callerMetric_;
     bool english_ = false;
     bool changed_ = false;
-    bool updating_ = false;
     PlantParmSheet sheet_;
     DatabaseRecord* record_ = nullptr;
     float rowWidth_ = 0;  // in the unit shown
@@ -105,7 +110,8 @@ private:
     int tillageType_ = 0;
 
     RecordHeaderBoxes* header_;
-    trov::qt::GridCtrl* grid_;
+    PlantParmModel* model_;
+    QTableView* grid_;
     QLabel* tillageDepthLabel_;
     QLineEdit* tillageDepthEdit_;
     QLabel* rowWidthLabel_;

@@ -45,13 +45,13 @@ CResAddDlg::CResAddDlg(std::string recordName, bool addition, std::vector<std::s
       plantDetails_(new QPushButton("Details", this)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("Residue Database (Addition)");
-    amountLabel_->setObjectName(res::controlName(1081));
-    amountEdit_->setObjectName(res::controlName(1089));
-    unitLabel_->setObjectName(res::controlName(1088));
-    unitsBox_->setObjectName(res::controlName(1079));
-    plantLabel_->setObjectName(res::controlName(1082));
-    plantBox_->setObjectName(res::controlName(1083));
-    plantDetails_->setObjectName(res::controlName(1084));
+    amountLabel_->setObjectName(res::controlName(AmountLabel));
+    amountEdit_->setObjectName(res::controlName(AmountEdit));
+    unitLabel_->setObjectName(res::controlName(UnitLabel));
+    unitsBox_->setObjectName(res::controlName(UnitsBox));
+    plantLabel_->setObjectName(res::controlName(PlantLabel));
+    plantBox_->setObjectName(res::controlName(PlantBox));
+    plantDetails_->setObjectName(res::controlName(PlantDetailsButton));
     plantDetails_->setAutoDefault(false);
     plantBox_->setMinimumContentsLength(24);
     plantBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -67,7 +67,7 @@ CResAddDlg::CResAddDlg(std::string recordName, bool addition, std::vector<std::s
     values->addWidget(plantBox_, 1, 1, 1, 3);
     values->addWidget(plantDetails_, 1, 4);
     values->setColumnStretch(3, 1);
-    const RecordButtons buttons = makeRecordButtons(this, "OK", "SaveAs", 1072, 1007);
+    const RecordButtons buttons = makeRecordButtons(this, "OK", "SaveAs", SaveAsButton, HelpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header_);
     layout->addLayout(values);

@@ -19,6 +19,15 @@ class CResAddDlg : public ResidueRecordDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 150;
+    enum Control {
+        AmountLabel = 1081,
+        AmountEdit = 1089,
+        UnitLabel = 1088,
+        UnitsBox = 1079,
+        PlantLabel = 1082,
+        PlantBox = 1083,
+        PlantDetailsButton = 1084,
+    };
     // lb/sq.yd for kg/m2.
     static constexpr float kEnglishFactor = 2.2046f * 0.8361f;
 

@@ -34,12 +34,12 @@ CResRemFracDlg::CResRemFracDlg(std::string recordName, std::vector<std::string> 
       standingEdit_(new QLineEdit(this)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("Residue Removal By Percent");
-    flatEdit_->setObjectName(res::controlName(1641));
-    standingEdit_->setObjectName(res::controlName(1090));
+    flatEdit_->setObjectName(res::controlName(FlatEdit));
+    standingEdit_->setObjectName(res::controlName(StandingEdit));
     auto* values = new QFormLayout;
     values->addRow(new QLabel("Percent of Flat Residue Removed:", this), flatEdit_);
     values->addRow(new QLabel("Percent of Standing Residue Removed:", this), standingEdit_);
-    const RecordButtons buttons = makeRecordButtons(this, "OK", "SaveAs", 1072, 1007);
+    const RecordButtons buttons = makeRecordButtons(this, "OK", "SaveAs", SaveAsButton, HelpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header_);
     layout->addLayout(values);

@@ -15,6 +15,7 @@ class CResRemFracDlg : public ResidueRecordDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 1551;
+    enum Control { FlatEdit = 1641, StandingEdit = 1090 };
 
     CResRemFracDlg(std::string recordName, std::vector<std::string> residueNames,
                    std::vector<std::string> operationNames, const manEditOperation* operation,

@@ -93,22 +93,22 @@ CRotable3::~CRotable3() { opsbank_shared::setLibrary(nullptr); }
 
 void CRotable3::buildControls() {
     grid_ = new trov::qt::GridCtrl(this);
-    grid_->setObjectName(res::controlName(1643));
+    grid_->setObjectName(res::controlName(OperationGrid));
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->viewport()->installEventFilter(this);
     contouring_ = new QComboBox(this);
-    contouring_->setObjectName(res::controlName(1676));
+    contouring_->setObjectName(res::controlName(ContouringBox));
     contouring_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     contourYears_ = new QLineEdit(this);
-    contourYears_->setObjectName(res::controlName(1672));
+    contourYears_->setObjectName(res::controlName(ContourYearsEdit));
     contourYears_->setMaxLength(255);
     description_ = new QLineEdit(this);
-    description_->setObjectName(res::controlName(1674));
+    description_->setObjectName(res::controlName(DescriptionEdit));
     description_->setMaxLength(static_cast<int>(OpsbankRotation::kNameLimit));
     save_ = button(QStringLiteral("Save"), 1, this);
     cancel_ = button(QStringLiteral("Cancel"), 2, this);
-    saveAs_ = button(QStringLiteral("Save As"), 1644, this);
-    help_ = button(QStringLiteral("Help"), 1072, this);
+    saveAs_ = button(QStringLiteral("Save As"), SaveAsButton, this);
+    help_ = button(QStringLiteral("Help"), HelpButton, this);
     connect(save_, &QPushButton::clicked, this, &CRotable3::OnSave);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(saveAs_, &QPushButton::clicked, this, &CRotable3::OnSaveAs);

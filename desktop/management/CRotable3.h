@@ -33,6 +33,14 @@ class CRotable3 : public QDialog {
 public:
     static constexpr int kResource = 458;
     static constexpr int kGridRows = OpsbankRowTable::kDataRows + 1;
+    enum Control {
+        OperationGrid = 1643,
+        SaveAsButton = 1644,
+        ContourYearsEdit = 1672,
+        DescriptionEdit = 1674,
+        ContouringBox = 1676,
+        HelpButton = 1072,
+    };
     enum Column {
         NumColumn,
         DateColumn,

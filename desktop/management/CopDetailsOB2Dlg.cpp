@@ -15,10 +15,8 @@
 #include "desktop/management/OpsbankParameterGrid.h"
 #include "desktop/management/OpsbankShared.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
-constexpr int kGridRows = 500;
 constexpr const char* kNone = "None";
 
 QString shownName(const std::string& name) { return name.empty() ? kNone : QString::fromStdString(name); }
@@ -26,20 +24,20 @@ QString shownName(const std::string& name) { return name.empty() ? kNone : QStri
 
 CopDetailsOB2Dlg::CopDetailsOB2Dlg(const std::string& operation, const std::string& crop, const std::string& residue,
                                    QWidget* parent)
-    : QDialog(parent), operation_(operation), crop_(crop), residue_(residue), grid_(new trov::qt::GridCtrl(this)),
-      nameEdit_(opsbank_frame::readOnlyLine(this, 1000)), pathEdit_(opsbank_frame::readOnlyLine(this, 1001)),
-      commentsEdit_(opsbank_frame::readOnlyComments(this, 1002)), cropEdit_(opsbank_frame::readOnlyLine(this, 1003)),
-      residueEdit_(opsbank_frame::readOnlyLine(this, 1004)), viewXml_(opsbank_frame::button(this, "View XML", 1072)),
-      viewCrop_(opsbank_frame::button(this, "View Crop", 1073)),
-      viewResidue_(opsbank_frame::button(this, "View Residue", 1074)),
-      help_(opsbank_frame::button(this, "Help", 1677)) {
+    : QDialog(parent), operation_(operation), crop_(crop), residue_(residue), grid_(new OpsbankParameterGrid(this)),
+      nameEdit_(opsbank_frame::readOnlyLine(this, NameEdit)), pathEdit_(opsbank_frame::readOnlyLine(this, PathEdit)),
+      commentsEdit_(opsbank_frame::readOnlyComments(this, CommentsEdit)), cropEdit_(opsbank_frame::readOnlyLine(this, CropEdit)),
+      residueEdit_(opsbank_frame::readOnlyLine(this, ResidueEdit)), viewXml_(opsbank_frame::button(this, "View XML", ViewXmlButton)),
+      viewCrop_(opsbank_frame::button(this, "View Crop", ViewCropButton)),
+      viewResidue_(opsbank_frame::button(this, "View Residue", ViewResidueButton)),
+      help_(opsbank_frame::button(this, "Help", HelpButton)) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle("OPSBANK Operation Parameters");
     opsbank_shared::library();  // made for the data folder when the editor has none
     buildParameterTable();
     loadXMLOperationData();
 
-    grid_->setObjectName(res::controlName(1660));
+    grid_->setObjectName(res::controlName(ParameterGrid));
     opsbank_frame::layOut(*this,
                           {{"Name", nameEdit_},
                            {"Path", pathEdit_},
@@ -52,7 +50,7 @@ CopDetailsOB2Dlg::CopDetailsOB2Dlg(const std::string& operation, const std::stri
     connect(viewResidue_, &QPushButton::clicked, this, &CopDetailsOB2Dlg::OnViewResidue);
     connect(help_, &QPushButton::clicked, this, &CopDetailsOB2Dlg::OnHelp);
     initDialog();
-    resize(std::max(600, opsbank_grid::preferredWidth(*grid_) + 24), 640);
+    resize(std::max(600, grid_->preferredWidth() + 24), 640);
 }
 
 CopDetailsOB2Dlg::~CopDetailsOB2Dlg() = default;
@@ -80,11 +78,10 @@ std::string CopDetailsOB2Dlg::convertValue(const std::string& raw, const std::st
 }
 
 int CopDetailsOB2Dlg::fillParameterGrid() {
-    return opsbank_grid::fill(*grid_, opsbank::operationGridRows(record_, table_));
+    return grid_->fill(opsbank::operationGridRows(record_, table_));
 }
 
 void CopDetailsOB2Dlg::initDialog() {
-    opsbank_grid::setUp(*grid_, kGridRows);
     const auto value = [this](const char* key) {
         return QString::fromStdString(opsbank::valueOf(record_.values, key));
     };

@@ -15,14 +15,24 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace trov::qt {
-class GridCtrl;
-}
+class OpsbankParameterGrid;
 
 class CopDetailsOB2Dlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 479;
+    enum Control {
+        NameEdit = 1000,
+        PathEdit = 1001,
+        CommentsEdit = 1002,
+        CropEdit = 1003,
+        ResidueEdit = 1004,
+        ViewXmlButton = 1072,
+        ViewCropButton = 1073,
+        ViewResidueButton = 1074,
+        HelpButton = 1677,
+        ParameterGrid = 1660,
+    };
 
     // Reads the operation's record at once; an unreadable one is reported here.
     CopDetailsOB2Dlg(const std::string& operation, const std::string& crop, const std::string& residue,
@@ -37,7 +47,7 @@ public:
     // Fills the grid and gives the rows it uses, the heading row included.
     int fillParameterGrid();
 
-    trov::qt::GridCtrl* grid() const { return grid_; }
+    OpsbankParameterGrid* grid() const { return grid_; }
     QLineEdit* nameEdit() const { return nameEdit_; }
     QLineEdit* pathEdit() const { return pathEdit_; }
     QPlainTextEdit* commentsEdit() const { return commentsEdit_; }
@@ -66,7 +76,7 @@ private:
     opsbank::DescriptorTable table_;
     OpsbankOperationRecord record_;
 
-    trov::qt::GridCtrl* grid_;
+    OpsbankParameterGrid* grid_;
     QLineEdit* nameEdit_;
     QLineEdit* pathEdit_;
     QPlainTextEdit* commentsEdit_;

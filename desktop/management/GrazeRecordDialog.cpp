@@ -20,18 +20,18 @@ GrazeRecordDialog::GrazeRecordDialog(std::string recordName, std::vector<std::st
     : QDialog(parent),
       recordName_(std::move(recordName)),
       metric_(metric),
-      header_(new RecordHeaderBoxes("Name", 1032, this)),
+      header_(new RecordHeaderBoxes("Name", NameBox, this)),
       grid_(new trov::qt::GridCtrl(this)),
       unitsBox_(new QCheckBox("English Units", this)),
       names_(std::move(names)),
       helpTopic_(helpTopic),
       body_(new QVBoxLayout),
-      buttons_(makeRecordButtons(this, "Save", "Save As", 1072, 1007)) {
+      buttons_(makeRecordButtons(this, "Save", "Save As", SaveAsButton, HelpButton)) {
     setObjectName(res::dialogName(resource));
     setWindowTitle(title);
     setSizeGripEnabled(true);
-    grid_->setObjectName(res::controlName(1651));
-    unitsBox_->setObjectName(res::controlName(1074));
+    grid_->setObjectName(res::controlName(PeriodGrid));
+    unitsBox_->setObjectName(res::controlName(UnitsBox));
     auto* units = new QHBoxLayout;
     units->addStretch();
     units->addWidget(unitsBox_);

@@ -15,10 +15,10 @@ ImplementBoxes::ImplementBoxes(const std::vector<std::string>& operationNames, Q
       implementLabel_(new QLabel("Disturbance Implement", this)),
       implementBox_(new QComboBox(this)),
       detailsButton_(new QPushButton("Details", this)) {
-    disturbsBox_->setObjectName(res::controlName(1087));
-    implementLabel_->setObjectName(res::controlName(1085));
-    implementBox_->setObjectName(res::controlName(1080));
-    detailsButton_->setObjectName(res::controlName(1086));
+    disturbsBox_->setObjectName(res::controlName(DisturbsBox));
+    implementLabel_->setObjectName(res::controlName(ImplementLabel));
+    implementBox_->setObjectName(res::controlName(ImplementBox));
+    detailsButton_->setObjectName(res::controlName(DetailsButton));
     detailsButton_->setAutoDefault(false);
     fillSortedNames(implementBox_, operationNames);
     implementBox_->setMinimumContentsLength(24);

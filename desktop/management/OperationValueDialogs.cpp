@@ -11,11 +11,11 @@ QString percentText(float v) { return ValueDialog::formatFloat(static_cast<doubl
 }  // namespace
 
 CBurnDlg::CBurnDlg(QWidget* parent) : ValueDialog("Burning Operation", parent) {
-    setObjectName(res::dialogName(159));
+    setObjectName(res::dialogName(kResource));
     standingEdit_ = addLineEdit("Percent of Standing Residue Lost:");
     flatEdit_ = addLineEdit("Percent of Flat Residue Lost:");
-    standingEdit_->setObjectName(res::controlName(1077));
-    flatEdit_->setObjectName(res::controlName(1078));
+    standingEdit_->setObjectName(res::controlName(StandingEdit));
+    flatEdit_->setObjectName(res::controlName(FlatEdit));
 }
 
 void CBurnDlg::initDialog() {
@@ -34,13 +34,13 @@ void CBurnDlg::accept() {
 }
 
 CAnnualCutDlg::CAnnualCutDlg(QWidget* parent) : ValueDialog("Cut Annual", parent), noteLabel_(new QLabel(this)) {
-    setObjectName(res::dialogName(453));
-    noteLabel_->setObjectName(res::controlName(1655));
+    setObjectName(res::dialogName(kResource));
+    noteLabel_->setObjectName(res::controlName(NoteLabel));
     noteLabel_->setWordWrap(true);
     noteLabel_->hide();
     form()->addRow(noteLabel_);
     cutEdit_ = addLineEdit("Percentage of crop height cut %");
-    cutEdit_->setObjectName(res::controlName(1640));
+    cutEdit_->setObjectName(res::controlName(CutEdit));
 }
 
 void CAnnualCutDlg::initDialog() {
@@ -60,9 +60,9 @@ void CAnnualCutDlg::accept() {
 }
 
 CGrazeOnDlg::CGrazeOnDlg(QWidget* parent) : ValueDialog("Graze Fixed Amount", parent) {
-    setObjectName(res::dialogName(455));
+    setObjectName(res::dialogName(kResource));
     removedEdit_ = addLineEdit("Percent of live biomass removed %");
-    removedEdit_->setObjectName(res::controlName(1000));
+    removedEdit_->setObjectName(res::controlName(RemovedEdit));
 }
 
 void CGrazeOnDlg::initDialog() { removedEdit_->setText(percentText(removedPercent)); }

@@ -12,6 +12,9 @@ class QLabel;
 class CBurnDlg : public ValueDialog {
     Q_OBJECT
 public:
+    static constexpr int kResource = 159;
+    enum Control { StandingEdit = 1077, FlatEdit = 1078 };
+
     explicit CBurnDlg(QWidget* parent = nullptr);
     float standingLost = 0;  // percent
     float flatLost = 0;      // percent
@@ -30,6 +33,9 @@ private:
 class CAnnualCutDlg : public ValueDialog {
     Q_OBJECT
 public:
+    static constexpr int kResource = 453;
+    enum Control { CutEdit = 1640, NoteLabel = 1655 };
+
     explicit CAnnualCutDlg(QWidget* parent = nullptr);
     float cutPercent = 0;
     // A non-empty title replaces the caption; a non-empty note is shown above the value.
@@ -52,6 +58,9 @@ private:
 class CGrazeOnDlg : public ValueDialog {
     Q_OBJECT
 public:
+    static constexpr int kResource = 455;
+    enum Control { RemovedEdit = 1000 };
+
     explicit CGrazeOnDlg(QWidget* parent = nullptr);
     float removedPercent = 0;
     void accept() override;

@@ -1,24 +1,25 @@
 #pragma once
-// The read-only parameter grid of the OPSBANK detail dialogs: "Num",
-// "Process/Parameter", "Value", "Units" and "Tag", the rows numbered from 1,
-// process headings in orange.
+// The read-only parameter grid of the OPSBANK detail dialogs, on its table
+// model: the rows numbered in the row header ("Num"), columns wide enough for
+// their longest texts.
+
+#include <QTableView>
 
 #include <vector>
 
-#include "desktop/management/OpsbankDescriptors.h"
+#include "desktop/management/OpsbankParameterModel.h"
 
-namespace trov::qt {
-class GridCtrl;
-}
+class OpsbankParameterGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit OpsbankParameterGrid(QWidget* parent = nullptr);
 
-namespace opsbank_grid {
+    // Shows the rows and sizes the columns to them; gives the rows used, the heading row included.
+    int fill(std::vector<opsbank::ParameterRow> rows);
+    // The width that shows every column whole.
+    int preferredWidth() const;
+    const OpsbankParameterModel& table() const { return model_; }
 
-// Headings, widths and pale cells for this many rows, the heading row included.
-void setUp(trov::qt::GridCtrl& grid, int rows);
-// Writes the rows from row 1 on (the grid grows when they need more), sizes the
-// grid to them and makes it read-only; gives the rows used, the heading row included.
-int fill(trov::qt::GridCtrl& grid, const std::vector<opsbank::ParameterRow>& rows);
-// The width that shows every column whole.
-int preferredWidth(const trov::qt::GridCtrl& grid);
-
-}  // namespace opsbank_grid
+private:
+    OpsbankParameterModel model_;
+};

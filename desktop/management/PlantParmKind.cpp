@@ -20,26 +20,29 @@ constexpr const char* kPlantLabel = "Plant Name:";
 constexpr const char* kPlantTitle = "Plant Database";
 constexpr const char* kInitialTitle = "Initial Conditions Database";
 
+using Id = PlantParmKind::Id;
+
 constexpr std::array<PlantParmKind, 10> kKinds{{
-    {"Plant", 0, 0, kPlantLabel, kPlantTitle, 131244, "Update plant parameters?", "Overwrite Existing Plant Record?",
-     "Plant already exists"},
-    {"Tillage", 1, 0, "Operation", "Operations Database", 135174, "Update operation parameters?",
-     "Overwrite Existing Operations Record?", "Operation already exists"},
-    {"Initial", 2, 0, "Initial", kInitialTitle, 135171, "Update initial condition parameters?",
-     "Overwrite Existing Initial Conditions Record?", "Initial Condition already exists"},
-    {"Range-Plant", 3, 0, kPlantLabel, kPlantTitle, 135173, "Update range plant parameters?",
+    {Id::Plant, "Plant", 0, kPlantLabel, kPlantTitle, 131244, "Update plant parameters?",
      "Overwrite Existing Plant Record?", "Plant already exists"},
-    {"Range-Initial", 9, 0, "Initial", kInitialTitle, 135172, "Update range initial condition parameters?",
-     "Overwrite Existing Range Initial Record?", "Range Initial record already exists"},
-    {"Contour", 5, 0, kPlantLabel, "Contouring Database", 135176, "Update contouring parameters?",
+    {Id::Tillage, "Tillage", 0, "Operation", "Operations Database", 135174, "Update operation parameters?",
+     "Overwrite Existing Operations Record?", "Operation already exists"},
+    {Id::Initial, "Initial", 0, "Initial", kInitialTitle, 135171, "Update initial condition parameters?",
+     "Overwrite Existing Initial Conditions Record?", "Initial Condition already exists"},
+    {Id::RangePlant, "Range-Plant", 0, kPlantLabel, kPlantTitle, 135173, "Update range plant parameters?",
+     "Overwrite Existing Plant Record?", "Plant already exists"},
+    {Id::RangeInitial, "Range-Initial", 0, "Initial", kInitialTitle, 135172,
+     "Update range initial condition parameters?", "Overwrite Existing Range Initial Record?",
+     "Range Initial record already exists"},
+    {Id::Contour, "Contour", 0, kPlantLabel, "Contouring Database", 135176, "Update contouring parameters?",
      "Overwrite Existing Contour Record?", "Contour set already exists"},
-    {"Drainage", 6, 0, "Drainage Name", "Drainage Database", 135177, "Update drainage parameters?",
+    {Id::Drainage, "Drainage", 0, "Drainage Name", "Drainage Database", 135177, "Update drainage parameters?",
      "Overwrite Existing Drainage Record?", "Drainage set already exists"},
-    {"Range-Burn", 7, 6, "Name", "Rangeland Burning Database", 135178, "Update burning parameters?",
-     "Overwrite Existing Residue Record?", "Residue record already exists"},
-    {"Range-Herb", 7, 5, "Name", "Rangeland Herbicide Database", 135179, "Update herbicide parameters?",
-     "Overwrite Existing Residue Record?", "Residue record already exists"},
-    {"Channel", 10, 0, "Channel", "Channel Database", 135180, "Update channel parameters?",
+    {Id::RangeBurn, "Range-Burn", PlantParmKind::kBurningResidue, "Name", "Rangeland Burning Database", 135178,
+     "Update burning parameters?", "Overwrite Existing Residue Record?", "Residue record already exists"},
+    {Id::RangeHerb, "Range-Herb", PlantParmKind::kHerbicideResidue, "Name", "Rangeland Herbicide Database", 135179,
+     "Update herbicide parameters?", "Overwrite Existing Residue Record?", "Residue record already exists"},
+    {Id::Channel, "Channel", 0, "Channel", "Channel Database", 135180, "Update channel parameters?",
      "Overwrite Existing Channel Record?", "Channel record already exists"},
 }};
 
@@ -54,16 +57,17 @@ const PlantParmKind* plantParmKind(std::string_view text) {
 Database* databaseOf(const PlantParmKind& kind) {
     if (!gDatabaseManager) return nullptr;
     DatabaseManager& m = *gDatabaseManager;
-    switch (kind.typeCode) {
-        case 0: return m.getCropDB();
-        case 1: return m.getOperationsDB();
-        case 2: return m.getIniDB();
-        case 3: return m.getRangeDB();
-        case 5: return m.getContourDB();
-        case 6: return m.getDrainDB();
-        case 7: return m.getResidueDB();
-        case 9: return m.getIniRangeDB();
-        case 10: return m.getChannelDB();
-        default: return nullptr;
+    switch (kind.id) {
+        case Id::Plant: return m.getCropDB();
+        case Id::Tillage: return m.getOperationsDB();
+        case Id::Initial: return m.getIniDB();
+        case Id::RangePlant: return m.getRangeDB();
+        case Id::RangeInitial: return m.getIniRangeDB();
+        case Id::Contour: return m.getContourDB();
+        case Id::Drainage: return m.getDrainDB();
+        case Id::RangeBurn:
+        case Id::RangeHerb: return m.getResidueDB();
+        case Id::Channel: return m.getChannelDB();
     }
+    return nullptr;
 }

@@ -7,15 +7,23 @@
 class Database;
 
 struct PlantParmKind {
+    // The kinds; the two rangeland residue kinds share the residue database.
+    enum class Id { Plant, Tillage, Initial, RangePlant, RangeInitial, Contour, Drainage, RangeBurn, RangeHerb, Channel };
+    // The residue records' kinds of the rangeland residue kinds, as stored.
+    static constexpr int kHerbicideResidue = 5;
+    static constexpr int kBurningResidue = 6;
+
+    Id id;
     std::string_view text;
-    int typeCode;
-    int residueKind;  // 5 herbicide, 6 burning; 0 for the kinds of their own database
+    int residueKind;  // kHerbicideResidue, kBurningResidue; 0 for the kinds of their own database
     const char* label;
     const char* title;
     int helpTopic;
     const char* question;
     const char* overwriteQuestion;
     const char* overwriteCaption;
+
+    bool is(Id other) const { return id == other; }
 };
 
 // The kind of a kind text (case matters); null for a text of no kind.

@@ -20,13 +20,15 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) { return compare
 
 constexpr int kContourVersion = 20171;
 
+using Id = PlantParmKind::Id;
+
 }  // namespace
 
 PlantParmSheet::PlantParmSheet(const PlantParmKind* kind, Database* database, int managementVersionCode)
     : kind_(kind), database_(kind ? database : nullptr) {
     if (!database_) return;
     if (isResidueKind()) {
-        const int first = kind_->residueKind == 6 ? ResidueRecord::kHerbicideCount : 0;
+        const int first = kind_->residueKind == PlantParmKind::kBurningResidue ? ResidueRecord::kHerbicideCount : 0;
         for (int i = 0; i < ResidueDB::parameterCount(kind_->residueKind); ++i)
             rows_.push_back({Row::Type::Parameter, first + i, i, {}});
         return;
@@ -49,7 +51,7 @@ PlantParmSheet::PlantParmSheet(const PlantParmKind* kind, Database* database, in
         for (std::size_t i = 0; i < definitions.size(); ++i)
             rows_.push_back({Row::Type::Parameter, static_cast<int>(i), static_cast<int>(i), {}});
     }
-    contourNote_ = kind_->typeCode == 5 && managementVersionCode >= kContourVersion;
+    contourNote_ = kind_->is(Id::Contour) && managementVersionCode >= kContourVersion;
     if (contourNote_) rows_.push_back({Row::Type::Note, -1, -1, {}});
 }
 
@@ -69,7 +71,7 @@ std::string PlantParmSheet::unitText(int row, bool english) const {
     const Row& r = rows_[static_cast<std::size_t>(row)];
     if (r.type == Row::Type::Heading) return " ";
     if (r.type != Row::Type::Parameter || isResidueKind()) return {};
-    if (kind_->typeCode == 6) return DrainDB::unitName(r.slot, english);
+    if (kind_->is(Id::Drainage)) return DrainDB::unitName(r.slot, english);
     return database_->unitName(r.definition, english);
 }
 
@@ -89,15 +91,15 @@ std::string PlantParmSheet::valueText(const DatabaseRecord* record, int row, boo
 std::vector<std::string> PlantParmSheet::choices(int row) const {
     const Row& r = rows_[static_cast<std::size_t>(row)];
     if (r.type != Row::Type::Parameter || isResidueKind()) return {};
-    switch (kind_->typeCode) {
-        case 0:
+    switch (kind_->id) {
+        case Id::Plant:
             if (r.slot == CropRecord::kFragilityIndex) return {"Fragile", "Non-Fragile"};
             break;
-        case 1:
+        case Id::Tillage:
             if (r.slot == OperationsRecord::kImplementIndex) return {"Planter", "Drill", "Cultivator", "Other"};
             if (r.slot == OperationsRecord::kPositionIndex) return {"Front mounted", "Rear mounted"};
             break;
-        case 2:
+        case Id::Initial:
             if (r.slot == 0) {
                 std::vector<std::string> names;
                 if (Database* crops = gDatabaseManager ? gDatabaseManager->getCropDB() : nullptr)
@@ -107,7 +109,7 @@ std::vector<std::string> PlantParmSheet::choices(int row) const {
             if (r.slot == 7) return {"Annual", "Perennial", "Fallow"};
             if (r.slot == 13) return {"Temporary", "Permanent"};
             break;
-        case 10:
+        case Id::Channel:
             if (r.slot == 0) return {"Triangular", "Naturally Eroded"};
             if (r.slot == 1)
                 return {"No Control Structure", "Critical Flow", "Normal Flow", "Normal Flow (different roughness)",
@@ -129,7 +131,7 @@ int PlantParmSheet::rowOfSlot(int slot) const {
 
 bool PlantParmSheet::isRotationCell(int row) const {
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    return kind_ && kind_->typeCode == 10 && r.type == Row::Type::Parameter && r.slot == kChannelManagementSlot;
+    return kind_ && kind_->is(Id::Channel) && r.type == Row::Type::Parameter && r.slot == kChannelManagementSlot;
 }
 
 std::vector<PlantParmSheet::CellState> PlantParmSheet::valueStates(const std::vector<std::string>& values) const {
@@ -145,11 +147,11 @@ std::vector<PlantParmSheet::CellState> PlantParmSheet::valueStates(const std::ve
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].type != Row::Type::Parameter) states[i] = CellState::Grey;
     if (!kind_) return states;
-    if (kind_->typeCode == 1)
+    if (kind_->is(Id::Tillage))
         set(OperationsRecord::kPositionIndex,
             equalsIgnoringCase(valueOf(OperationsRecord::kImplementIndex), "Cultivator") ? CellState::Reenabled
                                                                                           : CellState::Grey);
-    if (kind_->typeCode == 10) {
+    if (kind_->is(Id::Channel)) {
         const std::string control = valueOf(1);
         const bool rating = control == "Rating Curve at outlet";
         const bool none = equalsIgnoringCase(control, "No Control Structure");

@@ -20,7 +20,7 @@ RecordHeaderBoxes::RecordHeaderBoxes(const QString& nameLabel, int nameControl, 
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(nameLabel_, 0, 0);
     grid->addWidget(nameBox_, 0, 1);
-    constexpr std::array<int, 3> kControls{1035, 1196, 1135};
+    constexpr std::array<int, 3> kControls{DescriptionEdit, SourceEdit, CommentEdit};
     const std::array<QString, 3> labels{"Description:", "Source:", "Comment:"};
     for (std::size_t k = 0; k < 3; ++k) {
         edits_[k] = new QLineEdit(this);

@@ -20,6 +20,8 @@ class QLineEdit;
 class RecordHeaderBoxes : public QWidget {
     Q_OBJECT
 public:
+    enum Control { DescriptionEdit = 1035, SourceEdit = 1196, CommentEdit = 1135 };
+
     RecordHeaderBoxes(const QString& nameLabel, int nameControl, QWidget* parent);
 
     QComboBox* nameBox() const { return nameBox_; }

@@ -22,7 +22,7 @@ ResidueRecordDialog::ResidueRecordDialog(std::string recordName, std::vector<std
       recordName_(std::move(recordName)),
       db_(gDatabaseManager ? gDatabaseManager->getResidueDB() : nullptr),
       operation_(operation),
-      header_(new RecordHeaderBoxes("Name", 1071, this)),
+      header_(new RecordHeaderBoxes("Name", NameBox, this)),
       implement_(new ImplementBoxes(operationNames_, this)) {
     record_ = db_ ? dynamic_cast<ResidueRecord*>(db_->findRecord(recordName_)) : nullptr;
     connect(header_, &RecordHeaderBoxes::nameChosen, this, &ResidueRecordDialog::OnRecordChosen);

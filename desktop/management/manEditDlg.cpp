@@ -100,7 +100,7 @@ manEditDlg::~manEditDlg() = default;
 void manEditDlg::buildControls() {
     timeline_ = new RotationTimeline(this);
     grid_ = new trov::qt::GridCtrl(this);
-    grid_->setObjectName(res::controlName(1651));
+    grid_->setObjectName(res::controlName(OperationGrid));
     grid_->setColumnCount(ColumnCount);
     grid_->setFixedRowCount(1);
     grid_->setFixedColumnCount(1);
@@ -125,29 +125,29 @@ void manEditDlg::buildControls() {
     connect(timeline_, &RotationTimeline::highlightRow, this, &manEditDlg::highlightGridRow);
 
     drainageText_ = new QLabel(QStringLiteral("Drainage: None"), this);
-    drainageText_->setObjectName(res::controlName(1096));
+    drainageText_->setObjectName(res::controlName(DrainageText));
     description_ = new QLineEdit(this);
-    description_->setObjectName(res::controlName(1035));
+    description_->setObjectName(res::controlName(DescriptionEdit));
     description_->setMaxLength(255);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
     descriptionLabel->setBuddy(description_);
     showTimeline_ = new QCheckBox(QStringLiteral("Show Timeline"), this);
-    showTimeline_->setObjectName(res::controlName(1277));
+    showTimeline_->setObjectName(res::controlName(TimelineSwitch));
     showTimeline_->setChecked(RotationTimeline::timelineShown());
     connect(showTimeline_, &QCheckBox::toggled, this, &manEditDlg::timelineToggled);
 
-    drainage_ = button(QStringLiteral("Drainage"), 1097, this);
+    drainage_ = button(QStringLiteral("Drainage"), DrainageButton, this);
     swatch_ = new QFrame(this);
     swatch_->setFrameShape(QFrame::Box);
     swatch_->setFixedSize(40, 22);
     swatch_->setAutoFillBackground(true);
     swatch_->setToolTip(QStringLiteral("Rotation colour"));
     swatch_->installEventFilter(this);
-    saveAs_ = button(QStringLiteral("Save As"), 1208, this);
-    save_ = button(QStringLiteral("Save"), 1081, this);
+    saveAs_ = button(QStringLiteral("Save As"), SaveAsButton, this);
+    save_ = button(QStringLiteral("Save"), SaveButton, this);
     cancel_ = button(QStringLiteral("Cancel"), 2, this);
-    help_ = button(QStringLiteral("Help"), 1171, this);
-    print_ = button(QStringLiteral("&Print"), 1161, this);
+    help_ = button(QStringLiteral("Help"), HelpButton, this);
+    print_ = button(QStringLiteral("&Print"), PrintButton, this);
     connect(drainage_, &QPushButton::clicked, this, &manEditDlg::OnDrainage);
     connect(saveAs_, &QPushButton::clicked, this, &manEditDlg::OnSaveAs);
     connect(save_, &QPushButton::clicked, this, &manEditDlg::OnSave);

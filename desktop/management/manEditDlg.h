@@ -38,6 +38,17 @@ class manEditDlg : public QDialog {
 public:
     static constexpr int kResource = 1547;
     static constexpr int kMinimumGridRows = 500;
+    enum Control {
+        DescriptionEdit = 1035,
+        SaveButton = 1081,
+        DrainageText = 1096,
+        DrainageButton = 1097,
+        PrintButton = 1161,
+        HelpButton = 1171,
+        SaveAsButton = 1208,
+        TimelineSwitch = 1277,
+        OperationGrid = 1651,
+    };
     enum Column { NumColumn, DateColumn, TypeColumn, ParameterColumn, NameColumn, CommentsColumn, ColumnCount };
     // The caller owns the rotation (and the project and section, which may be null).
     manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool metricUnits, QWidget* parent = nullptr);
@@ -131,6 +142,10 @@ private:
     void editTillage(int index, int gridRow);
     void editInitial(int index, int gridRow);
     void editRecord(const char* kind, RotationRecordLists::Kind list, const std::string& name);
+    void editBurning(manEditOperation& row, int gridRow, const std::string& name);
+    void editCut(manEditOperation& row, int gridRow, int type);
+    void editStandFlatRemoval(manEditOperation& row, int gridRow, const std::string& name);
+    void editGrazing(int gridRow, const std::string& name);
     std::string rowName(int gridRow) const;
 
     project* project_;

@@ -13,6 +13,7 @@
 #include "desktop/management/CResAddDlg.h"
 #include "desktop/management/CResRemFracDlg.h"
 #include "desktop/management/OperationValueDialogs.h"
+#include "desktop/management/RotationOperationTypes.h"
 #include "desktop/management/RotationRowRules.h"
 #include "desktop/management/manEditDlg.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -20,6 +21,7 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
+#include "engine/inputs/RotationEvent.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
 
@@ -28,26 +30,29 @@ namespace {
 using Lists = RotationRecordLists;
 
 struct InfoOnly {
-    const char* type;
+    int type;
     const char* caption;
     const char* text;
 };
 constexpr InfoOnly kInfoOnly[] = {
-    {"Cut - Perennial", "Cut Perennial",
+    {crop_event::CutPerennial, "Cut Perennial",
      "There are no additional parameters. The cutting height parameter in the currently graowing perennial "
      "determines the amount to cut. The amount cut is removed from the field."},
-    {"Harvest - Annual", "Harvest Annual",
+    {crop_event::HarvestAnnual, "Harvest Annual",
      "There are no additional parameters. The annual crop is harvested. The remaining biomass is converted to "
      "standing and flat residue and remains on the field"},
-    {"Kill - Perennial", "Kill Perennial",
+    {crop_event::KillPerennial, "Kill Perennial",
      "There are no additional parameters. The perennial crop is killed. The biomass is converted to standing and "
      "flat residue and remains on the field"},
-    {"Stop Contouring", "Stop Contouring",
+    {crop_event::StopContour, "Stop Contouring",
      "There are no additional parameters. The current contouring settings are removed."},
-    {"Silage", "Silage", "There are no additional parameters. The current annual crop is harvested as silage."},
-    {"Stop Grazing", "Stop Grazing",
+    {crop_event::Silage, "Silage", "There are no additional parameters. The current annual crop is harvested as silage."},
+    {crop_event::StopGrazing, "Stop Grazing",
      "There are no additional parameters. Any active grazing, either animals or fixed amounts is stopped."},
 };
+
+// The rangeland plant community among the cropland event types of the dispatch below.
+constexpr int kRangePlantCommunity = rotation_types::kRangelandOffset + range_event::Plant;
 
 std::string cropName(std::string_view defaultName) {
     return gConfiguration ? gConfiguration->croplandOperationDisplayName(defaultName) : std::string(defaultName);
@@ -60,6 +65,21 @@ const std::vector<std::string>& list(Lists::Kind kind) { return rotationRecordLi
 
 void noRecord(const char* what) {
     trov::showInfoBox("No record specified", std::string("Select ") + what + " record from the Name column");
+}
+
+// The event type whose display name a row's type text is. Rangeland rows are
+// matched by the cropland names of the types they share, and by their own
+// names of the plant community and the grazing schedule.
+std::optional<int> rowTypeOf(const std::string& type, bool cropland) {
+    if (type.empty()) return std::nullopt;
+    for (int code = 0; code < crop_event::kCount; ++code)
+        if (type == cropName(rotation_types::croplandDefaultName(code))) return code;
+    if (!cropland) {
+        if (type == rangeName(rotation_types::rangelandDefaultName(range_event::Plant))) return kRangePlantCommunity;
+        if (type == rangeName(rotation_types::rangelandDefaultName(range_event::StartGrazing)))
+            return crop_event::StartGrazing;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -117,133 +137,168 @@ void manEditDlg::editRecord(const char* kind, RotationRecordLists::Kind kindList
 }
 
 void manEditDlg::editOperationParameters(int gridRow) {
+    using namespace crop_event;
     const int index = gridRow - 1;
     if (index < 0 || index >= RotationRowTable::kCapacity) return;
-    const std::string type = grid_->getItemText(gridRow, TypeColumn).toStdString();
+    const int type = rowTypeOf(grid_->getItemText(gridRow, TypeColumn).toStdString(), cropland_).value_or(-1);
     const std::string name = rowName(gridRow);
     manEditOperation& row = table_.row(index);
-    const auto is = [&](std::string_view defaultName) { return !type.empty() && type == cropName(defaultName); };
 
     for (const InfoOnly& info : kInfoOnly)
-        if (is(info.type)) trov::showInfoBox(info.caption, info.text);
-    if (is("Plant - Annual") || is("Plant - Perennial")) {
-        if (!name.empty()) editPlant(index, gridRow, is("Plant - Perennial"));
-    } else if (!cropland_ && type == rangeName("Plant Community")) {
-        if (!name.empty()) editRecord("Range-Plant", Lists::RangelandPlants, name);
-    } else if (is("Tillage")) {
-        if (!name.empty()) editTillage(index, gridRow);
-    } else if (is("Herbicide Application")) {
-        if (cropland_)
-            trov::showInfoBox("Herbicide Application",
-                              "There are no additional parameters. The current live biomass is converted to dead "
-                              "residue.");
-        else if (name.empty()) noRecord("a herbicide");
-        else editRecord("Range-Herb", Lists::RangelandHerbicide, name);
-    } else if (is("Initial Conditions")) {
-        if (!name.empty()) editInitial(index, gridRow);
-    } else if (is("Burning")) {
-        if (cropland_) {
-            CBurnDlg dialog(this);
-            dialog.standingLost = row.firstFraction * 100.0f;
-            dialog.flatLost = row.secondFraction * 100.0f;
+        if (type == info.type) trov::showInfoBox(info.caption, info.text);
+    switch (type) {
+        case PlantAnnual:
+        case PlantPerennial:
+            if (!name.empty()) editPlant(index, gridRow, type == PlantPerennial);
+            break;
+        case kRangePlantCommunity:
+            if (!name.empty()) editRecord("Range-Plant", Lists::RangelandPlants, name);
+            break;
+        case Tillage:
+            if (!name.empty()) editTillage(index, gridRow);
+            break;
+        case HerbicideApp:
+            if (cropland_)
+                trov::showInfoBox("Herbicide Application",
+                                  "There are no additional parameters. The current live biomass is converted to dead "
+                                  "residue.");
+            else if (name.empty()) noRecord("a herbicide");
+            else editRecord("Range-Herb", Lists::RangelandHerbicide, name);
+            break;
+        case Initial:
+            if (!name.empty()) editInitial(index, gridRow);
+            break;
+        case Burning: editBurning(row, gridRow, name); break;
+        case Shredding: {
+            CShredDlg dialog(this);
+            dialog.percent = row.firstFraction * 100.0f;
             if (dialog.exec() == QDialog::Accepted) {
-                row.firstFraction = dialog.standingLost / 100.0f;
-                row.secondFraction = dialog.flatLost / 100.0f;
-                describeRow(crop_event::Burning, gridRow);
+                row.firstFraction = dialog.percent / 100.0f;
+                describeRow(Shredding, gridRow);
             }
-        } else if (name.empty()) {
-            noRecord("a burning");
-        } else {
-            editRecord("Range-Burn", Lists::RangelandBurning, name);
+            break;
         }
-    } else if (is("Shredding/Cutting")) {
-        CShredDlg dialog(this);
-        dialog.percent = row.firstFraction * 100.0f;
-        if (dialog.exec() == QDialog::Accepted) {
-            row.firstFraction = dialog.percent / 100.0f;
-            describeRow(crop_event::Shredding, gridRow);
-        }
-    } else if (is("+Cut - Annual") || is("+Cut Leave - Annual") || is("+Cut Leave - Perennial")) {
-        CAnnualCutDlg dialog(this);
-        if (is("+Cut Leave - Annual")) {
-            dialog.setTitle("Cut Annual - Leave cuttings on field");
-            dialog.setNote("Cut biomass is left, remaining on the field.");
-        } else if (is("+Cut - Annual")) {
-            dialog.setNote("Cut biomass is removed from the field.");
-        } else {
-            dialog.setTitle("Cut Perennial- Leave cuttings on field");
-            dialog.setNote(
-                "To use the cutting height specified in the crop record enter 0 as the height.\nOtherwise enter a "
-                "percentage of the crop height to cut.");
-        }
-        dialog.cutPercent = row.firstFraction * 100.0f;
-        if (dialog.exec() == QDialog::Accepted) {
-            row.firstFraction = dialog.cutPercent / 100.0f;
-            describeRow(row.type, gridRow);
-        }
-    } else if (is("+Graze Perennial") || is("+Graze by Amount")) {
-        CGrazeOnDlg dialog(this);
-        dialog.removedPercent = row.firstFraction * 100.0f;
-        if (dialog.exec() == QDialog::Accepted) {
-            row.firstFraction = dialog.removedPercent / 100.0f;
-            describeRow(row.type, gridRow);
-        }
-    } else if (is("Residue Addition") || is("Residue Removal")) {
-        const bool addition = is("Residue Addition");
-        const Lists::Kind kind = addition ? Lists::ResidueAddition : Lists::ResidueRemoval;
-        if (name.empty()) {
-            noRecord("a residue");
-        } else {
-            CResAddDlg dialog(name, addition, list(kind), list(Lists::Tillage), list(Lists::Crops), &row, this);
-            dialog.exec();
-        }
-        rotationRecordLists().reload(kind);
-    } else if (is("+Residue Stand+Flat Removal")) {
-        if (name.empty()) {
-            noRecord("a residue");
-        } else {
-            CResRemFracDlg dialog(name, list(Lists::StandFlatRemoval), list(Lists::Tillage), &row, this);
+        case CutAnnual:
+        case CutAnnualLeave:
+        case CutPerennialLeave: editCut(row, gridRow, type); break;
+        case GrazePerennial:
+        case StartGrazingAmounts: {
+            CGrazeOnDlg dialog(this);
+            dialog.removedPercent = row.firstFraction * 100.0f;
             if (dialog.exec() == QDialog::Accepted) {
-                row.firstFraction = dialog.standingPercent() / 100.0f;
-                row.secondFraction = dialog.flatPercent() / 100.0f;
+                row.firstFraction = dialog.removedPercent / 100.0f;
                 describeRow(row.type, gridRow);
             }
+            break;
         }
-        rotationRecordLists().reload(Lists::StandFlatRemoval);
-    } else if (is("Start Grazing Schedule") || (!cropland_ && type == rangeName("Start Grazing Schedule"))) {
-        if (!cropland_) {
-            CGrazeRangeDlg dialog(grid_->getItemText(gridRow, NameColumn).toStdString(), list(Lists::RangelandGrazing),
-                                  metricUnits_, this);
-            if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
-        } else if (name.empty()) {
-            trov::showInfoBox("No name selected", "Select a scenario from the name column");
-        } else {
-            CGrazeDlg dialog(name, list(Lists::CroplandGrazing), metricUnits_, this);
-            if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
-            rotationRecordLists().reload(Lists::CroplandGrazing);
-        }
-    } else if (is("Start Irrigation Schedule") || is("Stop Irrigation") || is("Irrigate")) {
-        const bool daily = is("Irrigate");
-        const Lists::Kind kind = daily ? Lists::DailyIrrigation : Lists::Irrigation;
-        if (name.empty()) {
-            noRecord("an irrigation");
-        } else {
-            CIrrFixedDlg dialog(name, list(kind), this, !daily);
-            if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
+        case ResidueAddition:
+        case ResidueRemoval: {
+            const bool addition = type == ResidueAddition;
+            const Lists::Kind kind = addition ? Lists::ResidueAddition : Lists::ResidueRemoval;
+            if (name.empty()) {
+                noRecord("a residue");
+            } else {
+                CResAddDlg dialog(name, addition, list(kind), list(Lists::Tillage), list(Lists::Crops), &row, this);
+                dialog.exec();
+            }
             rotationRecordLists().reload(kind);
+            break;
         }
-    }
-    // Contouring: the stop shares its start's record and shows its box above first.
-    if (is("Start Contouring") || is("Stop Contouring")) {
-        if (name.empty()) {
-            noRecord("a contouring");
-        } else {
-            CPlantParmDlg dialog(name, "Contour", list(Lists::Contours), nullptr, metricUnits_);
-            if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
-            rotationRecordLists().reload(Lists::Contours);
+        case ResidueRemovalFrac: editStandFlatRemoval(row, gridRow, name); break;
+        case StartGrazing: editGrazing(gridRow, name); break;
+        case StartIrrigation:
+        case StopIrrigation:
+        case Irrigate: {
+            const bool daily = type == Irrigate;
+            const Lists::Kind kind = daily ? Lists::DailyIrrigation : Lists::Irrigation;
+            if (name.empty()) {
+                noRecord("an irrigation");
+            } else {
+                CIrrFixedDlg dialog(name, list(kind), this, !daily);
+                if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
+                rotationRecordLists().reload(kind);
+            }
+            break;
         }
+        // The stop shares its start's record and shows its box above first.
+        case StartContour:
+        case StopContour:
+            if (name.empty()) {
+                noRecord("a contouring");
+            } else {
+                CPlantParmDlg dialog(name, "Contour", list(Lists::Contours), nullptr, metricUnits_);
+                if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
+                rotationRecordLists().reload(Lists::Contours);
+            }
+            break;
+        default: break;
     }
     grid_->viewport()->update();
+}
+
+void manEditDlg::editBurning(manEditOperation& row, int gridRow, const std::string& name) {
+    if (cropland_) {
+        CBurnDlg dialog(this);
+        dialog.standingLost = row.firstFraction * 100.0f;
+        dialog.flatLost = row.secondFraction * 100.0f;
+        if (dialog.exec() == QDialog::Accepted) {
+            row.firstFraction = dialog.standingLost / 100.0f;
+            row.secondFraction = dialog.flatLost / 100.0f;
+            describeRow(crop_event::Burning, gridRow);
+        }
+    } else if (name.empty()) {
+        noRecord("a burning");
+    } else {
+        editRecord("Range-Burn", Lists::RangelandBurning, name);
+    }
+}
+
+void manEditDlg::editCut(manEditOperation& row, int gridRow, int type) {
+    CAnnualCutDlg dialog(this);
+    if (type == crop_event::CutAnnualLeave) {
+        dialog.setTitle("Cut Annual - Leave cuttings on field");
+        dialog.setNote("Cut biomass is left, remaining on the field.");
+    } else if (type == crop_event::CutAnnual) {
+        dialog.setNote("Cut biomass is removed from the field.");
+    } else {
+        dialog.setTitle("Cut Perennial- Leave cuttings on field");
+        dialog.setNote(
+            "To use the cutting height specified in the crop record enter 0 as the height.\nOtherwise enter a "
+            "percentage of the crop height to cut.");
+    }
+    dialog.cutPercent = row.firstFraction * 100.0f;
+    if (dialog.exec() == QDialog::Accepted) {
+        row.firstFraction = dialog.cutPercent / 100.0f;
+        describeRow(row.type, gridRow);
+    }
+}
+
+void manEditDlg::editStandFlatRemoval(manEditOperation& row, int gridRow, const std::string& name) {
+    if (name.empty()) {
+        noRecord("a residue");
+    } else {
+        CResRemFracDlg dialog(name, list(Lists::StandFlatRemoval), list(Lists::Tillage), &row, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            row.firstFraction = dialog.standingPercent() / 100.0f;
+            row.secondFraction = dialog.flatPercent() / 100.0f;
+            describeRow(row.type, gridRow);
+        }
+    }
+    rotationRecordLists().reload(Lists::StandFlatRemoval);
+}
+
+void manEditDlg::editGrazing(int gridRow, const std::string& name) {
+    if (!cropland_) {
+        CGrazeRangeDlg dialog(grid_->getItemText(gridRow, NameColumn).toStdString(), list(Lists::RangelandGrazing),
+                              metricUnits_, this);
+        if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
+    } else if (name.empty()) {
+        trov::showInfoBox("No name selected", "Select a scenario from the name column");
+    } else {
+        CGrazeDlg dialog(name, list(Lists::CroplandGrazing), metricUnits_, this);
+        if (dialog.exec() == QDialog::Accepted) setComments(gridRow, {});
+        rotationRecordLists().reload(Lists::CroplandGrazing);
+    }
 }
 
 void manEditDlg::OnDrainage() {

@@ -11,7 +11,7 @@
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/ResidueDB.h"
 #include "engine/config/text/TextScanner.h"
-#include "platform/qt/GridCtrl.h"
+#include "desktop/management/PlantParmModel.h"
 #include "tests/desktop/management/ManagementTestSession.h"
 
 namespace {
@@ -33,11 +33,20 @@ protected:
     std::unique_ptr<CPlantParmDlg> open(const std::string& kind, const std::string& name, bool metric = true) {
         return std::make_unique<CPlantParmDlg>(name, kind, names(kind), nullptr, metric);
     }
+    // The cell of a grid row (numbered from 1, as shown) and a column.
+    static QModelIndex cell(CPlantParmDlg& dlg, int row, int column = RecordParameterModel::ValueColumn) {
+        return dlg.model()->index(row - 1, column);
+    }
+    static bool isReadOnly(CPlantParmDlg& dlg, int row) {
+        return !(dlg.model()->flags(cell(dlg, row)) & Qt::ItemIsEditable);
+    }
     // The first editable number row whose limits start at 0 (a grid row).
     static int numberRow(CPlantParmDlg& dlg, int after = 0) {
-        for (int r = after + 1; r < dlg.grid()->rowCount(); ++r) {
-            if (dlg.grid()->isItemReadOnly(r, 2) || !dlg.grid()->cellOptions(r, 2).isEmpty()) continue;
-            const QString range = dlg.grid()->getItemText(r, 1);
+        for (int r = after + 1; r <= dlg.model()->rowCount(); ++r) {
+            if (isReadOnly(dlg, r) ||
+                !cell(dlg, r).data(RecordParameterModel::ChoicesRole).toStringList().isEmpty())
+                continue;
+            const QString range = cell(dlg, r, RecordParameterModel::NameColumn).data().toString();
             if (range.isEmpty()) continue;
             return r;
         }
@@ -54,7 +63,9 @@ protected:
         dlg.OnSaveAs();
         EXPECT_TRUE(driver.idle());
     }
-    static void type(CPlantParmDlg& dlg, int row, const QString& text) { dlg.grid()->item(row, 2)->setText(text); }
+    static void type(CPlantParmDlg& dlg, int row, const QString& text) {
+        EXPECT_TRUE(dlg.model()->setData(cell(dlg, row), text)) << row;
+    }
     std::vector<std::string> metricTexts(const std::string& kind, const std::string& name, int count) {
         std::vector<std::string> texts;
         DatabaseRecord* r = dbOf(kind)->findRecord(name);
@@ -191,14 +202,14 @@ TEST_F(PlantParmDlgTest, DependentRowsFollowTheImplementAndTheControlStructure) 
     PlantParmSheet tillage(plantParmKind("Tillage"), dbOf("Tillage"), 0);
     const int implement = tillage.rowOfSlot(3) + 1, position = tillage.rowOfSlot(4) + 1;
     type(*dlg, implement, "Drill");
-    EXPECT_TRUE(dlg->grid()->isItemReadOnly(position, 2));
+    EXPECT_TRUE(isReadOnly(*dlg, position));
     type(*dlg, implement, "cultivator");
-    EXPECT_FALSE(dlg->grid()->isItemReadOnly(position, 2));
+    EXPECT_FALSE(isReadOnly(*dlg, position));
     EXPECT_TRUE(dlg->isChanged());
 
     auto channel = open("Channel", names("Channel").front());
     PlantParmSheet sheet(plantParmKind("Channel"), dbOf("Channel"), 0);
-    auto readOnly = [&](int slot) { return channel->grid()->isItemReadOnly(sheet.rowOfSlot(slot) + 1, 2); };
+    auto readOnly = [&](int slot) { return isReadOnly(*channel, sheet.rowOfSlot(slot) + 1); };
     type(*channel, sheet.rowOfSlot(1) + 1, "No Control Structure");
     EXPECT_TRUE(readOnly(10) && readOnly(13));
     type(*channel, sheet.rowOfSlot(1) + 1, "Rating Curve at outlet");

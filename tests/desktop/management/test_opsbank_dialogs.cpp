@@ -13,7 +13,7 @@
 #include "desktop/management/COPSBANKCropDlg.h"
 #include "desktop/management/COpDetailsDlg.h"
 #include "desktop/management/CopDetailsOB2Dlg.h"
-#include "platform/qt/GridCtrl.h"
+#include "desktop/management/OpsbankParameterGrid.h"
 #include "platform/qt/QtTestSupport.h"
 #include "tests/desktop/management/OpsbankDialogFixture.h"
 
@@ -27,11 +27,27 @@ protected:
     static QPushButton* button(QWidget& dialog, int control) {
         return dialog.findChild<QPushButton*>(QStringLiteral("control%1").arg(control));
     }
-    static std::string cell(const trov::qt::GridCtrl& grid, int row, int column) {
-        return grid.getItemText(row, column).toStdString();
+    // The grid as its rows read, the heading row 0 and the row numbers in column 0 included.
+    struct Grid {
+        const OpsbankParameterGrid& view;
+        int rowCount() const { return view.table().rowCount() + 1; }
+        QModelIndex index(int row, int column) const { return view.table().index(row - 1, column - 1); }
+        QColor itemBkColour(int row, int column) const {
+            return index(row, column).data(Qt::BackgroundRole).value<QColor>();
+        }
+        bool isEditable() const {
+            for (int r = 1; r < rowCount(); ++r)
+                for (int c = 1; c <= OpsbankParameterModel::kColumnCount; ++c)
+                    if (view.table().flags(index(r, c)) & Qt::ItemIsEditable) return true;
+            return view.editTriggers() != QAbstractItemView::NoEditTriggers;
+        }
+    };
+    static std::string cell(const Grid& grid, int row, int column) {
+        if (column == 0) return grid.view.table().headerData(row - 1, Qt::Vertical).toString().toStdString();
+        return grid.index(row, column).data().toString().toStdString();
     }
     // The value shown for a tag, or "(none)" when no row has it.
-    static std::string valueOfTag(const trov::qt::GridCtrl& grid, const std::string& tag) {
+    static std::string valueOfTag(const Grid& grid, const std::string& tag) {
         for (int r = 1; r < grid.rowCount(); ++r)
             if (cell(grid, r, 4) == tag) return cell(grid, r, 2);
         return "(none)";
@@ -54,7 +70,7 @@ TEST_F(OpsbankDialogs, EverySampleOperationOpensWithItsTagsAndProcesses) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CopDetailsOB2Dlg dialog(name, "", "");
-        const trov::qt::GridCtrl& grid = *dialog.grid();
+        const Grid grid{*dialog.grid()};
         EXPECT_EQ(dialog.nameEdit()->text().toStdString(), name);
         EXPECT_FALSE(dialog.pathEdit()->text().isEmpty());
         EXPECT_FALSE(dialog.commentsEdit()->toPlainText().isEmpty());
@@ -81,7 +97,7 @@ TEST_F(OpsbankDialogs, EverySampleCropAndResidueOpensWithoutItsHiddenRows) {
         for (const std::string& name : crops ? lib.getCropNames(true) : lib.getResidueNames(true)) {
             SCOPED_TRACE(name);
             COPSBANKCropDlg dialog(crops ? name : "", crops ? "" : name);
-            const trov::qt::GridCtrl& grid = *dialog.grid();
+            const Grid grid{*dialog.grid()};
             EXPECT_EQ(dialog.nameEdit()->text().toStdString(), name);
             EXPECT_FALSE(dialog.pathEdit()->text().isEmpty());
             EXPECT_FALSE(dialog.commentsEdit()->toPlainText().isEmpty());
@@ -104,7 +120,7 @@ TEST_F(OpsbankDialogs, RowWithoutCropOrResidueShowsNoneAndTheOperationTextAlone)
     EXPECT_EQ(dialog.residueEdit()->text(), "None");
     EXPECT_FALSE(dialog.viewCropButton()->isEnabled());
     EXPECT_FALSE(dialog.viewResidueButton()->isEnabled());
-    EXPECT_EQ(valueOfTag(*dialog.grid(), "rint"), "12.00");
+    EXPECT_EQ(valueOfTag({*dialog.grid()}, "rint"), "12.00");
 
     qt_testing::ModalDriver driver;
     QString shown;
@@ -129,7 +145,7 @@ TEST_F(OpsbankDialogs, CropAndResidueOfTheRowOpenTheirRecords) {
     CopDetailsOB2Dlg dialog("Planter", "Corn, grain", "Corn stalks");
     ASSERT_TRUE(dialog.viewCropButton()->isEnabled());
     ASSERT_TRUE(dialog.viewResidueButton()->isEnabled());
-    EXPECT_EQ(valueOfTag(*dialog.grid(), "canopyCoverAdjust"), "Yes");
+    EXPECT_EQ(valueOfTag({*dialog.grid()}, "canopyCoverAdjust"), "Yes");
     grab(dialog, "CopDetailsOB2Dlg");
 
     qt_testing::ModalDriver driver;
@@ -172,10 +188,10 @@ TEST_F(OpsbankDialogs, CropDialogShowsTheCropFirstThenTheResidue) {
     EXPECT_EQ(COPSBANKCropDlg("", "Corn stalks").nameEdit()->text(), "Corn stalks");
     COPSBANKCropDlg none("", "");
     EXPECT_TRUE(none.nameEdit()->text().isEmpty());
-    EXPECT_EQ(none.grid()->rowCount(), 1);
+    EXPECT_EQ(Grid{*none.grid()}.rowCount(), 1);
     COPSBANKCropDlg missing("No such crop", "");
-    EXPECT_EQ(missing.grid()->rowCount(), 1);
-    EXPECT_EQ(valueOfTag(*COPSBANKCropDlg("Corn, grain", "").grid(), "idc"), "Annual Crop(1)");
+    EXPECT_EQ(Grid{*missing.grid()}.rowCount(), 1);
+    EXPECT_EQ(valueOfTag({*COPSBANKCropDlg("Corn, grain", "").grid()}, "idc"), "Annual Crop(1)");
     EXPECT_TRUE(rec_.empty());  // an unreadable crop record is not reported
 }
 
@@ -190,7 +206,7 @@ TEST_F(OpsbankDialogs, UnreadableOrBrokenOperationShowsOnlyTheEmptyTagRows) {
         EXPECT_EQ(rec_.hasError("loadXMLOperationData", "Error: Could notget XML data"), unreadable);
         EXPECT_EQ(rec_.entries().size(), unreadable ? 1u : 0u);
         EXPECT_FALSE(dialog.record().loaded);
-        const trov::qt::GridCtrl& grid = *dialog.grid();
+        const Grid grid{*dialog.grid()};
         ASSERT_EQ(grid.rowCount(), 3);
         EXPECT_EQ(cell(grid, 1, 1), "Operation STIR");
         EXPECT_EQ(cell(grid, 2, 1), "Operation Fuel Use");
@@ -210,7 +226,7 @@ TEST_F(OpsbankDialogs, RecordWithoutTagsStillShowsTheTagRows) {
                  operationXml("Bare", "<process><tillage><rint>0.762</rint></tillage></process>", "")}});
     CopDetailsOB2Dlg dialog("Bare", "", "");
     EXPECT_TRUE(rec_.empty());
-    const trov::qt::GridCtrl& grid = *dialog.grid();
+    const Grid grid{*dialog.grid()};
     ASSERT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(cell(grid, 1, 4), "ostir");
     EXPECT_EQ(cell(grid, 1, 2), "");

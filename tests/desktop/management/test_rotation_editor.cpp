@@ -9,12 +9,15 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/management/CCalDlg4.h"
+#include "desktop/management/CPlantParmDlg.h"
 #include "desktop/management/OperationValueDialogs.h"
 #include "desktop/management/RotationRowTable.h"
 #include "desktop/management/RotationContextMenu.h"
@@ -197,6 +200,58 @@ TEST_F(RotationEditorTest, EditOperationAndEditDateStoreWhatTheirDialogsGive) {
     ASSERT_NE(burnt, nullptr);
     EXPECT_FLOAT_EQ(burnt->getFloat(0), 0.4f);
     EXPECT_FLOAT_EQ(burnt->getFloat(1), 0.2f);
+}
+
+// Each row type opens its own parameter dialog (the record editors by their
+// titles) or tells that it has none, on cropland and on rangeland.
+TEST_F(RotationEditorTest, EditOperationOpensTheDialogOfTheRowsType) {
+    struct Expected {
+        bool cropland;
+        const char* type;
+        const char* opened;  // "<class>: <title>", or the caption of the box told
+    };
+    const Expected expected[] = {
+        {true, "Tillage", "CPlantParmDlg: Operations Database"},
+        {true, "Plant - Annual", "CPlantParmDlg: Plant Database"},
+        {true, "Harvest - Annual", "Harvest Annual"},
+        {true, "Initial Conditions", "CPlantParmDlg: Initial Conditions Database"},
+        {true, "Start Contouring", "CPlantParmDlg: Contouring Database"},
+        {true, "Burning", "CBurnDlg"},
+        {true, "Shredding/Cutting", "CShredDlg"},
+        {true, "Silage", "Silage"},
+        {true, "+Graze by Amount", "CGrazeOnDlg"},
+        {false, "Plant Community", "CPlantParmDlg: Plant Database"},
+        {false, "Start Grazing Schedule", "CGrazeRangeDlg"},
+        {false, "Initial Conditions", "CPlantParmDlg: Initial Conditions Database"},
+    };
+    std::set<std::string> seen;
+    for (const char* file : {"corn-soybean-contour.rot", "corn-silage-burn-shred.rot", "brome-pasture.rot",
+                             "shortgrass-range-grazing.rot", "sagebrush-range-treated.rot"}) {
+        auto r = open(file);
+        manEditDlg d(nullptr, r.get(), nullptr, true);
+        const bool cropland = r->isCropland();
+        for (int row = 1; row < d.grid()->rowCount(); ++row) {
+            const std::string type = cell(d, row, manEditDlg::TypeColumn).toStdString();
+            const auto match = std::find_if(std::begin(expected), std::end(expected), [&](const Expected& e) {
+                return e.cropland == cropland && type == e.type;
+            });
+            if (match == std::end(expected)) continue;
+            std::string opened;
+            ModalDriver driver;
+            driver.then([&opened](QWidget* w) {
+                opened = w->metaObject()->className();
+                if (qobject_cast<CPlantParmDlg*>(w)) opened += ": " + w->windowTitle().toStdString();
+                ModalDriver::reject(w);
+            });
+            rec_.clear();
+            d.editOperationParameters(row);
+            if (!rec_.entries().empty()) opened = rec_.entries().front().caption;
+            EXPECT_EQ(opened, match->opened) << file << " row " << row << " " << type;
+            seen.insert(std::string(cropland ? "cropland " : "rangeland ") + type);
+        }
+    }
+    for (const Expected& e : expected)
+        EXPECT_TRUE(seen.count(std::string(e.cropland ? "cropland " : "rangeland ") + e.type)) << e.type;
 }
 
 TEST_F(RotationEditorTest, ReadOnlyRotationIsRefusedOnSave) {
