@@ -129,6 +129,13 @@ public:
     // project: a file of the sample projects folder (hillslope or watershed); the others by their folder under data.
     FlatWork(const std::string& projectName, std::initializer_list<std::string> files) {
         fs::copy_file(kSampleData + "/projects/" + projectName, dir_ / projectName);
+        // A sample watershed's map background, where runhost looks for backgrounds.
+        const fs::path background =
+            fs::path(kInstall) / "bitmap/backgrounds" / (fs::path(projectName).stem().string() + ".jpg");
+        if (fs::exists(background)) {
+            fs::create_directories(dir_ / "bitmap/backgrounds");
+            fs::copy_file(background, dir_ / "bitmap/backgrounds" / background.filename());
+        }
         for (const std::string& f : files) {
             const std::string name = fs::path(f).filename().string();
             if (fs::path(f).extension() == ".rot")

@@ -71,7 +71,7 @@ TEST_F(RunnerWatershedTest, DefinitionFilesNamedByTheProjectJoinTheirDatabases) 
     auto net = read("Version = 99.1\nChannelDB {\n# the sample's\n   File = \"channels.db\"\n   not a file line\n}\n"
                     "ImpoundmentDB {\n   File = \"impoundments.db\"\n}\n");
     EXPECT_TRUE(net->isLoaded());
-    EXPECT_EQ(gDatabaseManager->findDatabase("ChannelDef")->getRecordCount(), 4);
+    EXPECT_EQ(gDatabaseManager->findDatabase("ChannelDef")->getRecordCount(), 5);
     EXPECT_GT(gDatabaseManager->findDatabase("ImpoundmentDef")->getRecordCount(), 0);
     const runner_test::Outcome shown{0, console};
     EXPECT_TRUE(shown.inOrder({"Reading channelDB...\n", "Filetemp: >channels.db<\n",

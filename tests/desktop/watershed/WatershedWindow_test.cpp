@@ -88,11 +88,11 @@ TEST_F(WatershedWindow, OpensTheMapBuiltFromTheProjectBesideTheSidePanel) {
     ASSERT_TRUE(net && net->isLoaded());
     EXPECT_EQ(docOf(view).getProject(), net);
     // The network's objects last in node order; before them the hillslopes
-    // the links made, the pivot, and the hillslope on no link.
+    // the links made (the last made first) and the pivot.
     std::string kinds, order;
     for (const auto& o : view->objects()) kinds += o->getTypeCode();
-    EXPECT_EQ(kinds, "hphhicc");
-    EXPECT_EQ(view->objects().front()->getName(), "H2");
+    EXPECT_EQ(kinds, "phhhicc");
+    EXPECT_EQ(view->objects()[1]->getName(), "H1");
     for (MapObject* o = view->getFirstObject(); o; o = o->getNext()) order += o->getTypeCode();
     EXPECT_EQ(order, kinds);
     const MapObject* c1 = named(view, "C1");
@@ -103,13 +103,10 @@ TEST_F(WatershedWindow, OpensTheMapBuiltFromTheProjectBesideTheSidePanel) {
     EXPECT_EQ(c1->getChannelLink1(), named(view, "C2"));
     EXPECT_EQ(c1->getLeftLink(), named(view, "H1"));
     EXPECT_EQ(named(view, "C2")->getDownstream(), c1);
-    // C2's first input holds both the pond and H2: the pond takes the link.
-    EXPECT_EQ(named(view, "C2")->getLeftLink(), named(view, "I1"));
-    EXPECT_EQ(named(view, "I1")->getLeftLink(), named(view, "H3"));
+    EXPECT_EQ(named(view, "C2")->getLeftLink(), named(view, "H2"));
+    EXPECT_EQ(named(view, "C2")->getTopLink(), named(view, "I1"));
+    EXPECT_EQ(named(view, "I1")->getTopLink(), named(view, "H3"));
     EXPECT_EQ(named(view, "H3")->getDownstream(), named(view, "I1"));
-    // H2 is on no link and still on the map.
-    ASSERT_TRUE(named(view, "H2"));
-    EXPECT_EQ(named(view, "H2")->getDownstream(), nullptr);
 
     // The side panel beside the map, shown once it has set itself up.
     CChildFrame* frame = frameOf(view);
@@ -126,10 +123,11 @@ TEST_F(WatershedWindow, OpensTheMapBuiltFromTheProjectBesideTheSidePanel) {
     docOf(view).onCommand(cmd::LayoutView);
     EXPECT_EQ(frame->windowTitle().left(16), "fernhall-creek -");
 
-    // The project's colour under the elements; the outlet channel green.
+    // The sample's own background under the elements; the outlet channel green.
+    EXPECT_TRUE(view->hasBackgroundImage());
     const QImage image = mapImage(view, QRect(0, 0, 700, 500));
-    EXPECT_EQ(rgb(image, 650, 50), net->backgroundColour() & 0xFFFFFFu);
-    EXPECT_EQ(rgb(image, 420, 300), 0x00FF00u);
+    EXPECT_NE(rgb(image, 650, 50), net->backgroundColour() & 0xFFFFFFu);
+    EXPECT_EQ(rgb(image, 310, 250), 0x00FF00u);
     // Zoom follows the routed commands; the scroll range follows the zoom.
     docOf(view).onCommand(cmd::ZoomIn);
     EXPECT_FLOAT_EQ(view->getZoom(), 2.0f);
@@ -172,8 +170,10 @@ TEST_F(WatershedWindow, TheBackgroundImageIsReadByItsExtensionOrTheColourStays) 
     } cases[] = {{"creek.JPG", true}, {"creek.bmp", true}, {"creek.png", false}};
     int n = 0;
     for (const auto& c : cases) {
-        std::string text = testing_support::readText(sample());
-        text.replace(text.find("Color = "), 0, std::string("Image {\n   File = \"") + c.file + "\"\n}\n");
+        // The sample's own picture replaced, with a colour of the project's beside it.
+        const std::string text =
+            std::regex_replace(testing_support::readText(sample()), std::regex("Image \\{[^}]*\\}\n"),
+                               std::string("Color = 15790320\nImage {\n   File = \"") + c.file + "\"\n}\n");
         const std::string path = projects() + "/pictured" + std::to_string(++n) + ".prw";
         testing_support::writeText(path, text);
         CWaterView* view = open(path);

@@ -14,34 +14,36 @@ Size = (800,600)
 Units = Meters
 Orientation = 0.000000
 Scale = 1.000000
-Color = 15790320
+Image {
+   File = "fernhall-creek.jpg"
+}
 Channels {
    Number = 2
    C1 {
-      Head = (300.000,300.000)
-      Tail = (500.000,300.000)
-      Direction = 0.000
+      Head = (310.000,400.000)
+      Tail = (310.000,200.000)
+      Direction = 90.000
       Length = 200.000
       Width = 2.000
       Definition = "ERODED"
       Soil = "harrowfield_silt_loam.sol"
       Profile = {
-	270.0000  2.0000
+	180.0000  2.0000
 	3  200.0000
 	0, 0.015 0.5, 0.012 1, 0.01 
       }
       Outlet = true
    }
    C2 {
-      Head = (150.000,150.000)
-      Tail = (300.000,300.000)
-      Direction = -45.000
+      Head = (310.000,200.000)
+      Tail = (522.132,200.000)
+      Direction = 0.000
       Length = 212.132
       Width = 1.500
       Definition = "GRASSWW"
       Soil = "old_quarry_clay_loam.sol"
       Profile = {
-	315.0000  1.5000
+	270.0000  1.5000
 	2  212.1320
 	0, 0.025 1, 0.02 
       }
@@ -51,11 +53,11 @@ Channels {
 Impoundments {
    Number = 1
    I1 {
-      Head = (130.000,130.000)
-      Tail = (150.000,150.000)
+      Head = (522.000,200.000)
+      Tail = (550.284,200.000)
       Height = 28.284
       Base = 28.284
-      Direction = -45.000
+      Direction = 0.000
       Definition = "FPOND1"
    }
 }
@@ -102,13 +104,13 @@ RunOptions {
 }
       }
       Head = (300.000,300.000)
-      Direction = 0.000
+      Direction = 180.000
       Angle = 90.000
       Base = 200.000
       Height = 60.960
       OnWatershed = 1
-      Polygon =   4 {
-            (300.000000,300.000000) (500.000000,300.000000) (500.000000,361.000000) (300.000000,361.000000)
+      Polygon =   5 {
+            (300.000000,400.000000) (300.000000,200.000000) (239.000000,200.000000) (239.000000,400.000000) (300.000000,400.000000)
       }
    }
    H2 {
@@ -153,12 +155,15 @@ RunOptions {
    Contouring2012 = 0
 }
       }
-      Head = (150.000,150.000)
-      Direction = -45.000
+      Head = (416.000,190.000)
+      Direction = 90.000
       Angle = 90.000
       Base = 212.132
       Height = 80.000
       OnWatershed = 1
+      Polygon =   5 {
+            (310.000000,190.000000) (522.000000,190.000000) (522.000000,110.000000) (310.000000,110.000000) (310.000000,190.000000)
+      }
    }
    H3 {
       File = "concave-hay_H3"  {
@@ -202,17 +207,20 @@ RunOptions {
    Contouring2012 = 0
 }
       }
-      Head = (130.000,130.000)
-      Direction = 45.000
+      Head = (560.000,200.000)
+      Direction = 0.000
       Angle = 90.000
       Base = 40.000
       Height = 50.000
       OnWatershed = 1
+      Polygon =   5 {
+            (560.000000,180.000000) (560.000000,220.000000) (610.000000,220.000000) (610.000000,180.000000) (560.000000,180.000000)
+      }
    }
 }
 Network {
-   I1 (H3, 0, 0,   0, 0, 0,   0, 0, 0)
-   C2 (H2, 0, 0,   0, 0, 0,   I1, 0, 0)
+   I1 (0, 0, H3,   0, 0, 0,   0, 0, 0)
+   C2 (H2, 0, 0,   0, 0, 0,   0, 0, I1)
    C1 (H1, 0, 0,   C2, 0, 0,   0, 0, 0)
 }
 Irrigation {

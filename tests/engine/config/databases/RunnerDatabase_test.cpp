@@ -94,7 +94,7 @@ TEST_F(RunnerDatabaseTest, DatabaseFilesJoinOnlyTheDefinitionDatabasesThatExist)
     const Case cases[] = {
         {"Crop", "crops.db", 1, "CropDef", 5},
         {"IniCrop", "initial.db", 1, "IniCropDef", 4},
-        {"Channel", "channels.db", 1, "ChannelDef", 4},
+        {"Channel", "channels.db", 1, "ChannelDef", 5},
         {"Range", "rangeplants.db", 1, nullptr, 0},
         {"Drain", "drainage.db", 1, nullptr, 0},
         {"Soils", "crops.db", 0, nullptr, 0},
@@ -116,11 +116,11 @@ TEST_F(RunnerDatabaseTest, DatabaseFilesJoinOnlyTheDefinitionDatabasesThatExist)
 TEST_F(RunnerDatabaseTest, SameFileTwiceHoldsEveryRecordTwice) {
     Database* channels = gDatabaseManager->findDatabase("ChannelDef");
     EXPECT_EQ(gDatabaseManager->addDatabaseFile("Channel", sampleDatabase("channels.db"), 0), 1);
-    EXPECT_EQ(channels->load(sampleDatabase("channels.db"), 10), 4);
-    EXPECT_EQ(channels->getRecordCount(), 8);
+    EXPECT_EQ(channels->load(sampleDatabase("channels.db"), 10), 5);
+    EXPECT_EQ(channels->getRecordCount(), 10);
     int n = 0;
     for (DatabaseRecord* r = channels->firstRecord(); r; r = channels->nextRecord()) ++n;
-    EXPECT_EQ(n, 8);
+    EXPECT_EQ(n, 10);
     DatabaseRecord* first = channels->firstRecord();
     EXPECT_EQ(channels->findRecordByKey(first->getKey()), first);
 }
