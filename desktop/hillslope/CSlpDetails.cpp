@@ -18,6 +18,8 @@
 
 namespace {
 
+std::string text(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
+
 QString widthCaption(bool metric) { return metric ? "Profile width (m):" : "Profile width (ft):"; }
 
 template <class W>
@@ -57,8 +59,12 @@ CSlpDetails::CSlpDetails(const slope_edit::DetailsValues& values, View view, boo
       widthLabel_(new QLabel(widthCaption(metric), this)),
       width_(valueEdit(values.width, 1064, this)),
       author_(named(new QLineEdit(QString::fromStdString(values.author), this), 1166)),
-      comments_(named(new QLineEdit(QString::fromStdString(values.comment), this), 1135)) {
+      comments_(named(new QLineEdit(QString::fromStdString(values.comment), this), 1135)),
+      metric_(metric) {
     setObjectName(res::dialogName(kDialogId));
+    shown_.note(ShownTransition, false, text(transition_), values.transition);
+    shown_.note(ShownAspect, false, text(aspect_), values.aspect);
+    if (values.widthAsRead) shown_.note(ShownWidth, !metric, text(width_), *values.widthAsRead);
     setFixedHeight(kPanelHeight);
     for (QLineEdit* e : {topValue_, bottomValue_}) {
         e->setEnabled(false);
@@ -120,8 +126,14 @@ CSlpDetails::View CSlpDetails::view() const { return curve_->isChecked() ? Curve
 
 void CSlpDetails::setUnits(bool metric, double widthFactor) {
     widthLabel_->setText(widthCaption(metric));
-    if (const auto w = slope_edit::readNumber(width_->text().toStdString()))
+    const std::string before = text(width_);
+    if (const auto w = slope_edit::readNumber(before)) {
         width_->setText(ValueDialog::formatFloat(*w * widthFactor));
+        // The new text shows the width behind the old one.
+        const auto metres = static_cast<float>(slope_edit::toMetres(*w, metric_));
+        shown_.note(ShownWidth, !metric, text(width_), shown_.storedOr(ShownWidth, !metric_, before, metres));
+    }
+    metric_ = metric;
 }
 
 std::optional<slope_edit::DetailsValues> CSlpDetails::values() {
@@ -134,9 +146,10 @@ std::optional<slope_edit::DetailsValues> CSlpDetails::values() {
     slope_edit::DetailsValues v;
     v.topShape = topShape_->currentIndex();
     v.bottomShape = bottomShape_->currentIndex();
-    v.transition = *transition;
-    v.aspect = *aspect;
+    v.transition = shown_.storedOr(ShownTransition, false, text(transition_), *transition);
+    v.aspect = shown_.storedOr(ShownAspect, false, text(aspect_), *aspect);
     v.width = *width;
+    v.widthAsRead = shown_.storedFor(ShownWidth, !metric_, text(width_));
     v.author = author_->text().toStdString();
     v.comment = comments_->text().toStdString();
     return v;

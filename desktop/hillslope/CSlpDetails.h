@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "desktop/hillslope/ShownValues.h"
 #include "desktop/hillslope/SlopeGridStore.h"
 
 class QButtonGroup;
@@ -26,6 +27,7 @@ public:
     CSlpDetails(const slope_edit::DetailsValues& values, View view, bool metric, QWidget* parent);
 
     // The values as entered; nothing after a message naming a field out of range.
+    // A number still as the panel showed it keeps the value it showed.
     std::optional<slope_edit::DetailsValues> values();
 
     // Shows the view without telling the editor.
@@ -49,6 +51,8 @@ signals:
     void viewChosen(CSlpDetails::View view);
 
 private:
+    enum ShownKind { ShownTransition, ShownAspect, ShownWidth };
+
     void enableShapes(bool on);
 
     QComboBox* bottomShape_;
@@ -64,4 +68,6 @@ private:
     QLineEdit* width_;
     QLineEdit* author_;
     QLineEdit* comments_;
+    bool metric_;
+    ShownValues shown_;  // the numbers' texts as the panel showed them; the width in metres
 };

@@ -325,6 +325,15 @@ void CSoildlg::showSoil() {
     shown_.clear();
     for (int i = 0; i < kModelValues; ++i)
         shown_.note(i, false, modelEdits_[static_cast<std::size_t>(i)]->text().trimmed().toStdString(), model[i]);
+    const auto note = [this](int kind, const QLineEdit* e, float stored) {
+        shown_.note(kind, false, e->text().trimmed().toStdString(), stored);
+    };
+    note(ShownAlbedo, albedo_, s.getAlbedo());
+    note(ShownSaturation, saturation_, s.getInitialSaturation());
+    if (v.restricting) {
+        note(ShownRestrictingValue, restrictingValue_, s.getRestrictingValue());
+        note(ShownRestrictingKsat, restrictingKsat_, s.getRestrictingConductivity());
+    }
     SoilLayerTable::noteShown(s, shown_);
     restrictingValueLabel_->setText(soil_edit::restrictingValueLabel(s.getVersionMajor()));
     setWindowTitle(q(soil_edit::editorTitle(&s, gDirectories.soilsDir())));

@@ -81,6 +81,8 @@ protected:
 private:
     // The four values with a "Have Model Calculate" box, in the order interrill, rill, shear, conductivity.
     static constexpr int kModelValues = 4;
+    // The kinds of the fields noted in shown_ beside the model values (0 to 3); they show stored units.
+    enum PlainKind { ShownAlbedo = kModelValues, ShownSaturation, ShownRestrictingValue, ShownRestrictingKsat };
 
     void buildControls();
     void connectControls();
@@ -108,8 +110,9 @@ private:
     std::optional<soil_edit::SoilFormValues> readForm(bool emptyMeansCalculated);
     // Takes the form into the soil; false after a field's message.
     bool storeInto(soil& s);
-    // The model values whose fields still show what the form showed keep their stored value.
-    void keepShownModelValues(soil& s) const;
+    // The values whose fields still show what the form showed keep their stored value.
+    void keepShownValues(soil& s) const;
+    std::optional<float> shownValue(int kind, bool english, const QLineEdit* e) const;
     // Writes the form into a copy of the soil and takes the copy only when it was written.
     bool storeAndWrite(soil& s);
     bool askDiscardEdits();

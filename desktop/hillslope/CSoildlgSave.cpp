@@ -81,19 +81,28 @@ bool CSoildlg::storeInto(soil& s) {
     const auto v = readForm(true);
     if (!v) return false;
     soil_edit::storeFormValues(*v, english(), s);
-    keepShownModelValues(s);
+    keepShownValues(s);
     SoilLayerTable::storeLayers(gridRows(), english(), s, &shown_);
     return true;
 }
 
-void CSoildlg::keepShownModelValues(soil& s) const {
+std::optional<float> CSoildlg::shownValue(int kind, bool english, const QLineEdit* e) const {
+    return shown_.storedFor(kind, english, e->text().trimmed().toStdString());
+}
+
+void CSoildlg::keepShownValues(soil& s) const {
     using Setter = void (soil::*)(float);
     constexpr Setter kSetters[kModelValues] = {&soil::setInterrillErodibility, &soil::setRillErodibility,
                                                &soil::setCriticalShear, &soil::setEffectiveConductivity};
-    for (int i = 0; i < kModelValues; ++i) {
-        const std::string text = modelEdits_[static_cast<std::size_t>(i)]->text().trimmed().toStdString();
-        if (const auto kept = shown_.storedFor(i, english(), text)) (s.*kSetters[i])(*kept);
-    }
+    for (int i = 0; i < kModelValues; ++i)
+        if (const auto kept = shownValue(i, english(), modelEdits_[static_cast<std::size_t>(i)])) (s.*kSetters[i])(*kept);
+    if (const auto kept = shownValue(ShownAlbedo, false, albedo_)) s.setAlbedo(*kept);
+    if (const auto kept = shownValue(ShownSaturation, false, saturation_)) s.setInitialSaturation(*kept);
+    if (s.hasRestrictingLayer())
+        s.setRestrictingLayer(s.getRestrictingInUse(), s.getRestrictingKind(),
+                              shownValue(ShownRestrictingValue, false, restrictingValue_).value_or(s.getRestrictingValue()),
+                              shownValue(ShownRestrictingKsat, false, restrictingKsat_)
+                                  .value_or(s.getRestrictingConductivity()));
 }
 
 bool CSoildlg::storeAndWrite(soil& s) {

@@ -40,6 +40,7 @@ DetailsValues detailsOf(const slope& s, bool metric) {
     d.transition = s.getTransitionPercent();
     d.aspect = s.getAspect();
     d.width = static_cast<float>(toDisplayLength(s.getWidth(), metric));
+    d.widthAsRead = s.getWidth();
     d.author = s.getAuthor().value_or("");
     d.comment = s.getComment().value_or("");
     return d;
@@ -60,7 +61,7 @@ void storeRows(const GridRows& rows, GridMode mode, bool metric, const DetailsVa
         addRows(rows, used, GridMode::Points, metric, copy, shown);
     }
     copy.setAspect(details.aspect);
-    copy.setWidth(metric ? details.width : static_cast<float>(details.width / kFeetPerMetre));
+    copy.setWidth(details.widthAsRead.value_or(static_cast<float>(toMetres(details.width, metric))));
     copy.setAuthor(details.author);
     copy.setComment(details.comment);
 }

@@ -2,6 +2,7 @@
 // Storing the slope editor's grid and details into its copy of the slope
 // (always in metres), and the copy's changes between segments and points.
 
+#include <optional>
 #include <string>
 
 #include "desktop/hillslope/SlopeEditGrid.h"
@@ -18,6 +19,8 @@ struct DetailsValues {
     float transition = 10;
     float aspect = 0;
     float width = 0;
+    // The width in metres as read, while its text is still as the panel showed it.
+    std::optional<float> widthAsRead;
     std::string author;
     std::string comment;
 };

@@ -196,6 +196,17 @@ TEST_F(SlopeEditorTest, SavingInFeetKeepsTheLengthsNotEdited) {
         }
     }
     EXPECT_FLOAT_EQ(lengths[1], static_cast<float>(100 / slope_edit::kFeetPerMetre));
+    // The width shown as 131.234 ft is written as read; the file's lines with it too.
+    EXPECT_EQ(reread.getWidth(), before.getWidth());
+    EXPECT_EQ(reread.getAspect(), before.getAspect());
+    EXPECT_NE(readText(path).find("\n160.0000  40.0000\n"), std::string::npos);
+
+    // An edited width goes through the conversion.
+    slope again(path);
+    CSpetdlg1 second(again, "", false);
+    second.details()->widthEdit()->setText("100");
+    second.OnSave();
+    EXPECT_FLOAT_EQ(slope(path).getWidth(), static_cast<float>(100 / slope_edit::kFeetPerMetre));
 }
 
 TEST_F(SlopeEditorTest, EnteredPointsAreSavedWithoutSegments) {

@@ -134,6 +134,42 @@ TEST_F(SoilEditorTest, SavingInEnglishUnitsKeepsTheValuesNotEdited) {
     EXPECT_TRUE(reporter.errors().empty());
 }
 
+// Values with more digits than the fields show: the surface values, the saturation
+// shown in percent and the restricting layer come back from an untouched save as read.
+TEST_F(SoilEditorTest, UntouchedSurfaceAndRestrictingValuesKeepTheirDigits) {
+    testing_support::writeText(soilPath("digits.sol"),
+                               "2006.2\n#\n# digits\n#\nMany digits\n1 1\n"
+                               "'Digits'\t\t'loam'\t1 \t0.1234567 \t0.7123456 \t3900000.0000 \t0.0055 \t3.3000 "
+                               "\t4.8000\n"
+                               "\t150.000 \t42.000 \t18.000 \t3.200 \t14.000 \t2.000\n"
+                               "1 13 1234.567891 0.12345678\n170  130  90\n");
+    const soil before(soilPath("digits.sol"));
+    CSoildlg& d = open("digits.sol", true);
+    ASSERT_EQ(edit(kRestrictingValue)->text(), "1234.57");  // the fields round what they show
+    ASSERT_EQ(edit(kSaturation)->text(), "71.2346");
+    d.check(kEnglishUnits)->click();
+    d.check(kEnglishUnits)->click();
+    d.OnSave();
+    EXPECT_EQ(body(soil(soilPath("digits.sol"))), body(before));
+    EXPECT_EQ(held->getAlbedo(), before.getAlbedo());
+    EXPECT_EQ(held->getInitialSaturation(), before.getInitialSaturation());
+    EXPECT_EQ(held->getRestrictingValue(), before.getRestrictingValue());
+    EXPECT_EQ(held->getRestrictingConductivity(), before.getRestrictingConductivity());
+
+    // Edited fields take what was typed, the saturation from percent.
+    const soil saved(soilPath("digits.sol"));
+    CSoildlg& again = open("digits.sol", true);
+    type(kSaturation, "50");
+    type(kRestrictingValue, "30");
+    again.OnSave();
+    const soil after(soilPath("digits.sol"));
+    EXPECT_FLOAT_EQ(after.getInitialSaturation(), 0.5f);
+    EXPECT_FLOAT_EQ(after.getRestrictingValue(), 30.0f);
+    EXPECT_EQ(after.getAlbedo(), saved.getAlbedo());
+    EXPECT_EQ(after.getRestrictingConductivity(), saved.getRestrictingConductivity());
+    EXPECT_TRUE(reporter.errors().empty());
+}
+
 TEST_F(SoilEditorTest, ModelCalculatedValuesShowEmptyAndStoreZero) {
     CSoildlg& d = open("five_layers.sol");
     EXPECT_TRUE(d.check(kModelCheckIds[0])->isChecked());

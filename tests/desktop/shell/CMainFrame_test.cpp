@@ -7,6 +7,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
+
+// Qt's own hook for typed keys (the one its test library uses): the key goes the
+// window system's way, so shortcuts are tried before any widget sees it.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
@@ -216,4 +222,41 @@ TEST_F(CMainFrameTest, TheWindowMenuListsStepsAndArrangesTheWindows) {
     frame->action(cmd::WindowList + 2)->trigger();
     EXPECT_FALSE(windows[2]->isMinimized());
     EXPECT_EQ(area->activeSubWindow(), windows[2]);
+}
+
+// Ctrl+Tab and Ctrl+F6 typed in the frame step to the next window, with Shift back again.
+TEST_F(CMainFrameTest, CtrlTabAndCtrlF6SwitchTheActiveWindow) {
+    QMdiArea* area = frame->mdiArea();
+    app->OpenDocumentFile((install / "data" / "projects" / "irrigated-corn.prj").string());
+    app->OpenDocumentFile((install / "data" / "projects" / "shortgrass-range.prj").string());
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    QWindow* window = frame->windowHandle();
+    ASSERT_TRUE(window);
+    // Shortcuts serve the active window.
+    QApplication::setActiveWindow(frame);
+    // As a keyboard sends it: the modifiers go down first and up last.
+    const auto type = [window](int key, Qt::KeyboardModifiers modifiers) {
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Shift, modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
+        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    };
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int active;
+    };
+    const Step steps[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                          {Qt::Key_F6, Qt::ControlModifier, 2},
+                          {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, 1},
+                          {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0}};
+    area->setActiveSubWindow(windows[0]);
+    ASSERT_EQ(area->activeSubWindow(), windows[0]);
+    for (const Step& step : steps) {
+        type(step.key, step.modifiers);
+        EXPECT_EQ(area->activeSubWindow(), windows[step.active]) << step.key << " " << step.modifiers.toInt();
+    }
 }
