@@ -48,9 +48,12 @@ std::optional<float> writeYearlyEventLossFile(project& p) {
         if (!lines.next(line)) break;
     double yearTotal = 0, total = 0;
     int year = 0;  // the year being added up; 0 before the first event
+    // An event outside the run's years is no event of this run (the years between
+    // events are written out, so a year from nowhere would never end).
+    const int lastYear = p.simulationYears();
     while (lines.next(line)) {
         Event e;
-        if (!readEvent(line, e)) continue;
+        if (!readEvent(line, e) || e.year < 1 || e.year > lastYear) continue;
         if (year == 0 || e.year != year) {
             if (year != 0) {
                 const double t = tonsPerAcre(yearTotal);

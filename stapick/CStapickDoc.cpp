@@ -26,7 +26,8 @@ bool readLine(std::ifstream& in, std::string& line) {
 }
 
 // Points of a binary record: little-endian 32-bit floats, longitude and
-// latitude by turns. Nothing on a short read (or a count past the file's end).
+// latitude by turns. Nothing on a short read (or a count past the file's end)
+// or a point off the earth.
 std::optional<std::vector<float>> readPoints(std::ifstream& in, long count, std::uintmax_t fileSize) {
     const std::streamoff at = in.tellg();
     if (at < 0 || count < 0 || static_cast<std::uintmax_t>(count) * 8 > fileSize - static_cast<std::uintmax_t>(at))
@@ -40,6 +41,8 @@ std::optional<std::vector<float>> readPoints(std::ifstream& in, long count, std:
                                    static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
         std::memcpy(&values[i], &bits, sizeof bits);
     }
+    for (size_t i = 0; i + 1 < values.size(); i += 2)
+        if (!stapick::isOnEarth(values[i], values[i + 1])) return std::nullopt;
     return values;
 }
 

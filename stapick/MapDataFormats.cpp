@@ -58,12 +58,17 @@ CountyHeader splitCountyHeader(std::string_view line) {
     return h;
 }
 
+bool isOnEarth(float longitude, float latitude) {
+    return longitude >= -180.0f && longitude <= 180.0f && latitude >= -90.0f && latitude <= 90.0f;
+}
+
 StationParse parseStationLine(std::string_view line, StationLine& out) {
     const std::string text(line.substr(0, 298));
     StationLine s;
     int used = 0;
     if (std::sscanf(text.c_str(), "%f %f %d %n", &s.latitude, &s.longitude, &s.number, &used) != 3 || used <= 0)
         return StationParse::NotAStation;
+    if (!isOnEarth(s.longitude, s.latitude)) return StationParse::NotAStation;
     std::string_view rest = std::string_view(text).substr(static_cast<size_t>(used));
     rest = rest.substr(0, rest.find_first_of("'\r\n"));
     while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);

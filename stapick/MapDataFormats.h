@@ -36,8 +36,13 @@ struct CountyHeader {
 constexpr size_t kCountyKeyLimit = 9, kCountyNameLimit = 49, kCountDigitsLimit = 9;
 CountyHeader splitCountyHeader(std::string_view line);
 
+// Degrees a map point or a station may lie at: longitude -180 to 180, latitude
+// -90 to 90 (not a number is neither). Others would leave the map units' range.
+bool isOnEarth(float longitude, float latitude);
+
 // "<latitude> <longitude> <number> <text>" of the station list; the text runs
-// to the line end or the first apostrophe, trailing blanks removed.
+// to the line end or the first apostrophe, trailing blanks removed. A station
+// off the earth is not a station.
 struct StationLine {
     float latitude = 0;
     float longitude = 0;

@@ -1,52 +1,23 @@
 #include "desktop/climate/ClimateWebService.h"
 
-#include <rapidjson/document.h>
-
 #include "desktop/climate/ClimateSourceNote.h"
 #include "desktop/climate/ClimateWebRequest.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
-#include "engine/config/text/TextScanner.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/ServiceAnswer.h"
 
 using trov::net::HttpClient;
 using trov::net::ServiceAddress;
 
 namespace {
 
-constexpr const char* kClimateName = "trov.cli";
 constexpr int kNoteLine = 3;
 
 void tell(const std::string& text) { trov::showErrorBox(ClimateWebService::kCaption, text); }
 
 }  // namespace
-
-ClimateWebService::Answer ClimateWebService::readAnswer(std::string_view text) {
-    Answer answer;
-    const trov::net::ServiceAnswer envelope(text);
-    rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (!envelope.isParsed() || doc.HasParseError() || !doc.IsObject()) return answer;
-    answer.parsed = true;
-    answer.failed = envelope.isFailed();
-    const auto result = doc.FindMember("result");
-    if (result == doc.MemberEnd() || !result->value.IsArray()) return answer;
-    for (const auto& entry : result->value.GetArray()) {
-        if (!entry.IsObject()) continue;
-        const auto name = entry.FindMember("name");
-        if (name == entry.MemberEnd() || !name->value.IsString() ||
-            !equalsIgnoringCase(std::string_view(name->value.GetString(), name->value.GetStringLength()), kClimateName))
-            continue;
-        const auto value = entry.FindMember("value");
-        answer.climateUrls.push_back(value != entry.MemberEnd() && value->value.IsString()
-                                         ? std::optional<std::string>(value->value.GetString())
-                                         : std::nullopt);
-    }
-    return answer;
-}
 
 std::optional<ServiceAddress> ClimateWebService::serviceAddress() {
     const auto url = gConfiguration ? gConfiguration->getUrl(kUrlKey) : std::nullopt;

@@ -67,6 +67,7 @@ std::uint32_t CDib::stride() const {
 
 void CDib::createHeader(const BitmapInfoHeader& header, std::size_t colourTableEntries) {
     header_ = header;
+    bits_.clear();
     colourTable_.assign(colourTableEntries, RgbQuad{});
     imageBytes_ = header.sizeImage != 0
                       ? header.sizeImage
@@ -84,6 +85,27 @@ std::uint32_t CDib::allocateBits() {
     makePalette();
     bits_.assign(imageBytes_, 0);
     return imageBytes_;
+}
+
+std::span<std::uint8_t> CDib::appendTopDownRow() {
+    const std::size_t row = stride();
+    const std::size_t size = bits_.size();
+    if (size + row > bits_.capacity())
+        bits_.reserve(std::min<std::size_t>(imageBytes_, std::max(2 * bits_.capacity(), size + row)));
+    bits_.resize(size + row);
+    return {bits_.data() + size, row};
+}
+
+bool CDib::finishTopDownRows() {
+    const std::size_t row = stride();
+    const std::size_t rows = header_ ? static_cast<std::size_t>(std::max(header_->height, 0)) : 0;
+    if (row == 0 || bits_.size() != row * rows) return false;
+    for (std::size_t top = 0; top < rows / 2; ++top) {
+        const auto upper = bits_.begin() + static_cast<std::ptrdiff_t>(top * row);
+        std::swap_ranges(upper, upper + static_cast<std::ptrdiff_t>(row),
+                         bits_.begin() + static_cast<std::ptrdiff_t>((rows - 1 - top) * row));
+    }
+    return true;
 }
 
 bool CDib::makePalette() {

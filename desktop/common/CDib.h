@@ -73,6 +73,12 @@ public:
     void createHeader(const BitmapInfoHeader& header, std::size_t colourTableEntries);
     // Makes the palette and allocates the (zeroed) pixel bits; returns the image bytes.
     std::uint32_t allocateBits();
+    // For loaders that decode the top row first: the bits grow by a zeroed row
+    // at a time (never reserving past the whole image), so that a small file
+    // stating a large image holds no more than the rows it really decodes.
+    std::span<std::uint8_t> appendTopDownRow();
+    // Turns the appended rows bottom-up; false unless every row of the height came.
+    bool finishTopDownRows();
 
     const BitmapInfoHeader* header() const { return header_ ? &*header_ : nullptr; }
     std::span<const RgbQuad> colourTable() const { return colourTable_; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -17,11 +18,20 @@ namespace {
 struct JpegError {
     jpeg_error_mgr manager;  // first, so the library's pointer is ours
     std::jmp_buf jump;
+    void (*emitMessage)(j_common_ptr, int) = nullptr;  // the library's own
 };
 
 extern "C" void jpegErrorExit(j_common_ptr info) {
     (*info->err->output_message)(info);
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+// Compressed data that ends before the last block would be padded out to the
+// stated size: such a file is refused instead, so that a small file stating a
+// large image fills none. A file short of its end marker alone still loads.
+extern "C" void jpegMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER) jpegErrorExit(info);
+    (*reinterpret_cast<JpegError*>(info->err)->emitMessage)(info, level);
 }
 
 struct FileCloser {
@@ -53,7 +63,8 @@ void installHeader(const jpeg_decompress_struct& info, CDib& dib) {
         const auto v = static_cast<std::uint8_t>(i);
         table[i] = RgbQuad{v, v, v, 0};
     }
-    dib.allocateBits();
+    // No bits yet: they grow with the rows decoded.
+    dib.makePalette();
 }
 
 // Only trivially destructible locals live here: a decoding error jumps back
@@ -63,6 +74,8 @@ bool decode(std::FILE* file, CDib& dib) {
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegErrorExit;
+    error.emitMessage = error.manager.emit_message;
+    error.manager.emit_message = jpegMessage;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -70,11 +83,16 @@ bool decode(std::FILE* file, CDib& dib) {
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
+    // The stated size is judged before the library sets up its own buffers
+    // (a file of several scans holds every coefficient of the image), and
+    // those stay within the same cap.
+    jpeg_calc_output_dimensions(&info);
     if (!fitsImage(info)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.mem->max_memory_to_use = static_cast<long>(CDib::kMaxImageBytes);
+    jpeg_start_decompress(&info);
     installHeader(info, dib);
 
     const std::size_t rowBytes = std::size_t{info.output_width} * static_cast<std::size_t>(info.output_components);
@@ -82,14 +100,12 @@ bool decode(std::FILE* file, CDib& dib) {
     const bool colour = info.output_components == 3;
     JSAMPARRAY buffer = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                   static_cast<JDIMENSION>(rowBytes), 1);
-    std::uint8_t* bits = dib.bits().data();
     while (info.output_scanline < info.output_height) {
         if (jpeg_read_scanlines(&info, buffer, 1) != 1) {
             jpeg_destroy_decompress(&info);
             return false;
         }
-        // Scan line n (from 1) is row height - n in memory.
-        std::uint8_t* dest = bits + stride * (info.output_height - info.output_scanline);
+        std::uint8_t* dest = dib.appendTopDownRow().data();
         const JSAMPLE* src = buffer[0];
         if (colour) {
             for (std::size_t x = 0; x < rowBytes; x += 3) {
@@ -104,7 +120,8 @@ bool decode(std::FILE* file, CDib& dib) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    // Scan line n (from 1) is row height - n in memory.
+    return dib.finishTopDownRows();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The TIFF loader of CDib: 8-bit grey or palette images and 24-bit RGB images in
-// strips, converted strip by strip into the bottom-up rows. Other layouts (16-bit
+// strips, converted row by row into the bottom-up rows. Other layouts (16-bit
 // samples, alpha, 1- or 4-bit, tiles, separate planes) are refused.
 
 #include <tiffio.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "desktop/common/CDib.h"
 
@@ -56,6 +58,19 @@ std::optional<TiffLayout> readLayout(TIFF* tif) {
     return t;
 }
 
+// The first strip lies in the file and, uncompressed, holds its rows: a row
+// buffer is made only for a file that can fill it.
+bool firstStripInFile(TIFF* tif, const TiffLayout& t, std::uintmax_t fileSize) {
+    int err = 0;
+    const std::uint64_t offset = TIFFGetStrileOffsetWithErr(tif, 0, &err);
+    const std::uint64_t bytes = err ? 0 : TIFFGetStrileByteCountWithErr(tif, 0, &err);
+    if (err || bytes == 0 || offset > fileSize || bytes > fileSize - offset) return false;
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    const std::uint64_t rows = std::min(t.rowsPerStrip, t.length);
+    return compression != COMPRESSION_NONE || bytes / t.scanline >= rows;
+}
+
 // Colour map values above 255 mark a 16-bit map.
 bool fillFromColourMap(TIFF* tif, std::span<RgbQuad> table) {
     std::uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
@@ -97,7 +112,9 @@ int CDib::readTiff(const std::string& path) {
     TiffFile tif(TIFFOpen(path.c_str(), "r"));
     if (!tif) return 0;
     const auto layout = readLayout(tif.get());
-    if (!layout) return 0;
+    std::error_code ec;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+    if (!layout || ec || !firstStripInFile(tif.get(), *layout, fileSize)) return 0;
     const TiffLayout& t = *layout;
 
     BitmapInfoHeader h;
@@ -119,22 +136,16 @@ int CDib::readTiff(const std::string& path) {
     }
     // No logical palette of its own: the callers' halftone palette applies.
     colourCount_ = 0;
-    allocateBits();
+    makePalette();
 
-    const std::uint32_t rowStep = stride();
-    const std::uint32_t rowsPerStrip = std::min(t.rowsPerStrip, t.length);
-    std::vector<std::uint8_t> strip(std::max<std::size_t>(static_cast<std::size_t>(TIFFStripSize64(tif.get())),
-                                                          static_cast<std::size_t>(rowsPerStrip * t.scanline)));
-    // The first row of the file is the last row in memory.
-    std::size_t destRow = t.length;
-    for (std::uint32_t row = 0; row < t.length; row += rowsPerStrip) {
-        const std::uint32_t rows = std::min(rowsPerStrip, t.length - row);
-        const auto stripBytes = static_cast<tmsize_t>(rows * t.scanline);
-        if (TIFFReadEncodedStrip(tif.get(), TIFFComputeStrip(tif.get(), row, 0), strip.data(), stripBytes) == -1)
-            return fail();
-        for (std::uint32_t r = 0; r < rows; ++r)
-            copyRow(strip.data() + r * t.scanline, bits_.data() + std::size_t{rowStep} * --destRow, t.width,
-                    t.bytesPerPixel);
+    // Row by row, the image growing with the rows decoded: a small file stating
+    // a large image fails at its first missing row without allocating the rest.
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(t.scanline));
+    for (std::uint32_t row = 0; row < t.length; ++row) {
+        if (TIFFReadScanline(tif.get(), line.data(), row, 0) == -1) return fail();
+        copyRow(line.data(), appendTopDownRow().data(), t.width, t.bytesPerPixel);
     }
+    // The first row of the file is the last row in memory.
+    if (!finishTopDownRows()) return fail();
     return 1;
 }

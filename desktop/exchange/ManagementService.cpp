@@ -1,43 +1,15 @@
 #include "desktop/exchange/ManagementService.h"
 
 #include <filesystem>
-#include <optional>
-#include <vector>
 
+#include "desktop/exchange/ManagementAnswer.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
-#include "platform/core/Files.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/PlainFileName.h"
 #include "platform/net/ServiceAnswer.h"
 #include "platform/net/ServiceRequest.h"
 
 using trov::net::HttpClient;
-using trov::net::ServiceAddress;
-
-namespace {
-
-struct Download {
-    ServiceAddress from;
-    std::filesystem::path to;
-};
-
-// Every entry must be usable before anything is touched: a plain name and a
-// web address.
-std::optional<std::vector<Download>> plannedDownloads(const trov::net::ServiceAnswer& answer,
-                                                      const std::string& targetFolder) {
-    const auto files = answer.resultFiles();
-    if (!files || files->empty()) return std::nullopt;
-    std::vector<Download> plan;
-    for (const auto& file : *files) {
-        auto from = HttpClient::splitUrl(file.url);
-        if (!trov::net::isPlainFileName(file.name) || !from) return std::nullopt;
-        plan.push_back({std::move(*from), trov::joinPath(targetFolder, file.name)});
-    }
-    return plan;
-}
-
-}  // namespace
 
 std::string ManagementService::buildRequest(const std::string& rotations, const std::string& contour,
                                             const std::string& contourYears) {

@@ -1,7 +1,5 @@
 #include "desktop/shell/UpdateCheck.h"
 
-#include <cstdio>
-#include <tuple>
 #include <utility>
 
 #include "engine/config/session/Configuration.h"
@@ -12,15 +10,13 @@
 
 namespace {
 
-constexpr int kReleaseYear = 2012, kReleaseMonth = 6, kReleaseDay = 20;
-constexpr std::size_t kMaxRead = 10000;
 constexpr const char* kCaption = "TROV Update Check";
 
-// One read of at most kMaxRead bytes, as the check always read the file.
+// One read of at most kUpdateTextLimit bytes, as the check always read the file.
 std::optional<std::string> fetchOverHttp(const std::string& url) {
     const auto address = trov::net::HttpClient::splitUrl(url);
     if (!address) return std::nullopt;
-    return trov::net::HttpClient().HTTPGetText(*address, kMaxRead);
+    return trov::net::HttpClient().HTTPGetText(*address, kUpdateTextLimit);
 }
 
 UpdateFetcher& fetcher() {
@@ -31,13 +27,6 @@ UpdateFetcher& fetcher() {
 }  // namespace
 
 UpdateFetcher setUpdateFetcher(UpdateFetcher f) { return std::exchange(fetcher(), std::move(f)); }
-
-bool isNewerRelease(const std::string& remoteText) {
-    int month = 0, day = 0, year = 0;
-    const std::string head = remoteText.substr(0, kMaxRead);
-    if (std::sscanf(head.c_str(), "%d-%d-%d", &month, &day, &year) < 3) return false;
-    return std::tie(year, month, day) > std::tie(kReleaseYear, kReleaseMonth, kReleaseDay);
-}
 
 void runUpdateCheck() {
     const auto url = gConfiguration ? gConfiguration->getUrl("trov-updates-txt") : std::nullopt;

@@ -3,14 +3,18 @@
 // latest release ("month-day-year"); a later date than this build's offers the
 // update page.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
+// The check reads at most this much of the remote text.
+inline constexpr std::size_t kUpdateTextLimit = 10000;
+
 // Reads the remote text at a URL; nothing when it cannot be read.
 using UpdateFetcher = std::function<std::optional<std::string>(const std::string& url)>;
 // Replaces the fetcher the check uses (by default an HTTP GET of at most
-// 10000 bytes) and returns the old one; without one every check reports that
+// kUpdateTextLimit bytes) and returns the old one; without one every check reports that
 // it could not check.
 UpdateFetcher setUpdateFetcher(UpdateFetcher fetcher);
 

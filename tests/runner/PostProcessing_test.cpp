@@ -49,8 +49,10 @@ TEST_F(OutputsTest, YearlyEventLossStartsWithTheYearsBeforeTheFirstEvent) {
     EXPECT_EQ(writeYearlyEventLossFile(*p), std::optional<float>(0.0f));
     EXPECT_EQ(read("avgloss_qest_yearly.txt"), "");  // made even without events
 
-    output("evbe", "h1\nh2\nh3\n" + eventLine(5, 5, 3, 0.5, 100) + eventLine(6, 6, 3, 0.5, 100) + "not an event\n" +
-                       eventLine(1, 7, 5, 1.0, 10));
+    // Events outside the ten simulated years are passed over, however far out.
+    output("evbe", "h1\nh2\nh3\n" + eventLine(1, 1, 0, 9, 9) + eventLine(5, 5, 3, 0.5, 100) +
+                       eventLine(6, 6, 3, 0.5, 100) + "not an event\n" + eventLine(1, 7, 5, 1.0, 10) +
+                       eventLine(1, 1, 11, 9, 9) + eventLine(1, 1, 2'000'000'000, 9, 9) + eventLine(1, 1, -7, 9, 9));
     const double width = p->profile()->getWidth();
     const double acres = 180.0 * 3.281 * width * 3.281 / 43560.0;
     const auto tons = [&](double kg) { return kg * 2.205 / 2000.0 / acres; };

@@ -32,6 +32,8 @@ TEST(StapickFormats, HeadersAndStationLines) {
     EXPECT_EQ(stapick::parseStationLine("40 -86 1 O'NEILL NE", s), stapick::StationParse::Ok);
     EXPECT_EQ(s.text, "O");
     EXPECT_EQ(stapick::parseStationLine("no numbers here", s), stapick::StationParse::NotAStation);
+    for (const char* offEarth : {"95 -86 1 NORTH OF THE POLE IN", "40 -186 1 WEST IN", "nan -86 1 X IN", "40 1e30 1 X IN"})
+        EXPECT_EQ(stapick::parseStationLine(offEarth, s), stapick::StationParse::NotAStation) << offEarth;
     EXPECT_EQ(stapick::parseStationLine("40 -86 7 " + std::string(101, 'X'), s), stapick::StationParse::TextTooLong);
 }
 
@@ -126,6 +128,12 @@ TEST_F(StapickLoader, EachFailureSaysWhichFile) {
     trov::RecordingReporter bad;
     EXPECT_FALSE(doc.OnNewDocument(files.dir().string(), "", &scale));
     EXPECT_TRUE(bad.hasError("Error", "bad data"));
+    // A point off the earth, which no map unit could hold.
+    std::ofstream(files.dir() / "states.bin", std::ios::binary)
+        << record("\"IN\",\"US\",3", {-88, 38, -88, 9.2e12f, -87, 38});
+    trov::RecordingReporter far;
+    EXPECT_FALSE(doc.OnNewDocument(files.dir().string(), "", &scale));
+    EXPECT_TRUE(far.hasError("Error", "bad data"));
 }
 
 TEST_F(StapickLoader, StationListNamedAndTooLongTextsTold) {

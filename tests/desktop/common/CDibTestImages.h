@@ -20,6 +20,12 @@ inline void putLe(std::string& s, std::size_t at, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+inline std::uint32_t getLe(const std::string& s, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(s[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
 struct BmpSpec {
     std::int32_t width = 2;
     std::int32_t height = 2;
@@ -110,6 +116,7 @@ struct JpegSpec {
     int densityUnit = 0;
     int xDensity = 1;
     int yDensity = 1;
+    bool progressive = false;
     std::vector<std::uint8_t> pixels;  // top-down rows of `components` samples
 };
 
@@ -131,6 +138,7 @@ inline bool writeJpeg(const fs::path& path, const JpegSpec& s) {
     c.density_unit = static_cast<UINT8>(s.densityUnit);
     c.X_density = static_cast<UINT16>(s.xDensity);
     c.Y_density = static_cast<UINT16>(s.yDensity);
+    if (s.progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     std::vector<std::uint8_t> data = s.pixels;
     const std::size_t rowBytes = static_cast<std::size_t>(s.width * s.components);

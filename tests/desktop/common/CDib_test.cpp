@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "desktop/common/CDib.h"
 #include "platform/core/Reporter.h"
@@ -259,10 +263,102 @@ TEST_F(CDibTest, BadJpegGivesFalse) {
         EXPECT_FALSE(quietly([&] { return loadJpegIntoDib((dir / name).string(), dib); }));
         EXPECT_EQ(dib.getImageBytes(), 0u);
     }
-    // Cut inside the pixel data: the library fills the rest and warns.
-    writeText(dir / "short.jpg", good.substr(0, good.size() - 40));
+    // Cut inside the pixel data: refused, not padded out to its stated size.
+    JpegSpec tall = colour;
+    tall.height = 128;
+    ASSERT_TRUE(writeJpeg(dir / "tall.jpg", tall));
+    const std::string tallBytes = readText(dir / "tall.jpg");
+    writeText(dir / "short.jpg", tallBytes.substr(0, tallBytes.size() / 2));
     CDib dib;
-    if (quietly([&] { return loadJpegIntoDib((dir / "short.jpg").string(), dib); })) {
+    EXPECT_FALSE(quietly([&] { return loadJpegIntoDib((dir / "short.jpg").string(), dib); }));
+    EXPECT_EQ(dib.header(), nullptr);
+    // Only the end marker missing: every row is there.
+    writeText(dir / "noend.jpg", good.substr(0, good.size() - 2));
+    EXPECT_TRUE(quietly([&] { return loadJpegIntoDib((dir / "noend.jpg").string(), dib); }));
+    EXPECT_EQ(dib.getSize(), QSize(16, 16));
+}
+
+// The peak memory of the process so far, in bytes.
+std::int64_t peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+// A file of a few hundred bytes whose header states a picture of hundreds of
+// megabytes (within the cap) or of many gigabytes (beyond it) is refused
+// without the memory for it ever being taken.
+TEST_F(CDibTest, SmallFilesStatingHugePicturesAreRefusedWithoutTheirMemory) {
+    JpegSpec baseline;
+    baseline.width = 16;
+    baseline.height = 16;
+    JpegSpec progressive = baseline;
+    progressive.progressive = true;
+    // The frame header's height and width, big-endian after its marker.
+    const auto jpegStating = [&](const JpegSpec& spec, std::uint16_t width, std::uint16_t height) {
+        EXPECT_TRUE(writeJpeg(dir / "small.jpg", spec));
+        std::string bytes = readText(dir / "small.jpg");
+        for (std::size_t at = 0; at + 9 < bytes.size(); ++at)
+            if (bytes[at] == '\xFF' && (bytes[at + 1] == '\xC0' || bytes[at + 1] == '\xC2')) {
+                bytes[at + 5] = static_cast<char>(height >> 8);
+                bytes[at + 6] = static_cast<char>(height & 0xFF);
+                bytes[at + 7] = static_cast<char>(width >> 8);
+                bytes[at + 8] = static_cast<char>(width & 0xFF);
+                break;
+            }
+        return bytes;
+    };
+    // The directory's width and length (tags 256 and 257, short or long values).
+    const auto tiffStating = [&](const TiffSpec& spec, std::uint32_t width, std::uint32_t length) {
+        EXPECT_TRUE(writeTiff(dir / "small.tif", spec));
+        std::string bytes = readText(dir / "small.tif");
+        const auto le = [&](std::size_t at, int n) { return getLe(bytes, at, n); };
+        const std::size_t ifd = le(4, 4);
+        for (std::size_t e = 0; e < le(ifd, 2); ++e) {
+            const std::size_t entry = ifd + 2 + 12 * e;
+            const int size = le(entry + 2, 2) == 3 ? 2 : 4;
+            if (le(entry, 2) == 256) putLe(bytes, entry + 8, width, size);
+            if (le(entry, 2) == 257) putLe(bytes, entry + 8, length, size);
+        }
+        return bytes;
+    };
+    TiffSpec grey;
+    grey.width = 64;
+    grey.length = 64;
+    TiffSpec rowStrips;  // 64 kB in strips of a row
+    rowStrips.width = 1024;
+    rowStrips.length = 64;
+    rowStrips.rowsPerStrip = 1;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"baseline.jpg", jpegStating(baseline, 18000, 18000)},        // 972 MB
+        {"progressive.jpg", jpegStating(progressive, 18000, 18000)},  // its coefficients twice that
+        {"beyond.jpg", jpegStating(progressive, 65000, 65000)},       // 12 GB
+        {"wide.tif", tiffStating(grey, 30000, 30000)},                 // 900 MB
+        {"rows.tif", tiffStating(rowStrips, 1024, 1'000'000)},        // 1 GB, its rows from the 65th missing
+        {"beyond.tif", tiffStating(grey, 65000, 65000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(dir / c.name, c.bytes);
+        const std::int64_t before = peakMemory();
+        CDib dib;
+        const bool read = quietly([&] {
+            return std::string_view(c.name).ends_with(".jpg") ? loadJpegIntoDib((dir / c.name).string(), dib)
+                                                               : dib.readTiff((dir / c.name).string()) == 1;
+        });
+        EXPECT_FALSE(read);
+        EXPECT_EQ(dib.header(), nullptr);
+        EXPECT_LT(peakMemory() - before, std::int64_t{64} << 20);
+    }
+    // The small files themselves still load, the progressive one too.
+    for (const JpegSpec& spec : {baseline, progressive}) {
+        ASSERT_TRUE(writeJpeg(dir / "small.jpg", spec));
+        CDib dib;
+        EXPECT_TRUE(loadJpegIntoDib((dir / "small.jpg").string(), dib));
         EXPECT_EQ(dib.getSize(), QSize(16, 16));
     }
 }
@@ -389,12 +485,7 @@ TEST_F(CDibTest, UnsupportedOrDamagedTiffGivesZero) {
     ASSERT_TRUE(writeTiff(dir / "big.tif", big));
     std::string moved = readText(dir / "big.tif");
     // The strip offset of the directory (tag 273, one value) now points past the end.
-    const auto le = [&](std::size_t at, int n) {
-        std::uint32_t v = 0;
-        for (int i = n - 1; i >= 0; --i)
-            v = v << 8 | static_cast<std::uint8_t>(moved[at + static_cast<std::size_t>(i)]);
-        return v;
-    };
+    const auto le = [&](std::size_t at, int n) { return getLe(moved, at, n); };
     const std::size_t ifd = le(4, 4);
     for (std::size_t e = 0; e < le(ifd, 2); ++e) {
         const std::size_t entry = ifd + 2 + 12 * e;

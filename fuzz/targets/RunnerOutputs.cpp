@@ -1,0 +1,47 @@
+// The runner's post-processing of a hillslope run's outputs on the sample's
+// corn and soybean project in the runner's forms: TROV_FUZZ_OUTPUT 0 reads the
+// input as the graphics output (the plot files), 1 as the crop yield output
+// (the yields list), 2 as the event output (the yearly event loss).
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/projects/hillslope/Project.h"
+#include "fuzz/FuzzSupport.h"
+#include "runner/PostProcessing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+project& sampleProject() {
+    static const std::unique_ptr<project> p = [] {
+        auto made = std::make_unique<project>(
+            fuzz::installDir() + "/data/projects/uniform-corn-soybean.prj",
+            RunnerProjectForm{fuzz::installDir(), [](const std::string&, std::string_view, const std::string&) {}});
+        made->setWanted(ProjectOutput::Yield, true);
+        made->setGraphOutput(true);
+        return made;
+    }();
+    return *p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::readInput(data, size, "output.txt", fuzz::World::Session, [](const std::string& path) {
+        project& p = sampleProject();
+        const std::string output = TROV_FUZZ_OUTPUT == 0   ? p.graphFileName(true)
+                                   : TROV_FUZZ_OUTPUT == 1 ? p.yieldFileName(true)
+                                                           : p.eventFileName(true);
+        std::error_code ec;
+        fs::copy_file(path, output, fs::copy_options::overwrite_existing, ec);
+        if (TROV_FUZZ_OUTPUT == 0)
+            writePlotFiles(p, PlotFileOptions{true, true});
+        else if (TROV_FUZZ_OUTPUT == 1)
+            writeYieldsFile(p);
+        else
+            writeYearlyEventLossFile(p);
+    });
+    return 0;
+}
