@@ -35,6 +35,8 @@ protected:
         install = tmp.path() / "install";
         fs::create_directories(install / "trovdesk");
         fs::copy(from / "data", install / "data", fs::copy_options::recursive);
+        // The sample watershed names its background image there.
+        fs::copy(from / "bitmap", install / "bitmap", fs::copy_options::recursive);
         for (const char* name : {"database.txt", "default.pro", "trovdesk.cfg", "urls.txt", "filelistwr.txt"})
             if (fs::exists(from / "trovdesk" / name)) fs::copy_file(from / "trovdesk" / name, install / "trovdesk" / name);
         for (const char* folder : {"runs", "output", "watersheds"}) fs::create_directories(install / folder);
