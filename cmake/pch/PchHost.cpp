@@ -1,0 +1,1 @@
+// Only the host of a precompiled header: it builds the header once for the targets that reuse it.

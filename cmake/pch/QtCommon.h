@@ -1,0 +1,22 @@
+// The Qt Widgets headers most windows include, precompiled once.
+#pragma once
+#include "StdCommon.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QString>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
