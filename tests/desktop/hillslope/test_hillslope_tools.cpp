@@ -32,6 +32,8 @@ protected:
         ExternalTools::instance().reset();
         tools = gDirectories.getToolsDir();
         fs::create_directories(tools);
+        // Each test writes the tools file it needs; the sample's own goes.
+        fs::remove(tools + "/tools.txt");
         previousOpener = trov::qt::setUrlOpener([this](const QUrl& url) {
             opened.push_back(url.toLocalFile().toStdString());
             return true;

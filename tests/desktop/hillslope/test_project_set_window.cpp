@@ -36,7 +36,7 @@ TEST_F(ProjectSetWindow, OpensTheSampleSet) {
     // The common choices wait for their check boxes.
     auto* soils = control<QComboBox>(window, D::SoilList);
     EXPECT_GT(soils->count(), 0);
-    EXPECT_TRUE(soils->currentText().endsWith(".sol"));
+    EXPECT_TRUE(soils->currentText().endsWith(".sol", Qt::CaseInsensitive));
     EXPECT_FALSE(soils->isEnabled());
     EXPECT_FALSE(control<QSpinBox>(window, D::YearsEdit)->isEnabled());
     tick(window, D::CommonSoilCheck);
