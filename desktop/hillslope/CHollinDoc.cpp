@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <utility>
+
 #include "desktop/common/CommandIds.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
@@ -13,16 +15,28 @@
 
 CHollinDoc::CHollinDoc() = default;
 
-CHollinDoc::~CHollinDoc() = default;
+// A watershed hillslope may still hold the project.
+CHollinDoc::~CHollinDoc() { releaseProject(); }
 
 void CHollinDoc::setProject(std::unique_ptr<project> hillslope) { project_ = std::move(hillslope); }
 
 void CHollinDoc::releaseProject() {
-    if (project_ && project_->releaseReference() <= 0) project_.reset();
+    if (!project_) return;
+    if (project_->releaseReference() <= 0)
+        project_.reset();
+    else
+        (void)project_.release();  // its other holder deletes it
+}
+
+void CHollinDoc::tellWatershed(bool discarded) {
+    if (!watershedClosed_ || !project_) return;
+    const WatershedClosed closed = std::exchange(watershedClosed_, nullptr);
+    closed(*project_, discarded);
 }
 
 bool CHollinDoc::SaveModified() {
     if (!isModified()) {
+        tellWatershed(false);
         releaseProject();
         return Document::saveModified();
     }
@@ -41,6 +55,7 @@ bool CHollinDoc::SaveModified() {
         if (!saveProject(path)) return false;
     }
     setModifiedFlag(false);
+    tellWatershed(answer == trov::qt::Answer::No);
     releaseProject();
     return true;
 }

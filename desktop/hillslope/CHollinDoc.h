@@ -2,6 +2,7 @@
 // The document of a hillslope window: it holds the project the view opened
 // and decides, when the window closes, whether the project is saved first.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,14 @@ public:
     project* getProject() const { return project_.get(); }
     // Takes the project the view opened (the window's only holder).
     void setProject(std::unique_ptr<project> hillslope);
-    // Lets the project go when this was its last holder.
+    // Lets the project go; it is deleted only when this was its last holder.
     void releaseProject();
+    // A window opened on a watershed's hillslope: as it closes, after the save
+    // question, the watershed is told whether the edits were discarded (the
+    // answer No) while the project is still shared.
+    using WatershedClosed = std::function<void(project& hillslope, bool discarded)>;
+    void setWatershedOwner(WatershedClosed closed) { watershedClosed_ = std::move(closed); }
+    bool hasWatershedOwner() const { return static_cast<bool>(watershedClosed_); }
 
     // Asks "Save changes to TROV project?" when modified; true lets the window close.
     bool SaveModified();
@@ -36,5 +43,8 @@ public:
     std::optional<bool> commandEnabled(int id) const override;
 
 private:
+    void tellWatershed(bool discarded);
+
     std::unique_ptr<project> project_;
+    WatershedClosed watershedClosed_;
 };

@@ -1,10 +1,12 @@
 #include "desktop/hillslope/CHollinView.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -16,6 +18,7 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/DeferredIcon.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/CHollinDoc.h"
 #include "desktop/hillslope/ExternalTools.h"
@@ -67,7 +70,10 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
         inputSelections_ = config->getAeolaView();
         limits_ = {config->getLimitRed(), config->getValueRed(), config->getLimitGreen(), config->getValueGreen()};
     }
-    editIcon_ = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    // The style finds its picture in the icon theme: looked up when first drawn.
+    editIcon_ = deferredIcon([view = QPointer<QWidget>(this)] {
+        return (view ? view->style() : QApplication::style())->standardIcon(QStyle::SP_FileDialogDetailedView);
+    });
     createControls();
     connectControls();
     connectProfileEditing();
@@ -231,7 +237,7 @@ bool CHollinView::openProject() {
     }
     // A window opened on the start project stays untitled, so File > New opens another;
     // an opened file that was replaced takes the replacement's path.
-    if (!doc->pathName().empty() && doc->pathName() != *path) doc->setPathName(*path);
+    if (!doc->pathName().empty() && fileOfDocumentPath(doc->pathName()) != *path) doc->setPathName(*path);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "desktop/hillslope/OpsbankConversion.h"
 #include "desktop/hillslope/ReturnPeriodValues.h"
 #include "desktop/hillslope/RunLogScan.h"
-#include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -136,8 +135,7 @@ void CHollinView::checkRunLog(project& p) {
         runFailed();
         return;
     }
-    if (CGraphDlg1* graphs = graphHolder_->dialog())
-        graphs->addGraphicsFile(p.filePath(), p.graphFileName(true), p.wantsGraphOutput());
+    graphHolder_->addGraphicsFile(p.filePath(), p.graphFileName(true), p.wantsGraphOutput());
 }
 
 bool CHollinView::convertOpsbankManagements(project& p) {

@@ -5,9 +5,14 @@
 
 #include "platform/core/Files.h"
 
+std::string fileOfDocumentPath(const std::string& documentPath) {
+    if (!documentPath.empty() && documentPath.back() == '@') return documentPath.substr(0, documentPath.size() - 1);
+    return documentPath;
+}
+
 HillslopeStartPath hillslopeStartPath(const std::string& documentPath, const std::string& projectsDir,
                                       const std::string& startProject, const std::string& defaultProject) {
-    if (!documentPath.empty()) return {documentPath, false};
+    if (!documentPath.empty()) return {fileOfDocumentPath(documentPath), false};
     if (startProject.empty()) return {trov::joinPath(projectsDir, defaultProject), true};
     const std::string start = trov::normalizeSeparators(startProject);
     if (std::filesystem::path(start).is_absolute()) return {start, true};

@@ -15,5 +15,9 @@ struct HillslopeStartPath {
 HillslopeStartPath hillslopeStartPath(const std::string& documentPath, const std::string& projectsDir,
                                       const std::string& startProject, const std::string& defaultProject);
 
+// The file of a document path: a watershed hillslope's window path ends in
+// the marker "@", which names the window only and is never part of the file.
+std::string fileOfDocumentPath(const std::string& documentPath);
+
 // The whole part of length over drop, kept within 1..100 (a flat profile starts at 100).
 int exaggerationFor(float length, float drop);

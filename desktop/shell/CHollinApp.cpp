@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/DeferredIcon.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/climate/CliWebServDlg.h"
 #include "desktop/exchange/CFileImport.h"
@@ -150,7 +151,8 @@ Outcome CHollinApp::InitInstance() {
     if (qApp) {
         qApp->installEventFilter(this);
         // The program's own icon on every window, its child windows and boxes included.
-        QApplication::setWindowIcon(trov::resources::programIcon(QStringLiteral("trovdesk")));
+        // Read when a window first draws it, not at start-up.
+        QApplication::setWindowIcon(deferredIcon([] { return trov::resources::programIcon(QStringLiteral("trovdesk")); }));
         useIconTheme();
     }
 
@@ -243,7 +245,8 @@ void CHollinApp::AddToRecentFileList(const std::string& path) {
 
 trov::qt::Document* CHollinApp::OpenDocumentFile(const std::string& path) {
     trov::qt::Document* doc = docManager_->openDocumentFile(path);
-    if (doc && !path.empty()) AddToRecentFileList(path);
+    // A watershed hillslope's window path ends in the marker "@": it names no file to reopen.
+    if (doc && !path.empty() && path.back() != '@') AddToRecentFileList(path);
     return doc;
 }
 

@@ -1,10 +1,13 @@
 #include "desktop/shell/CommandIcons.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QStyle>
 #include <optional>
 
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/DeferredIcon.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "desktop/resources/ProgramIcons.h"
 #include "platform/qt/StandardIcons.h"
@@ -73,10 +76,11 @@ void useIconTheme() {
         const QString icons = QDir(dir).filePath(QStringLiteral("icons"));
         if (!paths.contains(icons)) paths << icons;
     }
-    QIcon::setThemeSearchPaths(paths);
+    // Each setting drops the icons looked up so far: set only what changes.
+    if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
     // The desktop's theme keeps its say; a picture it lacks comes from ours.
     if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QLatin1String(kIconTheme));
-    QIcon::setFallbackThemeName(QLatin1String(kIconTheme));
+    if (QIcon::fallbackThemeName() != QLatin1String(kIconTheme)) QIcon::setFallbackThemeName(QLatin1String(kIconTheme));
 }
 
 bool hasOwnPicture(int id) {
@@ -87,8 +91,13 @@ bool hasOwnPicture(int id) {
 QIcon commandIcon(int id, const QStyle& style) {
     const Picture* p = pictureOf(id);
     if (!p) return {};
-    if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));
-    QIcon icon = QIcon::fromTheme(QLatin1String(p->theme));
-    if (icon.isNull() && p->styleFallback) icon = trov::qt::standardIcon(style, *p->styleFallback);
-    return icon;
+    // Looked up when first drawn: the start-up builds every command, menus show later.
+    QPointer<QStyle> from(const_cast<QStyle*>(&style));
+    return deferredIcon([p, from] {
+        if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));
+        QIcon icon = QIcon::fromTheme(QLatin1String(p->theme));
+        if (icon.isNull() && p->styleFallback)
+            icon = trov::qt::standardIcon(from ? *from : *QApplication::style(), *p->styleFallback);
+        return icon;
+    });
 }

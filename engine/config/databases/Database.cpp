@@ -1,6 +1,8 @@
 #include "engine/config/databases/Database.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/config/databases/DatabaseKinds.h"
@@ -15,8 +17,16 @@ int asciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') 
 
 int compareNamesIgnoringCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (a[i] == b[i]) continue;  // names in one file share long stretches
+    size_t i = 0;
+    // Names in one file share long stretches: equal bytes are passed eight at a time.
+    for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        if (x != y) break;
+    }
+    for (; i < n; ++i) {
+        if (a[i] == b[i]) continue;
         const int x = asciiLower(static_cast<unsigned char>(a[i]));
         const int y = asciiLower(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y ? -1 : 1;

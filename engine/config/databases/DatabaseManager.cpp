@@ -177,9 +177,13 @@ void DatabaseManager::loadUserFile(const std::string& path) {
     Database* db = slots_[static_cast<size_t>(*code)];
     if (!db) return;
     in->rewind();
-    const fs::path file = path;
     // The record remembers its file only when the writer would name it the same way.
-    const std::string stem = file.extension() == ".db" ? file.stem().string() : std::string();
+    // (The name's own parts, as a path's stem and extension would give them.)
+    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+    constexpr std::string_view kExtension = ".db";
+    const std::string stem = name.size() > kExtension.size() && name.ends_with(kExtension)
+                                 ? std::string(name.substr(0, name.size() - kExtension.size()))
+                                 : std::string();
     db->loadUserRecordFile(*in, stem);
 }
 

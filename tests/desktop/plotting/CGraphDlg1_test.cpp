@@ -161,7 +161,7 @@ TEST_F(GraphDialog, OneWindowWhileItHasHoldersAFreshOneAfterExit) {
     QPointer<CGraphDlg1> first;
     {
         GraphOutputHolder view1;
-        first = view1.dialog();
+        first = &view1.window();
         ASSERT_TRUE(first);
         EXPECT_FALSE(first->isVisible());
         {
@@ -186,4 +186,14 @@ TEST_F(GraphDialog, OneWindowWhileItHasHoldersAFreshOneAfterExit) {
     }
     EXPECT_EQ(GraphOutputHolder::holderCount(), 0);
     EXPECT_FALSE(first) << "the last holder closes the window";
+}
+
+// The window is made when first asked for; a run before then shows in it when it opens.
+TEST_F(GraphDialog, ARunBeforeTheWindowIsMadeShowsWhenItOpens) {
+    GraphOutputHolder view;
+    EXPECT_EQ(view.dialog(), nullptr);
+    view.addGraphicsFile(project->filePath(), graphFile(), true);
+    CGraphDlg1& shown = view.show();
+    EXPECT_EQ(shown.browser().fileCount(), 1);
+    EXPECT_EQ(control<QComboBox>(&shown, CGraphDlg1::kFileCombo)->currentText(), "concave-three-soils");
 }
