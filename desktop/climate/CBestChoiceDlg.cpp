@@ -14,7 +14,7 @@ CBestChoiceDlg::CBestChoiceDlg(QWidget* parent) : QDialog(parent) {
         QStringLiteral("The following stations are listed in order of the best choice for a similar US station. "));
     text->setWordWrap(true);
     list1010_ = new QComboBox;
-    list1010_->setObjectName(res::controlName(1010));
+    list1010_->setObjectName(res::controlName(StationList));
     list1010_->setMinimumContentsLength(46);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CBestChoiceDlg::accept);

@@ -15,6 +15,8 @@ class QComboBox;
 class CBestChoiceDlg : public QDialog {
     Q_OBJECT
 public:
+    enum Control { StationList = 1010 };
+
     explicit CBestChoiceDlg(QWidget* parent = nullptr);
 
     bool addCandidate(std::string_view line) { return list_.addCandidate(line); }

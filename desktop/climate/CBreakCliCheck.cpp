@@ -21,9 +21,9 @@ CBreakCliCheck::CBreakCliCheck(QWidget* parent) : QDialog(parent) {
         top->addWidget(b);
         return b;
     };
-    text_ = radio("Use WordPad to Edit the file", 1027);
-    generator_ = radio("Use Break Point Climate Generator Program (DOS Version)", 1028);
-    windows_ = radio("Use Break Point Climate Prorgam (Windows Version)", 1097);
+    text_ = radio("Use WordPad to Edit the file", EditTextChoice);
+    generator_ = radio("Use Break Point Climate Generator Program (DOS Version)", GeneratorChoice);
+    windows_ = radio("Use Break Point Climate Prorgam (Windows Version)", WindowsChoice);
     windows_->setEnabled(false);
     text_->setChecked(true);
     auto* buttons = new QDialogButtonBox(this);

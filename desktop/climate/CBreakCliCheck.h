@@ -11,6 +11,7 @@ class CBreakCliCheck : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 267;
+    enum Control { EditTextChoice = 1027, GeneratorChoice = 1028, WindowsChoice = 1097 };
 
     explicit CBreakCliCheck(QWidget* parent);
 

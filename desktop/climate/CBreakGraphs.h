@@ -19,6 +19,16 @@ class CBreakGraphs : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 400;
+    enum Control {
+        DailyChart = 1580,
+        RateChart = 1581,
+        DayList = 1148,
+        DaySpin = 1583,
+        DayEdit = 1584,
+        RefreshButton = 1585,
+        OkButton = 1590,
+        UnitsBox = 1088,
+    };
 
     // The climate object is not owned.
     CBreakGraphs(const breakpointClimate& climateData, QWidget* parent);

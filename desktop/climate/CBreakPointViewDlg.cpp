@@ -101,26 +101,26 @@ void CBreakPointViewDlg::buildControls() {
     auto* daily = new QGroupBox(QStringLiteral("Daily Climate"), this);
     auto* dv = new QVBoxLayout(daily);
     sources_[1] = new QLabel(daily);
-    sources_[1]->setObjectName(res::controlName(1556));
+    sources_[1]->setObjectName(res::controlName(DailySource));
     dv->addWidget(sources_[1]);
-    dv->addLayout(delimiterRow(this, {addCheck(1546, "spaces or tabs"), addCheck(1547, "|"), addCheck(1548, ","),
-                                      addCheck(1489, "/"), addCheck(1490, ";")}));
+    dv->addLayout(delimiterRow(this, {addCheck(DailySpaces, "spaces or tabs"), addCheck(DailyBars, "|"), addCheck(DailyCommas, ","),
+                                      addCheck(DailySlashes, "/"), addCheck(DailySemicolons, ";")}));
     auto* dg = new QGridLayout;
-    addLabelled(dg, 0, 0, "Max Temp in", addCombo(1479, {"C", "F", "0.1 C"}), daily);
-    addLabelled(dg, 1, 0, "Max Temp column", addColumnCombo(1480), daily);
-    addLabelled(dg, 1, 2, "Min Temp column", addColumnCombo(1482), daily);
-    addLabelled(dg, 2, 0, "Year column", addColumnCombo(1557), daily);
-    addLabelled(dg, 2, 2, "Month column", addColumnCombo(1558), daily);
-    addLabelled(dg, 3, 0, "Day column", addColumnCombo(1559), daily);
-    dg->addWidget(addCheck(1057, "Includes Solar Radiation"), 4, 0);
-    dg->addWidget(addColumnCombo(1484), 4, 1);
-    dg->addWidget(addCheck(1549, "Includes Wind Velocity"), 5, 0);
-    dg->addWidget(addColumnCombo(1486), 5, 1);
-    dg->addWidget(addCombo(1551, {"meters/sec", "miles/hr", "km/hr"}), 5, 2, 1, 2);
-    dg->addWidget(addCheck(1550, "Includes Wind Dir"), 6, 0);
-    dg->addWidget(addColumnCombo(1488), 6, 1);
-    dg->addWidget(addCheck(1553, "Includes Dew Point"), 7, 0);
-    dg->addWidget(addColumnCombo(1502), 7, 1);
+    addLabelled(dg, 0, 0, "Max Temp in", addCombo(TemperatureUnitBox, {"C", "F", "0.1 C"}), daily);
+    addLabelled(dg, 1, 0, "Max Temp column", addColumnCombo(MaxTempColumn), daily);
+    addLabelled(dg, 1, 2, "Min Temp column", addColumnCombo(MinTempColumn), daily);
+    addLabelled(dg, 2, 0, "Year column", addColumnCombo(DailyYearColumn), daily);
+    addLabelled(dg, 2, 2, "Month column", addColumnCombo(DailyMonthColumn), daily);
+    addLabelled(dg, 3, 0, "Day column", addColumnCombo(DailyDayColumn), daily);
+    dg->addWidget(addCheck(SolarSwitch, "Includes Solar Radiation"), 4, 0);
+    dg->addWidget(addColumnCombo(SolarColumn), 4, 1);
+    dg->addWidget(addCheck(WindVelocitySwitch, "Includes Wind Velocity"), 5, 0);
+    dg->addWidget(addColumnCombo(WindVelocityColumn), 5, 1);
+    dg->addWidget(addCombo(WindUnitBox, {"meters/sec", "miles/hr", "km/hr"}), 5, 2, 1, 2);
+    dg->addWidget(addCheck(WindDirectionSwitch, "Includes Wind Dir"), 6, 0);
+    dg->addWidget(addColumnCombo(WindDirectionColumn), 6, 1);
+    dg->addWidget(addCheck(DewPointSwitch, "Includes Dew Point"), 7, 0);
+    dg->addWidget(addColumnCombo(DewPointColumn), 7, 1);
     dv->addLayout(dg);
     top->addWidget(daily);
 
@@ -129,49 +129,49 @@ void CBreakPointViewDlg::buildControls() {
     auto* events = new QGroupBox(QStringLiteral("Breakpoint Precipitation"), this);
     auto* ev = new QVBoxLayout(events);
     sources_[0] = new QLabel(events);
-    sources_[0]->setObjectName(res::controlName(1555));
+    sources_[0]->setObjectName(res::controlName(EventSource));
     ev->addWidget(sources_[0]);
-    ev->addLayout(delimiterRow(this, {addCheck(1491, "spaces or tabs"), addCheck(1494, "|"), addCheck(1544, ","),
-                                      addCheck(1495, "/"), addCheck(1496, ";")}));
+    ev->addLayout(delimiterRow(this, {addCheck(EventSpaces, "spaces or tabs"), addCheck(EventBars, "|"), addCheck(EventCommas, ","),
+                                      addCheck(EventSlashes, "/"), addCheck(EventSemicolons, ";")}));
     auto* eg = new QGridLayout;
     addLabelled(eg, 0, 0, "Precipitation in",
-                addCombo(1476, {"mm", "inches", "hundreths inch", "0.1 mm", "tenths inch"}), events);
-    addLabelled(eg, 1, 0, "Amount column", addColumnCombo(1497), events);
-    addLabelled(eg, 1, 2, "Time (start) column", addColumnCombo(1498), events);
-    addLabelled(eg, 2, 0, "End column", addColumnCombo(1503), events);
-    addLabelled(eg, 2, 2, "Year column", addColumnCombo(1499), events);
-    addLabelled(eg, 3, 0, "Month column", addColumnCombo(1500), events);
-    addLabelled(eg, 3, 2, "Day column", addColumnCombo(1501), events);
+                addCombo(PrecipUnitBox, {"mm", "inches", "hundreths inch", "0.1 mm", "tenths inch"}), events);
+    addLabelled(eg, 1, 0, "Amount column", addColumnCombo(AmountColumn), events);
+    addLabelled(eg, 1, 2, "Time (start) column", addColumnCombo(TimeColumn), events);
+    addLabelled(eg, 2, 0, "End column", addColumnCombo(EndColumn), events);
+    addLabelled(eg, 2, 2, "Year column", addColumnCombo(EventYearColumn), events);
+    addLabelled(eg, 3, 0, "Month column", addColumnCombo(EventMonthColumn), events);
+    addLabelled(eg, 3, 2, "Day column", addColumnCombo(EventDayColumn), events);
     ev->addLayout(eg);
     right->addWidget(events);
 
     auto* storms = new QGroupBox(QStringLiteral("Storms"), this);
     auto* sg = new QGridLayout(storms);
     addLabelled(sg, 0, 0, "Minimum Time between storms",
-                addCombo(1586, {"15 minutes", "1 hour", "2 hours", "3 hours", "4 hours", "6 hours", "8 hours",
+                addCombo(StormGap, {"15 minutes", "1 hour", "2 hours", "3 hours", "4 hours", "6 hours", "8 hours",
                                 "12 hours", "Infinite"}),
                 storms);
-    sg->addWidget(addCheck(1587, "Use one rate per storm"), 0, 2, 1, 2);
+    sg->addWidget(addCheck(OneRatePerStorm, "Use one rate per storm"), 0, 2, 1, 2);
     minimumAmount_ = new QLineEdit(storms);
-    minimumAmount_->setObjectName(res::controlName(1089));
+    minimumAmount_->setObjectName(res::controlName(MinimumAmount));
     addLabelled(sg, 1, 0, "Minimum Amount(mm)", minimumAmount_, storms);
     addLabelled(sg, 1, 2, "Default Time to Trigger",
-                addCombo(1588, {"15 minutes", "30 minutes", "1 hour", "2 hours", "3 hours"}), storms);
+                addCombo(TriggerTime, {"15 minutes", "30 minutes", "1 hour", "2 hours", "3 hours"}), storms);
     addLabelled(sg, 2, 0, "Sample Interval",
-                addCombo(1589, {"1 minute", "5 minutes", "10 minutes", "15 minutes", "1 hour"}), storms);
+                addCombo(SampleInterval, {"1 minute", "5 minutes", "10 minutes", "15 minutes", "1 hour"}), storms);
     right->addWidget(storms);
     top->addLayout(right);
     content()->addLayout(top);
 
     dayList_ = new QTreeWidget(this);
-    dayList_->setObjectName(res::controlName(1148));
+    dayList_->setObjectName(res::controlName(DayList));
     dayList_->setRootIsDecorated(false);
     dayList_->setColumnCount(8);
     dayList_->setMinimumHeight(180);
     content()->addWidget(dayList_);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(addCombo(1432, {"Daily Precip Amounts", "Temperatures", "Maximum Intensities", "Solar Radiation",
+    bottom->addWidget(addCombo(ChartChoice, {"Daily Precip Amounts", "Temperatures", "Maximum Intensities", "Solar Radiation",
                                       "Dew Point", "Wind Velocity"}));
     auto button = [this, bottom](int id, const char* text, auto slot) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
@@ -181,18 +181,18 @@ void CBreakPointViewDlg::buildControls() {
         bottom->addWidget(b);
         return b;
     };
-    button(1072, "Display", &CBreakPointViewDlg::OnDisplayGraph);
+    button(DisplayButton, "Display", &CBreakPointViewDlg::OnDisplayGraph);
     bottom->addStretch();
-    button(1007, "Refresh", &CBreakPointViewDlg::reload);
-    button(1540, "Create TROV Climate File", &CBreakPointViewDlg::OnCreateClimateFile);
-    button(1538, "Cancel", &QDialog::reject);
-    button(1412, "Help", &CBreakPointViewDlg::OnHelp);
+    button(RefreshButton, "Refresh", &CBreakPointViewDlg::reload);
+    button(CreateButton, "Create TROV Climate File", &CBreakPointViewDlg::OnCreateClimateFile);
+    button(CancelButton, "Cancel", &QDialog::reject);
+    button(HelpButton, "Help", &CBreakPointViewDlg::OnHelp);
     content()->addLayout(bottom);
 
-    connect(check(1057), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeSolar);
-    connect(check(1549), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeWindVelocity);
-    connect(check(1550), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeWindDirection);
-    connect(check(1553), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeDewPoint);
+    connect(check(SolarSwitch), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeSolar);
+    connect(check(WindVelocitySwitch), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeWindVelocity);
+    connect(check(WindDirectionSwitch), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeWindDirection);
+    connect(check(DewPointSwitch), &QCheckBox::clicked, this, &CBreakPointViewDlg::OnIncludeDewPoint);
     resize(900, 640);
 }
 
@@ -204,10 +204,10 @@ bool CBreakPointViewDlg::OnInitDialog() {
     dayList_->setHeaderLabels(titles);
     for (int c = 0; c < titles.size(); ++c) dayList_->setColumnWidth(c, 860 / 8);
     minimumAmount_->setText(QStringLiteral("2.54"));
-    combo(1586)->setCurrentIndex(3);
-    combo(1588)->setCurrentIndex(1);
-    combo(1589)->setCurrentIndex(3);
-    combo(1432)->setCurrentIndex(0);
+    combo(StormGap)->setCurrentIndex(3);
+    combo(TriggerTime)->setCurrentIndex(1);
+    combo(SampleInterval)->setCurrentIndex(3);
+    combo(ChartChoice)->setCurrentIndex(0);
     showSettings();
     sources_[0]->setText(QStringLiteral("Breakpoint Precip From: ") + name(eventPath_));
     sources_[1]->setText(QStringLiteral("Daily Climate From: ") + name(dailyPath_));

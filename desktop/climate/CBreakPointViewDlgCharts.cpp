@@ -30,7 +30,7 @@ void CBreakPointViewDlg::fillDayList() {
 }
 
 void CBreakPointViewDlg::OnDisplayGraph() {
-    const auto choice = view::chartFor(static_cast<view::Chart>(combo(1432)->currentIndex()), days_, settings_);
+    const auto choice = view::chartFor(static_cast<view::Chart>(combo(ChartChoice)->currentIndex()), days_, settings_);
     if (!choice.chart) {
         trov::showInfoBox("No Data to Graph", choice.refusal);
         return;

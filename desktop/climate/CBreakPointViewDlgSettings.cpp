@@ -13,39 +13,41 @@ using namespace observed_break;
 
 namespace {
 
+using enum CBreakPointViewDlg::Control;
+
 constexpr std::array<int, 8> kStormGaps{15, 60, 120, 180, 240, 360, 480, 720};
 constexpr std::array<int, 5> kTriggerTimes{15, 30, 60, 120, 180};
 constexpr std::array<int, 5> kSampleIntervals{1, 5, 10, 15, 60};
-constexpr std::array<int, 5> kStormControls{1586, 1587, 1588, 1589, 1089};
+constexpr std::array<int, 5> kStormControls{StormGap, OneRatePerStorm, TriggerTime, SampleInterval, MinimumAmount};
 
 struct ColumnControl {
     int id;
     int DailyColumns::*daily;
     int EventColumns::*event;
 };
-constexpr std::array<ColumnControl, 15> kColumnControls{{{1480, &DailyColumns::tmax, nullptr},
-                                                         {1482, &DailyColumns::tmin, nullptr},
-                                                         {1557, &DailyColumns::year, nullptr},
-                                                         {1558, &DailyColumns::month, nullptr},
-                                                         {1559, &DailyColumns::day, nullptr},
-                                                         {1484, &DailyColumns::solar, nullptr},
-                                                         {1486, &DailyColumns::windVelocity, nullptr},
-                                                         {1488, &DailyColumns::windDirection, nullptr},
-                                                         {1502, &DailyColumns::dewPoint, nullptr},
-                                                         {1497, nullptr, &EventColumns::amount},
-                                                         {1498, nullptr, &EventColumns::time},
-                                                         {1503, nullptr, &EventColumns::end},
-                                                         {1499, nullptr, &EventColumns::year},
-                                                         {1500, nullptr, &EventColumns::month},
-                                                         {1501, nullptr, &EventColumns::day}}};
+constexpr std::array<ColumnControl, 15> kColumnControls{{{MaxTempColumn, &DailyColumns::tmax, nullptr},
+                                                         {MinTempColumn, &DailyColumns::tmin, nullptr},
+                                                         {DailyYearColumn, &DailyColumns::year, nullptr},
+                                                         {DailyMonthColumn, &DailyColumns::month, nullptr},
+                                                         {DailyDayColumn, &DailyColumns::day, nullptr},
+                                                         {SolarColumn, &DailyColumns::solar, nullptr},
+                                                         {WindVelocityColumn, &DailyColumns::windVelocity, nullptr},
+                                                         {WindDirectionColumn, &DailyColumns::windDirection, nullptr},
+                                                         {DewPointColumn, &DailyColumns::dewPoint, nullptr},
+                                                         {AmountColumn, nullptr, &EventColumns::amount},
+                                                         {TimeColumn, nullptr, &EventColumns::time},
+                                                         {EndColumn, nullptr, &EventColumns::end},
+                                                         {EventYearColumn, nullptr, &EventColumns::year},
+                                                         {EventMonthColumn, nullptr, &EventColumns::month},
+                                                         {EventDayColumn, nullptr, &EventColumns::day}}};
 
 struct DelimiterControls {
     std::array<int, 5> ids;
     Delimiters ObservedBreakSettings::*set;
 };
 constexpr std::array<DelimiterControls, 2> kDelimiterControls{
-    {{{1546, 1547, 1548, 1489, 1490}, &ObservedBreakSettings::dailyDelimiters},
-     {{1491, 1494, 1544, 1495, 1496}, &ObservedBreakSettings::eventDelimiters}}};
+    {{{DailySpaces, DailyBars, DailyCommas, DailySlashes, DailySemicolons}, &ObservedBreakSettings::dailyDelimiters},
+     {{EventSpaces, EventBars, EventCommas, EventSlashes, EventSemicolons}, &ObservedBreakSettings::eventDelimiters}}};
 
 std::array<bool*, 5> boxesOf(Delimiters& d) { return {&d.spacesOrTabs, &d.bar, &d.comma, &d.slash, &d.semicolon}; }
 
@@ -61,9 +63,9 @@ void CBreakPointViewDlg::readSettings() {
         auto boxes = boxesOf(settings_.*d.set);
         for (std::size_t k = 0; k < boxes.size(); ++k) *boxes[k] = check(d.ids[k])->isChecked();
     }
-    settings_.temperatureUnit = static_cast<TemperatureUnit>(combo(1479)->currentIndex());
-    settings_.precipUnit = static_cast<PrecipUnit>(combo(1476)->currentIndex());
-    settings_.windUnit = static_cast<WindUnit>(combo(1551)->currentIndex());
+    settings_.temperatureUnit = static_cast<TemperatureUnit>(combo(TemperatureUnitBox)->currentIndex());
+    settings_.precipUnit = static_cast<PrecipUnit>(combo(PrecipUnitBox)->currentIndex());
+    settings_.windUnit = static_cast<WindUnit>(combo(WindUnitBox)->currentIndex());
 }
 
 void CBreakPointViewDlg::showSettings() {
@@ -73,26 +75,26 @@ void CBreakPointViewDlg::showSettings() {
         auto boxes = boxesOf(settings_.*d.set);
         for (std::size_t k = 0; k < boxes.size(); ++k) check(d.ids[k])->setChecked(*boxes[k]);
     }
-    combo(1479)->setCurrentIndex(static_cast<int>(settings_.temperatureUnit));
-    combo(1476)->setCurrentIndex(static_cast<int>(settings_.precipUnit));
-    combo(1551)->setCurrentIndex(static_cast<int>(settings_.windUnit));
-    check(1057)->setChecked(settings_.includeSolar);
-    check(1549)->setChecked(settings_.includeWindVelocity);
-    check(1550)->setChecked(settings_.includeWindDirection);
-    check(1553)->setChecked(settings_.includeDewPoint);
+    combo(TemperatureUnitBox)->setCurrentIndex(static_cast<int>(settings_.temperatureUnit));
+    combo(PrecipUnitBox)->setCurrentIndex(static_cast<int>(settings_.precipUnit));
+    combo(WindUnitBox)->setCurrentIndex(static_cast<int>(settings_.windUnit));
+    check(SolarSwitch)->setChecked(settings_.includeSolar);
+    check(WindVelocitySwitch)->setChecked(settings_.includeWindVelocity);
+    check(WindDirectionSwitch)->setChecked(settings_.includeWindDirection);
+    check(DewPointSwitch)->setChecked(settings_.includeDewPoint);
     enableIncludes();
 }
 
 void CBreakPointViewDlg::enableIncludes() {
-    combo(1484)->setEnabled(settings_.includeSolar);
-    combo(1486)->setEnabled(settings_.includeWindVelocity);
-    combo(1551)->setEnabled(settings_.includeWindVelocity);
-    combo(1488)->setEnabled(settings_.includeWindDirection);
-    combo(1502)->setEnabled(settings_.includeDewPoint);
+    combo(SolarColumn)->setEnabled(settings_.includeSolar);
+    combo(WindVelocityColumn)->setEnabled(settings_.includeWindVelocity);
+    combo(WindUnitBox)->setEnabled(settings_.includeWindVelocity);
+    combo(WindDirectionColumn)->setEnabled(settings_.includeWindDirection);
+    combo(DewPointColumn)->setEnabled(settings_.includeDewPoint);
 }
 
 void CBreakPointViewDlg::applyHeaderControls(const HeaderControls& controls) {
-    combo(1503)->setEnabled(controls.endColumnEnabled);
+    combo(EndColumn)->setEnabled(controls.endColumnEnabled);
     for (int id : kStormControls) {
         if (QComboBox* c = combo(id)) c->setEnabled(controls.stormControlsEnabled);
         if (QCheckBox* c = check(id)) c->setEnabled(controls.stormControlsEnabled);
@@ -113,12 +115,12 @@ void CBreakPointViewDlg::OnIncludeDewPoint() { toggleInclude(settings_.includeDe
 
 breakpoint_writer::StormSettings CBreakPointViewDlg::stormSettings() const {
     breakpoint_writer::StormSettings s;
-    const int gap = combo(1586)->currentIndex();
+    const int gap = combo(StormGap)->currentIndex();
     s.stormGap = gap >= 0 && gap < static_cast<int>(kStormGaps.size()) ? kStormGaps[static_cast<std::size_t>(gap)]
                                                                        : breakpoint_writer::kNoStormGap;
-    s.oneRatePerStorm = check(1587)->isChecked();
-    s.triggerTime = kTriggerTimes[static_cast<std::size_t>(std::max(0, combo(1588)->currentIndex()))];
-    s.sampleInterval = kSampleIntervals[static_cast<std::size_t>(std::max(0, combo(1589)->currentIndex()))];
+    s.oneRatePerStorm = check(OneRatePerStorm)->isChecked();
+    s.triggerTime = kTriggerTimes[static_cast<std::size_t>(std::max(0, combo(TriggerTime)->currentIndex()))];
+    s.sampleInterval = kSampleIntervals[static_cast<std::size_t>(std::max(0, combo(SampleInterval)->currentIndex()))];
     s.singleTipAmount = minimumAmount_->text().toFloat() + 0.01f;
     return s;
 }
@@ -131,7 +133,7 @@ bool CBreakPointViewDlg::loadDailyFile() {
     }
     days_ = std::move(load->days);
     if (load->windClassRead) {
-        combo(1551)->setCurrentIndex(static_cast<int>(WindUnit::MetersPerSecond));
+        combo(WindUnitBox)->setCurrentIndex(static_cast<int>(WindUnit::MetersPerSecond));
         settings_.windUnit = WindUnit::MetersPerSecond;
     }
     return true;

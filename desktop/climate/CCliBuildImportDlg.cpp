@@ -27,7 +27,7 @@ CCliBuildImportDlg::CCliBuildImportDlg(ClimateWizardState& wizard, QWidget* pare
         "climate file.  "));
     text->setWordWrap(true);
     versionList_ = new QComboBox;
-    versionList_->setObjectName(res::controlName(1423));
+    versionList_->setObjectName(res::controlName(VersionList));
     versionList_->addItems({QStringLiteral("4.3"), QStringLiteral("5.3")});
     auto* version = new QHBoxLayout;
     version->addWidget(new QLabel(QStringLiteral("Use Pluvex Version: ")));

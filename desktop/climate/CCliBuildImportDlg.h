@@ -14,6 +14,8 @@ class QComboBox;
 class CCliBuildImportDlg : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control { VersionList = 1423 };
+
     explicit CCliBuildImportDlg(ClimateWizardState& wizard, QWidget* parent = nullptr);
 
     void initializePage() override;  // OnInitDialog: version "5.3"

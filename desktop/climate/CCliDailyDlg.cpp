@@ -42,7 +42,7 @@ CCliDailyDlg::CCliDailyDlg(ClimateWizardState& wizard, QWidget* parent) : QWizar
     setObjectName(res::dialogName(res::ClimateDailyPage));
     setTitle(QStringLiteral("Daily Climate Data"));
     grid_ = new trov::qt::GridCtrl;
-    grid_->setObjectName(res::controlName(1210));
+    grid_->setObjectName(res::controlName(DayGrid));
     grid_->setRowCount(10);
     grid_->setColumnCount(12);
     grid_->setFixedRowCount(1);
@@ -60,7 +60,7 @@ CCliDailyDlg::CCliDailyDlg(ClimateWizardState& wizard, QWidget* parent) : QWizar
         "appears to be valid."
         "\n\nIf the data appears correct click the Finish button to generate the actual climate file used by "
         "TROV."));
-    note_->setObjectName(res::controlName(1491));
+    note_->setObjectName(res::controlName(NoteText));
     note_->setWordWrap(true);
     auto* top = new QVBoxLayout(this);
     top->addWidget(grid_, 1);

@@ -17,6 +17,8 @@ class GridCtrl;
 class CCliDailyDlg : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control { DayGrid = 1210, NoteText = 1491 };
+
     explicit CCliDailyDlg(ClimateWizardState& wizard, QWidget* parent = nullptr);
 
     void initializePage() override;  // OnSetActive: the file read anew

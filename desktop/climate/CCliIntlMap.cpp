@@ -43,14 +43,14 @@ CCliIntlMap::CCliIntlMap(const std::string& mapFile, QWidget* parent)
     mapArea_->setMinimumSize(240, 180);
     mapArea_->installEventFilter(this);
     frame_ = new IntlMapFrame(picture_, mapArea_);
-    frame_->setObjectName(res::controlName(1131));
+    frame_->setObjectName(res::controlName(MapFrame));
     station_ = new QLabel(QStringLiteral("Station:"), this);
-    station_->setObjectName(res::controlName(1574));
+    station_->setObjectName(res::controlName(StationText));
     latitude_ = new QLabel(this);
-    latitude_->setObjectName(res::controlName(1226));
+    latitude_->setObjectName(res::controlName(LatitudeText));
     latitude_->setToolTip(QStringLiteral("Latitude"));
     longitude_ = new QLabel(this);
-    longitude_->setObjectName(res::controlName(1227));
+    longitude_->setObjectName(res::controlName(LongitudeText));
     longitude_->setToolTip(QStringLiteral("Longitude"));
     for (QLabel* l : {latitude_, longitude_}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance("-000.0000 "));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -19,6 +19,7 @@ class CCliIntlMap : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 397;
+    enum Control { MapFrame = 1131, StationText = 1574, LatitudeText = 1226, LongitudeText = 1227 };
 
     // The map file with its folder ("<maps>/china_map.jpg"); its extents and
     // stations files lie beside it.

@@ -43,11 +43,11 @@ CCliObserved::CCliObserved(ClimateWizardState& wizard, QWidget* parent)
     setObjectName(res::dialogName(res::ClimateLocationPage));
     setTitle(QStringLiteral("Step 1: Choose a name for the new climate location"));
     name_ = new QLineEdit;
-    name_->setObjectName(res::controlName(1268));
+    name_->setObjectName(res::controlName(StationName));
     country_ = new QComboBox;
-    country_->setObjectName(res::controlName(1466));
+    country_->setObjectName(res::controlName(CountryList));
     state_ = new QComboBox;
-    state_->setObjectName(res::controlName(1465));
+    state_->setObjectName(res::controlName(StateList));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("New Station Name"), name_);
     form->addRow(QStringLiteral("Country"), country_);
@@ -65,9 +65,9 @@ CCliObserved::CCliObserved(ClimateWizardState& wizard, QWidget* parent)
 
     auto* question = new QGroupBox(QStringLiteral("Do you already have a PLUVEX PAR file for this location?"));
     yes_ = new QRadioButton(QStringLiteral("Yes"));
-    yes_->setObjectName(res::controlName(1525));
+    yes_->setObjectName(res::controlName(YesChoice));
     no_ = new QRadioButton(QStringLiteral("No"));
-    no_->setObjectName(res::controlName(1524));
+    no_->setObjectName(res::controlName(NoChoice));
     auto* answers = new QHBoxLayout(question);
     answers->addWidget(yes_);
     answers->addWidget(no_);

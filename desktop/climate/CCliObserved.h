@@ -22,6 +22,8 @@ class QRadioButton;
 class CCliObserved : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control { StationName = 1268, CountryList = 1466, StateList = 1465, YesChoice = 1525, NoChoice = 1524 };
+
     explicit CCliObserved(ClimateWizardState& wizard, QWidget* parent = nullptr);
     ~CCliObserved() override;
 

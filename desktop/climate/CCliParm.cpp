@@ -62,17 +62,17 @@ std::string noteText(int kind) {
 CCliParm::CCliParm(ClimateWizardState& wizard, QWidget* parent) : QWizardPage(parent), wizard_(wizard) {
     setObjectName(res::dialogName(res::ClimateParameterPage));
     setTitle(QStringLiteral("Verify Parameter File"));
-    nameLabel_ = namedLabel(1071);
-    fileLabel_ = namedLabel(1494);
+    nameLabel_ = namedLabel(NameText);
+    fileLabel_ = namedLabel(FileText);
     fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    note_ = namedLabel(1491);
+    note_ = namedLabel(NoteText);
     note_->setWordWrap(true);
     units_ = new QCheckBox(QStringLiteral("English Units"));
-    units_->setObjectName(res::controlName(1518));
+    units_->setObjectName(res::controlName(UnitsBox));
     units_->setChecked(true);
 
-    latitude_ = valueBox(1495, -360, 360);
-    longitude_ = valueBox(1496, -360, 360);
+    latitude_ = valueBox(LatitudeBox, -360, 360);
+    longitude_ = valueBox(LongitudeBox, -360, 360);
     elevation_ = valueBox(1228, -200, 20000);
     rate30_ = valueBox(1516, 0, 1000);
     rate6_ = valueBox(1517, 0, 1000);
@@ -104,9 +104,9 @@ CCliParm::CCliParm(ClimateWizardState& wizard, QWidget* parent) : QWizardPage(pa
     grid_->setMinimumWidth(kNameColumnWidth + 12 * kMonthColumnWidth + 2 * grid_->frameWidth() + 4);
 
     refresh_ = new QPushButton(QStringLiteral("Refresh Predicted Values"));
-    refresh_->setObjectName(res::controlName(1431));
+    refresh_->setObjectName(res::controlName(RefreshButton));
     undo_ = new QPushButton(QStringLiteral("Undo All Changes"));
-    undo_->setObjectName(res::controlName(1530));
+    undo_->setObjectName(res::controlName(UndoButton));
 
     auto* station = new QGridLayout;
     station->addWidget(new QLabel(QStringLiteral("Station:")), 0, 0);

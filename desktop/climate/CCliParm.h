@@ -25,6 +25,17 @@ class GridCtrl;
 class CCliParm : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control {
+        NameText = 1071,
+        FileText = 1494,
+        NoteText = 1491,
+        UnitsBox = 1518,
+        LatitudeBox = 1495,
+        LongitudeBox = 1496,
+        RefreshButton = 1431,
+        UndoButton = 1530,
+    };
+
     explicit CCliParm(ClimateWizardState& wizard, QWidget* parent = nullptr);
     ~CCliParm() override;
 

@@ -22,9 +22,9 @@ CCliQuestionDlg2::CCliQuestionDlg2(ClimateWizardState& wizard, QWidget* parent) 
     sources->setWordWrap(true);
     sources->setTextInteractionFlags(Qt::TextSelectableByMouse);
     yes_ = new QRadioButton(QStringLiteral("Yes"));
-    yes_->setObjectName(res::controlName(1525));
+    yes_->setObjectName(res::controlName(YesChoice));
     no_ = new QRadioButton(QStringLiteral("No"));
-    no_->setObjectName(res::controlName(1524));
+    no_->setObjectName(res::controlName(NoChoice));
     no_->setChecked(true);
     auto* top = new QVBoxLayout(this);
     top->addWidget(question);

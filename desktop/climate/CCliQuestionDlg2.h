@@ -12,6 +12,8 @@ class QRadioButton;
 class CCliQuestionDlg2 : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control { YesChoice = 1525, NoChoice = 1524 };
+
     CCliQuestionDlg2(ClimateWizardState& wizard, QWidget* parent = nullptr);
 
     bool validatePage() override;  // OnWizardNext: false keeps the page

@@ -20,6 +20,8 @@ class QPushButton;
 class CCliUSEquivDlg : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control { StateList = 1370, StationList = 1407, FindButton = 1560 };
+
     explicit CCliUSEquivDlg(ClimateWizardState& wizard, QWidget* parent = nullptr);
     ~CCliUSEquivDlg() override;
 

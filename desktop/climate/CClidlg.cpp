@@ -115,8 +115,8 @@ void CClidlg::buildControls() {
     auto* sg = new QGridLayout(station);
     stateList_ = new QComboBox(station);
     stationList_ = new QComboBox(station);
-    named(stateList_, 1010);
-    named(stationList_, 1096);
+    named(stateList_, StateList);
+    named(stationList_, StationList);
     stationList_->setMinimumContentsLength(28);
     sg->addWidget(new QLabel("Installed Climates (States)", station), 0, 0);
     sg->addWidget(stateList_, 1, 0);
@@ -125,8 +125,8 @@ void CClidlg::buildControls() {
     auto* maps = new QHBoxLayout;
     mapUs_ = new QPushButton("Map (US)", station);
     mapIntl_ = new QPushButton("Map (Intl)", station);
-    named(mapUs_, 1072);
-    named(mapIntl_, 1572);
+    named(mapUs_, UsMapButton);
+    named(mapIntl_, WorldMapButton);
     maps->addWidget(mapUs_);
     maps->addWidget(mapIntl_);
     maps->addStretch();
@@ -145,7 +145,7 @@ void CClidlg::buildControls() {
         connect(r, &QRadioButton::clicked, this, [this, i] { selectType(kTypes[i]); });
     }
     englishUnits_ = new QCheckBox("Use English Units", typeBox);
-    named(englishUnits_, 1160);
+    named(englishUnits_, UnitsBox);
     tl->addWidget(englishUnits_);
     grid->addWidget(typeBox, 0, 1);
 
@@ -169,19 +169,19 @@ void CClidlg::buildControls() {
     auto* version = new QGroupBox("Pluvex Version", this);
     auto* pg = new QGridLayout(version);
     versionList_ = new QComboBox(version);
-    named(versionList_, 1423);
+    named(versionList_, VersionList);
     versionList_->addItems({"Ver 4.3", "Ver 5.x"});
     interpolationLabel_ = new QLabel("Interpolation Method", version);
-    named(interpolationLabel_, 1427);
+    named(interpolationLabel_, InterpolationLabel);
     interpolationList_ = new QComboBox(version);
-    named(interpolationList_, 1424);
+    named(interpolationList_, InterpolationList);
     interpolationList_->addItems({"None", "Linear", "Fourier", "Monthly Means"});
     seedCheck_ = new QCheckBox("Random Number Seed", version);
-    named(seedCheck_, 1425);
+    named(seedCheck_, SeedSwitch);
     seedEdit_ = new QLineEdit(version);
-    named(seedEdit_, 1426);
+    named(seedEdit_, SeedEdit);
     dataVersion_ = new QLabel(version);
-    named(dataVersion_, 1664);
+    named(dataVersion_, DataVersionText);
     pg->addWidget(versionList_, 0, 0, 1, 2);
     pg->addWidget(interpolationLabel_, 1, 0);
     pg->addWidget(interpolationList_, 1, 1);
@@ -192,9 +192,9 @@ void CClidlg::buildControls() {
     grid->addWidget(version, 1, 1);
 
     saveAs_ = buttons()->addButton("Save As", QDialogButtonBox::ActionRole);
-    named(saveAs_, 1170);
+    named(saveAs_, SaveAsButton);
     auto* help = buttons()->addButton(QDialogButtonBox::Help);
-    named(help, 1292);
+    named(help, HelpButton);
     connect(saveAs_, &QPushButton::clicked, this, &CClidlg::OnSaveAs);
     connect(help, &QPushButton::clicked, this, &CClidlg::OnHelp);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CClidlg::OnHelp);

@@ -26,6 +26,21 @@ class CClidlg : public ValueDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 146;
+    enum Control {
+        StateList = 1010,
+        StationList = 1096,
+        UsMapButton = 1072,
+        WorldMapButton = 1572,
+        UnitsBox = 1160,
+        VersionList = 1423,
+        InterpolationLabel = 1427,
+        InterpolationList = 1424,
+        SeedSwitch = 1425,
+        SeedEdit = 1426,
+        DataVersionText = 1664,
+        SaveAsButton = 1170,
+        HelpButton = 1292,
+    };
 
     CClidlg(const climate* header, const std::string& climateFilePath, bool showConsole, QWidget* parent,
             bool metric);

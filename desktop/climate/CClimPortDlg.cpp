@@ -69,7 +69,7 @@ void CClimPortDlg::buildControls() {
         if (checked) onLayoutChosen(static_cast<ow::Layout>(id));
     });
 
-    customGroup_ = named(new QGroupBox(QString::fromLatin1(kGroupCaptions[0])), 1491);
+    customGroup_ = named(new QGroupBox(QString::fromLatin1(kGroupCaptions[0])), CustomGroup);
     auto* grid = new QGridLayout(customGroup_);
     auto* delimiterRow = new QHBoxLayout;
     delimiterRow->addWidget(new QLabel(QStringLiteral("Delimiters:")));
@@ -106,11 +106,11 @@ void CClimPortDlg::buildControls() {
 
     auto* missing = new QGroupBox(QStringLiteral("Missing Data"));
     auto* missingGrid = new QGridLayout(missing);
-    missingPrecip_ = comboOf({"Mark as Missing", "Assume zero"}, 1503);
-    missingTemp_ = comboOf({"Mark as Missing", "Use monthly average"}, 1504);
-    missingValue_ = named(new QLineEdit, 1505);
+    missingPrecip_ = comboOf({"Mark as Missing", "Assume zero"}, MissingPrecipChoice);
+    missingTemp_ = comboOf({"Mark as Missing", "Use monthly average"}, MissingTempChoice);
+    missingValue_ = named(new QLineEdit, MissingValueEdit);
     missingValue_->setValidator(new QIntValidator(missingValue_));
-    ignoreMissing_ = named(new QCheckBox(QStringLiteral("Ignore Missing Data")), 1531);
+    ignoreMissing_ = named(new QCheckBox(QStringLiteral("Ignore Missing Data")), IgnoreMissingSwitch);
     ignoreMissing_->setEnabled(false);
     ignoreMissing_->hide();
     missingGrid->addWidget(new QLabel(QStringLiteral("Missing precipitation:")), 0, 0);
@@ -120,11 +120,11 @@ void CClimPortDlg::buildControls() {
     missingGrid->addWidget(new QLabel(QStringLiteral("Missing Data Value")), 2, 0);
     missingGrid->addWidget(missingValue_, 2, 1);
 
-    chooseFile_ = named(new QPushButton(QStringLiteral("Choose File")), 1072);
+    chooseFile_ = named(new QPushButton(QStringLiteral("Choose File")), ChooseFileButton);
     chooseFile_->hide();
-    refresh_ = named(new QPushButton(QStringLiteral("Refresh Data View")), 1431);
-    graphTemperature_ = named(new QPushButton(QStringLiteral("Graph Temperature")), 1007);
-    graphPrecip_ = named(new QPushButton(QStringLiteral("Graph Precip ")), 1009);
+    refresh_ = named(new QPushButton(QStringLiteral("Refresh Data View")), RefreshButton);
+    graphTemperature_ = named(new QPushButton(QStringLiteral("Graph Temperature")), GraphTemperatureButton);
+    graphPrecip_ = named(new QPushButton(QStringLiteral("Graph Precip ")), GraphPrecipButton);
     connect(refresh_, &QPushButton::clicked, this, [this] { loadData(); });
     connect(graphTemperature_, &QPushButton::clicked, this, [this] { OnGraphTemperature(); });
     connect(graphPrecip_, &QPushButton::clicked, this, [this] { OnGraphPrecip(); });
@@ -134,7 +134,7 @@ void CClimPortDlg::buildControls() {
     buttons->addWidget(graphPrecip_);
     buttons->addStretch();
 
-    list_ = named(new QTreeWidget, 1482);
+    list_ = named(new QTreeWidget, DataList);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setColumnCount(4);

@@ -26,6 +26,19 @@ class QTreeWidget;
 class CClimPortDlg : public QWizardPage {
     Q_OBJECT
 public:
+    enum Control {
+        CustomGroup = 1491,
+        MissingPrecipChoice = 1503,
+        MissingTempChoice = 1504,
+        MissingValueEdit = 1505,
+        IgnoreMissingSwitch = 1531,
+        ChooseFileButton = 1072,
+        RefreshButton = 1431,
+        GraphTemperatureButton = 1007,
+        GraphPrecipButton = 1009,
+        DataList = 1482,
+    };
+
     CClimPortDlg(ClimateWizardState& wizard, QWidget* parent = nullptr);
 
     // Page steps of the wizard.

@@ -43,14 +43,14 @@ CGdsDlg::CGdsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(res::dialogName(res::GdsInformationDialog));
     setWindowTitle(QStringLiteral("GDS Information"));
     name_ = new QLineEdit;
-    name_->setObjectName(res::controlName(1071));
+    name_->setObjectName(res::controlName(NameEdit));
     country_ = new QComboBox;
-    country_->setObjectName(res::controlName(1466));
-    elevationBox_ = spinBox(1228, -100, 29000);
-    latDeg_ = spinBox(1594, 0, 360);
-    latMin_ = spinBox(1592, 0, 60);
-    lonDeg_ = spinBox(1595, 0, 360);
-    lonMin_ = spinBox(1593, 0, 60);
+    country_->setObjectName(res::controlName(CountryList));
+    elevationBox_ = spinBox(ElevationBox, -100, 29000);
+    latDeg_ = spinBox(LatitudeDegrees, 0, 360);
+    latMin_ = spinBox(LatitudeMinutes, 0, 60);
+    lonDeg_ = spinBox(LongitudeDegrees, 0, 360);
+    lonMin_ = spinBox(LongitudeMinutes, 0, 60);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Station Name"), name_);

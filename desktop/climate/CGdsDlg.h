@@ -16,6 +16,16 @@ class QSpinBox;
 class CGdsDlg : public QDialog {
     Q_OBJECT
 public:
+    enum Control {
+        NameEdit = 1071,
+        CountryList = 1466,
+        ElevationBox = 1228,
+        LatitudeDegrees = 1594,
+        LatitudeMinutes = 1592,
+        LongitudeDegrees = 1595,
+        LongitudeMinutes = 1593,
+    };
+
     explicit CGdsDlg(QWidget* parent = nullptr);
 
     void accept() override;  // OnOK: refuses an empty station name

@@ -9,7 +9,7 @@
 CMapChooserDlg::CMapChooserDlg(std::vector<std::string> names, QWidget* parent)
     : ValueDialog(QStringLiteral("International Climate Maps"), parent), list_(new QListWidget(this)) {
     setObjectName(res::dialogName(kResource));
-    list_->setObjectName(res::controlName(1148));
+    list_->setObjectName(res::controlName(MapList));
     list_->setSortingEnabled(true);
     if (names.size() > intl_map::kMaxMaps) names.resize(intl_map::kMaxMaps);
     for (const std::string& name : names) list_->addItem(QString::fromStdString(name));

@@ -13,6 +13,7 @@ class CMapChooserDlg : public ValueDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 398;
+    enum Control { MapList = 1148 };
 
     CMapChooserDlg(std::vector<std::string> names, QWidget* parent);
 

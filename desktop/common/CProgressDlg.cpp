@@ -31,11 +31,11 @@ CProgressDlg::CProgressDlg(int mode, const QString& caption)
       caption_(caption) {
     setObjectName(res::dialogName(kResource));
     setModal(false);
-    bar_->setObjectName(res::controlName(1003));
+    bar_->setObjectName(res::controlName(ProgressBar));
     bar_->setRange(lower_, upper_);
     bar_->setValue(lower_);
     bar_->setTextVisible(false);
-    status_->setObjectName(res::controlName(1067));
+    status_->setObjectName(res::controlName(StatusText));
     status_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar_);

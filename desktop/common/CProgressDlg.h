@@ -18,6 +18,8 @@ class QPushButton;
 class CProgressDlg : public QDialog {
     Q_OBJECT
 public:
+    enum Control { ProgressBar = 1003, StatusText = 1067 };
+
     // Kinds of run; each shows its own caption (Caller: the caption given).
     enum Mode {
         Hillslope = 1,

@@ -51,7 +51,7 @@ CFileImport::CFileImport(QWidget* parent) : QDialog(parent), tree_(new QTreeWidg
     setObjectName(res::dialogName(kResource));
     setMinimumSize(300, 200);
     setSizeGripEnabled(true);
-    tree_->setObjectName(res::controlName(1306));
+    tree_->setObjectName(res::controlName(FileTree));
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,10 +63,10 @@ CFileImport::CFileImport(QWidget* parent) : QDialog(parent), tree_(new QTreeWidg
     ok_ = addButton(buttons, "OK", 1, this);
     ok_->setDefault(true);
     cancel_ = addButton(buttons, "Cancel", 2, this);
-    browse_ = addButton(buttons, "Browse", 1215, this);
-    moreSoils_ = addButton(buttons, "More Soils", 1430, this);
-    moreClimates_ = addButton(buttons, "More Climates", 1650, this);
-    refresh_ = addButton(buttons, "Refresh", 1431, this);
+    browse_ = addButton(buttons, "Browse", BrowseButton, this);
+    moreSoils_ = addButton(buttons, "More Soils", MoreSoilsButton, this);
+    moreClimates_ = addButton(buttons, "More Climates", MoreClimatesButton, this);
+    refresh_ = addButton(buttons, "Refresh", RefreshButton, this);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tree_, 1);

@@ -20,6 +20,14 @@ class CFileImport : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kResource = 290;
+    enum Control {
+        FileTree = 1306,
+        BrowseButton = 1215,
+        MoreSoilsButton = 1430,
+        MoreClimatesButton = 1650,
+        RefreshButton = 1431,
+    };
+
     // The item data role holding an item's image: 0 closed folder, 1 open folder, 2 file.
     static constexpr int kImageRole = Qt::UserRole;
     enum Image { ClosedFolder = 0, OpenFolder = 1, File = 2 };

@@ -6,13 +6,16 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/ReturnPeriodModel.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/plotting/gigaGraph1.h"
@@ -20,13 +23,11 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
 
 constexpr int kFontSize = 10;
 constexpr int kEditLimit = 255;
-const QColor kCellColour(255, 255, 224);
 
 ReturnPeriodTable tableOf(const project& p) {
     const slope* profile = p.profile();
@@ -55,16 +56,18 @@ void CReturnPeriodDlg::createControls() {
     setObjectName(res::dialogName(res::ReturnPeriodDialog));
     setWindowTitle(QStringLiteral("Return Periods"));
 
-    grid_ = new trov::qt::GridCtrl(this);
+    model_ = new ReturnPeriodModel(this);
+    grid_ = new QTableView(this);
     grid_->setObjectName(res::controlName(Grid));
-    grid_->setEditable(false);
-    grid_->setColumnCount(ReturnPeriodTable::kColumns);
-    grid_->setFixedRowCount(1);
-    grid_->setRowCount(1);
-    grid_->setWordWrap(true);
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    // The headers name a quantity and its unit on two lines.
+    QHeaderView* headers = grid_->horizontalHeader();
+    headers->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    headers->setMinimumHeight(50);
     grid_->setColumnWidth(0, 100);
     for (int c = 1; c < ReturnPeriodTable::kColumns; ++c) grid_->setColumnWidth(c, 110);
-    grid_->setRowHeight(0, 50);
     grid_->setMinimumSize(100 + 4 * 110 + 2 * grid_->frameWidth() + 20, 260);
 
     periodsEdit_ = new QLineEdit(this);
@@ -119,28 +122,19 @@ void CReturnPeriodDlg::OnInitDialog() {
 void CReturnPeriodDlg::applyUnits() {
     const ReturnPeriodTable::Row headers = ReturnPeriodTable::headers(english_);
     graphList_->clear();
-    for (int c = 0; c < ReturnPeriodTable::kColumns; ++c) {
-        const QString text = QString::fromStdString(headers[static_cast<std::size_t>(c)]);
-        grid_->setItemText(0, c, text);
-        if (c > 0) graphList_->addItem(text);
-    }
+    for (int c = 1; c < ReturnPeriodTable::kColumns; ++c)
+        graphList_->addItem(QString::fromStdString(headers[static_cast<std::size_t>(c)]));
     graphList_->setCurrentIndex(0);
     fillTable();
 }
 
 void CReturnPeriodDlg::fillTable() {
-    const std::vector<ReturnPeriodTable::Row> rows = table_.rows(english_);
-    const int n = static_cast<int>(rows.size());
-    grid_->setRowCount(n + 1);
-    if (n == 0) {
+    std::vector<ReturnPeriodTable::Row> rows = table_.rows(english_);
+    const bool none = rows.empty();
+    model_->setRows(ReturnPeriodTable::headers(english_), std::move(rows));
+    if (none) {
         periodsEdit_->clear();
         return;
-    }
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < ReturnPeriodTable::kColumns; ++c) {
-            grid_->setItemText(r + 1, c, QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-            grid_->setItemBkColour(r + 1, c, kCellColour);
-        }
     }
     periodsEdit_->setText(QString::fromStdString(table_.periodsText()));
 }

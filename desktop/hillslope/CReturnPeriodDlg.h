@@ -19,11 +19,9 @@ class ProjectNet;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QTableView;
+class ReturnPeriodModel;
 class project;
-
-namespace trov::qt {
-class GridCtrl;
-}
 
 class CReturnPeriodDlg : public QDialog {
     Q_OBJECT
@@ -75,7 +73,8 @@ private:
     ReturnPeriodTable table_;
     bool english_;
     std::array<Graph, kGraphs> graphs_;
-    trov::qt::GridCtrl* grid_ = nullptr;
+    ReturnPeriodModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
     QComboBox* graphList_ = nullptr;
     QLineEdit* periodsEdit_ = nullptr;
     QCheckBox* englishBox_ = nullptr;

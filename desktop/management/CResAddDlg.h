@@ -28,6 +28,7 @@ public:
         PlantBox = 1083,
         PlantDetailsButton = 1084,
     };
+
     // lb/sq.yd for kg/m2.
     static constexpr float kEnglishFactor = 2.2046f * 0.8361f;
 

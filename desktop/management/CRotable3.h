@@ -41,6 +41,7 @@ public:
         ContouringBox = 1676,
         HelpButton = 1072,
     };
+
     enum Column {
         NumColumn,
         DateColumn,

@@ -26,6 +26,7 @@ class GrazeRecordDialog : public QDialog {
     Q_OBJECT
 public:
     enum Control { NameBox = 1032, PeriodGrid = 1651, UnitsBox = 1074, SaveAsButton = 1072, HelpButton = 1007 };
+
     ~GrazeRecordDialog() override;
 
     const std::string& recordName() const { return recordName_; }

@@ -17,6 +17,7 @@ class ImplementBoxes : public QWidget {
     Q_OBJECT
 public:
     enum Control { DisturbsBox = 1087, ImplementLabel = 1085, ImplementBox = 1080, DetailsButton = 1086 };
+
     explicit ImplementBoxes(const std::vector<std::string>& operationNames, QWidget* parent);
 
     QCheckBox* disturbsBox() const { return disturbsBox_; }

@@ -20,6 +20,7 @@ class ResidueRecordDialog : public QDialog {
     Q_OBJECT
 public:
     enum Control { NameBox = 1071, SaveAsButton = 1072, HelpButton = 1007 };
+
     ~ResidueRecordDialog() override;
 
     const std::string& recordName() const { return recordName_; }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -55,12 +56,9 @@ QPushButton* button(const QString& caption, int id, QWidget* parent) {
 class BulkCellUpdate {
 public:
     BulkCellUpdate(trov::qt::GridCtrl& grid, bool& updating)
-        : grid_(grid), updating_(updating), wasUpdating_(updating), wasBlocked_(grid.model()->blockSignals(true)) {
-        updating_ = true;
-    }
+        : grid_(grid), updating_(updating, true), wasBlocked_(grid.model()->blockSignals(true)) {}
     ~BulkCellUpdate() {
         grid_.model()->blockSignals(wasBlocked_);
-        updating_ = wasUpdating_;
         grid_.viewport()->update();
     }
     BulkCellUpdate(const BulkCellUpdate&) = delete;
@@ -68,8 +66,7 @@ public:
 
 private:
     trov::qt::GridCtrl& grid_;
-    bool& updating_;
-    bool wasUpdating_;
+    QScopedValueRollback<bool> updating_;
     bool wasBlocked_;
 };
 
@@ -219,7 +216,7 @@ void manEditDlg::ensureGridRows(int rowsNeeded) {
 }
 
 void manEditDlg::setUpInitialRow() {
-    updating_ = true;
+    const QScopedValueRollback guard(updating_, true);
     for (int c : {DateColumn, TypeColumn, ParameterColumn}) {
         grid_->setItemReadOnly(1, c, true);
         grid_->setItemBkColour(1, c, kInitialOrange);
@@ -227,7 +224,6 @@ void manEditDlg::setUpInitialRow() {
     grid_->setItemText(1, DateColumn, QStringLiteral("1/1/1"));
     grid_->setItemText(1, TypeColumn, QString::fromStdString(types_.displayName(cropland_ ? crop_event::Initial
                                                                                             : range_event::Initial)));
-    updating_ = false;
 }
 
 void manEditDlg::loadRows() {
@@ -277,10 +273,9 @@ void manEditDlg::refreshRows() {
 }
 
 void manEditDlg::clearGridRows(int from, int to) {
-    updating_ = true;
+    const QScopedValueRollback guard(updating_, true);
     for (int r = std::max(from, 2); r < to && r < grid_->rowCount(); ++r)
         for (int c : {DateColumn, TypeColumn, ParameterColumn, NameColumn, CommentsColumn}) grid_->setItemText(r, c, {});
-    updating_ = false;
 }
 
 void manEditDlg::updateTitle() {

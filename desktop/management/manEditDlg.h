@@ -49,6 +49,7 @@ public:
         TimelineSwitch = 1277,
         OperationGrid = 1651,
     };
+
     enum Column { NumColumn, DateColumn, TypeColumn, ParameterColumn, NameColumn, CommentsColumn, ColumnCount };
     // The caller owns the rotation (and the project and section, which may be null).
     manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool metricUnits, QWidget* parent = nullptr);

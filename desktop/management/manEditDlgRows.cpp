@@ -2,6 +2,7 @@
 // cell's list and its Comments text, and the grid's notifications.
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "desktop/management/RotationGridCheck.h"
 #include "desktop/management/RotationRowRules.h"
@@ -78,7 +79,7 @@ void manEditDlg::applyOperationType(int code, int rowIndex) {
 void manEditDlg::setNameCell(int gridRow, const std::optional<RotationRecordLists::Kind>& list) {
     const manEditOperation& row = table_.row(gridRow - 1);
     const std::vector<std::string>* names = list ? &rotationRecordLists().of(*list) : nullptr;
-    updating_ = true;
+    const QScopedValueRollback guard(updating_, true);
     if (names && !names->empty()) {
         QStringList options;
         for (const std::string& n : *names) options << qs(n);
@@ -91,13 +92,11 @@ void manEditDlg::setNameCell(int gridRow, const std::optional<RotationRecordList
         grid_->setItemBkColour(gridRow, NameColumn, kReadOnlyGrey);
     }
     grid_->setItemText(gridRow, NameColumn, qs(row.name.value_or(std::string())));
-    updating_ = false;
 }
 
 void manEditDlg::setComments(int gridRow, const std::string& text) {
-    updating_ = true;
+    const QScopedValueRollback guard(updating_, true);
     grid_->setItemText(gridRow, CommentsColumn, qs(text));
-    updating_ = false;
 }
 
 void manEditDlg::describeRow(int /*code*/, int gridRow) {
@@ -123,9 +122,8 @@ void manEditDlg::onCellClicked(int row, int column) {
     }
     if (!before.isEmpty() && row - 1 < table_.rowCount()) {
         table_.row(row - 1).setName(before.toStdString());
-        updating_ = true;
+        const QScopedValueRollback guard(updating_, true);
         grid_->setItemText(row, NameColumn, before);
-        updating_ = false;
     }
 }
 

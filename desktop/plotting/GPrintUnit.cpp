@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -158,11 +159,7 @@ PrintTextFit GPrintUnit::formatRichText(const QString& text, const PrintRect& ar
 
 void GPrintUnit::printColumnHeadings(unsigned drawFlags, int hookMode) {
     if (busy_) return;
-    busy_ = true;
-    struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{busy_};
+    const QScopedValueRollback busy(busy_, true);
     ensureLines(HeadingHeight);
     if (auto* columns = currentColumns()) {
         for (std::size_t i = 0; i < columns->size(); ++i) {

@@ -15,17 +15,10 @@ std::string cutLabel(std::string_view text) {
 
 }  // namespace
 
-GraphPlot::GraphPlot(QWidget* host, const QRect& area, int /*unused*/)
-    : host_(host), width_(area.width()), height_(area.height()) {}
+GraphPlot::GraphPlot(QWidget* /*host*/, const QRect& area, int /*unused*/)
+    : width_(area.width()), height_(area.height()) {}
 
 GraphPlot::GraphPlot(int width, int height) : width_(width), height_(height) {}
-
-int GraphPlot::showWindow(int showCommand) {
-    if (!host_) return 0;
-    const bool wasVisible = host_->isVisible();
-    host_->setVisible(showCommand != 0);
-    return wasVisible ? 1 : 0;
-}
 
 void GraphPlot::setTitle(std::string_view text) {
     if (text.empty())
@@ -47,14 +40,6 @@ void GraphPlot::setSeries(int series, std::span<const float> x, std::span<const 
 }
 
 void GraphPlot::setPlotStyle(int /*series*/, int style) { style_ = style; }
-
-bool GraphPlot::setDataPointCount(int n) {
-    labelSlots_ = {};
-    if (n <= 0) return false;
-    const auto size = static_cast<std::size_t>(n);
-    labelSlots_ = {n, 0, {}, std::vector<int>(size), std::vector<int>(size)};
-    return true;
-}
 
 std::span<const float> GraphPlot::seriesX(int series) const {
     if (series < 1 || series > kSeriesCount) return {};

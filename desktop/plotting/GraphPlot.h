@@ -31,15 +31,12 @@ public:
     static constexpr int kSeriesCount = 3;
     enum Style { kLines = 1, kBoxes = 2, kPoints = 3, kFilledCurve = 4 };
 
-    // A chart for a window: the size of the area; the last value is not used.
+    // A chart for a window: the size of the area; the window and the last value are not used.
     GraphPlot(QWidget* host, const QRect& area, int unused);
     // A chart of a given size, for no window.
     GraphPlot(int width, int height);
     GraphPlot(const GraphPlot&) = delete;
     GraphPlot& operator=(const GraphPlot&) = delete;
-
-    // Shows (non-zero) or hides (0) the host window; 1 when it was visible before.
-    int showWindow(int showCommand);
 
     // An empty text leaves the chart without a title.
     void setTitle(std::string_view text);
@@ -53,24 +50,8 @@ public:
     void setSeriesPair(int series, std::span<const float> x, std::span<const float> y) { setSeries(series, x, y); }
     // One style for the chart; the series number is not looked at.
     void setPlotStyle(int series, int style);
-    // Label slots of an older chart interface: kept, read by nothing. False for n <= 0.
-    bool setDataPointCount(int n);
-
-    // Setters of an older chart interface that have no effect; callers still call them.
-    int setSeriesColor(int, unsigned) { return 4; }
-    int setGridColor(int, int, int) { return 4; }
+    // The background of an older chart interface: it has no effect (gnuplot paints its own).
     unsigned setBackColor(unsigned colour) { return colour; }
-    void setSecondStyle(int, int, int style) { secondStyle_ = style; }
-    void setStackedSeries(std::span<const float>, std::span<const float>, std::span<const float>,
-                          std::span<const float>) {}
-    void ignoredLabels(int, std::span<const float>) {}
-    void ignoredOption1(int, int, int, int, int, int, int, int) {}
-    void ignoredOption2(int) {}
-    void ignoredOption3(int) {}
-    void ignoredOption4(int) {}
-    void ignoredOption5(int, int) {}
-    void ignoredOption6(int) {}
-    void ignoredOption7(int, int) {}
 
     // Image routines. The target's size becomes the chart's unless keepSize;
     // gnuplot renders only when no image is held; with a painter the image is
@@ -107,7 +88,6 @@ public:
     std::span<const float> seriesY(int series) const;
     int pointCount(int series) const { return static_cast<int>(seriesX(series).size()); }
     int style() const { return style_; }
-    int secondStyle() const { return secondStyle_; }
 
 private:
     struct Series {
@@ -129,7 +109,6 @@ private:
     // (a paint handler renders again on every paint).
     void reportFailure(const std::string& text, bool rendering);
 
-    QWidget* host_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     CDib image_;
@@ -138,13 +117,5 @@ private:
     std::string xLabel_, yLabel_, y2Label_;
     std::array<Series, kSeriesCount> series_;
     int style_ = kLines;
-    int secondStyle_ = 1;
     bool failureShown_ = false;  // one box for a run of failed renderings
-
-    struct LabelSlots {
-        int capacity = 0;
-        int count = 0;
-        std::string text;
-        std::vector<int> first, second;
-    } labelSlots_;
 };

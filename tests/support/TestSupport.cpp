@@ -44,18 +44,14 @@ std::string readText(const fs::path& path) {
     return ss.str();
 }
 
-namespace {
-
-bool waitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
 }
-
-}  // namespace
 
 int pidInFile(const fs::path& path) {
     const std::string text = readText(path);

@@ -2,7 +2,9 @@
 // Small helpers shared by the tests: a temporary folder, reading and writing
 // text files, and watching the processes a test's scripts start.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,12 @@ private:
 // Writes the text, creating the folders on the way.
 void writeText(const fs::path& path, std::string_view text);
 std::string readText(const fs::path& path);
+
+// Asks the condition every ten milliseconds until it holds or the time is up;
+// true when it held. A condition that must let a window's events run processes
+// them itself.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // The process id a script wrote to the file ("echo $! > file"), once its whole
 // line is there; 0 before. The file is made before the id is written in it.

@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "desktop/climate/CCliQuestionDlg2.h"
 #include "desktop/climate/CGdsDlg.h"
@@ -20,6 +19,7 @@
 #include "desktop/plotting/GraphPlot.h"
 #include "engine/inputs/StationPar.h"
 #include "tests/desktop/climate/test_weather_import_fixture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/platform/qt/QtTestSupport.h"
 
 namespace {
@@ -194,7 +194,7 @@ TEST_F(WeatherImportTest, ChartsGoToGnuplotWithTheirLabels) {
                                             ".part' '" + script.string() + "'\n");
     fs::permissions(program, fs::perms::owner_all);
     auto plotted = [&] {
-        for (int i = 0; i < 500 && !fs::exists(script); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        testing_support::waitUntil([&] { return fs::exists(script); });
         const std::string text = readText(script);
         fs::remove(script);
         return text;

@@ -20,7 +20,7 @@
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/OfeSummaryFile.h"
 #include "platform/core/Format.h"
-#include "platform/qt/GridCtrl.h"
+#include <QTableView>
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 #include "tests/desktop/hillslope/test_return_periods_support.h"
 #include "tests/desktop/plotting/ChartSandbox.h"
@@ -43,10 +43,13 @@ protected:
     static W* in(QWidget* dialog, int id) {
         return dialog->findChild<W*>(res::controlName(id));
     }
+    // The table's rows as read: row 0 the headers, then the periods.
+    static int rowCount(QWidget* dialog) { return in<QTableView>(dialog, D::Grid)->model()->rowCount() + 1; }
     static QStringList rowTexts(QWidget* dialog, int row) {
         QStringList texts;
-        auto* grid = in<trov::qt::GridCtrl>(dialog, D::Grid);
-        for (int c = 0; c < grid->columnCount(); ++c) texts << grid->getItemText(row, c);
+        const QAbstractItemModel* table = in<QTableView>(dialog, D::Grid)->model();
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << (row == 0 ? table->headerData(c, Qt::Horizontal) : table->index(row - 1, c).data()).toString();
         return texts;
     }
     static void look(QWidget* w, const std::string& name) {
@@ -72,8 +75,7 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<D*>(w); dialog && dialog->isVisible()) {
                     shown = QStringList{in<QLineEdit>(dialog, D::PeriodsEdit)->text()};
-                    auto* grid = in<trov::qt::GridCtrl>(dialog, D::Grid);
-                    for (int r = 1; r < grid->rowCount(); ++r) *shown << rowTexts(dialog, r).join(' ');
+                    for (int r = 1; r < rowCount(dialog); ++r) *shown << rowTexts(dialog, r).join(' ');
                     dialog->accept();
                 }
         });
@@ -99,7 +101,7 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
     EXPECT_EQ(rowTexts(&dialog, 0), (QStringList{"Return Period (years)", "Daily Runoff Volume (mm)",
                                                  "Daily Sediment Leaving (t/ha)", "Daily Peak Rate (mm/hr)",
                                                  "Daily Precipitation (mm)"}));
-    ASSERT_EQ(in<trov::qt::GridCtrl>(&dialog, D::Grid)->rowCount(), 3);
+    ASSERT_EQ(rowCount(&dialog), 3);
     EXPECT_EQ(rowTexts(&dialog, 1), (QStringList{"2", "4.0", tPerHa(100), "5.0", "10.0"}));
     EXPECT_EQ(rowTexts(&dialog, 2), (QStringList{"5", "16.0", tPerHa(500), "5.0", "50.0"}));
     EXPECT_EQ(in<QLineEdit>(&dialog, D::PeriodsEdit)->text(), "2, 5");

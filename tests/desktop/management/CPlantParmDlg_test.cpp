@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
 
 #include "desktop/common/CSaveDB.h"
 #include "desktop/management/RecordHeaderBoxes.h"
@@ -218,6 +220,56 @@ TEST_F(PlantParmDlgTest, DependentRowsFollowTheImplementAndTheControlStructure) 
     EXPECT_TRUE(readOnly(13) && !readOnly(11));
     EXPECT_TRUE(readOnly(16));
     grab(*channel, "CPlantParmDlg-channel");
+}
+
+// The grid as a user works it: a drop-down cell offers its choices and takes
+// the one picked; a click on the channel's management asks for a rotation file,
+// shows its path with a blank after each backslash and stores it without.
+TEST_F(PlantParmDlgTest, TheGridsDropDownsAndTheManagementCellWorkAsClicked) {
+    auto dlg = open("Tillage", names("Tillage").front());
+    dlg->show();
+    PlantParmSheet tillage(plantParmKind("Tillage"), dbOf("Tillage"), 0);
+    const int implement = tillage.rowOfSlot(3) + 1, position = tillage.rowOfSlot(4) + 1;
+    QTableView* view = dlg->grid();
+    view->setCurrentIndex(cell(*dlg, implement));
+    view->edit(cell(*dlg, implement));
+    auto* box = view->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 4);
+    box->setCurrentText("Cultivator");
+    qt_testing::keyClick(box, Qt::Key_Return);  // the delegate commits the choice and closes the box
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*dlg, implement).data().toString(), "Cultivator");
+    EXPECT_FALSE(isReadOnly(*dlg, position));
+    EXPECT_TRUE(dlg->isChanged());
+
+    auto channel = open("Channel", names("Channel").front());
+    channel->show();
+    PlantParmSheet sheet(plantParmKind("Channel"), dbOf("Channel"), 0);
+    const int management = sheet.rowOfSlot(PlantParmSheet::kChannelManagementSlot) + 1;
+    int asked = 0;
+    CPlantParmDlg::setRotationChooser([&asked](QWidget*) {
+        ++asked;
+        return std::optional<std::string>("range\\grazed");
+    });
+    QTableView* grid = channel->grid();
+    grid->scrollTo(cell(*channel, management));
+    const QRect at = grid->visualRect(cell(*channel, management));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(at.center()), QPointF(grid->viewport()->mapToGlobal(at.center())),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(grid->viewport(), &click);
+    }
+    CPlantParmDlg::setRotationChooser({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(cell(*channel, management).data().toString(), "range\\ grazed");
+    saveAs(*channel, "Grazed channel");
+    rec_.answerYesNo(true);
+    channel->OnSave();
+    EXPECT_EQ(channel->result(), QDialog::Accepted);
+    EXPECT_EQ(dbOf("Channel")->findRecord("Grazed channel")->getParameterText(PlantParmSheet::kChannelManagementSlot,
+                                                                               false),
+              "range\\grazed");
 }
 
 TEST(PlantParmSheetPaths, TheChannelManagementShowsABlankAfterEachBackslash) {

@@ -13,7 +13,6 @@
 #include <optional>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/config/session/Directories.h"
@@ -51,11 +50,7 @@ public:
     }
     // Waits for the recorder of a run that was not waited for; true when it wrote.
     bool waitForRecorder() const {
-        for (int i = 0; i < 500; ++i) {
-            if (fs::exists(argsPath())) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return testing_support::waitUntil([this] { return fs::exists(argsPath()); });
     }
     std::string recordedArgs() const { return testing_support::readText(argsPath()); }
     std::string recordedScript() const { return testing_support::readText(stdinPath()); }

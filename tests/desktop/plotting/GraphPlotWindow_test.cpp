@@ -11,7 +11,6 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 #include "ChartSandbox.h"
 #include "desktop/plotting/GraphPlot.h"
@@ -190,10 +189,11 @@ TEST_F(WindowPlot, AChartWindowThatEndedLeavesNoZombie) {
     GraphWindow window;
     fill(window.chart(), false);
     plotted(window);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (childProcesses() > 0 && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    testing_support::waitUntil(
+        [] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            return childProcesses() == 0;
+        },
+        std::chrono::seconds(20));
     EXPECT_EQ(childProcesses(), 0);
 }

@@ -18,7 +18,6 @@ TEST(GraphPlotSetup, SeriesTitleAndLabels) {
     GraphPlot chart(400, 300);
     EXPECT_FALSE(chart.title().has_value());
     EXPECT_EQ(chart.style(), GraphPlot::kLines);
-    EXPECT_EQ(chart.secondStyle(), 1);
     const std::vector<float> x{1, 2, 3}, y{4, 5, 6};
     chart.setSeries(2, x, y);
     for (int ignored : {0, 4}) chart.setSeries(ignored, x, y);
@@ -42,9 +41,6 @@ TEST(GraphPlotSetup, SeriesTitleAndLabels) {
     chart.setPlotStyle(1, GraphPlot::kPoints);
     chart.setPlotStyle(2, GraphPlot::kBoxes);
     EXPECT_EQ(chart.style(), GraphPlot::kBoxes);  // one style: the last call wins
-    EXPECT_FALSE(chart.setDataPointCount(0));
-    EXPECT_TRUE(chart.setDataPointCount(5));
-    EXPECT_EQ(chart.setSeriesColor(1, 0xff0000), 4);
     EXPECT_EQ(chart.setBackColor(0x123456), 0x123456u);
 }
 
