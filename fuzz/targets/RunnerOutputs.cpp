@@ -2,6 +2,7 @@
 // corn and soybean project in the runner's forms: TROV_FUZZ_OUTPUT 0 reads the
 // input as the graphics output (the plot files), 1 as the crop yield output
 // (the yields list), 2 as the event output (the yearly event loss).
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -14,11 +15,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The runner reads a project's files from its work folder, as runhost is handed them.
 project& sampleProject() {
     static const std::unique_ptr<project> p = [] {
+        const fs::path work = fs::path(fuzz::installDir()) / "runwork";
+        std::error_code ec;
+        fs::create_directories(work, ec);
+        for (const char* file : {"data/projects/uniform-corn-soybean.prj", "data/slopes/uniform.slp",
+                                 "data/climates/pluvex/fernhall_ridge_in.cli", "data/soils/harrowfield_silt_loam.sol",
+                                 "data/managements/corn-soybean-contour.rot"})
+            fs::copy_file(fs::path(fuzz::installDir()) / file, work / fs::path(file).filename(),
+                          fs::copy_options::overwrite_existing, ec);
         auto made = std::make_unique<project>(
-            fuzz::installDir() + "/data/projects/uniform-corn-soybean.prj",
-            RunnerProjectForm{fuzz::installDir(), [](const std::string&, std::string_view, const std::string&) {}});
+            (work / "uniform-corn-soybean.prj").string(),
+            RunnerProjectForm{work.string(), [](const std::string&, std::string_view, const std::string&) {}});
+        if (!made->isValid()) std::abort();
         made->setWanted(ProjectOutput::Yield, true);
         made->setGraphOutput(true);
         return made;
