@@ -11,10 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The name without the part from its last dot on, for folders as for files.
-std::string withoutExtension(const std::string& name) {
+// Where a name's extension starts (its last dot), or its end without one; for folders as for files.
+std::size_t extensionStart(const std::string& name) {
     const auto dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    return dot == std::string::npos ? name.size() : dot;
 }
 
 int rank(char c) { return c == '/' ? 0 : 1 + std::tolower(static_cast<unsigned char>(c)); }
@@ -62,8 +62,10 @@ void MultiSubTree::listFolder(const std::string& relative, const std::string& ke
         std::error_code kindError;
         const bool isDir = it->is_directory(kindError);
         if (!isDir && !trov::matchesMask(found, pattern_)) continue;
-        const std::string shown = withoutExtension(found);
-        MultiSubEntry e{isDir, false, level, relative.empty() ? shown : relative + "/" + shown};
+        const std::size_t dot = extensionStart(found);
+        const std::string shown = found.substr(0, dot);
+        MultiSubEntry e{isDir, false, level, relative.empty() ? shown : relative + "/" + shown,
+                        isDir ? std::string() : found.substr(dot)};
         (isDir ? folders : files).push_back(std::move(e));
     }
     std::size_t longest = 0;

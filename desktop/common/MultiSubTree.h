@@ -4,7 +4,8 @@
 // subfolders open in place as an indented tree: folders before files at every
 // level, each group in case-insensitive order. Choosing a folder opens or
 // closes it; choosing a file gives its path relative to the folder, without the
-// extension ("sub/name"). Rows the list's owner adds itself carry no entry.
+// extension ("sub/name"), and the file's own extension in its own letter case
+// (".SOL"). Rows the list's owner adds itself carry no entry.
 
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ struct MultiSubEntry {
     bool expanded = false;
     int level = 0;     // 0 directly in the folder, parent level + 1 below
     std::string name;  // relative path without the extension of the last component
+    std::string extension;  // the file's own, from its last dot ("" for folders)
+
+    // The file's relative path as it lies on disk: a path rebuilt from the name
+    // and a fixed extension misses "ATHENA.SOL" where letter case counts.
+    std::string fileName() const { return name + extension; }
 
     // The last component of the name, as the list shows it.
     std::string shownName() const {

@@ -76,7 +76,6 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
     });
     createControls();
     connectControls();
-    connectProfileEditing();
 }
 
 CHollinView::~CHollinView() = default;
@@ -99,10 +98,11 @@ void CHollinView::createControls() {
     exaggerationEdit_->setToolTip(QStringLiteral("Vertical exaggeration"));
 
     summaryGrid_ = named(new trov::qt::GridCtrl(this), SummaryGrid);
-    managementGrid_ = named(new trov::qt::GridCtrl(this), ManagementGrid);
-    soilGrid_ = named(new trov::qt::GridCtrl(this), SoilGrid);
-    for (trov::qt::GridCtrl* g : {summaryGrid_, managementGrid_, soilGrid_}) g->hide();
+    summaryGrid_->hide();
+}
 
+// The panel's combos list the slope and climate folders: left until the panel is shown.
+void CHollinView::createRegionInfo() {
     regionInfo_ = named(new QGroupBox(QStringLiteral("Region Info"), this), RegionInfoGroup);
     slopeFileLabel_ = label(regionInfo_, "Slope File:", SlopeFileLabel);
     climateFileLabel_ = label(regionInfo_, "Climate File:", ClimateFileLabel);
@@ -151,12 +151,53 @@ void CHollinView::connectControls() {
     connect(graphicalOutputButton_, &QPushButton::clicked, this, [this] { OnGraphicalOutput(); });
     connect(soilLossGraphButton_, &QPushButton::clicked, this, [this] { OnSoilLossGraph(); });
     connect(returnPeriodsButton_, &QPushButton::clicked, this, [this] { onCommand(cmd::ReturnPeriods); });
+    connect(exaggerationEdit_, &QSpinBox::valueChanged, this, [this](int value) { exaggeration_ = value; });
+}
+
+QGroupBox* CHollinView::regionInfo() {
+    if (regionInfo_) return regionInfo_;
+    createRegionInfo();
     connect(slopeDetails_, &QToolButton::clicked, this, [this] { OnSlopeDetails(); });
     connect(climateDetails_, &QToolButton::clicked, this, [this] { OnClimateDetails(); });
     connect(slopeCombo_, &QComboBox::activated, this, [this] { OnSlopeComboCloseUp(); });
     connect(climateCombo_, &QComboBox::activated, this, [this] { OnClimateComboCloseUp(); });
     connect(comments_, &QPlainTextEdit::textChanged, this, [this] { OnCommentsChanged(); });
-    connect(exaggerationEdit_, &QSpinBox::valueChanged, this, [this](int value) { exaggeration_ = value; });
+    if (getProject()) fillRegionInfo();
+    return regionInfo_;
+}
+
+trov::qt::GridCtrl& CHollinView::soilGrid() {
+    makeSectionGrids();
+    return *soilGrid_;
+}
+
+trov::qt::GridCtrl& CHollinView::managementGrid() {
+    makeSectionGrids();
+    return *managementGrid_;
+}
+
+void CHollinView::makeSectionGrids() {
+    if (soilGrid_) return;
+    managementGrid_ = named(new trov::qt::GridCtrl(this), ManagementGrid);
+    soilGrid_ = named(new trov::qt::GridCtrl(this), SoilGrid);
+    for (trov::qt::GridCtrl* g : {managementGrid_, soilGrid_}) {
+        g->hide();
+        g->stackUnder(summaryGrid_);
+    }
+    connectProfileEditing();
+    if (!getProject()) return;
+    setupManagementGrid();
+    setupSoilGrid();
+    // The grids keep the values of the last run until another one.
+    if (resultsValid_) showResults();
+    setResultColumnWidths();
+}
+
+void CHollinView::fillRegionInfo() {
+    fillSlopeCombo();
+    fillClimateCombo();
+    const QSignalBlocker quiet(comments_);
+    comments_->setPlainText(QString::fromStdString(getProject()->getComments()).replace(QStringLiteral("\r\n"), "\n"));
 }
 
 CHollinDoc* CHollinView::GetDocument() const { return dynamic_cast<CHollinDoc*>(document()); }
@@ -184,14 +225,8 @@ void CHollinView::onInitialUpdate() {
     setupSummaryGrid();
     setupManagementGrid();
     setupSoilGrid();
-    fillSlopeCombo();
-    fillClimateCombo();
     resetExaggeration();
-    {
-        const QSignalBlocker quiet(comments_);
-        comments_->setPlainText(QString::fromStdString(hillslope.getComments()).replace(QStringLiteral("\r\n"), "\n"));
-    }
-    refreshSidePanel();
+    if (regionInfo_) fillRegionInfo();
     layoutForm();
     graphicalOutputButton_->setText(QStringLiteral("Graphical Output"));
     invalidate();

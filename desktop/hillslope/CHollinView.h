@@ -124,6 +124,13 @@ public:
     int lowerPanelHeight() const { return lowerPanelHeight_; }
     // Where the form placed its controls for the current size.
     const HillslopeFormLayout& formLayout() const { return layout_; }
+    // The side panel of the input selections (slope and climate choice, comments);
+    // made and filled when first shown or asked for.
+    QGroupBox* regionInfo();
+    // The soil and management grids, shown with the input selections; made (with the
+    // sections, lengths and the last run's values) when first shown or asked for.
+    trov::qt::GridCtrl& soilGrid();
+    trov::qt::GridCtrl& managementGrid();
 
     // Result grids and form fields.
     void setupSummaryGrid();
@@ -210,6 +217,10 @@ protected:
 private:
     void createControls();
     void connectControls();
+    void createRegionInfo();
+    void makeSectionGrids();
+    void setResultColumnWidths();
+    void fillRegionInfo();
     bool openProject();
     std::optional<std::string> findProjectFile();
     void resetExaggeration();

@@ -196,7 +196,7 @@ void CHollinView::OnFileSaveAs() {
 void CHollinView::OnCopyResults() {
     if (!getProject()) return;
     const std::string text =
-        view_command::copyResultsText(cellsOf(*summaryGrid_), cellsOf(*soilGrid_), cellsOf(*managementGrid_));
+        view_command::copyResultsText(cellsOf(*summaryGrid_), cellsOf(soilGrid()), cellsOf(managementGrid()));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(text));

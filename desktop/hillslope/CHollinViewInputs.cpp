@@ -37,11 +37,15 @@ void CHollinView::setupSummaryGrid() {
     if (const project* p = getProject()) hillslope_grids::setupSummaryGrid(*summaryGrid_, *p, metric_);
 }
 
+// The section grids are set up when made: until then only the summary is written.
+
 void CHollinView::setupSoilGrid() {
+    if (!soilGrid_) return;
     if (const project* p = getProject()) hillslope_grids::setupSoilGrid(*soilGrid_, *p, metric_, editIcon_);
 }
 
 void CHollinView::setupManagementGrid() {
+    if (!managementGrid_) return;
     if (const project* p = getProject()) hillslope_grids::setupManagementGrid(*managementGrid_, *p, metric_, editIcon_);
 }
 
@@ -50,35 +54,43 @@ void CHollinView::setSummaryTitles() {
 }
 
 void CHollinView::showResults() {
-    if (project* p = getProject())
-        hillslope_grids::showResults(*summaryGrid_, *soilGrid_, *managementGrid_, *p, metric_, resultsValid_);
+    project* p = getProject();
+    if (!p) return;
+    hillslope_grids::showSummaryResults(*summaryGrid_, *p, metric_, resultsValid_);
+    if (soilGrid_ && resultsValid_) hillslope_grids::showSectionResults(*soilGrid_, *managementGrid_, *p, metric_);
 }
 
 void CHollinView::fillSoilNames() {
+    if (!soilGrid_) return;
     if (const project* p = getProject()) hillslope_grids::fillSoilNames(*soilGrid_, *p, metric_);
 }
 
 void CHollinView::fillManagementNames() {
+    if (!managementGrid_) return;
     if (const project* p = getProject()) hillslope_grids::fillManagementNames(*managementGrid_, *p, metric_);
 }
 
 void CHollinView::refreshSegmentLengths() {
+    if (!soilGrid_) return;
     if (const project* p = getProject()) hillslope_grids::refreshSegmentLengths(*soilGrid_, *managementGrid_, *p, metric_);
 }
 
 void CHollinView::fillSlopeCombo() {
+    if (!regionInfo_) return;  // filled when the panel is made
     if (const project* p = getProject()) hillslope_grids::fillSlopeCombo(*slopeCombo_, *p);
 }
 
 void CHollinView::fillClimateCombo() {
     const project* p = getProject();
-    if (!p) return;
+    if (!p || !regionInfo_) return;
     hillslope_grids::fillClimateCombo(*climateCombo_, *p);
     stateLabel_->setText(hillslope_tables::stateLabel(*p));
     stationLabel_->setText(hillslope_tables::stationLabel(*p));
 }
 
 void CHollinView::storeComments() {
+    // Without the panel the comments are as read.
+    if (!comments_) return;
     if (project* p = getProject()) p->setComments(hillslope_tables::commentLines(comments_->toPlainText()));
 }
 
@@ -87,11 +99,11 @@ void CHollinView::storeComments() {
 namespace {
 
 // The data file of a combo's chosen entry, or nothing for a folder.
-std::optional<std::string> chosenFile(CMultiSubCombo& combo, const std::string& folder, const char* extension) {
+std::optional<std::string> chosenFile(CMultiSubCombo& combo, const std::string& folder) {
     if (!combo.onSelect()) return std::nullopt;
     const auto entry = combo.entry(combo.currentIndex());
     if (!entry || entry->isFolder) return std::nullopt;
-    return trov::joinPath(folder, entry->name + extension);
+    return trov::joinPath(folder, entry->fileName());
 }
 
 }  // namespace
@@ -99,7 +111,7 @@ std::optional<std::string> chosenFile(CMultiSubCombo& combo, const std::string& 
 void CHollinView::OnSlopeComboCloseUp() {
     project* p = getProject();
     if (!p) return;
-    const auto path = chosenFile(*slopeCombo_, gDirectories.getSlopesDir(), ".slp");
+    const auto path = chosenFile(*slopeCombo_, gDirectories.getSlopesDir());
     if (!path) return;
     if (!p->loadProfile(*path)) {
         trov::showErrorBox("Multiple OFE slope file", "Could not load slope file");
@@ -115,13 +127,14 @@ void CHollinView::takeClimateFile(const std::string& path) {
     project* p = getProject();
     p->setClimateFile(path);
     setSummaryTitles();
+    if (!regionInfo_) return;
     stateLabel_->setText(hillslope_tables::stateLabel(*p));
     stationLabel_->setText(hillslope_tables::stationLabel(*p));
 }
 
 void CHollinView::OnClimateComboCloseUp() {
     if (!getProject()) return;
-    const auto path = chosenFile(*climateCombo_, gDirectories.climatesDir(), ".cli");
+    const auto path = chosenFile(*climateCombo_, gDirectories.climatesDir());
     if (!path) return;
     takeClimateFile(*path);
     inputsEdited();
@@ -239,7 +252,7 @@ void CHollinView::OnInputSelections() {
 
 void CHollinView::refreshSidePanel() {
     const project* p = getProject();
-    if (!p || !inputSelections_) return;
+    if (!p || !inputSelections_ || !regionInfo_) return;
     stateLabel_->setText(hillslope_tables::stateLabel(*p));
     stationLabel_->setText(hillslope_tables::stationLabel(*p));
 }

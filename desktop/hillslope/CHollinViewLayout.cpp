@@ -111,14 +111,21 @@ void CHollinView::layoutForm() {
     drawingFrame_->setGeometry(layout_.drawingFrame);
     drawingFrame_->show();
     place(summaryGrid_, layout_.summaryGrid);
-    place(managementGrid_, layout_.managementGrid);
-    place(soilGrid_, layout_.soilGrid);
-    place(regionInfo_, layout_.sidePanel);
+    if (layout_.managementGrid || layout_.soilGrid || soilGrid_) {
+        place(&managementGrid(), layout_.managementGrid);
+        place(&soilGrid(), layout_.soilGrid);
+        setResultColumnWidths();
+    }
+    if (layout_.sidePanel || regionInfo_) place(regionInfo(), layout_.sidePanel);
+    summaryGrid_->raise();
+    invalidate();
+}
+
+void CHollinView::setResultColumnWidths() {
+    if (!layout_.placed) return;
     for (trov::qt::GridCtrl* grid : {managementGrid_, soilGrid_})
         for (int c = hillslope_tables::kLengthColumn; c < grid->columnCount(); ++c)
             grid->setColumnWidth(c, layout_.resultColumnWidth);
-    summaryGrid_->raise();
-    invalidate();
 }
 
 // ---- hover label ----

@@ -76,8 +76,8 @@ void CHollinView::OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerI
     in.soils = &p->soilBreaks();
     in.managements = &p->managementBreaks();
     in.metric = metric_;
-    in.soilRows = gridRows(*soilGrid_, p->soilSectionCount());
-    in.managementRows = gridRows(*managementGrid_, p->managementSectionCount());
+    in.soilRows = gridRows(soilGrid(), p->soilSectionCount());
+    in.managementRows = gridRows(managementGrid(), p->managementSectionCount());
     for (int r = 1; r <= 4 && r < summaryGrid_->rowCount(); ++r)
         in.averages[static_cast<std::size_t>(r - 1)] =
             (summaryGrid_->getItemText(r, 1) + QLatin1Char(' ') + summaryGrid_->getItemText(r, 2)).trimmed();

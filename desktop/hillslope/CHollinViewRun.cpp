@@ -54,7 +54,7 @@ void CHollinView::OnRun() {
     takeRunResult(runModelSequence(*p, *years) == 0);
     if (resultsValid_) checkRunLog(*p);
     // The grids never keep the values of an earlier run.
-    if (!resultsValid_) clearRunValues(*summaryGrid_, *soilGrid_, *managementGrid_);
+    if (!resultsValid_) clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
     showResults();
     invalidate();
 }

@@ -13,8 +13,8 @@ CProjWizManDlg::CProjWizManDlg(QWidget* parent)
     fillList(gDirectories.getManagementsDir(), "*.rot");
 }
 
-std::string CProjWizManDlg::describe(const std::string& name) {
-    const rotation r(trov::joinPath(gDirectories.getManagementsDir(), name + ".rot"));
+std::string CProjWizManDlg::describe(const std::string& file) {
+    const rotation r(trov::joinPath(gDirectories.getManagementsDir(), file));
     years_ = r.getLastEventYear();
-    return name + "\n\n" + r.getName();
+    return listName(file) + "\n\n" + r.getName();
 }

@@ -15,7 +15,7 @@ public:
     int rotationYears() const { return years_; }
 
 protected:
-    std::string describe(const std::string& name) override;
+    std::string describe(const std::string& file) override;
 
 private:
     int years_ = 1;

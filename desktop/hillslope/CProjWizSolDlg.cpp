@@ -13,8 +13,8 @@ CProjWizSolDlg::CProjWizSolDlg(QWidget* parent)
     fillList(gDirectories.soilsDir(), "*.sol");
 }
 
-std::string CProjWizSolDlg::describe(const std::string& name) {
-    const soil s(trov::joinPath(gDirectories.soilsDir(), name + ".sol"));
-    return name + "\n\n" + s.getName() + " (" + s.getTexture() + ")\n\nComment:\n" +
+std::string CProjWizSolDlg::describe(const std::string& file) {
+    const soil s(trov::joinPath(gDirectories.soilsDir(), file));
+    return listName(file) + "\n\n" + s.getName() + " (" + s.getTexture() + ")\n\nComment:\n" +
            s.getDescription().value_or(std::string());
 }

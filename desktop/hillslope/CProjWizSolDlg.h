@@ -12,5 +12,5 @@ public:
     explicit CProjWizSolDlg(QWidget* parent = nullptr);
 
 protected:
-    std::string describe(const std::string& name) override;
+    std::string describe(const std::string& file) override;
 };

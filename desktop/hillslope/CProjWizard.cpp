@@ -56,7 +56,7 @@ std::string CProjWizard::getProjectPath() const { return project_->projectName()
 unsigned CProjWizard::getYears() const { return project_->years(); }
 
 project_wizard::ProjectChoices CProjWizard::choices() const {
-    return {getNewClimateFile(), getSlopeFile(), getManagementName(), getChosenSoil(), getProjectPath(),
+    return {getNewClimateFile(), getSlopeFile(), management_->chosenFile(), soil_->chosenFile(), getProjectPath(),
             isMetric(),          getLength(),    getYears()};
 }
 

@@ -129,7 +129,7 @@ void CSoildlg::OnSoilChosen() {
         selectCurrentEntry(true);
         return;
     }
-    replaceCurrent(std::make_unique<soil>(trov::joinPath(gDirectories.soilsDir(), e->name + ".sol")));
+    replaceCurrent(std::make_unique<soil>(trov::joinPath(gDirectories.soilsDir(), e->fileName())));
     showSoil();
     enableRestrictingKsat(false);
     remembered_ = {};

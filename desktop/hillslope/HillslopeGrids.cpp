@@ -181,10 +181,18 @@ void fillManagementNames(GridCtrl& grid, const project& p, bool metric) {
 
 void showResults(GridCtrl& summary, GridCtrl& soils, GridCtrl& managements, project& p, bool metric,
                  bool resultsAvailable) {
+    showSummaryResults(summary, p, metric, resultsAvailable);
+    if (resultsAvailable) showSectionResults(soils, managements, p, metric);
+}
+
+void showSummaryResults(GridCtrl& summary, project& p, bool metric, bool resultsAvailable) {
     writeSummaryColumn(summary, 2, ht::summaryUnits(metric));
     if (!resultsAvailable) return;
     p.readLossSummary(true);
     writeSummaryColumn(summary, 1, ht::summaryValues(p, metric));
+}
+
+void showSectionResults(GridCtrl& soils, GridCtrl& managements, const project& p, bool metric) {
     writeResultRows(soils, p, SegmentKind::Soil, metric);
     writeResultRows(managements, p, SegmentKind::Management, metric);
 }

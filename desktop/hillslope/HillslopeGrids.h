@@ -58,6 +58,10 @@ void fillManagementNames(GridCtrl& grid, const project& p, bool metric);
 // values in all three grids (the loss summary and plot output read again).
 void showResults(GridCtrl& summary, GridCtrl& soils, GridCtrl& managements, project& p, bool metric,
                  bool resultsAvailable);
+// The same in two steps: the summary (reading the loss summary when results are
+// available), then the run's values of the section grids.
+void showSummaryResults(GridCtrl& summary, project& p, bool metric, bool resultsAvailable);
+void showSectionResults(GridCtrl& soils, GridCtrl& managements, const project& p, bool metric);
 
 // Rewrites the segment lengths of both grids in the display units and sets
 // their unit headers.

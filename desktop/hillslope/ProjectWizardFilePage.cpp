@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/ResourceIds.h"
 
@@ -40,17 +42,21 @@ void ProjectWizardFilePage::fillList(const std::string& folder, const char* patt
     list_->fill();
     std::string first;
     const int index = list_->findFirstFile(first);
-    if (index >= 0) list_->selectFile(first);
-    take(first);
+    const auto entry = list_->entry(index >= 0 ? list_->selectFile(first) : -1);
+    take(entry ? entry->fileName() : std::string());
 }
 
 void ProjectWizardFilePage::OnCloseUp() {
     if (!list_->onSelect()) return;
     const auto entry = list_->entry(list_->currentIndex());
-    if (entry && !entry->isFolder) take(entry->name);
+    if (entry && !entry->isFolder) take(entry->fileName());
 }
 
-void ProjectWizardFilePage::take(const std::string& name) {
-    chosen_ = name;
-    description_->setText(QString::fromStdString(describe(name)));
+std::string ProjectWizardFilePage::listName(const std::string& file) {
+    return std::filesystem::path(file).replace_extension().string();
+}
+
+void ProjectWizardFilePage::take(const std::string& file) {
+    chosen_ = file;
+    description_->setText(QString::fromStdString(describe(file)));
 }

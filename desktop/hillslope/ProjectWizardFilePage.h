@@ -24,8 +24,12 @@ public:
 
     ProjectWizardFilePage(const Layout& layout, QWidget* parent);
 
-    // The chosen file, relative to the folder, without extension.
-    const std::string& chosenName() const { return chosen_; }
+    // The chosen file, relative to the folder, with its own extension ("sub/ATHENA.SOL").
+    const std::string& chosenFile() const { return chosen_; }
+    // The chosen file as the list names it: without its extension.
+    std::string chosenName() const { return listName(chosen_); }
+    // A file's name as the list shows it: "sub/ATHENA.SOL" is "sub/ATHENA".
+    static std::string listName(const std::string& file);
     CMultiSubCombo* fileList() const { return list_; }
     QLabel* description() const { return description_; }
 
@@ -35,11 +39,11 @@ public:
     void OnCloseUp();
 
 protected:
-    // The description text of the chosen file.
-    virtual std::string describe(const std::string& name) = 0;
+    // The description text of the chosen file (relative to the folder, with its extension).
+    virtual std::string describe(const std::string& file) = 0;
 
 private:
-    void take(const std::string& name);
+    void take(const std::string& file);
 
     CMultiSubCombo* list_;
     QLabel* description_;

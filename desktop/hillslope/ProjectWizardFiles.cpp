@@ -43,17 +43,17 @@ std::string projectFileText(const ProjectChoices& c, const std::string& timestam
     line("Climate {");
     line("   File = \"" + c.climateFile + "\"");
     line("}");
-    const auto section = [&](const char* keyword, const std::string& name, const char* extension) {
+    const auto section = [&](const char* keyword, const std::string& file) {
         line(keyword + std::string(" {"));
         line("   Breaks = 0");
-        line("   " + pathBaseName(name) + " {");
+        line("   " + pathBaseName(file) + " {");
         line(trov::strprintf("      Distance = %.3f", l));
-        line("      File = \"" + name + extension + "\"");
+        line("      File = \"" + file + "\"");
         line("   }");
         line("}");
     };
-    section("Soil", c.soilName, ".sol");
-    section("Management", c.managementName, ".rot");
+    section("Soil", c.soilFile);
+    section("Management", c.managementFile);
     line("RunOptions {");
     line("   Version = 1");
     line("   SoilLossOutputType = 1");

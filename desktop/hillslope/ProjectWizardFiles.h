@@ -11,8 +11,8 @@ namespace project_wizard {
 struct ProjectChoices {
     std::string climateFile;     // relative to the climate-generator folder
     std::string slopeFile;       // relative to the slopes folder
-    std::string managementName;  // relative to the managements folder, no ".rot"
-    std::string soilName;        // relative to the soils folder, no ".sol"
+    std::string managementFile;  // relative to the managements folder, with its own extension
+    std::string soilFile;        // relative to the soils folder, with its own extension
     std::string projectPath;     // relative to the projects folder, ".prj"
     bool metric = false;
     float length = 100.0f;       // ft unless metric

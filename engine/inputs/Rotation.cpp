@@ -9,6 +9,7 @@
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/RotationReader.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -27,7 +28,8 @@ rotation::rotation(const std::string& path) : rotation() {
     std::optional<TextLineSource> source = TextLineSource::fromFile(path);
     if (!source) return;
     fileFound_ = true;
-    path_ = path;
+    // The file's own name, as found ignoring letter case: saving writes over it rather than beside it.
+    path_ = trov::findFileIgnoringCase(path).value_or(path).string();
     RotationReader(*this, *source).read();
 }
 

@@ -92,9 +92,13 @@ std::optional<std::string> ProjectReader::fileEntry(const std::string& folder) {
     if (!in_.atStatement("File")) return std::nullopt;
     std::string value = trov::normalizeSeparators(in_.readWord());
     if (value.empty()) return std::nullopt;
-    if (value.front() == '.' || value.front() == '/') return value;
-    if (folder.size() + 1 + value.size() > 254) return folder + "/";
-    return trov::joinPath(folder, value);
+    std::string named = value;
+    if (value.front() != '.' && value.front() != '/') {
+        if (folder.size() + 1 + value.size() > 254) return folder + "/";
+        named = trov::joinPath(folder, value);
+    }
+    // A project written where letter case does not count may name "athena.sol" for "ATHENA.SOL".
+    return trov::findFileIgnoringCase(named).value_or(named).string();
 }
 
 void ProjectReader::readTopLevelLine() {

@@ -75,7 +75,9 @@ bool project::copyClimateInput() const {
     const std::string target = runClimateFileName(true);
     removeFile(target);
     std::error_code ec;
-    if (climatePath_.empty() || !fs::copy_file(climatePath_, target, fs::copy_options::overwrite_existing, ec))
+    // The climate read its header through the case-insensitive lookup; the copy finds the same file.
+    const auto source = climatePath_.empty() ? std::nullopt : trov::findFileIgnoringCase(climatePath_);
+    if (!source || !fs::copy_file(*source, target, fs::copy_options::overwrite_existing, ec))
         return inputFailed(target);
     trov::makeWritable(target);
     return true;

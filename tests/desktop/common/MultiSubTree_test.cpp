@@ -78,6 +78,10 @@ TEST_F(MultiSubTreeTest, OpeningAndClosingFoldersKeepsTheTreeInPlace) {
 
     tree.expandFolder(rowOf("A/deep"));
     EXPECT_EQ(tree.entry(rowOf("A/deep/g"))->level, 2);
+    // A file is opened by its own name: the extension keeps its letter case; a folder has none.
+    EXPECT_EQ(tree.entry(rowOf("A/deep/g"))->fileName(), "A/deep/g.ROT");
+    EXPECT_EQ(tree.entry(rowOf("A/deep/f"))->fileName(), "A/deep/f.rot");
+    EXPECT_EQ(tree.entry(rowOf("A/deep"))->fileName(), "A/deep");
     EXPECT_EQ(fs::current_path(), startDir);
     shown.changed.clear();
     tree.collapseFolder(rowOf("A"));

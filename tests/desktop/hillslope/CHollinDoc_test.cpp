@@ -26,6 +26,7 @@ protected:
         original = readAll(path);
         CHollinView* view = open(path);
         if (!view) return nullptr;
+        view->regionInfo();
         control<QPlainTextEdit>(view, CHollinView::CommentsEdit)->setPlainText("Edited in a test");
         return view;
     }

@@ -36,7 +36,8 @@ TEST_F(CHollinViewTest, EverySampleProjectOpensInItsWindow) {
         ASSERT_TRUE(p) << name;
         EXPECT_EQ(frameOf(view)->windowTitle(), QString::fromLatin1(name));
         EXPECT_EQ(control<GridCtrl>(view, V::SummaryGrid)->rowCount(), 5) << name;
-        EXPECT_EQ(control<GridCtrl>(view, V::SoilGrid)->getItemText(1, hillslope_tables::kNameColumn).isEmpty(), false);
+        EXPECT_EQ(view->soilGrid().getItemText(1, hillslope_tables::kNameColumn).isEmpty(), false);
+        view->regionInfo();
         EXPECT_FALSE(control<CMultiSubCombo>(view, V::SlopeCombo)->currentText().isEmpty()) << name;
         EXPECT_FALSE(view->profileResult().slopeRegion.isEmpty()) << name;
         EXPECT_GE(view->profileResult().soilBands.size(), 1u) << name;
@@ -52,6 +53,35 @@ TEST_F(CHollinViewTest, EverySampleProjectOpensInItsWindow) {
         EXPECT_FALSE(control<QWidget>(view, V::RegionInfoGroup)->isVisible());
     }
     EXPECT_TRUE(reporter.errors().empty()) << reporter.errors().front().text;
+}
+
+// A window opened without the input selections makes their side panel and
+// section grids when they are first shown, with the project's choices, comments
+// and sections.
+TEST_F(CHollinViewTest, TheInputSelectionsAreMadeFilledWhenFirstShown) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    if (view->inputSelectionsShown()) view->OnInputSelections();
+    for (int id : {V::RegionInfoGroup, V::SoilGrid, V::ManagementGrid})
+        EXPECT_EQ(view->findChild<QWidget*>(res::controlName(id)), nullptr) << id;
+    view->OnInputSelections();
+    ASSERT_TRUE(control<QWidget>(view, V::RegionInfoGroup)->isVisible());
+    const project& p = *view->getProject();
+    for (int id : {V::SoilGrid, V::ManagementGrid}) {
+        const auto* grid = control<GridCtrl>(view, id);
+        EXPECT_TRUE(grid->isVisible()) << id;
+        EXPECT_FALSE(grid->getItemText(1, hillslope_tables::kNameColumn).isEmpty()) << id;
+        EXPECT_GT(grid->columnWidth(hillslope_tables::kLengthColumn), 0) << id;
+    }
+    EXPECT_EQ(control<GridCtrl>(view, V::SoilGrid)->getItemText(3, hillslope_tables::kNameColumn).isEmpty(),
+              p.soilSectionCount() < 3);
+    EXPECT_EQ(control<CMultiSubCombo>(view, V::SlopeCombo)->currentText().toStdString(),
+              fs::path(p.profileFile()).stem().string());
+    EXPECT_FALSE(control<CMultiSubCombo>(view, V::ClimateCombo)->currentText().isEmpty());
+    EXPECT_EQ(control<QLabel>(view, V::StationLabel)->text(), hillslope_tables::stationLabel(p));
+    EXPECT_EQ(control<QPlainTextEdit>(view, V::CommentsEdit)->toPlainText(),
+              QString::fromStdString(p.getComments()).replace(QStringLiteral("\r\n"), "\n"));
+    EXPECT_FALSE(view->GetDocument()->isModified());
 }
 
 // A file that does not read gives one box naming it and its fault, and no window.
@@ -109,7 +139,7 @@ TEST_F(CHollinViewTest, DecliningTheReplacementStopsWithoutAnotherBox) {
 TEST_F(CHollinViewTest, SwitchingUnitsTwiceShowsTheFirstTextsAgain) {
     CHollinView* view = open(projectPath("concave-three-soils.prj"));
     ASSERT_TRUE(view);
-    auto* soils = control<GridCtrl>(view, V::SoilGrid);
+    auto* soils = &view->soilGrid();
     const bool metric = view->isMetric();
     const QString length = soils->getItemText(1, hillslope_tables::kLengthColumn);
     view->OnMetric();
@@ -129,7 +159,7 @@ TEST_F(CHollinViewTest, ANewWindowsHeadersNameTheUnitsOfItsValues) {
         CHollinView* view = open(projectPath("concave-three-soils.prj"));
         ASSERT_TRUE(view);
         ASSERT_EQ(view->isMetric(), metric);
-        if (!control<GridCtrl>(view, V::SoilGrid)->isVisible()) view->OnInputSelections();
+        if (!view->soilGrid().isVisible()) view->OnInputSelections();
         const QString length = metric ? "(m)" : "(ft)";
         const QString loss = metric ? "(t/ha)" : "(t/acre)";
         for (int id : {V::SoilGrid, V::ManagementGrid}) {
@@ -161,6 +191,7 @@ TEST_F(CHollinViewTest, CommentsAndCombosEditTheProjectAndMarkItModified) {
     ASSERT_TRUE(view);
     CHollinDoc* doc = view->GetDocument();
     EXPECT_FALSE(doc->isModified());
+    view->regionInfo();
     auto* comments = control<QPlainTextEdit>(view, V::CommentsEdit);
     comments->setPlainText("First line\n\nThird line");
     EXPECT_TRUE(doc->isModified());
@@ -253,6 +284,7 @@ TEST_F(CHollinViewTest, ClimateDetailsOpensTheClimateDialogAndCancelKeepsTheClim
         opened = w->metaObject()->className();
         qt_testing::ModalDriver::reject(w);
     });
+    view->regionInfo();
     control<QToolButton>(view, V::ClimateDetailsButton)->click();
     EXPECT_EQ(modals.handled(), 1);
     EXPECT_EQ(modals.unexpected(), 0);

@@ -29,7 +29,7 @@ protected:
     }
     std::string managementFile(const std::string& name) const { return install + "/data/managements/" + name; }
     static QString managementName(CHollinView* view) {
-        return control<trov::qt::GridCtrl>(view, CHollinView::ManagementGrid)->getItemText(1, hillslope_tables::kNameColumn);
+        return view->managementGrid().getItemText(1, hillslope_tables::kNameColumn);
     }
 };
 

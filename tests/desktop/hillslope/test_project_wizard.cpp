@@ -33,26 +33,10 @@ protected:
     }
 
     QWizardPage* current() const { return wizard->currentPage(); }
-    void press(QWizard::WizardButton which) {
-        wizard->button(which)->click();
-        QCoreApplication::processEvents();
-    }
-    // Page 1 on the sample station of Indiana.
-    void chooseStation() {
-        choose(wizard->climatePage()->stateList(), QStringLiteral("Indiana"));
-        choose(wizard->climatePage()->stationList(), QStringLiteral("FERNHALL RIDGE IN"));
-    }
-    // Through all pages to Finish with the project name and years given.
+    void press(QWizard::WizardButton which) { project_wizard_testing::press(*wizard, which); }
+    void chooseStation() { project_wizard_testing::chooseStation(*wizard); }
     void walkToFinish(const QString& name, const QString& years = QStringLiteral("2")) {
-        chooseStation();
-        press(QWizard::NextButton);
-        press(QWizard::NextButton);
-        press(QWizard::NextButton);
-        press(QWizard::NextButton);
-        ASSERT_EQ(current(), wizard->projectPage());
-        type(wizard->projectPage()->yearsEdit(), years);
-        type(wizard->projectPage()->projectEdit(), name);
-        press(QWizard::FinishButton);
+        project_wizard_testing::walkToFinish(*wizard, name, years);
     }
 
     std::unique_ptr<CProjWizard> wizard;

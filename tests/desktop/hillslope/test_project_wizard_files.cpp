@@ -84,7 +84,8 @@ TEST(ProjectWizardFiles, DerivedNames) {
 }
 
 TEST(ProjectWizardFiles, ProjectFileInMetresWithBaseNamedBlocks) {
-    ProjectChoices c{"FERNHALL RIDGE IN.CLI", "Uniform05.SLP", "crops/corn", "loam", "field.prj", false, 300.0f, 4};
+    ProjectChoices c{"FERNHALL RIDGE IN.CLI", "Uniform05.SLP", "crops/corn.rot", "loam.sol", "field.prj", false,
+                     300.0f, 4};
     const std::string expected =
         "#\n# TROV project written: NOW \n#\nVersion = 98.6\nName = field\nComments {\n\n}\nUnits = English\n"
         "Landuse = 1\nLength = 91.440\nProfile {\n   File = \"Uniform05.SLP\"\n}\n"

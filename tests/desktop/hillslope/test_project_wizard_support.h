@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWizard>
 
 #include <cstdlib>
@@ -13,7 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/CProjWizCliDlg.h"
+#include "desktop/hillslope/CProjWizPrjDlg.h"
+#include "desktop/hillslope/CProjWizSolDlg.h"
 #include "desktop/hillslope/CProjWizard.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -25,6 +30,48 @@
 namespace project_wizard_testing {
 
 namespace fs = std::filesystem;
+
+// Replaces the field's text by typing, then leaves the field.
+inline void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    qt_testing::keyClick(edit, Qt::Key_Backspace);
+    qt_testing::keyClicks(edit, text);
+    emit edit->editingFinished();
+}
+inline void chooseIn(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+inline void press(QWizard& wizard, QWizard::WizardButton which) {
+    wizard.button(which)->click();
+    QCoreApplication::processEvents();
+}
+// Page 1 on the sample station of Indiana.
+inline void chooseStation(CProjWizard& wizard) {
+    chooseIn(wizard.climatePage()->stateList(), QStringLiteral("Indiana"));
+    chooseIn(wizard.climatePage()->stationList(), QStringLiteral("FERNHALL RIDGE IN"));
+}
+// Through all pages to Finish with the project name and years given, on the
+// soil of that list name when one is given.
+inline void walkToFinish(CProjWizard& wizard, const QString& name, const QString& years = QStringLiteral("2"),
+                         const QString& soil = {}) {
+    chooseStation(wizard);
+    press(wizard, QWizard::NextButton);
+    press(wizard, QWizard::NextButton);
+    press(wizard, QWizard::NextButton);
+    ASSERT_EQ(wizard.currentPage(), wizard.soilPage());
+    if (!soil.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(chooseIn(wizard.soilPage()->fileList(), soil));
+    }
+    press(wizard, QWizard::NextButton);
+    ASSERT_EQ(wizard.currentPage(), wizard.projectPage());
+    typeInto(wizard.projectPage()->yearsEdit(), years);
+    typeInto(wizard.projectPage()->projectEdit(), name);
+    press(wizard, QWizard::FinishButton);
+}
 
 class ProjectWizardTest : public desktop_testing::QtTest {
 protected:
@@ -51,20 +98,8 @@ protected:
     static W* control(QWidget* page, int id) {
         return page->findChild<W*>(res::controlName(id));
     }
-    // Replaces the field's text by typing, then leaves the field.
-    static void type(QLineEdit* edit, const QString& text) {
-        edit->setFocus();
-        edit->selectAll();
-        qt_testing::keyClick(edit, Qt::Key_Backspace);
-        qt_testing::keyClicks(edit, text);
-        emit edit->editingFinished();
-    }
-    static void choose(QComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
+    static void type(QLineEdit* edit, const QString& text) { typeInto(edit, text); }
+    static void choose(QComboBox* combo, const QString& text) { chooseIn(combo, text); }
     // Set PROJECT_WIZARD_PNG_DIR to look at the pages.
     static void look(QWizard& wizard, const std::string& name) {
         if (const char* dir = std::getenv("PROJECT_WIZARD_PNG_DIR")) {

@@ -52,7 +52,7 @@ TEST_F(ViewCommandsTest, CopyResultsPutsTheGridsOnTheClipboard) {
     const auto* summary = control<trov::qt::GridCtrl>(view, CHollinView::SummaryGrid);
     EXPECT_TRUE(lines[0].startsWith(summary->getItemText(1, 0) + "\t\t"));
     // Three soils, then the two managements.
-    const auto* soils = control<trov::qt::GridCtrl>(view, CHollinView::SoilGrid);
+    const auto* soils = &view->soilGrid();
     EXPECT_TRUE(lines[5].startsWith(soils->getItemText(1, 2) + "\t"));
     EXPECT_TRUE(lines[8].isEmpty());
     EXPECT_TRUE(lines[9].contains("Wheat") || lines[9].contains("wheat"));
