@@ -74,6 +74,8 @@ void CChannelObject::draw(MapSurface& dc, int, int labelKind) {
 }
 
 void CChannelObject::buildArrowRegion(QPoint head, QPoint tail) {
+    // A redraw in the same place keeps its region: making one from a polygon is costly.
+    if (shown && head == headDev && tail == tailDev) return;
     headDev = head;
     tailDev = tail;
     const double t = getAngleRadians();

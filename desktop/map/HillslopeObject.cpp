@@ -120,12 +120,15 @@ std::string HillslopeObject::getLabel() const { return hillslope->name(); }
 std::string HillslopeObject::getDefinitionName() const { return hillslope->fileLabel(); }
 
 void HillslopeObject::setHitRegion(QPoint h, QPoint t, QPoint c1, QPoint c2, QPoint c3, QPoint c4) {
+    // A redraw in the same place keeps its region: making one from a polygon is costly.
+    const bool same = shown && c1 == devHeadLeft && c2 == devHeadRight && c3 == devTailLeft && c4 == devTailRight;
     devHead = h;
     devTail = t;
     devHeadLeft = c1;
     devHeadRight = c2;
     devTailLeft = c3;
     devTailRight = c4;
+    if (same) return;
     region = QRegion(QPolygon({c2, c1, c3, c4}), Qt::WindingFill);
     shown = true;
 }

@@ -23,9 +23,12 @@ void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int 
     if (!p) return;
     const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QPoint at = dc.toDevice(QPoint(x, y));
-    PainterStateGuard guard(p);
+    // Labels are many on a map: only what is changed here is put back, not the whole state.
+    const QTransform transform = p->transform();
+    const QPen pen = p->pen();
     dc.useDeviceSpace();
     if (dc.isPrinting()) {
+        const QFont previous = p->font();
         // 150 twips whatever the page's resolution.
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(std::max(1, dc.deviceDpi() * 150 / 1440));
@@ -36,11 +39,14 @@ void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int 
         p->fillRect(box, QColor(255, 255, 255));
         p->setPen(QColor(255, 0, 0));
         p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
-        return;
+        p->setFont(previous);
+    } else {
+        const QFontMetrics metrics = p->fontMetrics();
+        const QRect box(at, QSize(metrics.horizontalAdvance(label) + 4, metrics.height() + 1));
+        p->fillRect(box, QColor(255, 255, 0));
+        p->setPen(QColor(0, 0, 0));
+        p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
     }
-    const QFontMetrics metrics(p->font());
-    const QRect box(at, QSize(metrics.horizontalAdvance(label) + 4, metrics.height() + 1));
-    p->fillRect(box, QColor(255, 255, 0));
-    p->setPen(QColor(0, 0, 0));
-    p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
+    p->setPen(pen);
+    p->setTransform(transform);
 }

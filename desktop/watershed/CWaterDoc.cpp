@@ -270,12 +270,19 @@ bool CWaterDoc::onCommand(int id) {
         case watershed_cmd::ChangeClimate: OnChangeClimate(); return true;
         case watershed_cmd::ExportWatershed: OnExport(); return true;
         case cmd::LayoutView: OnLayoutView(); return true;
-        default: return false;
+        default: {
+            // The main menu's element commands (Edit > Undo, Set Direction, Import Image).
+            CWaterView* view = getMapView();
+            return view && view->onElementCommand(id);
+        }
     }
 }
 
 std::optional<bool> CWaterDoc::commandEnabled(int id) const {
-    if (routed(id)) return true;
+    if (const Routed* r = routed(id)) {
+        const CWaterView* view = getMapView();
+        return !r->updateRouted || !view || view->onDocumentCommandEnabled(r->code);
+    }
     switch (id) {
         case cmd::TextOutput: return hasResults_;
         case cmd::RunWatershed:

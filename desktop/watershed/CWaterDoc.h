@@ -40,6 +40,8 @@ public:
     void setProject(ProjectNet* watershed) { watershedProject_ = watershed; }
     CWaterView* getMapView() const;
     bool isMetric() const { return metric_; }
+    // The map view's units, passed to the project before every run.
+    void setMetric(bool metric) { metric_ = metric; }
     float gridSpacing() const { return gridSpacing_; }
     void setGridSpacing(float metres) { gridSpacing_ = metres; }
 

@@ -54,8 +54,9 @@ void CWaterDoc::OnRunTotalWatershed() {
     passUnits();
     hasResults_ = true;
     watershedProject_->clearNetworkError();
-    const ScopedWatershedRuns runs;
     CWaterView* view = getMapView();
+    if (view) view->installExternalProgramsMenu();
+    const ScopedWatershedRuns runs;
     if (!watershedProject_->pivots().empty()) {
         // Under a center pivot the hillslopes run on their own; the watershed does not run.
         if (watershedProject_->runHillslopesAlone() == 0) {

@@ -20,6 +20,7 @@
 #include "desktop/watershed/CLayoutView.h"
 #include "desktop/watershed/CShedOutput.h"
 #include "desktop/watershed/CWaterDoc.h"
+#include "desktop/watershed/MapEditController.h"
 #include "desktop/watershed/MapBackground.h"
 #include "desktop/watershed/SidePanelElement.h"
 #include "engine/config/session/Configuration.h"
@@ -32,9 +33,6 @@
 namespace {
 
 CWaterView::StatusPanes gStatusPanes;
-
-const QColor kNoticeColour(255, 255, 0);
-constexpr const char* kRunNeeded = "*Run model to update results*";
 
 // The map widget inside the scroll area: it is the zoomed map, so its own
 // coordinates are the map's device pixels.
@@ -49,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setClipRect(event->rect());
-        view_.paintMap(painter, visibleRegion().boundingRect());
+        view_.paintCanvas(painter, visibleRegion().boundingRect());
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         view_.cursorMoved(event->position().toPoint());
@@ -62,15 +60,11 @@ private:
 
 bool isNone(const std::string& name) { return name.empty() || name == "0"; }
 
-QString frameTitle(const ProjectNet& net) {
-    const climate* c = net.getClimate();
-    return QString::fromStdString(std::filesystem::path(net.path()).stem().string() + " - " +
-                                  (c ? c->getStation() : std::string()));
-}
-
 }  // namespace
 
 void CWaterView::setStatusPanes(StatusPanes panes) { gStatusPanes = std::move(panes); }
+
+const CWaterView::StatusPanes& CWaterView::statusPanes() { return gStatusPanes; }
 
 CWaterView::CWaterView(QWidget* parent)
     : trov::qt::View(parent),
@@ -86,9 +80,12 @@ CWaterView::CWaterView(QWidget* parent)
     scroll_->horizontalScrollBar()->setSingleStep(60);
     scroll_->verticalScrollBar()->setSingleStep(60);
     canvas_->resize(kMapExtent, kMapExtent);
+    // F1 on the map opens the watershed window's page.
+    setProperty("helpTopic", kHelpTopic);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
+    new MapEditController(*this);  // the map's mouse, keys, context menus and tools
 }
 
 CWaterView::~CWaterView() {
@@ -138,11 +135,11 @@ void CWaterView::onInitialUpdate() {
     for (const auto& o : objects_) {
         o->setZoom(zoom_);
         o->setMetresPerPixel(metresPerPixel_);
-        if (auto* c = dynamic_cast<CChannelObject*>(o.get())) c->setShowDirection(1);
-        if (auto* h = dynamic_cast<HillslopeObject*>(o.get())) h->setShowDirection(1);
     }
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) frame->setWindowTitle(frameTitle(net));
+    // The arrows are off at construction: the two toggles switch them on.
+    toggleChannelDirection();
+    toggleHillslopeDirection();
+    updateFrameTitle();
     if (CLayoutView* layout = getLayoutView()) {
         layout->attach(&net, doc);
         layout->setMetric(metric_);
@@ -313,64 +310,7 @@ void CWaterView::cursorMoved(QPoint device) {
         gStatusPanes.coordinates(QString::asprintf("X:%.1f", cursorWorld_.x()), QString::asprintf("Y:%.1f", cursorWorld_.y()));
 }
 
-// ---- painting ----
-
-const QPixmap& CWaterView::scaledBackground() {
-    if (scaledZoom_ != zoom_ || scaledBackground_.isNull()) {
-        const double z = zoom_;
-        const QSize size(static_cast<int>(backgroundSize_.width() * z), static_cast<int>(backgroundSize_.height() * z));
-        QImage image(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            backgroundImage_.drawScaled(p, size);
-        }
-        scaledBackground_ = QPixmap::fromImage(image);
-        scaledZoom_ = zoom_;
-    }
-    return scaledBackground_;
-}
-
-void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
-    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : visible;
-    if (backgroundLoaded_) {
-        painter.fillRect(clip, Qt::white);
-        painter.drawPixmap(clip.topLeft(), scaledBackground(), clip);
-    } else {
-        const unsigned c = backgroundColour_;
-        painter.fillRect(clip, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    }
-    {
-        PainterStateGuard keep(&painter);
-        MapSurface surface(&painter, MapTransform(zoom_, {}, metresPerPixel_));
-        for (const auto& o : objects_)
-            if (o.get() != selectedObject_) o->draw(surface, layerMode_, labelKind_);
-        // The selection lies on top.
-        if (selectedObject_) selectedObject_->draw(surface, layerMode_, labelKind_);
-    }
-    const CWaterDoc* doc = getDocument();
-    if (doc && doc->runNeeded()) {
-        painter.setPen(kNoticeColour);
-        const QPoint at = noticePosition(visible);
-        painter.drawText(at + QPoint(0, painter.fontMetrics().ascent()), QString::fromLatin1(kRunNeeded));
-    }
-}
-
-void CWaterView::repaintMap() { canvas_->update(); }
-
 // ---- what the document and the side panel ask ----
-
-void CWaterView::showRunNeededNotice() {
-    const QRect visible = canvas_->visibleRegion().boundingRect();
-    const QRect box(noticePosition(visible), canvas_->fontMetrics().size(0, QString::fromLatin1(kRunNeeded)));
-    canvas_->update(box.adjusted(-2, -2, 2, 2));
-}
-
-void CWaterView::refreshResultLayers(int) {
-    // The result layers themselves are drawn by the layer commands; the notice follows the run.
-    showRunNeededNotice();
-    repaintMap();
-}
 
 void CWaterView::showWatershedSummary() {
     closeWatershedSummary();
@@ -389,10 +329,7 @@ void CWaterView::closeWatershedSummary() {
 }
 
 void CWaterView::hillslopeProjectClosed(project* hillslope, bool discarded) {
-    // The element keeps the project it shares with the window; taking back or
-    // dropping a copy saved before editing comes with the element commands.
-    (void)hillslope;
-    (void)discarded;
+    takeBackHillslopeProject(hillslope, discarded);
     forgetEditedHillslope();
     repaintMap();
 }
@@ -418,10 +355,44 @@ void CWaterView::updateLayoutView() {
 
 void CWaterView::onDocumentCommand(int code) {
     switch (code) {
-        case ZoomInCode: setZoom(zoom_ * 2.0f); break;
-        case ZoomOutCode: setZoom(zoom_ / 2.0f); break;
+        case ZoomInCode: MapEditController::of(*this)->zoomIn(); break;
+        case ZoomOutCode: MapEditController::of(*this)->zoomOut(); break;
+        case MeasureCode: MapEditController::of(*this)->toggleMeasure(); break;
+        case PolygonModeCode: togglePolygonMode(); break;
+        case ManagementLayerCode: toggleManagementLayer(); break;
+        case SoilLayerCode: toggleSoilLayer(); break;
+        case ClearLayersCode: clearLayers(); break;
+        case ErosionLayerCode: toggleErosionLayer(); break;
+        case SoilLossLegendCode: toggleSoilLossLegend(); break;
+        case SedimentLegendCode: toggleSedimentLegend(); break;
+        case RunoffLegendCode: toggleRunoffLegend(); break;
         default: break;
     }
 }
 
-std::optional<bool> CWaterView::onDocumentCommandUpdate(int) const { return std::nullopt; }
+std::optional<bool> CWaterView::onDocumentCommandUpdate(int code) const {
+    switch (code) {
+        case MeasureCode: return MapEditController::of(*this)->measureMode();
+        case PolygonModeCode: return hillslopeViewMode_ == 1;
+        case ManagementLayerCode: return layerMode_ == 1;
+        case SoilLayerCode: return layerMode_ == 2;
+        case ClearLayersCode: return layerMode_ == 0;
+        case ErosionLayerCode: return layerMode_ == 3 && hillslopeViewMode_ == 0;
+        case SoilLossLegendCode: return resultLayerOn_[2];
+        case SedimentLegendCode: return resultLayerOn_[1];
+        case RunoffLegendCode: return resultLayerOn_[0];
+        default: return std::nullopt;
+    }
+}
+
+bool CWaterView::onDocumentCommandEnabled(int code) const {
+    const CWaterDoc* doc = getDocument();
+    const bool results = doc && doc->hasRunResults();
+    switch (code) {
+        case ErosionLayerCode: return results && hillslopeViewMode_ == 0;
+        case SoilLossLegendCode:
+        case SedimentLegendCode:
+        case RunoffLegendCode: return results;
+        default: return true;
+    }
+}

@@ -8,6 +8,8 @@
 // zoom, in a scroll area. It also holds the result legends and the summary
 // window, and runs the map commands its document routes to it by code.
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QPoint>
 #include <QPixmap>
@@ -22,11 +24,14 @@
 #include <vector>
 
 #include "desktop/common/CDib.h"
+#include "desktop/watershed/MapFeedback.h"
+#include "desktop/watershed/MapViewOptions.h"
 #include "desktop/watershed/CShedOutput.h"
 #include "desktop/watershed/SidePanelElement.h"
 #include "platform/qt/View.h"
 
 class CenterPivot;
+class HillslopeObject;
 class CLayoutView;
 class CWaterDoc;
 class MapLayerLegend1;
@@ -35,16 +40,20 @@ class MapSurface;
 class NetworkNode;
 class ProjectNet;
 class QPainter;
+class QPrinter;
 class QScrollArea;
 class WsHillslope;
 class project;
 
 class CWaterView : public trov::qt::View {
     Q_OBJECT
+    friend class MapEditController;
+
 public:
     static constexpr int kMapExtent = 3000;
     static constexpr float kMinZoom = 0.125f;
     static constexpr float kMaxZoom = 8.0f;
+    static constexpr int kHelpTopic = 0x20000 + 245;
 
     // The main frame's X, Y and scale panes, installed by the program.
     struct StatusPanes {
@@ -53,6 +62,7 @@ public:
         std::function<void(float unitsPerPixel, bool metric)> scale;
     };
     static void setStatusPanes(StatusPanes panes);
+    static const StatusPanes& statusPanes();
 
     // Codes of the map commands the document routes here.
     enum Code { ZoomInCode = 0, ZoomOutCode = 1, MeasureCode = 2, PolygonModeCode = 3, ManagementLayerCode = 4,
@@ -93,7 +103,7 @@ public:
     void rescaleMap(float measured, float wanted);
     bool isMetric() const { return metric_; }
     int getLayerMode() const { return layerMode_; }
-    int getLabelKind() const { return labelKind_; }
+    int getLabelKind() const { return labels_.labelKind; }
     bool hasBackgroundImage() const { return backgroundLoaded_; }
     unsigned getBackgroundColour() const { return backgroundColour_; }
     QScrollArea* scrollArea() const { return scroll_; }
@@ -101,9 +111,18 @@ public:
     // The cursor in world metres, as the status panes show it.
     QPointF cursorWorld() const { return cursorWorld_; }
 
-    // Paints the map into the painter, whose origin is the map's (0, 0) at
-    // the view's zoom; `visible` is the part of it shown (device pixels).
+    // Paints the map in full into the painter, whose origin is the map's
+    // (0, 0) at the view's zoom; `visible` is the part of it shown (device pixels).
     void paintMap(QPainter& painter, const QRect& visible);
+    // The map widget's paint: the back buffer of the visible part, brought up
+    // to date as the redraw hint says, then the feedback drawings over it.
+    void paintCanvas(QPainter& painter, const QRect& visible);
+    // What the next paint redraws: 0 the selected object, 1 the previous
+    // selection, 2 both, above 2 everything. Every paint leaves 3.
+    void requestRedraw(int hint);
+    int redrawHint() const { return redrawHint_; }
+    void repaintMap();
+    bool isPrinting() const { return printing_; }
     // Where the run-needed notice lies in the visible part.
     static QPoint noticePosition(const QRect& visible) { return visible.topLeft() + QPoint(10, 72); }
 
@@ -114,22 +133,138 @@ public:
     void closeWatershedSummary();
     CShedOutput* summaryWindow() const { return summary_; }
     void hillslopeProjectClosed(project* hillslope, bool discarded);
+    // ---- a watershed hillslope in a hillslope window (CWaterViewHillslope.cpp) ----
+    // The element's project path (one of the projects folder becomes a name in
+    // the watersheds folder) and the window marker "@".
+    std::string hillslopeWindowPath(const WsHillslope& hillslope) const;
+    // The frame of the open hillslope window of that path and its view; null when none.
+    QWidget* findHillslopeDocument(const std::string& windowPath, class CHollinView** view = nullptr) const;
+    // Opens the hillslope window on the element's project and shares that project
+    // with the element, or brings up the window that already shares it; null when it failed.
+    CHollinView* openHillslopeWindow(WsHillslope& hillslope);
+    // The element that shares a closed window's project takes back its own copy (discarded) or drops it.
+    void takeBackHillslopeProject(project* hillslope, bool discarded);
     void updateLayoutView();
     // A routed map command by its code; codes this view has no handler for yet do nothing.
     void onDocumentCommand(int code);
     // The check mark of a routed command; nothing when the code has none.
     std::optional<bool> onDocumentCommandUpdate(int code) const;
+    // Whether a routed command is enabled.
+    bool onDocumentCommandEnabled(int code) const;
     // Forgets the hillslope project the map opened for editing.
     void forgetEditedHillslope() { editedHillslope_ = nullptr; }
 
     // The cursor moved over the map (device point on the map widget).
     void cursorMoved(QPoint device);
 
+    // ---- feedback of the mouse code (map widget device pixels) ----
+    void drawHoverLabel(QPoint at, const QString& text);
+    void drawFeedbackRect(std::optional<QRect> rect);
+    void drawFeedbackOutline4(std::optional<std::array<QPoint, 4>> points);
+    void drawFeedbackOutline5(std::optional<std::array<QPoint, 5>> points);
+    void drawChannelRubberBand(QPoint start, QPoint end);
+    void drawImpoundmentRubberBand(QPoint start, QPoint end);
+    // The pen of the next feedback rectangle or outline.
+    void setFeedbackPen(QColor colour) { feedback_.setPen(colour); }
+    const MapFeedback& feedback() const { return feedback_; }
+
+    // ---- layers and legends ----
+    void toggleManagementLayer();
+    void toggleSoilLayer();
+    void clearLayers();
+    void toggleErosionLayer();
+    void toggleSoilLossLegend();
+    void toggleSedimentLegend();
+    void toggleRunoffLegend();
+    void setHillslopeViews(int mode);
+    // The toolbar's polygon mode: polygons, or back to the mode last chosen.
+    void togglePolygonMode();
+    // The class of a value in a legend: its label and colour (0x00BBGGRR).
+    static void classifyValue(const MapLayerLegend1& legend, float value, std::string& label, int& colour);
+    bool isResultLayerOn(int layer) const { return resultLayerOn_.at(static_cast<size_t>(layer)); }
+    const MapLayerLegend1& resultLegend(int layer) const { return *legends_.at(static_cast<size_t>(layer)); }
+    int hillslopeViewMode() const { return hillslopeViewMode_; }
+
+    // ---- view options ----
+    bool onCommand(int id) override;
+    std::optional<bool> commandEnabled(int id) const override;
+    std::optional<bool> commandChecked(int id) const override;
+    const map_view::LabelOptions& labelOptions() const { return labels_; }
+    const map_view::GridOptions& gridOptions() const { return grid_; }
+    bool showsChannelDirection() const { return showChannelDirection_; }
+    bool showsHillslopeDirection() const { return showHillslopeDirection_; }
+    void toggleChannelDirection();
+    void toggleHillslopeDirection();
+    void toggleMetric();
+    // The watershed's direction (degrees clockwise from up, 0 to 360); the document is changed.
+    void setDirection(float degrees);
+    // The colour of a map without image; the image is no longer used and the document is changed.
+    void setBackgroundColour(unsigned colour);
+
+    // ---- printing ----
+    // Composes the one-page report on a printer page of `page` device pixels at `dpi`.
+    void OnPrint(QPainter& painter, const QRect& page, int dpi);
+    int printWatershed(bool direct);
+    void previewPrintout();
+
+    // ---- external programs ----
+    void installExternalProgramsMenu();
+    void runExternalTool(int index);
+
     // The selected element as the side panel sees it; nothing for none.
     static std::optional<SidePanelElement> sidePanelElement(const MapObject* object);
     static std::vector<NetworkNode*> nodesInOrder(const ProjectNet& watershed);
 
+    // ---- element commands, deletion and imports (CWaterViewElements.cpp,
+    // CWaterViewDelete.cpp, CWaterViewImports.cpp); the context menus call them ----
+    void setSelectedObject(MapObject* object);
+    // A command of the element menus by its id; `hovered` is the element under
+    // the cursor where the command acts on it. False for other ids.
+    bool onElementCommand(int id, MapObject* hovered = nullptr, QPoint cursorMapPoint = {});
+    void changeHillslopeWidth();
+    void changeHillslopeLength();
+    void changeChannelLength();
+    void changeChannelWidth();
+    void changePivotSize(MapObject* hoveredPivot);
+    void undoChannelLength();
+    float savedChannelLength() const { return savedChannelLength_; }
+    void editChannel();
+    void editHillslope();
+    void viewHillslopeAs(int mode);
+    void addVertex(QPoint mapPoint);
+    void deleteVertex(QPoint mapPoint);
+    void chooseDirection();
+    void deleteHillslope();
+    void deleteChannel();
+    void deleteImpoundment();
+    // The Delete key: the selected element by its kind.
+    void deleteSelectedObject();
+    void editImpoundmentRecord();
+    void importHillslope();
+    void importClimate();
+    void importChannelSoil(MapObject* hoveredChannel);
+    void importChannelSlope(MapObject* hoveredChannel);
+    void importChannelDefinition(MapObject* hoveredChannel);
+    void importImpoundmentDefinition();
+    void importBackgroundImage();
+    void editClimate();
+    const std::string& backgroundPath() const { return backgroundPath_; }
+    // What the next new channel takes: the channel last seen in the channel editor.
+    struct ChannelDefaults {
+        float width = 0;
+        std::string soil = "ATHENA.SOL";
+        std::string definition = "WATERWAY";
+        std::string slope = "uniform_ch05.slp";
+    };
+    const ChannelDefaults& channelDefaults() const { return channelDefaults_; }
+
 private:
+    class DeletionHost;
+    // The hillslope window opened from this watershed on the element: open,
+    // closed, and given the element's length.
+    bool hillslopeWindowOpen(const WsHillslope& hillslope) const;
+    void closeHillslopeWindow(const WsHillslope& hillslope);
+    void passLengthToHillslopeWindow(const WsHillslope& hillslope);
     void loadBackground(const ProjectNet& net);
     MapObject* putObject(std::unique_ptr<MapObject> object, bool atHead);
     void relinkList();
@@ -137,7 +272,27 @@ private:
     MapObject* hillslopeObjectFor(WsHillslope* hillslope);
     const QPixmap& scaledBackground();
     void showScale() const;
-    void repaintMap();
+    void updateFrameTitle();
+    void drawCompass(QPainter& painter) const;
+    void drawClimate(QPainter& painter, const QRect& visible) const;
+    void drawGrid(QPainter& painter, const QRect& visible) const;
+    void drawObjects(MapSurface& surface);
+    void paintSelectionChange(QPainter& painter);
+    void updateFeedback();
+    std::vector<HillslopeObject*> hillslopeObjects() const;
+    void setFillLayerOfHillslopes(int fillCode);
+    void switchResultLayersOff();
+    void toggleResultLayer(int layer);
+    void showSectionLayer(int mode);
+    void toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clearsSoilLoss);
+    void chooseGrid(map_view::GridOptions::Spacing spacing);
+    void useImage();
+    void chooseBackgroundColour();
+    void openWatershedProject();
+    void newWatershedProject();
+    void returnPeriodAnalysis();
+    void downloadData();
+    void drawPrintedMap(QPainter& painter, const QRect& page, int dpi);
 
     std::unique_ptr<ProjectNet> watershedProject_;
     int firstNodeHillslopeCode_ = 0;
@@ -155,7 +310,6 @@ private:
     QPointF cursorWorld_;
     bool metric_ = false;
     int layerMode_ = 0;
-    int labelKind_ = 2;
     std::vector<std::unique_ptr<MapObject>> objects_;
     MapObject* outletObject_ = nullptr;
     MapObject* selectedObject_ = nullptr;
@@ -163,6 +317,25 @@ private:
     std::array<std::unique_ptr<MapLayerLegend1>, 3> legends_;  // runoff, sediment, soil loss
     QPointer<CShedOutput> summary_;
     project* editedHillslope_ = nullptr;
+    // Element commands.
+    float savedChannelLength_ = 0;
+    ChannelDefaults channelDefaults_;
     QScrollArea* scroll_;
     QWidget* canvas_;
+
+    // Painting.
+    int redrawHint_ = 3;
+    bool redrawPending_ = false;
+    bool feedbackOnly_ = false;
+    QImage backBuffer_;
+    QRect backBufferArea_;
+    MapFeedback feedback_;
+    bool printing_ = false;
+    // View options.
+    map_view::LabelOptions labels_;
+    map_view::GridOptions grid_;
+    std::array<bool, 3> resultLayerOn_{};  // runoff, sediment, soil loss
+    bool showChannelDirection_ = false;
+    bool showHillslopeDirection_ = false;
+    int lastNonPolygonMode_ = 0;
 };

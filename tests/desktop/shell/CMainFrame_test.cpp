@@ -21,6 +21,8 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 #include "desktop/shell/CTrovStatusBar.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/SoilTools.h"
+#include "desktop/watershed/ElementCommands.h"
+#include "desktop/watershed/MapMenuIds.h"
 #include "platform/qt/DocManager.h"
 #include "platform/qt/RecentFileList.h"
 
@@ -103,6 +105,14 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     EXPECT_EQ(frame->currentMenu(), res::WatershedDocument);
     EXPECT_TRUE(frame->action(cmd::ZoomIn)->isEnabled());
     EXPECT_TRUE(frame->action(cmd::ZoomOut)->isEnabled());
+    // The map's tools are on its Tools menu and reach the map.
+    for (const int id : {cmd::Measure, map_menu::ScaleMap, element_cmd::SetDirection}) {
+        ASSERT_NE(frame->action(id), nullptr) << id;
+        EXPECT_TRUE(frame->action(id)->isEnabled()) << id;
+    }
+    frame->action(cmd::Measure)->trigger();
+    frame->updateCommandStates();
+    EXPECT_TRUE(frame->action(cmd::Measure)->isChecked());
 
     frame->mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -130,8 +130,8 @@ TEST_F(WatershedWindow, OpensTheMapBuiltFromTheProjectBesideTheSidePanel) {
     EXPECT_EQ(rgb(image, 310, 250), 0x00FF00u);
     // Zoom follows the routed commands; the scroll range follows the zoom.
     docOf(view).onCommand(cmd::ZoomIn);
-    EXPECT_FLOAT_EQ(view->getZoom(), 2.0f);
-    EXPECT_EQ(view->mapWidget()->width(), 6000);
+    EXPECT_FLOAT_EQ(view->getZoom(), 1.25f);
+    EXPECT_EQ(view->mapWidget()->width(), 3750);
     docOf(view).onCommand(cmd::ZoomOut);
     EXPECT_EQ(view->mapWidget()->width(), 3000);
     EXPECT_TRUE(reporter.empty()) << reporter.entries().front().text;
@@ -151,8 +151,8 @@ TEST_F(WatershedWindow, TheStatusPanesShowTheCursorInMetresAndTheScale) {
     view->cursorMoved(QPoint(120, 46));
     view->setMetresPerPixel(2.0f);
     CWaterView::setStatusPanes({});
-    EXPECT_EQ(said, (std::vector<std::string>{"scale 1.00 1", "X:120.0 Y:46.0", "scale 0.50 1", "X:60.0 Y:23.0",
-                                              "scale 1.00 1"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"scale 1.00 1", "X:120.0 Y:46.0", "scale 0.80 1", "X:96.0 Y:37.0",
+                                              "scale 1.60 1"}));
     EXPECT_FLOAT_EQ(view->getProject()->scale(), 2.0f);
 }
 

@@ -1,0 +1,189 @@
+// Adding channels, impoundments and hillslopes from the map's gestures: the
+// element in the project, its network node, its map object and the links.
+
+#include <utility>
+
+#include "desktop/map/CChannelObject.h"
+#include "desktop/map/CHillNew.h"
+#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/ImpoundObject.h"
+#include "desktop/watershed/CWaterView.h"
+#include "desktop/watershed/ChannelLengthMatch.h"
+#include "desktop/watershed/ElementCommands.h"
+#include "desktop/watershed/MapEditController.h"
+#include "engine/projects/watershed/NetworkAttach.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+// The selected object's link that a new element of the kind fills at the code.
+void setLink(MapObject& selected, MapObject* fresh, int code, char kind) {
+    if (code == network_attach::kTop) return selected.setTopLink(fresh);
+    if (kind == 'c')
+        return code == network_attach::kInput1 ? selected.setChannelLink1(fresh) : selected.setChannelLink2(fresh);
+    code == network_attach::kInput1 ? selected.setLeftLink(fresh) : selected.setRightLink(fresh);
+}
+
+}  // namespace
+
+QPointF MapEditController::toMetres(QPoint p) const {
+    const double z = view_.zoom_, mpp = view_.metresPerPixel_;
+    return {p.x() / z * mpp, p.y() / z * mpp};
+}
+
+std::optional<network_attach::Target> MapEditController::attachTarget(int code) const {
+    ProjectNet& net = *view_.getProject();
+    if (!net.firstNetworkNode()) return network_attach::Target{};
+    MapObject* s = selected();
+    if (!s || !network_attach::isKnownCode(code) || (s->getTypeCode() != 'c' && s->getTypeCode() != 'i'))
+        return std::nullopt;
+    network_attach::Target target;
+    target.node = net.findNetworkNode(s->getName());
+    if (!target.node) target.node = s->getNode();
+    target.channel = s->getChannel();
+    target.impoundment = s->getImpoundment();
+    if (!target.node) return std::nullopt;
+    return target;
+}
+
+void MapEditController::addElementAt(bool channel, int code, QPoint start, QPoint end) {
+    if (code == network_attach::kNewOutlet) std::swap(start, end);
+    if (!trov::askYesNo("", channel ? "Add channel here?" : "Add impoundment here?")) return repaint();
+    ProjectNet* net = view_.getProject();
+    const auto target = net ? attachTarget(code) : std::nullopt;
+    // The gestures only offer places an element can go; anything else adds nothing.
+    if (!target) return repaint();
+    const QPointF a = toMetres(start), b = toMetres(end);
+    const auto ax = static_cast<float>(a.x()), ay = static_cast<float>(a.y());
+    const auto bx = static_cast<float>(b.x()), by = static_cast<float>(b.y());
+    const bool added = channel ? net->addChannel(ax, ay, bx, by, defaultChannelDefinition_, defaultChannelSoil_,
+                                                 defaultChannelSlope_, defaultChannelWidth_)
+                               : net->addImpoundment(ax, ay, bx, by);
+    if (!added) {
+        trov::showErrorBox(channel ? "Add Channel" : "Add Impoundment",
+                           "No more elements of this kind can be added: their numbers are used up.");
+        return repaint();
+    }
+    const std::string name = channel ? net->lastChannel()->elementName() : net->lastImpoundment()->name();
+    const bool first = !target->node;
+    NetworkNode* node = network_attach::attachNode(
+        *net, name, channel ? NetworkNode::kChannel : NetworkNode::kImpoundment, code, *target);
+    MapObject* s = selected();
+    MapObject* fresh = nullptr;
+    if (first || code == network_attach::kNewOutlet) {
+        fresh = view_.addNodeObject(node);
+        if (fresh && !first && view_.outletObject_) view_.outletObject_->clearOutlet();
+        view_.outletObject_ = fresh;
+        if (fresh) fresh->markOutlet();
+        if (fresh && !first) {
+            fresh->setTopLink(s);
+            s->setDownstream(fresh);
+        }
+    } else {
+        fresh = view_.insertNodeObject(node);
+        if (fresh) {
+            setLink(*s, fresh, code, channel ? 'c' : 'i');
+            fresh->setDownstream(s);
+        }
+    }
+    markChanged();
+    if (fresh) {
+        fresh->setZoom(view_.zoom_);
+        fresh->setMetresPerPixel(view_.metresPerPixel_);
+    }
+    repaint();
+    if (!channel || !fresh) return;
+    if (auto* c = dynamic_cast<CChannelObject*>(fresh)) c->setShowDirection(view_.showsChannelDirection() ? 1 : 0);
+    if (MapObject* old = selected()) old->deselect();
+    view_.previousSelection_ = selected();
+    view_.selectedObject_ = fresh;
+    fresh->select();
+    view_.requestRedraw(2);
+    forward(element_cmd::ChannelViewEdit);
+}
+
+void MapEditController::addChannelAt(int code, QPoint start, QPoint end) { addElementAt(true, code, start, end); }
+
+void MapEditController::addImpoundmentAt(int code, QPoint start, QPoint end) { addElementAt(false, code, start, end); }
+
+bool MapEditController::askNewHillslope(std::string& projectName, int code, float& length, float& width) {
+    CHillNew dialog(&view_, code);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    projectName = dialog.getProjectName();
+    // Without a project in the projects folder there is nothing to add.
+    if (projectName.empty()) return false;
+    length = width = 0;
+    if (!dialog.getUseProjectSize()) {
+        length = dialog.getLength();
+        width = code == network_attach::kTop ? dialog.getWidth() : 0;
+    }
+    return true;
+}
+
+void MapEditController::addHillslopeAt(int code, QPoint first, QPoint second) {
+    std::string name;
+    float length = 0, width = 0;
+    if (!askNewHillslope(name, code, length, width)) return repaint();
+    ProjectNet* net = view_.getProject();
+    MapObject* s = selected();
+    if (!net || !net->firstNetworkNode() || !s) return;
+    NetworkNode* node = net->findNetworkNode(s->getName());
+    if (!node) node = s->getNode();
+    if (!node || code < 1 || code > 3) return;
+    const QPointF a = toMetres(first), b = toMetres(second);
+    const float direction = network_attach::hillslopeDirection(s->getAngleRadians(), code);
+    if (!net->addHillslope(name, static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
+                           static_cast<float>(b.y()), direction, code)) {
+        trov::showErrorBox("Add Hillslope", "No more hillslopes can be added: their numbers are used up.");
+        return repaint();
+    }
+    WsHillslope* h = net->lastHillslope();
+    const auto applySize = [&] {
+        if (width > 0) h->setWidth(width);
+        if (length > 0) h->setLength(length);
+    };
+    applySize();
+    MapObject* fresh = view_.addHillslopeObject(h);
+    network_attach::attachHillslope(*node, *h, code);
+    setLink(*s, fresh, code, 'h');
+    fresh->setDownstream(s);
+    applySize();
+    auto* object = static_cast<HillslopeObject*>(fresh);
+    object->setShowDirection(view_.showsHillslopeDirection() ? 1 : 0);
+    object->recompute(0);
+    object->setZoom(view_.zoom_);
+    object->setMetresPerPixel(view_.metresPerPixel_);
+    if (view_.hillslopeViewMode() == HillslopeObject::kPolygon) object->setViewMode(HillslopeObject::kPolygon);
+    markChanged();
+    repaint();
+}
+
+void MapEditController::matchHillslopeLengthToChannel(WsChannel* channel) {
+    MapObject* found = nullptr;
+    for (const auto& o : view_.objects_)
+        if (o->getChannel() == channel) found = o.get();
+    auto* c = dynamic_cast<CChannelObject*>(found);
+    if (!channel || !c) return;
+    handlePoint_ = c->getSecondDevicePoint();
+    channel_length_match::decide(sideHillslopeAt(handlePoint_, true), &view_);
+    c->setLength(mapDC(), channel->length());
+    markChanged();
+    repaint();
+}
+
+void MapEditController::startBand(bool channel, int code, QPoint anchor) {
+    (channel ? addChannelPending_ : addImpoundmentPending_) = true;
+    (channel ? channelBandActive_ : impoundmentBandActive_) = true;
+    Band& band = channel ? channelBand_ : impoundmentBand_;
+    band.code = code;
+    band.start = band.end = anchor;
+    band.target = selected();
+    setStatus(kFirstPoint);
+}
+
+void MapEditController::startPending(bool channel) {
+    (channel ? addChannelPending_ : addImpoundmentPending_) = true;
+    (channel ? channelBand_ : impoundmentBand_).target = selected();
+    setStatus(kFirstPoint);
+}
