@@ -164,7 +164,12 @@ void CWaterView::loadBackground(const ProjectNet& net) {
     backgroundPath_ = *net.backgroundImagePath();
     backgroundLoaded_ = map_background::load(backgroundPath_, backgroundImage_);
     backgroundSize_ = backgroundLoaded_ ? backgroundImage_.getSize() : QSize();
-    if (backgroundLoaded_) backgroundImage_.setHalftonePalette();
+    if (backgroundLoaded_) {
+        backgroundImage_.setHalftonePalette();
+    } else if (backgroundColour_ == 0) {
+        // A project with an image stores no colour of its own: show white, not black.
+        backgroundColour_ = 0xFFFFFF;
+    }
 }
 
 // ---- the object list ----

@@ -164,16 +164,20 @@ TEST_F(WatershedWindow, TheBackgroundImageIsReadByItsExtensionOrTheColourStays) 
     ASSERT_TRUE(picture.save(QString::fromStdString(folder + "/creek.JPG"), "JPEG"));
     ASSERT_TRUE(picture.save(QString::fromStdString(folder + "/creek.bmp"), "BMP"));
     ASSERT_TRUE(picture.save(QString::fromStdString(folder + "/creek.png"), "PNG"));
+    testing_support::writeText(folder + "/broken.jpg", "not a picture");
     const struct {
         const char* file;
         bool loaded;
-    } cases[] = {{"creek.JPG", true}, {"creek.bmp", true}, {"creek.png", false}};
+        bool withColour;
+    } cases[] = {{"creek.JPG", true, true}, {"creek.bmp", true, true}, {"creek.png", false, true},
+                 {"broken.jpg", false, false}};
     int n = 0;
     for (const auto& c : cases) {
         // The sample's own picture replaced, with a colour of the project's beside it.
         const std::string text =
             std::regex_replace(testing_support::readText(sample()), std::regex("Image \\{[^}]*\\}\n"),
-                               std::string("Color = 15790320\nImage {\n   File = \"") + c.file + "\"\n}\n");
+                               std::string(c.withColour ? "Color = 15790320\n" : "") + "Image {\n   File = \"" +
+                                   c.file + "\"\n}\n");
         const std::string path = projects() + "/pictured" + std::to_string(++n) + ".prw";
         testing_support::writeText(path, text);
         CWaterView* view = open(path);
@@ -185,8 +189,8 @@ TEST_F(WatershedWindow, TheBackgroundImageIsReadByItsExtensionOrTheColourStays) 
             EXPECT_NEAR(qBlue(inside), 200, 12) << c.file;
             EXPECT_EQ(outside, 0xFFFFFFu) << c.file;
         } else {
-            // An image that cannot be read leaves the project's colour, not black.
-            EXPECT_EQ(inside, 0xF0F0F0u) << c.file;
+            // An image that cannot be read leaves the project's colour, or white when it has none; never black.
+            EXPECT_EQ(inside, c.withColour ? 0xF0F0F0u : 0xFFFFFFu) << c.file;
         }
         if (n == 1) look(view, "watershed-background");
     }
