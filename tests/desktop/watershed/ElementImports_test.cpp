@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include "ElementTestSupport.h"
+#include "HillslopeWindowServices.h"
 #include "desktop/climate/CBreakCliCheck.h"
 #include "desktop/climate/CClidlg.h"
 #include "desktop/common/AppServices.h"
@@ -32,32 +33,7 @@ namespace {
 
 using namespace element_testing;
 
-constexpr const char* kHillslopeTemplate =
-    "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document";
-
-// Opens the hillslope windows in the test's MDI area, as the program's services do.
-class HillslopeWindows final : public AppServices {
-public:
-    explicit HillslopeWindows(QMdiArea& area) : area_(area), previous_(setAppServices(this)) {}
-    ~HillslopeWindows() override { setAppServices(previous_); }
-    HillslopeWindows(const HillslopeWindows&) = delete;
-    HillslopeWindows& operator=(const HillslopeWindows&) = delete;
-    void openHelpTopic(int) override {}
-    trov::qt::Document* openDocument(const std::string& path) override {
-        opened.push_back(path);
-        return templ_.openDocumentFile(path, area_);
-    }
-    CHollinView* hillslopeView() override { return nullptr; }
-    void setStatusText(const QString&) override {}
-    std::vector<std::string> opened;
-
-private:
-    QMdiArea& area_;
-    trov::qt::DocTemplate templ_{res::HillslopeDocument, kHillslopeTemplate, [] { return std::make_unique<CHollinDoc>(); },
-                                 [] { return new CHollinView; },
-                                 [] { return new CChildFrame(CChildFrame::HillslopeKind); }};
-    AppServices* previous_;
-};
+using watershed_window_testing::HillslopeWindows;
 
 class ElementImports : public ElementFixture {
 protected:
