@@ -45,6 +45,7 @@ constexpr Picture kPictures[] = {
     {ZoomIn, "zoom-in", nullptr, QStyle::SP_ArrowUp},
     {ZoomOut, "zoom-out", nullptr, QStyle::SP_ArrowDown},
     {Measure, nullptr, "measure"},
+    {watershed_cmd::ShowGrid, nullptr, "show-grid"},
     {PolygonMode, nullptr, "polygon"},
     {ManagementLayer, nullptr, "management-layer"},
     {SoilLayer, nullptr, "soil-layer"},

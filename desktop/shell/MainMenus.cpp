@@ -204,7 +204,7 @@ constexpr int kMainToolbar[] = {FileNew,       FileOpen,     FileSave,       0, 
                                EditPaste,     0,            DeleteSection,  ImportInput, ViewEditInput, OptionMetric,
                                Preferences,   InputSelections, 0,           FilePrint,  HelpFinder};
 
-constexpr int kWatershedToolbar[] = {LayoutView, ZoomIn,    ZoomOut,       Measure, 0,          PolygonMode,
+constexpr int kWatershedToolbar[] = {LayoutView, ZoomIn,    ZoomOut,       Measure, watershed_cmd::ShowGrid, 0, PolygonMode,
                                ManagementLayer, SoilLayer, NoLayers, 0,       Shading,    SoilLoss,
                                SedimentYield, Runoff, 0,             TextOutput, RunOptions, RunWatershed,
                                watershed_cmd::ChangeClimate};

@@ -116,7 +116,7 @@ TEST_F(FirstLook, EveryToolbarButtonHasAPictureAndKeepsItsNameWhicheverWindowIsA
             EXPECT_FALSE(a->toolTip().isEmpty());
             before[id] = a->toolTip();
         }
-    EXPECT_EQ(before.size(), 14u + 16u);
+    EXPECT_EQ(before.size(), 14u + 17u);
     EXPECT_EQ(before[cmd::LayoutView], "Layout View");
     EXPECT_EQ(before[watershed_cmd::ChangeClimate], "Change Climate");
     EXPECT_EQ(commandCaption(watershed_cmd::RunChannelsOnly), "Run TROV (Channels Only)");
