@@ -57,8 +57,9 @@ void MapEditController::addElementAt(bool channel, int code, QPoint start, QPoin
     const QPointF a = toMetres(start), b = toMetres(end);
     const auto ax = static_cast<float>(a.x()), ay = static_cast<float>(a.y());
     const auto bx = static_cast<float>(b.x()), by = static_cast<float>(b.y());
-    const bool added = channel ? net->addChannel(ax, ay, bx, by, defaultChannelDefinition_, defaultChannelSoil_,
-                                                 defaultChannelSlope_, defaultChannelWidth_)
+    // A new channel takes the values of the channel last seen in the channel editor.
+    const CWaterView::ChannelDefaults& d = view_.channelDefaults();
+    const bool added = channel ? net->addChannel(ax, ay, bx, by, d.definition, d.soil, d.slope, d.width)
                                : net->addImpoundment(ax, ay, bx, by);
     if (!added) {
         trov::showErrorBox(channel ? "Add Channel" : "Add Impoundment",

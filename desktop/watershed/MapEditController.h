@@ -193,9 +193,4 @@ private:
     bool scaleFirstPending_ = false, scaleSecondPending_ = false;
     bool captured_ = false;
     std::string hoverLabel_;
-    // Default values of new channels: those of the last channel edited.
-    std::string defaultChannelDefinition_ = "WATERWAY";
-    std::string defaultChannelSoil_ = "ATHENA.SOL";
-    std::string defaultChannelSlope_ = "uniform_ch05.slp";
-    float defaultChannelWidth_ = 0;
 };

@@ -183,6 +183,10 @@ TEST_F(MapEdit, AChannelOnTheLeftInletNeedsOneClickAndFillsTheSlots) {
     ASSERT_EQ(net.channelCount(), 3);
     EXPECT_FALSE(view->feedback().hasBand());
     WsChannel* c3 = net.lastChannel();
+    // It took the view's defaults for new channels (those of the channel last edited).
+    EXPECT_EQ(c3->definitionName(), view->channelDefaults().definition);
+    EXPECT_EQ(c3->soilName(), view->channelDefaults().soil);
+    EXPECT_EQ(c3->profileFileName(), view->channelDefaults().slope);
     NetworkNode* top = net.findNetworkNode("C1");
     ASSERT_TRUE(top);
     EXPECT_EQ(net.firstNetworkNode()->channelElement(), c3);
