@@ -37,6 +37,14 @@ std::optional<std::string> managementOfRecord(std::string_view name) {
     return trov::joinPath(gDirectories.getManagementsDir(), *text);
 }
 
+// The file a list entry ("sub/name", shown without its extension) stands for,
+// in its own letter case: "ATHENA.SOL" is not found as "ATHENA.sol".
+std::string listedFile(const std::string& folder, const std::string& entryName, const char* extension) {
+    const std::string wanted = entryName + extension;
+    const auto found = trov::findFileIgnoringCase(trov::joinPath(folder, wanted));
+    return found ? (fs::path(wanted).parent_path() / found->filename()).string() : wanted;
+}
+
 }  // namespace
 
 bool isCurrentProfileEntry(std::string_view entryName) {
@@ -72,7 +80,7 @@ std::optional<std::string> ChannelEdit::chooseSlope(const std::string& entryName
         return std::nullopt;
     }
     const std::string& folder = gDirectories.getSlopesDir();
-    const std::string source = trov::joinPath(folder, entryName + ".slp");
+    const std::string source = trov::joinPath(folder, listedFile(folder, entryName, ".slp"));
     const std::string scratch = trov::joinPath(folder, kScratchProfile);
     std::error_code ec;
     if (fs::exists(scratch, ec)) trov::makeWritable(scratch);
@@ -93,7 +101,7 @@ std::optional<std::string> ChannelEdit::chooseSlope(const std::string& entryName
 }
 
 void ChannelEdit::chooseSoil(const std::string& entryName) {
-    soilPath_ = trov::joinPath(gDirectories.soilsDir(), entryName + ".sol");
+    soilPath_ = trov::joinPath(gDirectories.soilsDir(), listedFile(gDirectories.soilsDir(), entryName, ".sol"));
     soil_ = std::make_unique<soil>(soilPath_);
 }
 
@@ -158,7 +166,7 @@ std::optional<std::string> ChannelEdit::apply(const std::optional<std::string>& 
     // Everything is checked before the channel changes, so a refusal leaves it as it was.
     const auto width = parseWidth(widthText, metric);
     if (!width) return std::string("Channel width is not valid.");
-    if (soilEntry) channel_->setSoilName(*soilEntry + ".sol");
+    if (soilEntry) channel_->setSoilName(listedFile(gDirectories.soilsDir(), *soilEntry, ".sol"));
     if (chosenProfile_) {
         channel_->loadProfile(kScratchProfile, chosenProfile_->getLength());
         chosenProfile_.reset();

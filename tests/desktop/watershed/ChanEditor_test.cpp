@@ -101,6 +101,14 @@ TEST_F(ChanEditorTest, RefusedWidthLeavesTheChannelAsItWas) {
     EXPECT_EQ(channel->definitionName(), "ERODED");  // "Channel Type" untouched
 }
 
+TEST_F(ChanEditorTest, ASoilListedInAnotherLetterCaseIsStoredByItsOwnName) {
+    auto e = editor();
+    choose(*e, CChanEditor::SoilCombo, "ATHENA");
+    e->accept();
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_EQ(channel->soilName(), "ATHENA.SOL");
+}
+
 TEST_F(ChanEditorTest, CurrentClickToChangeKeepsTheProfile) {
     // The scratch files hold some other shape; the entry must not read them.
     fs::copy_file(slopes() + "/concave.slp", slopes() + "/temporary.slp", fs::copy_options::overwrite_existing);
