@@ -4,6 +4,8 @@
 
 #include "desktop/climate/BreakClimate.h"
 #include "desktop/climate/CBreakCliCheck.h"
+#include "desktop/climate/CClidlg.h"
+#include "desktop/climate/CliWebServDlg.h"
 #include "engine/inputs/Climate.h"
 #include "platform/qt/DesktopOpener.h"
 
@@ -26,4 +28,23 @@ std::optional<std::string> editOtherClimateFile(const climate* header, const std
     BreakClimate generator(header, climateFilePath, parent);
     if (generator.exec() != QDialog::Accepted) return std::nullopt;
     return generator.resultPath();
+}
+
+std::optional<std::string> editClimateDetails(const climate* header, const std::string& climateFilePath,
+                                              bool showConsole, bool metric, QWidget* parent) {
+    switch (chooseClimateDetailsDialog(header)) {
+        case ClimateDetailsDialog::WebService: {
+            // A file the climate web service made is remade there.
+            CliWebServDlg dialog(header, climateFilePath, parent);
+            if (dialog.exec() == QDialog::Accepted) return dialog.filePath().string();
+            return std::nullopt;
+        }
+        case ClimateDetailsDialog::ClimateDialog: {
+            CClidlg dialog(header, climateFilePath, showConsole, parent, metric);
+            if (dialog.exec() == QDialog::Accepted) return dialog.climateFilePath();
+            return std::nullopt;
+        }
+        case ClimateDetailsDialog::BreakpointCheck: return editOtherClimateFile(header, climateFilePath, parent);
+    }
+    return std::nullopt;
 }

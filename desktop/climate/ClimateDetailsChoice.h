@@ -23,3 +23,9 @@ ClimateDetailsDialog chooseClimateDetailsDialog(const climate* header);
 // when BreakClimate ended with OK, else nothing.
 std::optional<std::string> editOtherClimateFile(const climate* header, const std::string& climateFilePath,
                                                 QWidget* parent);
+
+// Opens the dialog chooseClimateDetailsDialog names for the file (CClidlg with
+// its console shown or not, in metric or English units). The climate file the
+// user took, else nothing.
+std::optional<std::string> editClimateDetails(const climate* header, const std::string& climateFilePath,
+                                              bool showConsole, bool metric, QWidget* parent);

@@ -9,8 +9,6 @@
 #include <optional>
 
 #include "desktop/common/AppServices.h"
-#include "desktop/climate/CClidlg.h"
-#include "desktop/climate/CliWebServDlg.h"
 #include "desktop/climate/ClimateDetailsChoice.h"
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/hillslope/CHollinDoc.h"
@@ -147,21 +145,7 @@ void CHollinView::OnClimateDetails() {
     if (!p) return;
     const std::string path = p->climateFile();
     const climate* header = p->getClimate();
-    std::optional<std::string> taken;
-    switch (chooseClimateDetailsDialog(header)) {
-        case ClimateDetailsDialog::WebService: {
-            // A file the climate web service made is remade there.
-            CliWebServDlg dialog(header, path, this);
-            if (dialog.exec() == QDialog::Accepted) taken = dialog.filePath().string();
-            break;
-        }
-        case ClimateDetailsDialog::ClimateDialog: {
-            CClidlg dialog(header, path, showGeneratorWindow_, this, metric_);
-            if (dialog.exec() == QDialog::Accepted) taken = dialog.climateFilePath();
-            break;
-        }
-        case ClimateDetailsDialog::BreakpointCheck: taken = editOtherClimateFile(header, path, this); break;
-    }
+    const std::optional<std::string> taken = editClimateDetails(header, path, showGeneratorWindow_, metric_, this);
     if (taken && !taken->empty()) {
         takeClimateFile(*taken);
         markModified();

@@ -4,8 +4,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -15,6 +13,7 @@
 #include "desktop/hillslope/HillslopePrintout.h"
 #include "desktop/hillslope/HillslopeTables.h"
 #include "desktop/hillslope/ProfilePrintLines.h"
+#include "desktop/plotting/PagePreview.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/qt/GridCtrl.h"
 
@@ -109,15 +108,7 @@ int CHollinView::printProject(bool direct) {
 
 void CHollinView::previewPrintout() {
     if (!getProject()) return;
-    QPrinter printer(QPrinter::HighResolution);
     const CHollinDoc* doc = GetDocument();
-    printer.setDocName(doc ? doc->title() : QString());
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Print Preview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QPainter painter(target);
-        const QRect page(QPoint(0, 0), target->pageLayout().paintRectPixels(target->resolution()).size());
-        OnPrint(painter, page, target->resolution());
-    });
-    preview.exec();
+    page_preview::show(this, doc ? doc->title() : QString(),
+                       [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
 }

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "desktop/climate/CClidlg.h"
-#include "desktop/climate/CliWebServDlg.h"
 #include "desktop/climate/ClimateDetailsChoice.h"
 #include "desktop/map/CImpoundListDlg.h"
 #include "desktop/map/MapObject.h"
@@ -134,20 +132,7 @@ void CWaterView::editClimate() {
     if (!watershedProject_) return;
     const climate* header = watershedProject_->getClimate();
     const std::string path = watershedProject_->climateFileName();
-    std::optional<std::string> taken;
-    switch (chooseClimateDetailsDialog(header)) {
-        case ClimateDetailsDialog::WebService: {
-            CliWebServDlg dialog(header, path, this);
-            if (dialog.exec() == QDialog::Accepted) taken = dialog.filePath().string();
-            break;
-        }
-        case ClimateDetailsDialog::ClimateDialog: {
-            CClidlg dialog(header, path, false, this, metric_);
-            if (dialog.exec() == QDialog::Accepted) taken = dialog.climateFilePath();
-            break;
-        }
-        case ClimateDetailsDialog::BreakpointCheck: taken = editOtherClimateFile(header, path, this); break;
-    }
+    const std::optional<std::string> taken = editClimateDetails(header, path, false, metric_, this);
     if (!taken || taken->empty()) return;
     watershedProject_->setClimateFile(*taken);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();

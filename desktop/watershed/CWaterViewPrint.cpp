@@ -5,13 +5,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
 #include "desktop/hillslope/HillslopePrintJob.h"
 #include "desktop/map/MapSurface.h"
+#include "desktop/plotting/PagePreview.h"
 #include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/CWaterView.h"
 #include "desktop/watershed/WatershedReport.h"
@@ -137,15 +136,7 @@ int CWaterView::printWatershed(bool direct) {
 
 void CWaterView::previewPrintout() {
     if (!watershedProject_) return;
-    QPrinter printer(QPrinter::HighResolution);
     const CWaterDoc* doc = getDocument();
-    printer.setDocName(doc ? doc->title() : QString());
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Print Preview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QPainter painter(target);
-        const QRect page(QPoint(0, 0), target->pageLayout().paintRectPixels(target->resolution()).size());
-        OnPrint(painter, page, target->resolution());
-    });
-    preview.exec();
+    page_preview::show(this, doc ? doc->title() : QString(),
+                       [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
 }

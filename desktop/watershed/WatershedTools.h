@@ -5,18 +5,15 @@
 // the run of one tool on the last run's files through "output.bat" in the
 // tools folder, whose result "output.txt" opens in the text viewer.
 
-#include <QPointer>
-
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "desktop/common/ExternalToolMenu.h"
 #include "desktop/common/ToolList.h"
+#include "desktop/watershed/WatershedCommands.h"
 
 class ProjectNet;
-class QAction;
-class QMenu;
 class QWidget;
 
 namespace watershed_tools {
@@ -38,10 +35,10 @@ public:
     // Once per program: fills the window's submenu from the tools file, or
     // greys it when there is none.
     void installMenu(QWidget* window);
-    bool installed() const { return installed_; }
+    bool installed() const { return menu_.installed(); }
     // Puts the items back into a submenu the frame made anew.
     void attach(QWidget* window);
-    const ToolList* list() const { return list_.get(); }
+    const ToolList* list() const { return menu_.list(); }
     // Runs the tool on the watershed's last run; boxes say why it did not.
     void run(int tool, const ProjectNet& watershed);
     // Forgets the list, the items and that the menu was filled.
@@ -49,10 +46,7 @@ public:
 
 private:
     Tools() = default;
-    std::unique_ptr<ToolList> list_;
-    bool installed_ = false;
-    bool fileFound_ = false;
-    std::vector<QPointer<QAction>> items_;
+    ExternalToolMenu menu_{'W', watershed_cmd::ExternalToolBase};
 };
 
 }  // namespace watershed_tools

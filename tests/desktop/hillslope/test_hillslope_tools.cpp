@@ -19,43 +19,16 @@
 #include "engine/config/session/Directories.h"
 #include "platform/core/ShellQuote.h"
 #include "platform/qt/DesktopOpener.h"
+#include "tests/desktop/common/ExternalToolsTestSupport.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
 
 namespace {
 
 using namespace hillslope_view_testing;
 
-class ExternalToolsTest : public HillslopeViewTest {
+class ExternalToolsTest : public external_tools_testing::ExternalToolsTest<HillslopeViewTest> {
 protected:
-    void SetUp() override {
-        HillslopeViewTest::SetUp();
-        ExternalTools::instance().reset();
-        tools = gDirectories.getToolsDir();
-        fs::create_directories(tools);
-        // Each test writes the tools file it needs; the sample's own goes.
-        fs::remove(tools + "/tools.txt");
-        previousOpener = trov::qt::setUrlOpener([this](const QUrl& url) {
-            opened.push_back(url.toLocalFile().toStdString());
-            return true;
-        });
-    }
-    void TearDown() override {
-        trov::qt::setUrlOpener(previousOpener);
-        ExternalTools::instance().reset();
-        HillslopeViewTest::TearDown();
-    }
-
-    // A tool that writes its arguments, one a line, into "output.txt" of its folder.
-    void writeTool(const std::string& name) {
-        const std::string path = tools + "/" + name;
-        testing_support::writeText(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > output.txt\n");
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-    }
-    void writeToolsFile(const std::string& text) { testing_support::writeText(tools + "/tools.txt", text); }
-
-    std::string tools;
-    std::vector<std::string> opened;
-    trov::qt::UrlOpener previousOpener;
+    void resetTools() override { ExternalTools::instance().reset(); }
 };
 
 TEST_F(ExternalToolsTest, BatchLineQuotesEveryFilledValue) {

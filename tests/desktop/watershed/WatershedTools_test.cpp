@@ -17,47 +17,22 @@
 #include "engine/config/session/Directories.h"
 #include "platform/core/ShellQuote.h"
 #include "platform/qt/DesktopOpener.h"
+#include "tests/desktop/common/ExternalToolsTestSupport.h"
 
 namespace {
 
 using namespace map_view_testing;
 using watershed_tools::Tools;
 
-class WatershedToolsTest : public MapViewTest {
+class WatershedToolsTest : public external_tools_testing::ExternalToolsTest<MapViewTest> {
 protected:
-    void SetUp() override {
-        MapViewTest::SetUp();
-        Tools::instance().reset();
-        tools = gDirectories.getToolsDir();
-        fs::create_directories(tools);
-        fs::remove(tools + "/tools.txt");
-        previousOpener = trov::qt::setUrlOpener([this](const QUrl& url) {
-            opened.push_back(url.toLocalFile().toStdString());
-            return true;
-        });
-    }
-    void TearDown() override {
-        trov::qt::setUrlOpener(previousOpener);
-        Tools::instance().reset();
-        MapViewTest::TearDown();
-    }
-    // A tool that writes its arguments, one a line, into "output.txt" of its folder.
-    void writeTool(const std::string& name) {
-        const std::string path = tools + "/" + name;
-        testing_support::writeText(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > output.txt\n");
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-    }
-    void writeToolsFile(const std::string& text) { testing_support::writeText(tools + "/tools.txt", text); }
+    void resetTools() override { Tools::instance().reset(); }
     static QMenu* externalPrograms(QMainWindow& window, QAction*& water) {
         QMenu* external = window.menuBar()->addMenu("&Tools")->addMenu("External Programs");
         water = external->addAction("Water Balance");
         water->setObjectName("command33078");
         return external;
     }
-
-    std::string tools;
-    std::vector<std::string> opened;
-    trov::qt::UrlOpener previousOpener;
 };
 
 TEST_F(WatershedToolsTest, TheCommandLineQuotesEveryValueAndNamesTheRunsFiles) {

@@ -1,0 +1,89 @@
+#include "desktop/common/ExternalToolMenu.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <fstream>
+
+#include "desktop/common/CommandIds.h"
+#include "engine/config/session/Directories.h"
+#include "platform/qt/MdiChildFrame.h"
+#include "platform/qt/View.h"
+
+namespace {
+
+constexpr int kMenuTextLimit = 120;
+
+QString commandName(int command) { return QStringLiteral("command%1").arg(command); }
+
+QMenu* submenuNamed(const QList<QAction*>& actions, const QString& text) {
+    for (QAction* a : actions)
+        if (a->menu() && a->text().left(kMenuTextLimit).compare(text, Qt::CaseInsensitive) == 0) return a->menu();
+    return nullptr;
+}
+
+QMenu* externalProgramsMenu(QWidget* window) {
+    QMenuBar* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+    QMenu* tools = bar ? submenuNamed(bar->actions(), QStringLiteral("&Tools")) : nullptr;
+    return tools ? submenuNamed(tools->actions(), QStringLiteral("External Programs")) : nullptr;
+}
+
+// An item goes where the frame's menu commands go: to the active window's view.
+void routeToActiveView(QWidget* window, int command) {
+    auto* area = window ? window->findChild<QMdiArea*>() : nullptr;
+    auto* frame = area ? qobject_cast<trov::qt::MdiChildFrame*>(area->activeSubWindow()) : nullptr;
+    if (trov::qt::View* view = frame ? frame->activeView() : nullptr) view->onCommand(command);
+}
+
+}  // namespace
+
+std::string ExternalToolMenu::toolsFile() { return gDirectories.getToolsDir() + "/tools.txt"; }
+
+bool ExternalToolMenu::toolsFileExists() { return std::ifstream(toolsFile()).is_open(); }
+
+void ExternalToolMenu::install(QWidget* window) {
+    if (installed_) return;
+    installed_ = true;
+    fileFound_ = toolsFileExists();
+    if (fileFound_) {
+        list_ = std::make_unique<ToolList>();
+        list_->read(toolsFile(), gDirectories.getToolsDir(), kind_);
+        // The items belong to the main window, so they outlive the menus it makes anew.
+        for (int i = 1; i < list_->count(); ++i) {
+            auto* item = new QAction(QString::fromStdString(list_->name(i).value_or("")), window);
+            const int command = toolBase_ + i;
+            item->setObjectName(commandName(command));
+            QObject::connect(item, &QAction::triggered, item, [window = QPointer<QWidget>(window), command] {
+                routeToActiveView(window, command);
+            });
+            items_.emplace_back(item);
+        }
+    }
+    attach(window);
+}
+
+void ExternalToolMenu::attach(QWidget* window) {
+    if (!installed_) return;
+    QMenu* submenu = externalProgramsMenu(window);
+    if (!submenu) return;
+    if (!fileFound_) {
+        submenu->menuAction()->setEnabled(false);
+        return;
+    }
+    if (list_ && list_->count() > 0)
+        for (QAction* a : submenu->actions())
+            if (a->objectName() == commandName(cmd::ExternalPrograms))
+                a->setText(QString::fromStdString(list_->name(0).value_or("")));
+    for (const QPointer<QAction>& item : items_)
+        if (item && !submenu->actions().contains(item)) submenu->addAction(item);
+}
+
+void ExternalToolMenu::reset() {
+    for (const QPointer<QAction>& item : items_) delete item.data();
+    items_.clear();
+    list_.reset();
+    installed_ = false;
+    fileFound_ = false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The program-wide list of one kind of external programs, read from
+// "tools.txt" of the tools folder, and its items in the main window's
+// "&Tools > External Programs" submenu. The item of tool i (from 1) sends
+// command toolBase + i to the active window's view; tool 0 names the
+// submenu's ExternalPrograms item.
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/common/ToolList.h"
+
+class QAction;
+class QWidget;
+
+class ExternalToolMenu {
+public:
+    // kind: the tools file's letter of the tools listed.
+    ExternalToolMenu(char kind, int toolBase) : kind_(kind), toolBase_(toolBase) {}
+
+    static std::string toolsFile();  // <tools>/tools.txt
+    static bool toolsFileExists();
+
+    // Once per program: reads the list and fills the window's submenu, or
+    // greys it when there is no tools file; later calls do nothing.
+    void install(QWidget* window);
+    bool installed() const { return installed_; }
+    // Puts the items back into a submenu the frame made anew.
+    void attach(QWidget* window);
+    // The list, once installed with a tools file; null before.
+    const ToolList* list() const { return list_.get(); }
+    // Forgets the list, the items and that the menu was filled.
+    void reset();
+
+private:
+    char kind_;
+    int toolBase_;
+    std::unique_ptr<ToolList> list_;
+    bool installed_ = false;
+    bool fileFound_ = false;
+    std::vector<QPointer<QAction>> items_;
+};
