@@ -1,13 +1,14 @@
 // The result windows of the hillslope form that read a run's outputs beyond
 // its summary: the return period analysis.
 
-#include <QApplication>
+#include <optional>
 
 #include "desktop/hillslope/CHollinView.h"
 #include "desktop/hillslope/CReturnPeriodDlg.h"
 #include "desktop/hillslope/ReturnPeriodValues.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void CHollinView::OnReturnPeriods() {
                           "Return Period Summary Output selected.");
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The wait cursor while the outputs are read, not while the dialog is shown.
+    std::optional<trov::qt::WaitCursor> wait(std::in_place);
     CReturnPeriodDlg dialog(*p, !metric_, nullptr, this);
-    QApplication::restoreOverrideCursor();
+    wait.reset();
     dialog.DoModal();
 }

@@ -1,24 +1,12 @@
 #include "soiltools/profimport/CGlebaDlg.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/WaitCursor.h"
 #include "soiltools/common/CompanionHelp.h"
-
-namespace {
-
-// The wait cursor while the export is read or converted.
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 CGlebaDlg::CGlebaDlg(soiltools::SoilDatabase& database, const std::string& soilFolder, QWidget* parent,
                      soiltools::GlebaImport::Viewer viewer)
@@ -47,7 +35,7 @@ CGlebaDlg::CGlebaDlg(soiltools::SoilDatabase& database, const std::string& soilF
 }
 
 void CGlebaDlg::OnInitDialog() {
-    const WaitCursor wait;
+    const trov::qt::WaitCursor wait;
     roots_ = soiltools::buildGlebaTree(database_, keys_);
     addItems(nullptr, roots_);
 }
