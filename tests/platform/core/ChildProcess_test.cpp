@@ -67,11 +67,6 @@ TEST(ChildProcess, AChildLetGoRunsOnAndIsReapedLater) {
         ASSERT_TRUE(child.start("/bin/sh", {"-c", "sleep 0.2; : > \"$1\"", "sh", marker.string()}, {}));
         child.letGo();
     }  // the object goes, the program does not
-    int running = 1;
-    for (int i = 0; i < 300 && running > 0; ++i) {
-        std::this_thread::sleep_for(10ms);
-        running = trov::reapChildrenLetGo();
-    }
-    EXPECT_EQ(running, 0);
+    EXPECT_TRUE(testing_support::waitUntil([] { return trov::reapChildrenLetGo() == 0; }));
     EXPECT_TRUE(std::filesystem::exists(marker));
 }

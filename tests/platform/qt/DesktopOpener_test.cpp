@@ -27,11 +27,12 @@ TEST(DesktopOpener, ALauncherThatFindsNoProgramIsToldInABoxNamingTheFile) {
     trov::RecordingReporter rec;
     const QString file = QStringLiteral("/data/help/131173.html");
     EXPECT_TRUE(trov::qt::openFileWithDesktop(file));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (rec.errors().empty() && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    testing_support::waitUntil(
+        [&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            return !rec.errors().empty();
+        },
+        std::chrono::seconds(20));
     qputenv("PATH", path);
     EXPECT_TRUE(rec.hasError("Open", file.toStdString()));
     EXPECT_TRUE(rec.hasError("Open", "No program to open it is installed"));
