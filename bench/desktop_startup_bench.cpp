@@ -56,14 +56,18 @@ fs::path install() {
 // application's threads and locale alone make the engine's start-up slower, and
 // that is no cost of the shell.
 void startEngine(const std::string& dir) {
+    auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(initInterface(dir + "/trovdesk/database.txt", dir, dir, dir));
+    if (getenv("TT")) fprintf(stderr, "TT E-initInterface %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     benchmark::DoNotOptimize(initConfiguration());
 }
 
 std::unique_ptr<CHollinApp> startDesktop(const std::string& program, CHollinApp::Outcome& outcome) {
     auto app = std::make_unique<CHollinApp>(program, std::vector<std::string>{});
     outcome = app->InitInstance();
+    auto t0 = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
+    if (getenv("TT")) fprintf(stderr, "TT processEvents %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     return app;
 }
 
@@ -80,7 +84,9 @@ void BM_EngineStartup(benchmark::State& state) {
     trov::RecordingReporter quiet;  // no boxes; installs itself for the run
     fs::current_path(dir);
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         startEngine(dir);
+        if (getenv("TT")) fprintf(stderr, "TT ENGINE %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         state.PauseTiming();
         termInterface();
         state.ResumeTiming();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/BenchDesktopSession.h"
-#include "desktop/management/RotationRowTable.h"
-#include "desktop/management/manEditDlg.h"
+#include "desktop/management/rotation/RotationRowTable.h"
+#include "desktop/management/rotation/manEditDlg.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
 

@@ -7,26 +7,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/climate/web/CliWebServDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/DeferredIcon.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/climate/CliWebServDlg.h"
 #include "desktop/exchange/CFileImport.h"
 #include "desktop/exchange/MissingFileChooser.h"
+#include "desktop/resources/ProgramIcons.h"
 #include "desktop/shell/CAboutDlg.h"
 #include "desktop/shell/CCommandLineInfo2.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "desktop/shell/CStartScreen.h"
-#include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/ChannelEditorHooks.h"
-#include "desktop/shell/HelpKey.h"
+#include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/ExtensionConfig.h"
+#include "desktop/shell/HelpKey.h"
 #include "desktop/shell/PendingViews.h"
-#include "desktop/watershed/CLayoutView.h"
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/StartupFiles.h"
-#include "desktop/resources/ProgramIcons.h"
+#include "desktop/watershed/CLayoutView.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -40,6 +40,9 @@
 #include "platform/qt/RecentFileList.h"
 
 namespace fs = std::filesystem;
+#include <chrono>
+#include <cstdio>
+namespace { std::chrono::steady_clock::time_point gT0; void TT(const char* w){ auto t=std::chrono::steady_clock::now(); if(getenv("TT")) fprintf(stderr,"TT %s %.3f\n",w,std::chrono::duration<double,std::milli>(t-gT0).count()); gT0=t;} }
 using Outcome = CHollinApp::Outcome;
 
 namespace {
@@ -136,11 +139,13 @@ void CHollinApp::registerWatershedTemplates() {
 }
 
 Outcome CHollinApp::InitInstance() {
+    TT("begin");
     startProject_.clear();
     CCommandLineInfo2 commandLine;
     commandLine.parse(arguments_);
     startProject_ = commandLine.startProject();
     CSplashWnd::enable(commandLine.showSplash());
+    TT("cmdline");
     // A missing file a project names is replaced through the data-file import window.
     installMissingFileChooser([] { CSplashWnd::hideIfShown(); });
     // The import window's "More Climates" fetches from the climate web service.
@@ -154,6 +159,7 @@ Outcome CHollinApp::InitInstance() {
         // Read when a window first draws it, not at start-up.
         QApplication::setWindowIcon(deferredIcon([] { return trov::resources::programIcon(QStringLiteral("trovdesk")); }));
         useIconTheme();
+    TT("icons");
     }
 
     if (!findInstallation()) return endAtOnce(-1);
@@ -162,6 +168,7 @@ Outcome CHollinApp::InitInstance() {
     // names in projects and inputs) against the working directory.
     std::error_code ec;
     fs::current_path(workingDir_, ec);
+    TT("findinst");
 
     if (!isWritableDir(workingDir_)) {
         trov::showErrorBox("Read Only Directory Detected",
@@ -172,6 +179,7 @@ Outcome CHollinApp::InitInstance() {
                                            workingDir_.c_str()));
         return endAtOnce(-1);
     }
+    TT("writable");
     trov::showInfoBox("TROV Directories Being Used",
                       trov::strprintf("TROV install to be used:\n%s\n\nTROV Working Directory:\n%s",
                                       installDir_.c_str(), workingDir_.c_str()));
@@ -179,7 +187,9 @@ Outcome CHollinApp::InitInstance() {
     if (!unpackDataZip(installDir_))
         trov::showErrorBox("TROV Ending", "Error starting TROV, could not install data files");
     makeListedFilesWritable(installDir_);
+    TT("unpack+writable");
     readExtensionConfig(workingDir_);
+    TT("ext");
 
     const int started = initInterface(workingDir_ + "/trovdesk/database.txt", installDir_, workingDir_, workingDir_);
     if (started == 0) {
@@ -188,26 +198,37 @@ Outcome CHollinApp::InitInstance() {
     }
     // The crop definitions of another version have been reported already.
     if (started < 0) return endAtOnce(1);
+    TT("initInterface");
     if (!gDirectories.writeList()) trov::showErrorBox("Failed to list directories", workingDir_);
+    TT("writeList");
     if (!initConfiguration()) {
         trov::showErrorBox("Error starting trovdesk", interfaceErrorText());
         return {Outcome::Kind::EndNormally, 99};
     }
 
     recentFiles_->load();
+    TT("initConfig+recent");
     registerHillslopeTemplate();
+    TT("tmpl");
     mainFrame_ = std::make_unique<CMainFrame>(*this);
+    TT("frameCtor");
     if (!mainFrame_->OnCreate()) return {Outcome::Kind::Fail, 0};
+    TT("OnCreate");
     docManager_->setMdiArea(mainFrame_->mdiArea());
     // A start project that does not open has been told to the user and leaves no window:
     // the frame runs on without one, ready for File > Open.
     docManager_->newDocument();
+    TT("newDoc");
     mainFrame_->show();
+    TT("show");
     registerWatershedTemplates();
+    TT("wsTmpl");
 
     checkWinterSettingsFile();
+    TT("winter");
     if (gConfiguration->getStartScreen()) runStartScreen();
     deleteTempPlotFiles();
+    TT("startscreen+delete");
     return {Outcome::Kind::Run, 0};
 }
 

@@ -13,7 +13,7 @@
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CProjWizard.h"
+#include "desktop/hillslope/wizard/CProjWizard.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellServices.h"
 #include "engine/config/session/Configuration.h"

@@ -1,7 +1,7 @@
 #include "desktop/shell/ChannelEditorHooks.h"
 
-#include "desktop/management/CPlantParmDlg.h"
-#include "desktop/management/manEditDlg.h"
+#include "desktop/management/records/CPlantParmDlg.h"
+#include "desktop/management/rotation/manEditDlg.h"
 #include "desktop/watershed/CChanEditor.h"
 #include "engine/config/databases/DatabaseRecord.h"
 

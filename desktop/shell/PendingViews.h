@@ -4,8 +4,8 @@
 // hold. The watershed window (desktop/watershed) is wired to the main frame here.
 
 #include "desktop/common/CChildFrame.h"
-#include "desktop/hillslope/CHollinDoc.h"
-#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/CWaterView.h"
 #include "platform/qt/Document.h"

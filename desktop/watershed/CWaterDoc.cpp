@@ -7,12 +7,12 @@
 #include <cctype>
 #include <filesystem>
 
-#include "desktop/climate/CClimateSelectDlg.h"
+#include "desktop/climate/stations/CClimateSelectDlg.h"
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/hillslope/COutlistDlg.h"
-#include "desktop/hillslope/CRunShedOptions.h"
+#include "desktop/hillslope/results/COutlistDlg.h"
+#include "desktop/hillslope/run/CRunShedOptions.h"
 #include "desktop/watershed/CLayoutView.h"
 #include "desktop/watershed/CWaterView.h"
 #include "desktop/watershed/WatershedCommands.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "desktop/common/AppServices.h"
-#include "desktop/hillslope/CHollinDoc.h"
-#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/CWaterView.h"

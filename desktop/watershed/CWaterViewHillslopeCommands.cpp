@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QWidget>
 
-#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/CWaterView.h"
 #include "engine/projects/watershed/WsHillslope.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "desktop/climate/ClimateDetailsChoice.h"
+#include "desktop/climate/generator/ClimateDetailsChoice.h"
 #include "desktop/map/CImpoundListDlg.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/BackgroundImport.h"
@@ -17,8 +17,8 @@
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ChannelDB.h"
-#include "engine/config/session/Session.h"
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Reporter.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "desktop/hillslope/HillslopePrintJob.h"
+#include "desktop/hillslope/print/HillslopePrintJob.h"
 #include "desktop/map/MapSurface.h"
 #include "desktop/plotting/PagePreview.h"
 #include "desktop/watershed/CWaterDoc.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/hillslope/ProfilePrintLines.h"
+#include "desktop/hillslope/print/ProfilePrintLines.h"
 
 class ProjectNet;
 

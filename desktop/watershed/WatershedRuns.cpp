@@ -5,8 +5,8 @@
 
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/ProgressBatchRun.h"
-#include "desktop/hillslope/HillslopeModelRun.h"
-#include "desktop/hillslope/RunLogScan.h"
+#include "desktop/hillslope/run/HillslopeModelRun.h"
+#include "desktop/hillslope/run/RunLogScan.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"

@@ -1,5 +1,5 @@
 // The climate service's answer: its envelope and the climate files it names.
-#include "desktop/climate/ClimateWebService.h"
+#include "desktop/climate/web/ClimateWebService.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/net/HttpClient.h"
 

@@ -1,6 +1,6 @@
 // The files of an international station map: its extents and its stations
 // (the same input as each; the picture is the image readers' part).
-#include "desktop/climate/IntlMapData.h"
+#include "desktop/climate/intlmap/IntlMapData.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

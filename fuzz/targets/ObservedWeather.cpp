@@ -2,7 +2,7 @@
 // observed_weather::Layout numbers them), then every output the importer makes
 // of it: the daily input, the station statistics, "dailypar.txt", a GDS file and
 // the page's list texts and chart series.
-#include "desktop/climate/WeatherImportView.h"
+#include "desktop/climate/importer/WeatherImportView.h"
 #include "engine/inputs/ObservedWeatherOutputs.h"
 #include "engine/inputs/ObservedWeatherReaders.h"
 #include "fuzz/FuzzSupport.h"

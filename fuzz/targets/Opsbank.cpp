@@ -3,7 +3,7 @@
 // record with its processes, a crop's parameters and their grid rows by the
 // descriptor tables.
 #include "desktop/exchange/OpsbankLibrary.h"
-#include "desktop/management/OpsbankOperationRecord.h"
+#include "desktop/management/opsbank/OpsbankOperationRecord.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // A project set file of the hillslope window, and each project it names as
 // the set's list describes it.
-#include "desktop/hillslope/ProjectSetFile.h"
+#include "desktop/hillslope/projectset/ProjectSetFile.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "desktop/climate/CliStationCatalog.h"
+#include "desktop/climate/stations/CliStationCatalog.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/CClidlg.h"
+#include "desktop/climate/generator/CClidlg.h"
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "engine/inputs/Climate.h"

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "desktop/climate/CliStationCatalog.h"
+#include "desktop/climate/stations/CliStationCatalog.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/CliStationPicker.h"
+#include "desktop/climate/stations/CliStationPicker.h"
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"

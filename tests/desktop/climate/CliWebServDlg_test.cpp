@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/CliWebServDlg.h"
+#include "desktop/climate/web/CliWebServDlg.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"

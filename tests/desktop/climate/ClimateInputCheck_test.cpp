@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "desktop/climate/ClimateInputCheck.h"
-#include "desktop/climate/PluvexAnswers.h"
+#include "desktop/climate/generator/ClimateInputCheck.h"
+#include "desktop/climate/generator/PluvexAnswers.h"
 
 namespace {
 

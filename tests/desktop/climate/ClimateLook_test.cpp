@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "desktop/climate/CClidlg.h"
+#include "desktop/climate/generator/CClidlg.h"
 #include "desktop/common/CProgressDlg.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"

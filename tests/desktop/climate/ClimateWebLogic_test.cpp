@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "desktop/climate/ClimateSourceNote.h"
-#include "desktop/climate/ClimateWebNames.h"
-#include "desktop/climate/ClimateWebRequest.h"
-#include "desktop/climate/ClimateWebService.h"
+#include "desktop/climate/web/ClimateSourceNote.h"
+#include "desktop/climate/web/ClimateWebNames.h"
+#include "desktop/climate/web/ClimateWebRequest.h"
+#include "desktop/climate/web/ClimateWebService.h"
 #include "platform/net/PlainFileName.h"
 #include "support/TestSupport.h"
 #include "tests/platform/net/JsonTesting.h"

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "desktop/climate/ClimateBatch.h"
-#include "desktop/climate/ClimateWebRequest.h"
-#include "desktop/climate/ClimateWebService.h"
+#include "desktop/climate/generator/ClimateBatch.h"
+#include "desktop/climate/web/ClimateWebRequest.h"
+#include "desktop/climate/web/ClimateWebService.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/climate/BreakClimate.h"
-#include "desktop/climate/CBreakCliCheck.h"
-#include "desktop/climate/ClimateDetailsChoice.h"
+#include "desktop/climate/breakpoint/BreakClimate.h"
+#include "desktop/climate/breakpoint/CBreakCliCheck.h"
+#include "desktop/climate/generator/ClimateDetailsChoice.h"
 #include "engine/inputs/Climate.h"
 #include "platform/qt/DesktopOpener.h"
 #include "tests/desktop/climate/test_breakpoint_generation_fixture.h"

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/BreakClimate.h"
-#include "desktop/climate/BreakClimateStation.h"
-#include "desktop/climate/TempraGenerator.h"
+#include "desktop/climate/breakpoint/BreakClimate.h"
+#include "desktop/climate/breakpoint/BreakClimateStation.h"
+#include "desktop/climate/breakpoint/TempraGenerator.h"
 #include "desktop/common/CProgressDlg.h"
 #include "engine/inputs/BreakpointClimate.h"
 #include "engine/inputs/Climate.h"

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-#include "desktop/climate/BreakClimate.h"
+#include "desktop/climate/breakpoint/BreakClimate.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"

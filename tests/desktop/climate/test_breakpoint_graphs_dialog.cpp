@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "desktop/climate/CBreakGraphs.h"
+#include "desktop/climate/breakpoint/CBreakGraphs.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/BreakpointClimate.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/climate/ObservedBreakView.h"
+#include "desktop/climate/breakpoint/ObservedBreakView.h"
 
 using namespace observed_break_view;
 using observed_break::ObservedBreakSettings;

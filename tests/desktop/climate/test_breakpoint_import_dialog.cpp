@@ -14,13 +14,13 @@
 #include <sstream>
 
 #include "ClimateSandbox.h"
-#include "tests/desktop/common/DesktopTestApp.h"
-#include "tests/desktop/common/RecordingAppServices.h"
-#include "desktop/climate/CBreakPointViewDlg.h"
+#include "desktop/climate/breakpoint/CBreakPointViewDlg.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/BreakpointClimate.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
+#include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/desktop/common/RecordingAppServices.h"
 
 namespace fs = std::filesystem;
 using testing_support::readText;

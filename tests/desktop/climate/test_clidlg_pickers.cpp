@@ -21,13 +21,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "desktop/climate/CBreakPointViewDlg.h"
-#include "desktop/climate/CCliIntlMap.h"
-#include "desktop/climate/CClidlg.h"
-#include "desktop/climate/CClimWizard.h"
-#include "desktop/climate/CMapChooserDlg.h"
-#include "desktop/climate/CliStationCatalog.h"
-#include "desktop/climate/IntlMapFrame.h"
+#include "desktop/climate/breakpoint/CBreakPointViewDlg.h"
+#include "desktop/climate/generator/CClidlg.h"
+#include "desktop/climate/intlmap/CCliIntlMap.h"
+#include "desktop/climate/intlmap/CMapChooserDlg.h"
+#include "desktop/climate/intlmap/IntlMapFrame.h"
+#include "desktop/climate/stations/CliStationCatalog.h"
+#include "desktop/climate/wizard/CClimWizard.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "engine/inputs/BreakpointClimate.h"
 #include "engine/inputs/Climate.h"

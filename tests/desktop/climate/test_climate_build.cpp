@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/CCliBuildImportDlg.h"
-#include "desktop/climate/CCliDailyDlg.h"
-#include "desktop/climate/CClimWizard.h"
-#include "desktop/climate/ClimateBuildInput.h"
-#include "desktop/climate/ClimateDailyData.h"
+#include "desktop/climate/importer/ClimateDailyData.h"
+#include "desktop/climate/wizard/CCliBuildImportDlg.h"
+#include "desktop/climate/wizard/CCliDailyDlg.h"
+#include "desktop/climate/wizard/CClimWizard.h"
+#include "desktop/climate/wizard/ClimateBuildInput.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "desktop/climate/BreakClimate.h"
-#include "desktop/climate/CClidlg.h"
-#include "desktop/climate/CClimateSelectDlg.h"
-#include "desktop/climate/ClimateSelectList.h"
+#include "desktop/climate/breakpoint/BreakClimate.h"
+#include "desktop/climate/generator/CClidlg.h"
+#include "desktop/climate/stations/CClimateSelectDlg.h"
+#include "desktop/climate/stations/ClimateSelectList.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"

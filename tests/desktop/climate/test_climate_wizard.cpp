@@ -17,12 +17,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/CCliObserved.h"
-#include "desktop/climate/CCliParm.h"
-#include "desktop/climate/CCliQuestionDlg2.h"
-#include "desktop/climate/CClidlg.h"
-#include "desktop/climate/CClimPortDlg.h"
-#include "desktop/climate/CClimWizard.h"
+#include "desktop/climate/generator/CClidlg.h"
+#include "desktop/climate/importer/CClimPortDlg.h"
+#include "desktop/climate/wizard/CCliObserved.h"
+#include "desktop/climate/wizard/CCliParm.h"
+#include "desktop/climate/wizard/CCliQuestionDlg2.h"
+#include "desktop/climate/wizard/CClimWizard.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/inputs/Climate.h"

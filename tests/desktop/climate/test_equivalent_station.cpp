@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "desktop/climate/BestChoiceList.h"
-#include "desktop/climate/CBestChoiceDlg.h"
-#include "desktop/climate/CCliObserved.h"
-#include "desktop/climate/CCliUSEquivDlg.h"
-#include "desktop/climate/CClimWizard.h"
-#include "desktop/climate/EquivalentStationCandidates.h"
-#include "desktop/climate/EquivalentStationMerge.h"
+#include "desktop/climate/equivalent/CCliUSEquivDlg.h"
+#include "desktop/climate/equivalent/EquivalentStationCandidates.h"
+#include "desktop/climate/equivalent/EquivalentStationMerge.h"
+#include "desktop/climate/stations/BestChoiceList.h"
+#include "desktop/climate/stations/CBestChoiceDlg.h"
+#include "desktop/climate/wizard/CCliObserved.h"
+#include "desktop/climate/wizard/CClimWizard.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Reporter.h"

@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/climate/CCliIntlMap.h"
-#include "desktop/climate/CMapChooserDlg.h"
-#include "desktop/climate/IntlMapData.h"
-#include "desktop/climate/IntlMapFrame.h"
-#include "desktop/climate/IntlMapHover.h"
+#include "desktop/climate/intlmap/CCliIntlMap.h"
+#include "desktop/climate/intlmap/CMapChooserDlg.h"
+#include "desktop/climate/intlmap/IntlMapData.h"
+#include "desktop/climate/intlmap/IntlMapFrame.h"
+#include "desktop/climate/intlmap/IntlMapHover.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"

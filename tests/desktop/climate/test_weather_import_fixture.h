@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/climate/CClimPortDlg.h"
-#include "desktop/climate/ClimateWizardState.h"
+#include "desktop/climate/importer/CClimPortDlg.h"
+#include "desktop/climate/wizard/ClimateWizardState.h"
 #include "desktop/common/ResourceIds.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"

@@ -15,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
-#include "desktop/climate/ClimateBatch.h"
-#include "desktop/climate/PluvexAnswers.h"
+#include "desktop/climate/generator/ClimateBatch.h"
+#include "desktop/climate/generator/PluvexAnswers.h"
 #include "engine/inputs/ObservedWeather.h"
 #include "platform/core/Format.h"
 #include "tests/desktop/climate/test_weather_import_fixture.h"

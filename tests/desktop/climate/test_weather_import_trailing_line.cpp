@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/climate/WeatherImportView.h"
+#include "desktop/climate/importer/WeatherImportView.h"
 #include "tests/desktop/climate/test_weather_import_fixture.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "desktop/climate/CCliQuestionDlg2.h"
-#include "desktop/climate/CGdsDlg.h"
-#include "desktop/climate/WeatherImportView.h"
+#include "desktop/climate/generator/CGdsDlg.h"
+#include "desktop/climate/importer/WeatherImportView.h"
+#include "desktop/climate/wizard/CCliQuestionDlg2.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "engine/inputs/StationPar.h"
 #include "tests/desktop/climate/test_weather_import_fixture.h"
-#include "tests/support/TestSupport.h"
 #include "tests/platform/qt/QtTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "desktop/common/CMultiSubCombo.h"
-#include "desktop/hillslope/HillslopeTables.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"

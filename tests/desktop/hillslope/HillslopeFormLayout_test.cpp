@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/hillslope/HillslopeFormLayout.h"
+#include "desktop/hillslope/window/HillslopeFormLayout.h"
 
 namespace {
 

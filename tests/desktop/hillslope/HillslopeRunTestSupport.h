@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "desktop/common/CProgressDlg.h"
-#include "desktop/hillslope/ModelConsoleWindow.h"
+#include "desktop/hillslope/run/ModelConsoleWindow.h"
 #include "engine/config/session/Configuration.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"

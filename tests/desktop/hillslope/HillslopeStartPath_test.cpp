@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/hillslope/HillslopeStartPath.h"
+#include "desktop/hillslope/window/HillslopeStartPath.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CHollinDoc.h"
-#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"

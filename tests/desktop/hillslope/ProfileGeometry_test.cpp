@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "desktop/hillslope/ProfileGeometry.h"
+#include "desktop/hillslope/profile/ProfileGeometry.h"
 
 namespace {
 

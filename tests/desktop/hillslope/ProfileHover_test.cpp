@@ -3,9 +3,9 @@
 #include <QPixmap>
 
 #include "ProfileTestSupport.h"
-#include "desktop/hillslope/ProfileHoverLabel.h"
-#include "desktop/hillslope/ProfileHoverTexts.h"
-#include "desktop/hillslope/ProfileTools.h"
+#include "desktop/hillslope/profile/ProfileHoverLabel.h"
+#include "desktop/hillslope/profile/ProfileHoverTexts.h"
+#include "desktop/hillslope/profile/ProfileTools.h"
 
 namespace {
 

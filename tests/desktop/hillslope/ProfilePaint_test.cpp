@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProfileTestSupport.h"
-#include "desktop/hillslope/ProfileClimateIcon.h"
-#include "desktop/hillslope/ProfileTools.h"
+#include "desktop/hillslope/profile/ProfileClimateIcon.h"
+#include "desktop/hillslope/profile/ProfileTools.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "desktop/hillslope/ProfilePrintLines.h"
-#include "desktop/hillslope/ProfileTools.h"
+#include "desktop/hillslope/print/ProfilePrintLines.h"
+#include "desktop/hillslope/profile/ProfileTools.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/hillslope/ProfileDrawing.h"
-#include "desktop/hillslope/ProfileResult.h"
-#include "desktop/hillslope/ProfileViewState.h"
+#include "desktop/hillslope/profile/ProfileDrawing.h"
+#include "desktop/hillslope/profile/ProfileResult.h"
+#include "desktop/hillslope/profile/ProfileViewState.h"
 #include "engine/config/databases/DatabaseTestSupport.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/Project.h"

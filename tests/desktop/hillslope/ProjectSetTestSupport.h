@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "desktop/hillslope/projDlg.h"
+#include "desktop/hillslope/projectset/projDlg.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/hillslope/CoverCalibration.h"
+#include "desktop/hillslope/calibration/CoverCalibration.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/IniDB.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "desktop/common/CommandIds.h"
-#include "desktop/hillslope/CFSCalDlg.h"
+#include "desktop/hillslope/calibration/CFSCalDlg.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "desktop/hillslope/CoverCalibrationNames.h"
+#include "desktop/hillslope/calibration/CoverCalibrationNames.h"
 
 namespace {
 

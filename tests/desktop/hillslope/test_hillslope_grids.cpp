@@ -7,7 +7,7 @@
 
 #include "HillslopeTablesSupport.h"
 #include "desktop/common/CMultiSubCombo.h"
-#include "desktop/hillslope/HillslopeGrids.h"
+#include "desktop/hillslope/window/HillslopeGrids.h"
 #include "platform/qt/GridCtrl.h"
 
 namespace {

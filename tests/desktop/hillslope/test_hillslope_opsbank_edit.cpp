@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/management/CRotable3.h"
-#include "desktop/hillslope/HillslopeTables.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/management/opsbank/CRotable3.h"
 #include "engine/inputs/OpsbankRotation.h"
 #include "engine/projects/hillslope/ProfileBreak.h"
 #include "platform/qt/GridCtrl.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/COutlistDlg.h"
-#include "desktop/hillslope/OutputListEntries.h"
+#include "desktop/hillslope/results/COutlistDlg.h"
+#include "desktop/hillslope/results/OutputListEntries.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Climate.h"

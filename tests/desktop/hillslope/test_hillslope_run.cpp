@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 
-#include "desktop/hillslope/HillslopeTables.h"
-#include "desktop/hillslope/RunLogScan.h"
+#include "desktop/hillslope/run/RunLogScan.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
 #include "engine/inputs/Climate.h"
 #include "platform/qt/DesktopOpener.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "desktop/hillslope/RunLogScan.h"
+#include "desktop/hillslope/run/RunLogScan.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CRslpdlg.h"
-#include "desktop/hillslope/CRunShedOptions.h"
-#include "desktop/hillslope/UpDownSpin.h"
+#include "desktop/hillslope/run/CRslpdlg.h"
+#include "desktop/hillslope/run/CRunShedOptions.h"
+#include "desktop/hillslope/window/UpDownSpin.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "tests/desktop/common/RecordingAppServices.h"

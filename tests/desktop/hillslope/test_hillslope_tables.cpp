@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HillslopeTablesSupport.h"
-#include "desktop/hillslope/HillslopeSegmentEdit.h"
-#include "desktop/hillslope/HillslopeTables.h"
+#include "desktop/hillslope/window/HillslopeSegmentEdit.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/Soil.h"
 

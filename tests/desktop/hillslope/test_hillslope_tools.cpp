@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "desktop/common/CommandIds.h"
-#include "desktop/hillslope/ExternalTools.h"
-#include "desktop/hillslope/OutputBatch.h"
+#include "desktop/hillslope/tools/ExternalTools.h"
+#include "desktop/hillslope/tools/OutputBatch.h"
 #include "engine/config/session/Directories.h"
 #include "platform/core/ShellQuote.h"
 #include "platform/qt/DesktopOpener.h"

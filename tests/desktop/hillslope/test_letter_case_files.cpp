@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "desktop/common/CMultiSubCombo.h"
-#include "desktop/hillslope/CSoildlg.h"
+#include "desktop/hillslope/soil/CSoildlg.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/Soil.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"

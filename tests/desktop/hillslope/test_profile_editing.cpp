@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "desktop/common/CommandIds.h"
 #include "desktop/common/CSectLenDlg.h"
-#include "desktop/hillslope/ProfileEdit.h"
+#include "desktop/common/CommandIds.h"
+#include "desktop/hillslope/profile/ProfileEdit.h"
 #include "engine/projects/hillslope/Project.h"
 #include "tests/desktop/hillslope/ProfileEditTestSupport.h"
 

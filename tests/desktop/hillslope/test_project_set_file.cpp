@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/hillslope/ProjectSetFile.h"
-#include "desktop/hillslope/ProjectSetSort.h"
+#include "desktop/hillslope/projectset/ProjectSetFile.h"
+#include "desktop/hillslope/projectset/ProjectSetSort.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QSpinBox>
 
-#include "desktop/hillslope/ProjectSetRun.h"
+#include "desktop/hillslope/projectset/ProjectSetRun.h"
 #include "engine/inputs/Climate.h"
 #include "tests/desktop/hillslope/ProjectSetTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "desktop/hillslope/ProjectSetFile.h"
+#include "desktop/hillslope/projectset/ProjectSetFile.h"
 #include "tests/desktop/hillslope/ProjectSetTestSupport.h"
 
 namespace {

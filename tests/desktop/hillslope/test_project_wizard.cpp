@@ -2,12 +2,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "desktop/hillslope/CProjWizCliDlg.h"
-#include "desktop/hillslope/CProjWizManDlg.h"
-#include "desktop/hillslope/CProjWizPrjDlg.h"
-#include "desktop/hillslope/CProjWizSlpDlg.h"
-#include "desktop/hillslope/CProjWizSolDlg.h"
-#include "desktop/hillslope/ProjectWizardGeneration.h"
+#include "desktop/hillslope/wizard/CProjWizCliDlg.h"
+#include "desktop/hillslope/wizard/CProjWizManDlg.h"
+#include "desktop/hillslope/wizard/CProjWizPrjDlg.h"
+#include "desktop/hillslope/wizard/CProjWizSlpDlg.h"
+#include "desktop/hillslope/wizard/CProjWizSolDlg.h"
+#include "desktop/hillslope/wizard/ProjectWizardGeneration.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/Project.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "desktop/hillslope/ProjectWizardFiles.h"
-#include "desktop/hillslope/ProjectWizardSlope.h"
+#include "desktop/hillslope/wizard/ProjectWizardFiles.h"
+#include "desktop/hillslope/wizard/ProjectWizardSlope.h"
 #include "engine/inputs/Slope.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "desktop/hillslope/ReturnPeriodTable.h"
-#include "desktop/hillslope/ReturnPeriodValues.h"
+#include "desktop/hillslope/results/ReturnPeriodTable.h"
+#include "desktop/hillslope/results/ReturnPeriodValues.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/hillslope/test_return_periods_support.h"
 

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "desktop/hillslope/CReturnPeriodDlg.h"
-#include "desktop/hillslope/ReturnPeriodValues.h"
+#include "desktop/hillslope/results/CReturnPeriodDlg.h"
+#include "desktop/hillslope/results/ReturnPeriodValues.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "engine/inputs/Climate.h"

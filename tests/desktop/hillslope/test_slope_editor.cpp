@@ -17,8 +17,8 @@
 
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CSlpDetails.h"
-#include "desktop/hillslope/CSpetdlg1.h"
+#include "desktop/hillslope/slope/CSlpDetails.h"
+#include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Slope.h"

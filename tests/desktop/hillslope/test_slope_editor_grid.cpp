@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "desktop/hillslope/SlopeEditGrid.h"
-#include "desktop/hillslope/SlopeGridChecks.h"
-#include "desktop/hillslope/SlopeGridStore.h"
-#include "desktop/hillslope/SlopeProfileChart.h"
+#include "desktop/hillslope/slope/SlopeEditGrid.h"
+#include "desktop/hillslope/slope/SlopeGridChecks.h"
+#include "desktop/hillslope/slope/SlopeGridStore.h"
+#include "desktop/hillslope/slope/SlopeProfileChart.h"
 #include "engine/inputs/Slope.h"
 
 namespace {

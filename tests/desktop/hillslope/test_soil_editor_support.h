@@ -14,10 +14,10 @@
 #include <string>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/hillslope/CSoildlg.h"
-#include "desktop/hillslope/CSoildlgIds.h"
 #include "desktop/common/ColourChooser.h"
-#include "desktop/hillslope/SoilColourSwatch.h"
+#include "desktop/hillslope/soil/CSoildlg.h"
+#include "desktop/hillslope/soil/CSoildlgIds.h"
+#include "desktop/hillslope/soil/SoilColourSwatch.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Soil.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "desktop/hillslope/SoilEditValues.h"
-#include "desktop/hillslope/SoilLayerTable.h"
+#include "desktop/hillslope/soil/SoilEditValues.h"
+#include "desktop/hillslope/soil/SoilLayerTable.h"
 #include "engine/inputs/Soil.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "desktop/hillslope/CSoilLossDlg.h"
-#include "desktop/hillslope/SoilLossGraphData.h"
+#include "desktop/hillslope/results/CSoilLossDlg.h"
+#include "desktop/hillslope/results/SoilLossGraphData.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "desktop/management/CIrrFixedDlg.h"
-#include "desktop/management/RecordCells.h"
+#include "desktop/management/irrigation/CIrrFixedDlg.h"
+#include "desktop/management/records/RecordCells.h"
 #include "engine/config/records/DailyIrrDB.h"
 #include "engine/config/records/IrrDB.h"
 #include "platform/qt/GridCtrl.h"

@@ -1,4 +1,4 @@
-#include "desktop/management/CPlantParmDlg.h"
+#include "desktop/management/records/CPlantParmDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <QTableView>
 
 #include "desktop/common/CSaveDB.h"
-#include "desktop/management/RecordHeaderBoxes.h"
+#include "desktop/management/records/PlantParmModel.h"
+#include "desktop/management/records/RecordHeaderBoxes.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/ResidueDB.h"
 #include "engine/config/text/TextScanner.h"
-#include "desktop/management/PlantParmModel.h"
 #include "tests/desktop/management/ManagementTestSession.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/management/CResAddDlg.h"
+#include "desktop/management/residue/CResAddDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "desktop/management/ImplementBoxes.h"
+#include "desktop/management/residue/ImplementBoxes.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/OperationsDB.h"
 #include "engine/config/records/ResidueDB.h"

@@ -1,11 +1,11 @@
-#include "desktop/management/CResRemFracDlg.h"
+#include "desktop/management/residue/CResRemFracDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "desktop/management/ImplementBoxes.h"
+#include "desktop/management/residue/ImplementBoxes.h"
 #include "engine/config/records/OperationsDB.h"
 #include "engine/config/records/ResidueDB.h"
 #include "tests/desktop/management/ManagementTestSession.h"

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "desktop/management/CGrazeDlg.h"
-#include "desktop/management/CGrazeRangeDlg.h"
-#include "desktop/management/RecordCells.h"
+#include "desktop/management/grazing/CGrazeDlg.h"
+#include "desktop/management/grazing/CGrazeRangeDlg.h"
+#include "desktop/management/records/RecordCells.h"
 #include "engine/config/records/GrazeDB.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/management/ManagementTestSession.h"

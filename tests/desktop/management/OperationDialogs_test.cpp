@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "desktop/management/CCalDlg4.h"
-#include "desktop/management/COpChooser.h"
-#include "desktop/management/MonthCalendar.h"
-#include "desktop/management/OperationValueDialogs.h"
+#include "desktop/management/rotation/CCalDlg4.h"
+#include "desktop/management/rotation/COpChooser.h"
+#include "desktop/management/rotation/MonthCalendar.h"
+#include "desktop/management/rotation/OperationValueDialogs.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/management/ManagementTestSession.h"
 

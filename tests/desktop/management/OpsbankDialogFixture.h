@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "desktop/exchange/OpsbankLibrary.h"
-#include "desktop/management/OpsbankShared.h"
+#include "desktop/management/opsbank/OpsbankShared.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/common/CSaveDB.h"
-#include "desktop/management/RecordHeaderBoxes.h"
+#include "desktop/management/records/RecordHeaderBoxes.h"
 #include "engine/config/databases/Database.h"
 #include "platform/qt/QtTestSupport.h"
 

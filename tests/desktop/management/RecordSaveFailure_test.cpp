@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "desktop/management/CGrazeDlg.h"
+#include "desktop/management/grazing/CGrazeDlg.h"
 #include "engine/config/records/GrazeDB.h"
 #include "engine/config/session/Directories.h"
 #include "tests/desktop/management/ManagementTestSession.h"

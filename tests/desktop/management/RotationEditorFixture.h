@@ -13,8 +13,8 @@
 #include <string>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/management/RotationRowTable.h"
-#include "desktop/management/manEditDlg.h"
+#include "desktop/management/rotation/RotationRowTable.h"
+#include "desktop/management/rotation/manEditDlg.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/qt/GridCtrl.h"

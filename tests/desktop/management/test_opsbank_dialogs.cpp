@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
-#include "desktop/management/COPSBANKCropDlg.h"
-#include "desktop/management/COpDetailsDlg.h"
-#include "desktop/management/CopDetailsOB2Dlg.h"
-#include "desktop/management/OpsbankParameterGrid.h"
+#include "desktop/management/opsbank/COPSBANKCropDlg.h"
+#include "desktop/management/opsbank/COpDetailsDlg.h"
+#include "desktop/management/opsbank/CopDetailsOB2Dlg.h"
+#include "desktop/management/opsbank/OpsbankParameterGrid.h"
 #include "platform/qt/QtTestSupport.h"
 #include "tests/desktop/management/OpsbankDialogFixture.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/management/OpsbankDescriptors.h"
-#include "desktop/management/OpsbankOperationRecord.h"
+#include "desktop/management/opsbank/OpsbankDescriptors.h"
+#include "desktop/management/opsbank/OpsbankOperationRecord.h"
 #include "tests/desktop/management/OpsbankDialogFixture.h"
 
 using opsbank::ConversionSet;

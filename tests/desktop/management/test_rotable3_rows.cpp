@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/management/OpsbankManagementSave.h"
-#include "desktop/management/OpsbankRowTable.h"
+#include "desktop/management/opsbank/OpsbankManagementSave.h"
+#include "desktop/management/opsbank/OpsbankRowTable.h"
 #include "engine/inputs/OpsbankRotation.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"

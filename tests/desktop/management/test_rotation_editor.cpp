@@ -16,12 +16,12 @@
 #include <sstream>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/management/CCalDlg4.h"
-#include "desktop/management/CPlantParmDlg.h"
-#include "desktop/management/OperationValueDialogs.h"
-#include "desktop/management/RotationRowTable.h"
-#include "desktop/management/RotationContextMenu.h"
-#include "desktop/management/manEditDlg.h"
+#include "desktop/management/records/CPlantParmDlg.h"
+#include "desktop/management/rotation/CCalDlg4.h"
+#include "desktop/management/rotation/OperationValueDialogs.h"
+#include "desktop/management/rotation/RotationContextMenu.h"
+#include "desktop/management/rotation/RotationRowTable.h"
+#include "desktop/management/rotation/manEditDlg.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Rotation.h"

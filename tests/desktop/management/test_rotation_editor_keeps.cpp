@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "desktop/management/RotationContextMenu.h"
+#include "desktop/management/rotation/RotationContextMenu.h"
 #include "engine/config/session/Configuration.h"
 #include "tests/desktop/management/RotationEditorFixture.h"
 

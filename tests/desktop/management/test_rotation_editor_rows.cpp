@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "desktop/management/RotationGridCheck.h"
-#include "desktop/management/RotationRowRules.h"
-#include "desktop/management/RotationRowTable.h"
-#include "desktop/management/RotationSaving.h"
+#include "desktop/management/rotation/RotationGridCheck.h"
+#include "desktop/management/rotation/RotationRowRules.h"
+#include "desktop/management/rotation/RotationRowTable.h"
+#include "desktop/management/rotation/RotationSaving.h"
 #include "engine/inputs/RotationEvent.h"
 #include "platform/core/Reporter.h"
 

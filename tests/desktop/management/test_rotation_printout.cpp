@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "desktop/management/RotationPrintout.h"
+#include "desktop/management/print/RotationPrintout.h"
 #include "platform/core/Reporter.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/management/RotationTimelineLayout.h"
+#include "desktop/management/timeline/RotationTimelineLayout.h"
 #include "engine/inputs/RotationEvent.h"
 
 namespace {

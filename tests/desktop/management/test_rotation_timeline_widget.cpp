@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/management/RotationTimeline.h"
-#include "desktop/management/RotationTimelineArea.h"
+#include "desktop/management/timeline/RotationTimeline.h"
+#include "desktop/management/timeline/RotationTimelineArea.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/RotationEvent.h"
 #include "tests/desktop/management/ManagementTestSession.h"

@@ -16,9 +16,9 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CHollinView.h"
-#include "desktop/shell/MainMenus.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/shell/CTrovStatusBar.h"
+#include "desktop/shell/MainMenus.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/SoilTools.h"
 #include "desktop/watershed/ElementCommands.h"

@@ -13,9 +13,9 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/wizard/CProjWizard.h"
 #include "desktop/shell/CMainFrame.h"
-#include "desktop/hillslope/CProjWizard.h"
 #include "desktop/shell/ShellFixture.h"
 #include "engine/config/session/Configuration.h"
 

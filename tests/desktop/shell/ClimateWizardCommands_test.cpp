@@ -11,10 +11,10 @@
 
 #include <filesystem>
 
-#include "desktop/climate/CCliObserved.h"
-#include "desktop/climate/CCliParm.h"
-#include "desktop/climate/CClimPortDlg.h"
-#include "desktop/climate/CClimWizard.h"
+#include "desktop/climate/importer/CClimPortDlg.h"
+#include "desktop/climate/wizard/CCliObserved.h"
+#include "desktop/climate/wizard/CCliParm.h"
+#include "desktop/climate/wizard/CClimWizard.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CMainFrame.h"

@@ -17,7 +17,7 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CTrovStatusBar.h"
 #include "desktop/shell/CommandIcons.h"
@@ -27,9 +27,9 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/projects/hillslope/Project.h"
-#include "platform/qt/Document.h"
 #include "platform/qt/DocManager.h"
 #include "platform/qt/DocTemplate.h"
+#include "platform/qt/Document.h"
 
 using namespace shell_fixture;
 using qt_testing::ModalDriver;

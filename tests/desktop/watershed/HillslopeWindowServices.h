@@ -12,8 +12,8 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/CHollinDoc.h"
-#include "desktop/hillslope/CHollinView.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "platform/qt/DocTemplate.h"
 
 namespace watershed_window_testing {

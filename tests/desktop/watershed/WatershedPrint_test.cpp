@@ -1,9 +1,12 @@
 // The printed page of a watershed: the scale bar on numbers (its sections
 // measured with the map's metres per pixel and labelled with what they
-// cover), and the page printed to PDF and read back.
+// cover), the page printed to PDF and read back, and its print preview.
 
 #include <gtest/gtest.h>
 
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 
 #include <cmath>
@@ -13,6 +16,7 @@
 #include "desktop/watershed/WatershedReport.h"
 #include "engine/inputs/Climate.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
+#include "tests/platform/qt/QtTestSupport.h"
 
 namespace {
 
@@ -104,6 +108,42 @@ TEST_F(WatershedPrint, TheReportPrintsEveryElementsResultsInTheDisplayUnits) {
     expectInOrder(english, {"Watershed Area (Acres)", "Hillslopes: Area (A) Runoff(ft^3/yr)",
                             "(ft^3/yr) (ton/yr) (ft)", "656.17"});
     command(view, cmd::OptionMetric);
+}
+
+// File > Print Preview shows the report's page; the preview's own printing of it is the report.
+TEST_F(WatershedPrint, PrintPreviewShowsTheReportsPage) {
+    CWaterView* view = open(sample());
+    ASSERT_TRUE(view);
+    giveResults(*view->getProject(), {"1 120 2500 300 1800"});
+    ASSERT_TRUE(enabled(view, cmd::FilePrintPreview));
+    const fs::path pdf = dir.path() / "preview.pdf";
+    int pages = -1;
+    QString title;
+    qt_testing::ModalDriver modals;
+    modals.then([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(w);
+        auto* preview = w->findChild<QPrintPreviewWidget*>();
+        if (!dialog || !preview) return qt_testing::ModalDriver::reject(w);
+        title = dialog->windowTitle();
+        pages = preview->pageCount();
+        desktop_testing::grabToDir(*dialog, "watershed-preview");
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        preview->print();
+        qt_testing::ModalDriver::reject(w);
+    });
+    EXPECT_TRUE(command(view, cmd::FilePrintPreview));
+    EXPECT_EQ(modals.handled(), 1);
+    EXPECT_EQ(modals.unexpected(), 0);
+    EXPECT_EQ(title, "Print Preview");
+    EXPECT_EQ(pages, 1);
+    const QStringList printed = print_testing::pdfPages(pdf);
+    ASSERT_EQ(printed.size(), 1);
+    const QString text = printed.front().simplified();
+    expectInOrder(text, {"Simulation Report for TROV Watershed Project", "Watershed Area (ha)",
+                         QString::fromStdString("H1-" + view->getProject()->hillslopes()[0]->fileLabel()), "2500.0",
+                         "C1-ERODED"});
+    EXPECT_TRUE(reporter.empty());
 }
 
 }  // namespace

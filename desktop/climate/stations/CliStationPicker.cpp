@@ -1,0 +1,311 @@
+#include "desktop/climate/stations/CliStationPicker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "desktop/climate/stations/CliStationCatalog.h"
+#include "desktop/common/CAskInput.h"
+#include "desktop/common/CProgressDlg.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
+#include "engine/config/text/TextScanner.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "platform/net/PlainFileName.h"
+#include "platform/qt/BatchRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kResultFile = "TrovClimate.txt";
+constexpr int kPollMs = 100;
+constexpr int kCopiedTemplateLines = 67;
+
+std::string dataVersion() { return gConfiguration ? gConfiguration->climateDataVersion() : "2015"; }
+std::optional<std::string> stationList() {
+    return gConfiguration ? std::optional(gConfiguration->stationListFileName()) : std::nullopt;
+}
+std::string archiveName() { return gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip"; }
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::vector<std::string> splitFields(const std::string& line, std::size_t count) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (fields.size() + 1 < count) {
+        const auto comma = line.find(',', start);
+        if (comma == std::string::npos) break;
+        fields.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The state code field ("%2s"): at most two characters of the first word.
+std::string codeField(const std::string& field) {
+    const std::string t = trimmed(field);
+    return t.substr(0, std::min<std::size_t>(2, t.find_first_of(" \t")));
+}
+
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// Where the label's words end in the line, blanks counting as any run of blanks.
+std::optional<std::size_t> labelEnd(std::string_view line, std::string_view label) {
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == ' ') {
+            while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
+            continue;
+        }
+        if (p >= line.size() || line[p] != label[i]) return std::nullopt;
+        ++p;
+    }
+    return p;
+}
+
+}  // namespace
+
+const std::array<const char*, CliStationPicker::kRows>& CliStationPicker::labels() {
+    static const std::array<const char*, kRows> k = {" MEAN P ", " S DEV P", " SKEW  P", " P(W/W) ", " P(W/D) ",
+                                                      " TMAX AV", " TMIN AV", " SD TMAX", " SD TMIN", " SOL.RAD",
+                                                      " SD SOL ", " MX .5 P", " DEW PT "};
+    return k;
+}
+
+CliStationPicker::CliStationPicker(bool alwaysBuild) : alwaysBuild_(alwaysBuild) {}
+
+CliStationPicker::~CliStationPicker() { close(); }
+
+std::string CliStationPicker::windowTitle() {
+    return dataVersion() == "1995" ? "Trov Map stapick (1995 Stations)" : "Trov Map stapick (2015 Stations)";
+}
+
+std::vector<std::string> CliStationPicker::arguments(const std::string& stateText) const {
+    std::vector<std::string> args = {"-wndtitle", windowTitle(), "-size", "500", "400"};
+    if (!stateText.empty()) {
+        CliStationCatalog catalogue(stationList());
+        const auto code = stateText.size() == 2 ? std::optional(stateText) : catalogue.countryFolder(stateText);
+        args.insert(args.end(), {"-state", code.value_or(stateText)});
+    }
+    if (interpolation_) args.push_back("-EnInterpolation");
+    if (dataVersion() != "1995") args.insert(args.end(), {"-stations", "cli_stat_2015.txt"});
+    args.insert(args.end(), {"-outFile", trov::joinPath(gDirectories.climateGeneratorDir(), kResultFile)});
+    return args;
+}
+
+void CliStationPicker::close() {
+    if (runner_ && running_) runner_->terminate();
+}
+
+bool CliStationPicker::run(const std::string& stateText, bool interpolationAllowed, QWidget* parent) {
+    parent_ = parent;
+    interpolation_ = interpolationAllowed;
+    stateFolder_.clear();
+    const std::string data = gDirectories.climateGeneratorDir();
+    const std::string install = gDirectories.getInstallClimateGeneratorDir();
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    fs::remove(trov::joinPath(data, kResultFile), ec);
+    runner_ = std::make_unique<trov::qt::BatchRunner>();
+    const std::string program = trov::joinPath(install, trov::programFileName("stapick.exe"));
+    running_ = trov::isExecutableFile(program) && runner_->startProgram(program, arguments(stateText), install);
+    if (!running_) {
+        trov::showErrorBox("Error!", trov::strprintf("Error in running Map application %s/%s.", install.c_str(),
+                                                     trov::programFileName("stapick.exe").c_str()));
+        return false;
+    }
+    // The desktop stays live while the picker is up; the wait sleeps between polls.
+    runner_->wait({kPollMs, -1, true, {}});
+    running_ = false;
+    if (!fs::exists(trov::joinPath(data, kResultFile), ec)) return false;
+    readResult();
+    return !stateFolder_.empty();
+}
+
+bool CliStationPicker::readStationBlock(const std::string& line, const std::string& label, Row& row,
+                                        float weight) const {
+    std::string wanted = label;
+    if (label.find("SKEW") != std::string::npos && line.find("SQEW") != std::string::npos) wanted[2] = 'Q';
+    std::optional<std::size_t> end = labelEnd(line, wanted);
+    int read = 0;
+    Row values{};
+    if (end) {
+        TextScanner scan(std::string_view(line).substr(*end));
+        for (float& v : values) {
+            const auto f = scan.readFloat();
+            if (!f) break;
+            v = *f;
+            ++read;
+        }
+    }
+    if (read < 12) {
+        trov::showErrorBox("BadReading", trov::strprintf("Bad reading station data %s", label.c_str()));
+        return false;
+    }
+    for (std::size_t m = 0; m < row.size(); ++m) row[m] += values[m] * weight;
+    return true;
+}
+
+std::string CliStationPicker::writeStationBlock(const std::string& label, const Row& row) {
+    std::string out = trov::strprintf("%8s", label.c_str());
+    const bool solar = label.find("SOL") != std::string::npos;
+    for (float v : row) out += trov::strprintf(solar ? " %5.1f" : " %5.2f", static_cast<double>(v));
+    return out + "\n";
+}
+
+bool CliStationPicker::readStations(trov::LineReader& lines, int count) {
+    const std::string data = gDirectories.climateGeneratorDir();
+    CliStationCatalog catalogue(stationList());
+    std::unique_ptr<CProgressDlg> progress;
+    std::string line;
+    bool first = true;
+    while (lines.next(line)) {
+        if (trimmed(line).empty()) continue;
+        const auto f = splitFields(line, 5);
+        const auto number = f.size() == 5 ? scanInt(f[1]) : std::nullopt;
+        const auto weightRead = f.size() == 5 ? scanFloat(f[3]) : std::nullopt;
+        const std::string stationCode = f.empty() ? std::string() : codeField(f[0]);
+        std::string text = f.size() == 5 ? f[4].substr(0, f[4].find('\'')) : std::string();
+        if (!number || !weightRead || stationCode.empty() || text.empty() || !scanFloat(f[2])) return false;
+        if ((!interpolation_ || count == 1) && !alwaysBuild_) {
+            stateFolder_ = catalogue.nameForCode(stationCode).value_or(std::string());
+            stationName_ = text;
+            return true;
+        }
+        const float weight = count == 1 ? 1.0f : *weightRead;
+        if (first) {
+            progress = std::make_unique<CProgressDlg>(CProgressDlg::Caller, "Generating Climate Data File...");
+            progress->Create(nullptr);
+        }
+        const std::string parName = trov::strprintf("%.2s%06d.par", stationCode.c_str(), *number);
+        if (!catalogue.copyParToTemp(".", archiveName(), parName)) return false;
+        std::error_code ec;
+        if (first && !fs::copy_file(trov::joinPath(data, "temp.par"), trov::joinPath(data, "temp1.par"),
+                                    fs::copy_options::overwrite_existing, ec))
+            return false;
+        first = false;
+        trov::LineReader par(trov::joinPath(data, "temp.par"));
+        if (!par.isOpen()) {
+            trov::showErrorBox("Error", "can't open temp.par!");
+            return false;
+        }
+        std::string row;
+        for (int i = 0; i < 3; ++i) par.next(row);
+        for (int r = 0; r < kRows; ++r) {
+            if (!par.next(row) || !readStationBlock(row, labels()[static_cast<std::size_t>(r)],
+                                                    rows_[static_cast<std::size_t>(r)], weight))
+                return false;
+        }
+    }
+    return true;
+}
+
+void CliStationPicker::readResult() {
+    const std::string data = gDirectories.climateGeneratorDir();
+    trov::LineReader in(trov::joinPath(data, kResultFile));
+    if (!in.isOpen()) {
+        trov::showErrorBox("Error", "Error in opening file TrovClimate.txt");
+        return;
+    }
+    std::string line;
+    if (!in.next(line)) return;
+    const auto head = splitFields(line, 4);
+    if (head.size() != 4) return;
+    const auto lat = scanFloat(head[0]), lon = scanFloat(head[1]);
+    const auto count = scanInt(head[3]);
+    const std::string code = codeField(head[2]);
+    if (!lat || !lon || !count || *count < 1 || code.empty()) return;
+    latitude_ = *lat;
+    longitude_ = *lon;
+    rows_ = {};
+    const bool ok = readStations(in, *count);
+    const std::string folderChosen = stateFolder_;
+    if (ok && folderChosen.empty()) {
+        if (stationName_.empty()) {
+            CAskInput ask("Specify a name for the selected location.", std::nullopt, parent_);
+            if (ask.exec() == QDialog::Accepted) stationName_ = ask.text();
+        }
+        if (!stationName_.empty()) buildParFile(code);
+    }
+    std::error_code ec;
+    fs::remove(trov::joinPath(data, "temp.par"), ec);
+    fs::remove(trov::joinPath(data, "temp1.par"), ec);
+}
+
+bool CliStationPicker::buildParFile(const std::string& code) {
+    const std::string name = upper(trimmed(stationName_));
+    const bool endsWithCode = name.size() > 2 && name.ends_with(code);
+    const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
+    // The name becomes a file name: it must stay in the state's folder.
+    if (!trov::net::isPlainFileName(fileName)) {
+        trov::showErrorBox("Error", trov::strprintf("The name %s can not be used for a station file.", name.c_str()));
+        return false;
+    }
+    const std::string data = gDirectories.climateGeneratorDir();
+    trov::LineReader templ(trov::joinPath(data, "temp1.par"));
+    if (!templ.isOpen()) {
+        trov::showErrorBox("Error", "can't open temp1.par!");
+        return false;
+    }
+    std::string out = trov::strprintf(" %-39s 999999 0\n", (endsWithCode ? name : name + " " + code).c_str());
+    std::string line;
+    int type = 0;
+    float elevation = 0, tp5 = 0, tp6 = 0;
+    if (!templ.next(line) || !templ.next(line)) return false;
+    if (const auto at = line.find("TYPE="); at != std::string::npos) type = scanInt(line.substr(at + 5)).value_or(0);
+    out += trov::strprintf(" LATT=%7.2lf LONG=%7.2lf YEARS= 99. TYPE= %1d \n", static_cast<double>(latitude_),
+                           static_cast<double>(longitude_), type);
+    if (!templ.next(line)) return false;
+    scanFormat(line, " ELEVATION =%f TP5 =%f TP6=%f ", {&elevation, &tp5, &tp6});
+    out += trov::strprintf(" ELEVATION =  %-4.0f TP5 =%5.2f TP6=%5.2f \n", static_cast<double>(elevation),
+                           static_cast<double>(tp5), static_cast<double>(tp6));
+    for (int r = 0; r < kRows; ++r)
+        out += writeStationBlock(labels()[static_cast<std::size_t>(r)], rows_[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < kRows; ++r) templ.next(line);
+    for (int i = 0; i < kCopiedTemplateLines; ++i) {
+        if (!templ.next(line)) {
+            trov::showErrorBox("Error", "reading error in temp1.par!");
+            return false;
+        }
+        out += line + "\n";
+    }
+    if (!saveParFile(code, out)) return false;
+    stationName_ = name;
+    return true;
+}
+
+bool CliStationPicker::saveParFile(const std::string& code, const std::string& text) {
+    CliStationCatalog catalogue(stationList());
+    const std::string state = catalogue.nameForCode(code).value_or(std::string());
+    const std::string name = upper(trimmed(stationName_));
+    const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
+    if (!trov::net::isPlainFileName(state)) return false;
+    const std::string folder = trov::joinPath(gDirectories.climateGeneratorDir(), state);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+        trov::showErrorBox("Error", trov::strprintf("Could not create state directory PAR file: %s", folder.c_str()));
+        return false;
+    }
+    const std::string target = trov::joinPath(folder, fileName);
+    if (!trov::writeFileSafely(target, text)) {
+        trov::showErrorBox("Error", trov::strprintf("Could not save generated PAR file: %s", target.c_str()));
+        return false;
+    }
+    stateFolder_ = state;
+    parFileName_ = fileName;
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// "Build Climate Input": the last page of the new-location wizard. Finish runs
+// the climate generator on the station parameters the earlier pages left in
+// "temp.par" and saves a 100-year climate file named after the new location.
+
+#include <QWizardPage>
+
+#include <string>
+
+#include "desktop/climate/wizard/ClimateWizardState.h"
+
+class QComboBox;
+
+class CCliBuildImportDlg : public QWizardPage {
+    Q_OBJECT
+public:
+    enum Control { VersionList = 1423 };
+
+    explicit CCliBuildImportDlg(ClimateWizardState& wizard, QWidget* parent = nullptr);
+
+    void initializePage() override;  // OnInitDialog: version "5.3"
+    bool validatePage() override;    // OnWizardFinish
+    int nextId() const override { return -1; }
+    int OnWizardBack() const;
+
+    // True when the climate file was saved.
+    bool generate(int versionIndex);
+
+    QComboBox* versionList() const { return versionList_; }
+
+private:
+    bool runClimateBatch(const std::string& command);
+    void writeOptionFile();
+    void writeOptionFileV5();
+    void writeAnswers(int versionIndex);
+
+    ClimateWizardState& wizard_;
+    QComboBox* versionList_ = nullptr;
+};

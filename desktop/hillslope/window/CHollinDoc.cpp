@@ -1,0 +1,101 @@
+#include "desktop/hillslope/window/CHollinDoc.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <utility>
+
+#include "desktop/common/CommandIds.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/MessageBoxReporter.h"
+#include "platform/qt/WaitCursor.h"
+
+CHollinDoc::CHollinDoc() = default;
+
+// A watershed hillslope may still hold the project.
+CHollinDoc::~CHollinDoc() { releaseProject(); }
+
+void CHollinDoc::setProject(std::unique_ptr<project> hillslope) { project_ = std::move(hillslope); }
+
+void CHollinDoc::releaseProject() {
+    if (!project_) return;
+    if (project_->releaseReference() <= 0)
+        project_.reset();
+    else
+        (void)project_.release();  // its other holder deletes it
+}
+
+void CHollinDoc::tellWatershed(bool discarded) {
+    if (!watershedClosed_ || !project_) return;
+    const WatershedClosed closed = std::exchange(watershedClosed_, nullptr);
+    closed(*project_, discarded);
+}
+
+bool CHollinDoc::SaveModified() {
+    if (!isModified()) {
+        tellWatershed(false);
+        releaseProject();
+        return Document::saveModified();
+    }
+    const std::string path = project_ ? project_->filePath() : pathName();
+    const auto answer = trov::qt::askYesNoCancel(QString::fromStdString(trov::strprintf("Project: %s", path.c_str())),
+                                                 QStringLiteral("Save changes to TROV project?"));
+    if (answer == trov::qt::Answer::Cancel) return false;
+    if (answer == trov::qt::Answer::Yes && project_) {
+        if (trov::isReadOnlyFile(path)) {
+            trov::showErrorBox("Warning",
+                               "Current prj file is read-only from TROV distribution.\n"
+                               "Use Save-As menu item to save to a new file.");
+            return false;
+        }
+        // A project that could not be written stays open and modified, so nothing is lost.
+        if (!saveProject(path)) return false;
+    }
+    setModifiedFlag(false);
+    tellWatershed(answer == trov::qt::Answer::No);
+    releaseProject();
+    return true;
+}
+
+bool CHollinDoc::saveProject(const std::string& path) {
+    if (!project_) return false;
+    if (!project_->saveAs(path)) {
+        trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()),
+                           "Could not save TROV project.\nThe file could not be written.");
+        return false;
+    }
+    setModifiedFlag(false);
+    return true;
+}
+
+void CHollinDoc::OnExportProject() {
+    if (isModified()) {
+        trov::showInfoBox("Export Not Started",
+                          "Project has not yet been saved.\nFirst save the project then try the export again.");
+        return;
+    }
+    if (!project_) return;
+    const bool withClimate = trov::askYesNo("Exporting Project Files", "Do you want to include the climate file?");
+    const bool exported = [&] {
+        const trov::qt::WaitCursor wait;
+        return project_->exportZip(withClimate);
+    }();
+    if (exported)
+        trov::showInfoBox(project_->filePath(), "Hillslope Exported to .zip file");
+    else
+        trov::showErrorBox(project_->filePath(), "Hillslope Export Failed");
+}
+
+bool CHollinDoc::onCommand(int id) {
+    if (id != cmd::ExportHillslope) return false;
+    OnExportProject();
+    return true;
+}
+
+std::optional<bool> CHollinDoc::commandEnabled(int id) const {
+    if (id == cmd::ExportHillslope) return project_ != nullptr;
+    return std::nullopt;
+}

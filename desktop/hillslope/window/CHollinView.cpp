@@ -1,0 +1,403 @@
+#include "desktop/hillslope/window/CHollinView.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+#include "desktop/common/AppServices.h"
+#include "desktop/common/CMultiSubCombo.h"
+#include "desktop/common/CommandIds.h"
+#include "desktop/common/DeferredIcon.h"
+#include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/tools/ExternalTools.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/HillslopeStartPath.h"
+#include "desktop/hillslope/window/ProjectOpenReport.h"
+#include "desktop/hillslope/window/ViewCommandTexts.h"
+#include "desktop/plotting/GraphOutputHolder.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
+#include "engine/inputs/Slope.h"
+#include "engine/projects/hillslope/MissingFile.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+template <class Widget>
+Widget* named(Widget* widget, int control) {
+    widget->setObjectName(res::controlName(control));
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* text, int control, bool enabled = true) {
+    auto* b = named(new QPushButton(QString::fromLatin1(text), parent), control);
+    b->setEnabled(enabled);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* text, int control) {
+    return named(new QLabel(QString::fromLatin1(text), parent), control);
+}
+
+}  // namespace
+
+CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_(std::make_unique<GraphOutputHolder>()) {
+    setObjectName(res::dialogName(101));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    if (const Configuration* config = gConfiguration) {
+        metric_ = config->isMetric();
+        threeD_ = config->is3D();
+        erosion_ = config->getErosion();
+        grid_ = config->getGrid();
+        showModelWindow_ = config->getTrovDos();
+        showGeneratorWindow_ = config->getPluvexDos();
+        inputSelections_ = config->getAeolaView();
+        limits_ = {config->getLimitRed(), config->getValueRed(), config->getLimitGreen(), config->getValueGreen()};
+    }
+    // The style finds its picture in the icon theme: looked up when first drawn.
+    editIcon_ = deferredIcon([view = QPointer<QWidget>(this)] {
+        return (view ? view->style() : QApplication::style())->standardIcon(QStyle::SP_FileDialogDetailedView);
+    });
+    createControls();
+    connectControls();
+}
+
+CHollinView::~CHollinView() = default;
+
+void CHollinView::createControls() {
+    drawingFrame_ = named(new QFrame(this), DrawingFrame);
+    drawingFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The picture is the view's own painting; the frame only borders it.
+    drawingFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    soilLossGraphButton_ = button(this, "Soil Loss Graph", SoilLossGraphButton, false);
+    graphicalOutputButton_ = button(this, "Graphical Output", GraphicalOutputButton, false);
+    returnPeriodsButton_ = button(this, "Return Periods", ReturnPeriodsButton, false);
+    textOutputButton_ = button(this, "Text Output", TextOutputButton, false);
+    runOptionsButton_ = button(this, "Run Options", RunOptionsButton);
+    runButton_ = button(this, "Run", RunButton);
+    exaggerationEdit_ = named(new QSpinBox(this), ExaggerationEdit);
+    exaggerationEdit_->setRange(1, 1);
+    exaggerationEdit_->setSuffix(QStringLiteral(" x"));
+    exaggerationEdit_->setToolTip(QStringLiteral("Vertical exaggeration"));
+
+    summaryGrid_ = named(new trov::qt::GridCtrl(this), SummaryGrid);
+    summaryGrid_->hide();
+}
+
+// The panel's combos list the slope and climate folders: left until the panel is shown.
+void CHollinView::createRegionInfo() {
+    regionInfo_ = named(new QGroupBox(QStringLiteral("Region Info"), this), RegionInfoGroup);
+    slopeFileLabel_ = label(regionInfo_, "Slope File:", SlopeFileLabel);
+    climateFileLabel_ = label(regionInfo_, "Climate File:", ClimateFileLabel);
+    stateLabel_ = label(regionInfo_, "State:", StateLabel);
+    stationLabel_ = label(regionInfo_, "Station", StationLabel);
+    stationLabel_->setWordWrap(true);
+    commentsLabel_ = label(regionInfo_, "Comments:", CommentsLabel);
+    slopeCombo_ = named(new CMultiSubCombo(regionInfo_), SlopeCombo);
+    climateCombo_ = named(new CMultiSubCombo(regionInfo_), ClimateCombo);
+    comments_ = named(new QPlainTextEdit(regionInfo_), CommentsEdit);
+    const auto details = [this](const char* text, int control) {
+        auto* b = named(new QToolButton(regionInfo_), control);
+        b->setIcon(editIcon_);
+        b->setToolTip(QString::fromLatin1(text));
+        b->setText(QString::fromLatin1(text));
+        b->setFixedSize(25, 25);
+        return b;
+    };
+    slopeDetails_ = details("Slope Details", SlopeDetailsButton);
+    climateDetails_ = details("Climate Details", ClimateDetailsButton);
+
+    auto* panel = new QVBoxLayout(regionInfo_);
+    const auto comboRow = [panel](QWidget* combo, QWidget* detailsButton) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(combo, 1);
+        row->addWidget(detailsButton);
+        panel->addLayout(row);
+    };
+    panel->addWidget(slopeFileLabel_);
+    comboRow(slopeCombo_, slopeDetails_);
+    panel->addSpacing(8);
+    panel->addWidget(climateFileLabel_);
+    comboRow(climateCombo_, climateDetails_);
+    panel->addWidget(stateLabel_);
+    panel->addWidget(stationLabel_);
+    panel->addSpacing(8);
+    panel->addWidget(commentsLabel_);
+    panel->addWidget(comments_, 1);
+    regionInfo_->hide();
+}
+
+void CHollinView::connectControls() {
+    connect(runButton_, &QPushButton::clicked, this, [this] { doRun(); });
+    connect(textOutputButton_, &QPushButton::clicked, this, [this] { OnTextOutput(); });
+    connect(runOptionsButton_, &QPushButton::clicked, this, [this] { OnRunOptions(); });
+    connect(graphicalOutputButton_, &QPushButton::clicked, this, [this] { OnGraphicalOutput(); });
+    connect(soilLossGraphButton_, &QPushButton::clicked, this, [this] { OnSoilLossGraph(); });
+    connect(returnPeriodsButton_, &QPushButton::clicked, this, [this] { onCommand(cmd::ReturnPeriods); });
+    connect(exaggerationEdit_, &QSpinBox::valueChanged, this, [this](int value) { exaggeration_ = value; });
+}
+
+QGroupBox* CHollinView::regionInfo() {
+    if (regionInfo_) return regionInfo_;
+    createRegionInfo();
+    connect(slopeDetails_, &QToolButton::clicked, this, [this] { OnSlopeDetails(); });
+    connect(climateDetails_, &QToolButton::clicked, this, [this] { OnClimateDetails(); });
+    connect(slopeCombo_, &QComboBox::activated, this, [this] { OnSlopeComboCloseUp(); });
+    connect(climateCombo_, &QComboBox::activated, this, [this] { OnClimateComboCloseUp(); });
+    connect(comments_, &QPlainTextEdit::textChanged, this, [this] { OnCommentsChanged(); });
+    if (getProject()) fillRegionInfo();
+    return regionInfo_;
+}
+
+trov::qt::GridCtrl& CHollinView::soilGrid() {
+    makeSectionGrids();
+    return *soilGrid_;
+}
+
+trov::qt::GridCtrl& CHollinView::managementGrid() {
+    makeSectionGrids();
+    return *managementGrid_;
+}
+
+void CHollinView::makeSectionGrids() {
+    if (soilGrid_) return;
+    managementGrid_ = named(new trov::qt::GridCtrl(this), ManagementGrid);
+    soilGrid_ = named(new trov::qt::GridCtrl(this), SoilGrid);
+    for (trov::qt::GridCtrl* g : {managementGrid_, soilGrid_}) {
+        g->hide();
+        g->stackUnder(summaryGrid_);
+    }
+    connectProfileEditing();
+    if (!getProject()) return;
+    setupManagementGrid();
+    setupSoilGrid();
+    // The grids keep the values of the last run until another one.
+    if (resultsValid_) showResults();
+    setResultColumnWidths();
+}
+
+void CHollinView::fillRegionInfo() {
+    fillSlopeCombo();
+    fillClimateCombo();
+    const QSignalBlocker quiet(comments_);
+    comments_->setPlainText(QString::fromStdString(getProject()->getComments()).replace(QStringLiteral("\r\n"), "\n"));
+}
+
+CHollinDoc* CHollinView::GetDocument() const { return dynamic_cast<CHollinDoc*>(document()); }
+
+project* CHollinView::getProject() const {
+    if (openFailed_) return nullptr;
+    const CHollinDoc* doc = GetDocument();
+    return doc ? doc->getProject() : nullptr;
+}
+
+// ---- opening ----
+
+void CHollinView::onInitialUpdate() {
+    if (!openProject()) {
+        openFailed_ = true;
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->hide();
+        invalidate();
+        return;
+    }
+    project& hillslope = *getProject();
+    if (metric_)
+        hillslope.setMetric();
+    else
+        hillslope.setEnglish();
+    setupSummaryGrid();
+    setupManagementGrid();
+    setupSoilGrid();
+    resetExaggeration();
+    if (regionInfo_) fillRegionInfo();
+    layoutForm();
+    graphicalOutputButton_->setText(QStringLiteral("Graphical Output"));
+    invalidate();
+}
+
+std::optional<std::string> CHollinView::findProjectFile() {
+    const CHollinDoc* doc = GetDocument();
+    const std::string defaultProject = gConfiguration ? gConfiguration->getDefaultProject() : std::string();
+    HillslopeStartPath start = hillslopeStartPath(doc ? doc->pathName() : std::string(), gDirectories.getProjectsDir(),
+                                                  start_.startProject, defaultProject);
+    if (std::ifstream(start.path).good()) return start.path;
+    if (start.fromStartSettings && start_.hideSplash) start_.hideSplash();
+    // The chooser gives the whole path of the replacement, subfolders and all.
+    std::string path = start.path;
+    if (!chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", path)) return std::nullopt;
+    return path;
+}
+
+bool CHollinView::openProject() {
+    CHollinDoc* doc = GetDocument();
+    if (!doc) return false;
+    const std::optional<std::string> path = findProjectFile();
+    if (!path) return false;
+    std::unique_ptr<project> hillslope;
+    std::string failure;
+    {
+        ProjectOpenReport gathered;
+        hillslope = std::make_unique<project>(*path);
+        if (hillslope->isValid())
+            gathered.replay();
+        else
+            failure = gathered.failureText(
+                *path, hillslope->profile() ? std::string()
+                                            : "Its slope file " + hillslope->profileFile() + " holds no usable profile.");
+    }
+    const bool valid = hillslope->isValid();
+    doc->setProject(std::move(hillslope));
+    if (!valid) {
+        trov::showErrorBox("Could not open TROV project", failure);
+        // Nothing of a project that did not read is shown or kept.
+        doc->releaseProject();
+        return false;
+    }
+    // A window opened on the start project stays untitled, so File > New opens another;
+    // an opened file that was replaced takes the replacement's path.
+    if (!doc->pathName().empty() && fileOfDocumentPath(doc->pathName()) != *path) doc->setPathName(*path);
+    return true;
+}
+
+void CHollinView::resetExaggeration() {
+    const project* hillslope = getProject();
+    const slope* profile = hillslope ? hillslope->profile() : nullptr;
+    const int most = profile ? exaggerationFor(profile->getLength(), profile->getDrop()) : 1;
+    const QSignalBlocker quiet(exaggerationEdit_);
+    exaggerationEdit_->setRange(1, most);
+    exaggerationEdit_->setValue(most);
+    exaggeration_ = most;
+}
+
+// ---- state ----
+
+void CHollinView::markModified() {
+    modified_ = true;
+    if (CHollinDoc* doc = GetDocument()) doc->setModifiedFlag(true);
+}
+
+void CHollinView::inputsEdited() {
+    markModified();
+    resultsShown_ = false;
+    inputsChanged_ = true;
+    invalidate();
+}
+
+ProfileViewState CHollinView::profileState() const {
+    ProfileViewState state;
+    state.proj = getProject();
+    state.frame = drawingFrame_->geometry();
+    state.metric = metric_;
+    state.threeD = threeD_;
+    state.erosion = erosion_;
+    state.resultsShown = resultsShown_;
+    state.watershedHillslope = watershedHillslope_;
+    state.limits = limits_;
+    state.climateSelected = edit_.climateSelected;
+    state.slopeSelected = edit_.slopeSelected;
+    state.soilSelected = edit_.soilSelected;
+    state.managementSelected = edit_.managementSelected;
+    // The hatch marks the selected section.
+    state.hoveredIndex = edit_.soilSelected || edit_.managementSelected ? edit_.selectedIndex : profile_.hoveredIndex;
+    return state;
+}
+
+// ---- public entries ----
+
+void CHollinView::doRun() { OnRun(); }
+
+// The project set window is built on its own.
+
+void CHollinView::setHillslopeLength(float length) {
+    project* hillslope = getProject();
+    slope* profile = hillslope ? hillslope->profile() : nullptr;
+    if (!profile || !(profile->getLength() > 0) || !(length > 0)) return;
+    const float factor = length / profile->getLength();
+    profile->scaleLength(factor, length);
+    hillslope->scaleBreaks(hillslope->managementBreaks(), factor);
+    hillslope->scaleBreaks(hillslope->soilBreaks(), factor);
+    hillslope->takeLengthFromProfile();
+    const int most = exaggerationFor(profile->getLength(), profile->getDrop());
+    if (most < exaggeration_) {
+        exaggerationEdit_->setMaximum(std::max(most, exaggerationEdit_->minimum()));
+        exaggerationEdit_->setValue(most);
+    }
+    refreshSegmentLengths();
+    invalidate();
+}
+
+void CHollinView::setHillslopeWidth(float width) {
+    if (project* hillslope = getProject())
+        if (slope* profile = hillslope->profile()) profile->setWidth(width);
+}
+
+void CHollinView::updateClimateLabels() { fillClimateCombo(); }
+
+// ---- commands ----
+
+bool CHollinView::onCommand(int id) {
+    if (const int tool = ExternalTools::toolOfCommand(id); tool >= 0) {
+        OnExternalTool(tool);
+        return true;
+    }
+    if (onProfileEditCommand(id) || onViewCommand(id)) return true;
+    switch (id) {
+        case cmd::Run: OnRun(); return true;
+        case cmd::ReturnPeriods: OnReturnPeriods(); return true;
+        case cmd::OpenProjectSet: doOpenProjectSet(); return true;
+        case cmd::NewProjectSet: OnFileNewProjectSet(); return true;
+        case cmd::OptionMetric: OnMetric(); return true;
+        case cmd::InputSelections: OnInputSelections(); return true;
+        case cmd::ClimateBuilder: OnClimateDetails(); return true;
+        case cmd::FilePrint: printProject(false); return true;
+        case cmd::FilePrintDirect: printProject(true); return true;
+        case cmd::FilePrintPreview: previewPrintout(); return true;
+        default: return false;
+    }
+}
+
+std::optional<bool> CHollinView::commandEnabled(int id) const {
+    if (const int tool = ExternalTools::toolOfCommand(id); tool >= 0) {
+        // Asked before each menu shows: menus the frame made anew get the tools back.
+        if (tool == 0) ExternalTools::instance().attach(window());
+        return !openFailed_;
+    }
+    if (const auto enabled = viewCommandEnabled(id)) return enabled;
+    switch (id) {
+        case cmd::OpenProjectSet:
+        case cmd::NewProjectSet: return true;
+        case cmd::Run:
+        case cmd::ReturnPeriods:
+        case cmd::OptionMetric:
+        case cmd::ClimateBuilder:
+        case cmd::FilePrint:
+        case cmd::FilePrintPreview:
+        case cmd::FilePrintDirect: return !openFailed_;
+        case cmd::InputSelections: return !openFailed_ && !watershedHillslope_;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<bool> CHollinView::commandChecked(int id) const {
+    if (id == cmd::OptionMetric) return metric_;
+    if (id == cmd::InputSelections) return inputSelections_;
+    if (id == cmd::AlternateSeepage) return view_command::alternateSeepageOn(gDirectories.getRunsDir());
+    return std::nullopt;
+}

@@ -1,0 +1,323 @@
+#pragma once
+// The form view of a hillslope project: the drawn profile with its climate,
+// slope, soil and management sections above a row of buttons and the result
+// grids, with the slope and climate choice, the comments and the units switch.
+// The project lives in the document (CHollinDoc); the view opens it when it
+// is first shown and edits it.
+
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/hillslope/profile/ProfileEditState.h"
+#include "desktop/hillslope/profile/ProfileResult.h"
+#include "desktop/hillslope/profile/ProfileViewState.h"
+#include "desktop/hillslope/window/HillslopeFormLayout.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
+#include "platform/qt/View.h"
+
+class CHollinDoc;
+class CMultiSubCombo;
+class CSoilLossDlg;
+class ProfileBreak;
+class GraphOutputHolder;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class project;
+
+namespace trov::qt {
+class GridCtrl;
+}
+
+class CHollinView : public trov::qt::View {
+    Q_OBJECT
+public:
+    // What the application tells a view about its start: the start project of
+    // the command line, and how to hide the splash before a question comes up.
+    struct StartSettings {
+        std::string startProject;
+        std::function<void()> hideSplash;
+    };
+
+    // Control numbers of the form.
+    enum Control {
+        DrawingFrame = 1001,
+        RunButton = 1007,
+        TextOutputButton = 1008,
+        RunOptionsButton = 1021,
+        SoilLossGraphButton = 1022,
+        ExaggerationEdit = 1027,
+        RegionInfoGroup = 1042,
+        ClimateCombo = 1043,
+        StationLabel = 1044,
+        ClimateDetailsButton = 1049,
+        SlopeDetailsButton = 1050,
+        SlopeCombo = 1051,
+        ExaggerationSpin = 1066,
+        CommentsLabel = 1099,
+        SlopeFileLabel = 1100,
+        ClimateFileLabel = 1101,
+        StateLabel = 1102,
+        CommentsEdit = 1103,
+        GraphicalOutputButton = 1158,
+        ReturnPeriodsButton = 1438,
+        SummaryGrid = 1565,
+        ManagementGrid = 1618,
+        SoilGrid = 1619,
+    };
+    static constexpr int kHelpTopic = 131173;
+
+    explicit CHollinView(QWidget* parent = nullptr);
+    ~CHollinView() override;
+
+    void setStartSettings(StartSettings settings) { start_ = std::move(settings); }
+    CHollinDoc* GetDocument() const;
+    // The document's project; null before it opened or when it could not be read.
+    project* getProject() const;
+    bool openFailed() const override { return openFailed_; }
+
+    // Entries the start screen, the main frame and other windows call.
+    void doRun();
+    void doFileOpen();
+    void doOpenProjectSet();
+    void OnFileNewProjectSet();
+    void doOpenWatershed();
+    void setHillslopeLength(float length);
+    void setHillslopeWidth(float width);
+    void updateClimateLabels();
+
+    void onInitialUpdate() override;
+    bool onCommand(int id) override;
+    std::optional<bool> commandEnabled(int id) const override;
+    std::optional<bool> commandChecked(int id) const override;
+
+    // Display.
+    ProfileViewState profileState() const;
+    const ProfileResult& profileResult() const { return profile_; }
+    void drawProfile(QPainter& painter);
+    // The project summary on the print surface's painter, positions in twips.
+    void OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerInch);
+    // File > Print (the print dialog) or print direct (the default printer).
+    int printProject(bool direct);
+    // File > Print Preview: the printout's page in the preview window.
+    void previewPrintout();
+
+    // Form state.
+    bool isMetric() const { return metric_; }
+    int exaggeration() const { return exaggeration_; }
+    bool inputSelectionsShown() const { return inputSelections_; }
+    bool resultsValid() const { return resultsValid_; }
+    bool inputsChanged() const { return inputsChanged_; }
+    bool isViewModified() const { return modified_; }
+    void setWatershedHillslope(bool on) { watershedHillslope_ = on; }
+    int lowerPanelHeight() const { return lowerPanelHeight_; }
+    // Where the form placed its controls for the current size.
+    const HillslopeFormLayout& formLayout() const { return layout_; }
+    // The side panel of the input selections (slope and climate choice, comments);
+    // made and filled when first shown or asked for.
+    QGroupBox* regionInfo();
+    // The soil and management grids, shown with the input selections; made (with the
+    // sections, lengths and the last run's values) when first shown or asked for.
+    trov::qt::GridCtrl& soilGrid();
+    trov::qt::GridCtrl& managementGrid();
+
+    // Result grids and form fields.
+    void setupSummaryGrid();
+    void setupSoilGrid();
+    void setupManagementGrid();
+    void setSummaryTitles();
+    void showResults();
+    void fillSoilNames();
+    void fillManagementNames();
+    void refreshSegmentLengths();
+    void fillSlopeCombo();
+    void fillClimateCombo();
+    void storeComments();
+
+    // Handlers of the form.
+    void OnSlopeComboCloseUp();
+    void OnClimateComboCloseUp();
+    void OnClimateDetails();
+    void OnSlopeDetails();
+    // The editors of the hovered soil or management section.
+    void editSoilSegment();
+    void editManagementSegment();
+    void OnRun();
+    // Converts the project's OPSBANK managements into model managements in the runs folder.
+    bool convertOpsbankManagements(project& p);
+    void OnTextOutput();
+    void OnRunOptions();
+    void OnGraphicalOutput();
+    void OnSoilLossGraph();
+    void OnReturnPeriods();
+    void OnCommentsChanged();
+    void OnMetric();
+    void OnInputSelections();
+    // External programs: the Tools submenu is filled at the first run; each tool runs on the last run's files.
+    void buildToolsMenu();
+    void OnExternalTool(int tool);
+
+    // Profile editing: the section commands of the Edit and context menus,
+    // acting on the hovered or selected item.
+    void OnViewEdit();
+    void OnDeleteSection();
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnImport();
+    void OnChangeLength();
+    void OnInsertBreak();
+    // A click in a section grid (rows and columns as the grid counts them).
+    void OnSoilGridClick(int row, int column);
+    void OnManagementGridClick(int row, int column);
+    const ProfileEditState& editState() const { return edit_; }
+    // Popup menu 205 for what the mouse is over, each entry's command as its data.
+    std::unique_ptr<QMenu> buildContextMenu();
+
+    // Menu commands.
+    void OnFileOpen();
+    void OnFileNew();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnNewWatershed();
+    void OnCopyResults();
+    void OnWinterProcesses();
+    void OnAlternateSeepage();
+    void OnBreakpointCheck();
+    void OnHomePage();
+    void OnOnlineInterfaces();
+    // Takes over what the preferences sheet changed in the Configuration.
+    void takePreferences();
+
+    QSize sizeHint() const override { return {1000, 700}; }
+    QSize minimumSizeHint() const override { return {400, 300}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void createRegionInfo();
+    void makeSectionGrids();
+    void setResultColumnWidths();
+    void fillRegionInfo();
+    bool openProject();
+    std::optional<std::string> findProjectFile();
+    void resetExaggeration();
+    void markModified();
+    void inputsEdited();
+    void takeClimateFile(const std::string& path);
+    void refreshSidePanel();
+    void layoutForm();
+    void enableOutputButtons(bool on);
+    void paintBackBuffer();
+    void hideHover();
+    // The picture is drawn again at the next paint.
+    void invalidate();
+    // The run: the years it covers (nothing when the user declined), the
+    // model runs it takes, and what the console log and outputs say of it.
+    std::optional<int> runYears(const project& p) const;
+    int runModelSequence(project& p, int years);
+    void takeRunResult(bool ended);
+    void checkRunLog(project& p);
+    void runFailed();
+    // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
+    void connectProfileEditing();
+    bool onProfileEditCommand(int id);
+    bool onViewCommand(int id);
+    std::optional<bool> viewCommandEnabled(int id) const;
+    bool profileEditKey(QKeyEvent* event);
+    void hoverAt(QPoint at);
+    bool hoverClimate(QPoint at);
+    bool hoverBand(QPoint at, hillslope_tables::SegmentKind kind);
+    void showHover(const QString& text, QPoint at);
+    void dragBreakTo(QPoint at);
+    void dropBreakAt(QPoint at);
+    void dropDividerAt(QPoint at);
+    // The index a command acts on for a kind: the hovered one, else the selected one.
+    int markedIndex(hillslope_tables::SegmentKind kind) const;
+    std::unique_ptr<ProfileBreak> deleteSection(hillslope_tables::SegmentKind kind);
+    void sectionFileTaken(hillslope_tables::SegmentKind kind);
+    bool takeSectionFile(hillslope_tables::SegmentKind kind, int index, const std::string& path);
+    void chooseSectionFile(hillslope_tables::SegmentKind kind, int index);
+    void sectionGridClick(hillslope_tables::SegmentKind kind, int row, int column);
+    void changeSectionLength(hillslope_tables::SegmentKind kind);
+    bool saveProjectAs(const std::string& path);
+
+    StartSettings start_;
+    std::unique_ptr<GraphOutputHolder> graphHolder_;
+    // At most one soil loss graph per view.
+    QPointer<CSoilLossDlg> soilLossDlg_;
+
+    bool openFailed_ = false;
+    bool notYetPainted_ = true;
+    bool resultsValid_ = false;
+    bool resultsShown_ = false;
+    bool inputsChanged_ = false;
+    bool modified_ = false;
+    bool watershedHillslope_ = false;
+    bool metric_ = false;
+    bool threeD_ = false;
+    bool erosion_ = false;
+    bool grid_ = false;
+    bool showModelWindow_ = false;
+    bool showGeneratorWindow_ = false;
+    bool inputSelections_ = false;
+    ProfileColourLimits limits_;
+    int exaggeration_ = 1;
+    int lowerPanelHeight_ = 150;
+    bool slopeCancelled_ = false;
+    bool climateCancelled_ = false;
+
+    ProfileResult profile_;
+    ProfileEditState edit_;
+    // The project path the frame's title was last taken from.
+    std::string titledPath_;
+    QImage backBuffer_;
+    bool redraw_ = true;
+    HillslopeFormLayout layout_;
+    QIcon editIcon_;
+
+    QFrame* drawingFrame_ = nullptr;
+    QPushButton* runButton_ = nullptr;
+    QPushButton* textOutputButton_ = nullptr;
+    QPushButton* runOptionsButton_ = nullptr;
+    QPushButton* graphicalOutputButton_ = nullptr;
+    QPushButton* soilLossGraphButton_ = nullptr;
+    QPushButton* returnPeriodsButton_ = nullptr;
+    QSpinBox* exaggerationEdit_ = nullptr;
+    trov::qt::GridCtrl* summaryGrid_ = nullptr;
+    trov::qt::GridCtrl* soilGrid_ = nullptr;
+    trov::qt::GridCtrl* managementGrid_ = nullptr;
+    QGroupBox* regionInfo_ = nullptr;
+    QPlainTextEdit* comments_ = nullptr;
+    QLabel* slopeFileLabel_ = nullptr;
+    QLabel* climateFileLabel_ = nullptr;
+    QLabel* stateLabel_ = nullptr;
+    QLabel* stationLabel_ = nullptr;
+    QLabel* commentsLabel_ = nullptr;
+    CMultiSubCombo* slopeCombo_ = nullptr;
+    CMultiSubCombo* climateCombo_ = nullptr;
+    QToolButton* slopeDetails_ = nullptr;
+    QToolButton* climateDetails_ = nullptr;
+};

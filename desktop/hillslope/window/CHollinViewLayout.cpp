@@ -1,0 +1,160 @@
+// The hillslope form's painting and layout: the picture drawn into a back
+// buffer (so a hover label can be put back without redrawing), the controls
+// placed for both form modes, and the hover label over the slope.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "desktop/common/AppServices.h"
+#include "desktop/hillslope/profile/ProfileDrawing.h"
+#include "desktop/hillslope/profile/ProfileHoverTexts.h"
+#include "desktop/hillslope/profile/ProfileTools.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+// The grid's own size: its columns and rows with 2 pixels each between them.
+QSize ownSize(const trov::qt::GridCtrl& grid) {
+    int width = 0, height = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) width += grid.columnWidth(c) + 2;
+    for (int r = 0; r < grid.rowCount(); ++r) height += grid.rowHeight(r) + 2;
+    return {width, height};
+}
+
+void place(QWidget* widget, const std::optional<QRect>& rect) {
+    widget->setVisible(rect.has_value());
+    if (rect) widget->setGeometry(*rect);
+}
+
+}  // namespace
+
+void CHollinView::drawProfile(QPainter& painter) {
+    ProfileDrawing(profileState()).drawProfile(painter, profile_);
+    // The frame takes the project's name once per path; Save As titles it itself.
+    const project* p = getProject();
+    if (CHollinDoc* doc = GetDocument(); doc && p && !profile_.title.isEmpty() && p->filePath() != titledPath_) {
+        titledPath_ = p->filePath();
+        if (doc->title() != profile_.title) doc->setTitle(profile_.title);
+    }
+}
+
+void CHollinView::enableOutputButtons(bool on) {
+    for (QPushButton* b : {textOutputButton_, graphicalOutputButton_, soilLossGraphButton_, returnPeriodsButton_})
+        b->setEnabled(on);
+}
+
+void CHollinView::paintBackBuffer() {
+    if (backBuffer_.size() != size()) backBuffer_ = QImage(size(), QImage::Format_RGB32);
+    backBuffer_.fill(palette().color(QPalette::Window));
+    QPainter painter(&backBuffer_);
+    drawProfile(painter);
+}
+
+void CHollinView::invalidate() {
+    redraw_ = true;
+    update();
+}
+
+void CHollinView::paintEvent(QPaintEvent*) {
+    if (inputsChanged_) {
+        resultsShown_ = false;
+        enableOutputButtons(false);
+    }
+    if (getProject()) {
+        if (redraw_ || backBuffer_.size() != size()) paintBackBuffer();
+        redraw_ = false;
+        QPainter painter(this);
+        painter.drawImage(0, 0, backBuffer_);
+        // The rubber line of a drag follows the mouse over the picture.
+        painter.setPen(QPen(Qt::black, 2));
+        if (edit_.dragging == ProfileDrag::Break && !edit_.firstDragMove)
+            painter.drawLine(edit_.lastPoint, edit_.lastPoint + QPoint(0, 20));
+        else if (edit_.dragging == ProfileDrag::Divider)
+            painter.drawLine(10, edit_.lastPoint.y(), width() - 10, edit_.lastPoint.y());
+    }
+    notYetPainted_ = false;
+}
+
+void CHollinView::resizeEvent(QResizeEvent* event) {
+    View::resizeEvent(event);
+    layoutForm();
+}
+
+void CHollinView::layoutForm() {
+    if (openFailed_) return;
+    HillslopeFormInputs in;
+    in.client = size();
+    in.lowerPanelHeight = lowerPanelHeight_;
+    in.inputSelections = inputSelections_;
+    in.showSummaryGrid = grid_;
+    in.summaryGridSize = ownSize(*summaryGrid_);
+    in.gridsBuilt = summaryGrid_->rowCount() > 0;
+    QWidget* row[] = {soilLossGraphButton_, graphicalOutputButton_, returnPeriodsButton_, textOutputButton_,
+                      runOptionsButton_,    runButton_,             exaggerationEdit_};
+    const int rowHeight = soilLossGraphButton_->sizeHint().height();
+    for (std::size_t i = 0; i < std::size(row); ++i) in.rowSizes[i] = {row[i]->sizeHint().width(), rowHeight};
+    layout_ = layoutHillslopeForm(in);
+    for (std::size_t i = 0; i < std::size(row); ++i) {
+        row[i]->setGeometry(QRect(layout_.rowPositions[i], in.rowSizes[i]));
+        row[i]->show();
+    }
+    if (!layout_.placed) return;
+    drawingFrame_->setGeometry(layout_.drawingFrame);
+    drawingFrame_->show();
+    place(summaryGrid_, layout_.summaryGrid);
+    if (layout_.managementGrid || layout_.soilGrid || soilGrid_) {
+        place(&managementGrid(), layout_.managementGrid);
+        place(&soilGrid(), layout_.soilGrid);
+        setResultColumnWidths();
+    }
+    if (layout_.sidePanel || regionInfo_) place(regionInfo(), layout_.sidePanel);
+    summaryGrid_->raise();
+    invalidate();
+}
+
+void CHollinView::setResultColumnWidths() {
+    if (!layout_.placed) return;
+    for (trov::qt::GridCtrl* grid : {managementGrid_, soilGrid_})
+        for (int c = hillslope_tables::kLengthColumn; c < grid->columnCount(); ++c)
+            grid->setColumnWidth(c, layout_.resultColumnWidth);
+}
+
+// ---- hover label ----
+
+void CHollinView::hideHover() {
+    if (!profile_.hover.isShown() || backBuffer_.isNull()) return;
+    QPainter painter(&backBuffer_);
+    profile_.hover.eraseHoverText(painter);
+    update();
+}
+
+void CHollinView::showHover(const QString& text, QPoint at) {
+    if (backBuffer_.isNull()) return;
+    QPainter painter(&backBuffer_);
+    profile_.hover.showHoverText(painter, at.x(), at.y(), text, Qt::black, QColor(profile_tools::kYellow));
+    painter.end();
+    update();
+}
+
+void CHollinView::leaveEvent(QEvent* event) {
+    View::leaveEvent(event);
+    hideHover();
+}
+
+void CHollinView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        appServices().openHelpTopic(kHelpTopic);
+        return;
+    }
+    if (profileEditKey(event)) return;
+    View::keyPressEvent(event);
+}

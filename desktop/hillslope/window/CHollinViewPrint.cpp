@@ -1,0 +1,114 @@
+// The printout of a hillslope project: header, the summary of inputs and
+// results the form shows, the profile sketch and the footer, in twips.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "desktop/hillslope/print/HillslopePrintJob.h"
+#include "desktop/hillslope/print/HillslopePrintout.h"
+#include "desktop/hillslope/print/ProfilePrintLines.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/plotting/PagePreview.h"
+#include "engine/projects/hillslope/Project.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kFontTwips = 150;
+
+QFont printFont(int dpi, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, kFontTwips * dpi / kTwipsPerInch));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    // Names from files print letter by letter, without ligatures.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+int toTwips(int pixels, int dpi) { return pixels * kTwipsPerInch / std::max(1, dpi); }
+
+// The rows of a section grid as the printout lists them: one per section.
+std::vector<HillslopePrintRow> gridRows(const trov::qt::GridCtrl& grid, int sections) {
+    using namespace hillslope_tables;
+    static constexpr int columns[] = {kNameColumn,       kLengthColumn,     kDetachmentColumn,
+                                      kDetachmentLengthColumn, kDepositionColumn, kDepositionLengthColumn};
+    std::vector<HillslopePrintRow> rows;
+    for (int r = 1; r <= std::min(sections, kMaxSegmentRows) && r < grid.rowCount(); ++r) {
+        HillslopePrintRow row;
+        for (std::size_t c = 0; c < row.size(); ++c) row[c] = grid.getItemText(r, columns[c]).trimmed();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+void CHollinView::OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerInch) {
+    project* p = getProject();
+    if (!p) return;
+    refreshSegmentLengths();
+    const double scale = static_cast<double>(dotsPerInch) / kTwipsPerInch;
+    const QTransform twips = QTransform::fromTranslate(pageArea.left(), pageArea.top()).scale(scale, -scale);
+    const QFont bold = printFont(dotsPerInch, true);
+    const QFont normal = printFont(dotsPerInch, false);
+    painter.save();
+
+    HillslopePrintMetrics metrics;
+    {
+        const QFontMetrics boldMetrics(bold, painter.device());
+        const QFontMetrics normalMetrics(normal, painter.device());
+        metrics.lineHeight = toTwips(normalMetrics.height() + normalMetrics.leading(), dotsPerInch);
+        metrics.descriptionIndent = toTwips(boldMetrics.horizontalAdvance(QStringLiteral("Description:XX")), dotsPerInch);
+        metrics.averagesIndent =
+            toTwips(boldMetrics.horizontalAdvance(QStringLiteral("Average Annual Sediment Yield:   ")), dotsPerInch);
+    }
+    HillslopePrintInputs in;
+    in.path = p->filePath();
+    in.comments = p->comments();
+    in.profile = p->profile();
+    in.soils = &p->soilBreaks();
+    in.managements = &p->managementBreaks();
+    in.metric = metric_;
+    in.soilRows = gridRows(soilGrid(), p->soilSectionCount());
+    in.managementRows = gridRows(managementGrid(), p->managementSectionCount());
+    for (int r = 1; r <= 4 && r < summaryGrid_->rowCount(); ++r)
+        in.averages[static_cast<std::size_t>(r - 1)] =
+            (summaryGrid_->getItemText(r, 1) + QLatin1Char(' ') + summaryGrid_->getItemText(r, 2)).trimmed();
+
+    painter.setFont(normal);
+    painter.setPen(Qt::black);
+    profile_print::printHeader(painter, twips);
+    const HillslopePrintout printout = buildHillslopePrintout(in, metrics);
+    for (const HillslopePrintText& text : printout.texts) {
+        painter.setFont(text.bold ? bold : normal);
+        profile_print::drawPrintLine(painter, text.line, twips);
+    }
+    painter.setPen(QPen(Qt::black, std::max(1.0, scale * 15)));
+    for (const QPolygon& line : printout.lines) painter.drawPolyline(twips.map(line));
+    painter.setFont(normal);
+    const CHollinDoc* doc = GetDocument();
+    profile_print::printFooter(painter, twips, doc ? doc->title() : QString());
+    painter.restore();
+}
+
+int CHollinView::printProject(bool direct) {
+    if (!getProject()) return GPrintJob::NotStarted;
+    const CHollinDoc* doc = GetDocument();
+    HillslopePrintJob job(doc ? doc->title() : QString(),
+                          [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
+    if (direct) job.useDefaultPrinter();
+    return job.print();
+}
+
+void CHollinView::previewPrintout() {
+    if (!getProject()) return;
+    const CHollinDoc* doc = GetDocument();
+    page_preview::show(this, doc ? doc->title() : QString(),
+                       [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
+}

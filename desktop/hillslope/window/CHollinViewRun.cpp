@@ -1,0 +1,154 @@
+// The Run button of the hillslope form: the climate years, the OPSBANK
+// conversion and calibration, the model run and what its console log says.
+
+#include <QPushButton>
+
+#include "desktop/exchange/ManagementService.h"
+#include "desktop/hillslope/results/ReturnPeriodValues.h"
+#include "desktop/hillslope/run/HillslopeModelRun.h"
+#include "desktop/hillslope/run/OpsbankConversion.h"
+#include "desktop/hillslope/run/RunLogScan.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/plotting/GraphOutputHolder.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
+#include "engine/inputs/Climate.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/hillslope/ProjectPaths.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/DesktopOpener.h"
+#include "platform/qt/GridCtrl.h"
+
+namespace {
+
+constexpr int kContinuous = 1;
+constexpr int kSingleStorm = 2;
+
+void clearRunValues(trov::qt::GridCtrl& summary, trov::qt::GridCtrl& soils, trov::qt::GridCtrl& managements) {
+    namespace ht = hillslope_tables;
+    for (int r = 1; r < summary.rowCount(); ++r) summary.setItemText(r, 1, QString());
+    for (trov::qt::GridCtrl* grid : {&soils, &managements})
+        for (int r = 1; r < grid->rowCount(); ++r)
+            for (int c = ht::kDetachmentColumn; c <= ht::kDepositionLengthColumn; ++c) grid->setItemText(r, c, QString());
+}
+
+}  // namespace
+
+void CHollinView::OnRun() {
+    buildToolsMenu();
+    if (openFailed_) return;
+    project* p = getProject();
+    if (!p) return;
+    const std::optional<int> years = runYears(*p);
+    if (!years) {
+        resultsValid_ = false;
+        return;
+    }
+    profile_.soilLoss = {};
+    // What an earlier run showed is gone once this one starts.
+    resultsValid_ = false;
+    resultsShown_ = false;
+    takeRunResult(runModelSequence(*p, *years) == 0);
+    if (resultsValid_) checkRunLog(*p);
+    // The grids never keep the values of an earlier run.
+    if (!resultsValid_) clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
+    showResults();
+    invalidate();
+}
+
+std::optional<int> CHollinView::runYears(const project& p) const {
+    const int years = return_periods::yearsRun(p);
+    const int simYears = p.simulationYears();
+    // Only a continuous climate shorter than the simulation cuts the run short.
+    const climate* header = p.getClimate();
+    if (!header || header->getSimulationMode() != kContinuous || years >= simYears) return years;
+    if (!trov::askYesNo(trov::strprintf("There are only %d years of climate data", years),
+                        trov::strprintf("Simulation will end after %d years of %d, Run anyway?", years, simYears)))
+        return std::nullopt;
+    return years;
+}
+
+int CHollinView::runModelSequence(project& p, int years) {
+    // Both ways of showing the model take the same road; only the window differs.
+    const auto run = [this, &p](int runYears, int calibrate) {
+        return showModelWindow_ ? runHillslopeModelVisible(p, this, calibrate)
+                                : runHillslopeModel(p, runYears, this, 0, calibrate);
+    };
+    if (p.usesMgtFiles()) {
+        if (!convertOpsbankManagements(p)) return 1;
+        // Without calibration years there is nothing to calibrate: the run goes on without.
+        const int calibrationYears = gConfiguration ? gConfiguration->getCalYears() : 0;
+        if (calibrationYears >= 1)
+            if (const int calibrated = run(calibrationYears, 1); calibrated != 0) return calibrated;
+    }
+    return run(years, 0);
+}
+
+void CHollinView::takeRunResult(bool ended) {
+    runButton_->setEnabled(true);
+    if (!ended) {
+        runFailed();
+        return;
+    }
+    const project* p = getProject();
+    enableOutputButtons(true);
+    returnPeriodsButton_->setEnabled(p->wantsReturnPeriods());
+    const climate* header = p->getClimate();
+    if ((header && header->getSimulationMode() == kSingleStorm) || !p->wantsGraphOutput())
+        graphicalOutputButton_->setEnabled(false);
+    resultsValid_ = true;
+    resultsShown_ = true;
+    inputsChanged_ = false;
+}
+
+void CHollinView::runFailed() {
+    enableOutputButtons(false);
+    runButton_->setEnabled(true);
+    resultsValid_ = false;
+    resultsShown_ = false;
+    inputsChanged_ = true;
+}
+
+void CHollinView::checkRunLog(project& p) {
+    const std::string log = p.runErrFileName(true);
+    const run_log::LogScan scan = run_log::scanConsoleLog(log);
+    if (!scan.opened) {
+        if (!showModelWindow_) trov::showErrorBox("Error", "TROV cannot complete hillslope simulation sucessfully");
+        runFailed();
+        return;
+    }
+    if (scan.errorsFound) {
+        if (trov::askYesNo("There were simulation errors", "Do you want to view TROV messages?"))
+            trov::qt::openFileWithDesktop(QString::fromStdString(log));
+        if (!scan.completed) {
+            runFailed();
+            return;
+        }
+    }
+    // A model that crashed or was killed never wrote the completion line; one
+    // that wrote no loss summary left nothing of this run to show.
+    if (!scan.completed || !fileExists(p.lossFileName(true))) {
+        trov::showErrorBox("Error", "TROV cannot complete hillslope simulation sucessfully");
+        runFailed();
+        return;
+    }
+    graphHolder_->addGraphicsFile(p.filePath(), p.graphFileName(true), p.wantsGraphOutput());
+}
+
+bool CHollinView::convertOpsbankManagements(project& p) {
+    if (!p.usesMgtFiles()) return false;
+    const OpsbankConversionRequest request = opsbankConversionRequest(p);
+    if (const std::optional<std::string> url = gConfiguration ? gConfiguration->getUrl("cloud-trov") : std::nullopt;
+        url && !url->empty()) {
+        const std::string question = trov::strprintf(
+            "This will use a web service at: %s to create a TROV management file. Proceed?", url->c_str());
+        if (!trov::askYesNo("Using External web service", question)) return false;
+    }
+    const bool converted = ManagementService().convertRotation(request.rotations, request.contours,
+                                                               gDirectories.getRunsDir(), request.contourYears);
+    if (!converted) trov::showErrorBox("OPSBANK Request Error", "Error converting OPSBANK management to TROV format");
+    return converted;
+}
