@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,8 +12,12 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
@@ -83,6 +88,20 @@ void layOutList(trov::qt::GridCtrl& grid, int rows, const QString& title) {
     // The names take the room the grid has; numbers, values and units keep theirs.
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+// The width a list grid needs to show its names whole beside its other columns and a scroll bar.
+int widthShowingNames(const trov::qt::GridCtrl& grid) {
+    const QFontMetrics metrics(grid.font());
+    int names = 0;
+    for (int r = grid.fixedRowCount(); r < grid.rowCount(); ++r)
+        names = std::max(names, metrics.horizontalAdvance(grid.getItemText(r, 1)));
+    // An item view keeps this margin on each side of a cell's text.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    int width = names + 2 * margin + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        if (c != 1) width += grid.columnWidth(c);
+    return width;
 }
 
 void fillList(trov::qt::GridCtrl& grid, const std::vector<ListRow>& rows) {
@@ -183,9 +202,6 @@ CImpoundDlg::CImpoundDlg(std::string recordName, std::vector<std::string> names,
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    // Never smaller than 400 by 350, nor than the controls need to stay apart.
-    setMinimumSize(layout->minimumSize().expandedTo(QSize(400, 350)));
-    resize(1150, 680);
 
     connect(nameBox_, &QComboBox::activated, this, [this] { switchRecord(nameBox_->currentText().toStdString()); });
     connect(saveButton_, &QPushButton::clicked, this, &CImpoundDlg::OnSave);
@@ -207,6 +223,12 @@ CImpoundDlg::CImpoundDlg(std::string recordName, std::vector<std::string> names,
     nameBox_->model()->sort(0);
     unitsBox_->setChecked(english_);
     loadRecord();
+
+    // The miscellaneous names (the database's, whatever the record) show whole at the smallest size.
+    divider_->setMinimumWidth(std::max(divider_->minimumWidth(), widthShowingNames(*miscGrid_)));
+    // Never smaller than 400 by 350, nor than the controls need to stay apart.
+    setMinimumSize(layout->minimumSize().expandedTo(QSize(400, 350)));
+    resize(1150, 680);
 }
 
 CImpoundDlg::~CImpoundDlg() {

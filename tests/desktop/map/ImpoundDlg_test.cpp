@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -98,10 +100,16 @@ TEST_F(ImpoundDlgTest, ARecordShowsItsStructuresFormsAndGrids) {
     desktop_testing::grabToDir(*dlg, "impound_dlg_table");
     dlg->resize(1300, 800);
     desktop_testing::grabToDir(*dlg, "impound_dlg_large");
-    // The smallest it can be made.
+    // The smallest it can be made still shows the miscellaneous names whole.
     dlg->resize(400, 350);
+    dlg->show();
+    QCoreApplication::processEvents();
     EXPECT_GE(dlg->width(), 400);
     EXPECT_GE(dlg->height(), 350);
+    trov::qt::GridCtrl* misc = dlg->miscGrid();
+    const QFontMetrics metrics(misc->font());
+    for (int r = 1; r < misc->rowCount(); ++r)
+        EXPECT_LT(metrics.horizontalAdvance(misc->getItemText(r, 1)), misc->columnWidth(1)) << cell(misc, r, 1);
     desktop_testing::grabToDir(*dlg, "impound_dlg_small");
 }
 
