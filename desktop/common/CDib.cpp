@@ -134,12 +134,12 @@ int CDib::realizePalette(bool /*background*/) {
     return palette_->halftone ? kHalftoneEntries : static_cast<int>(palette_->entries.size());
 }
 
-bool CDib::drawStretched(QPainter& painter, QPoint origin, QSize size) const {
-    if (!header_ || header_->width <= 0 || header_->height <= 0) return false;
+QImage CDib::bitsAsImage() const {
+    if (!header_ || header_->width <= 0 || header_->height <= 0) return {};
     const int w = header_->width;
     const int h = header_->height;
     const std::uint32_t rowBytes = stride();
-    if (bits_.size() < static_cast<std::uint64_t>(rowBytes) * static_cast<std::uint64_t>(h)) return false;
+    if (bits_.size() < static_cast<std::uint64_t>(rowBytes) * static_cast<std::uint64_t>(h)) return {};
     const auto* data = bits_.data();
     QImage image;
     switch (header_->bitCount) {
@@ -158,16 +158,28 @@ bool CDib::drawStretched(QPainter& painter, QPoint origin, QSize size) const {
         case 24:
             image = QImage(data, w, h, static_cast<qsizetype>(rowBytes), QImage::Format_BGR888);
             break;
-        default: return false;
+        default: break;
     }
+    return image;
+}
+
+bool CDib::drawStretched(QPainter& painter, QPoint origin, QSize size) const {
+    const QImage image = bitsAsImage();
+    if (image.isNull()) return false;
     painter.save();
     // Plain pixel copies, no smoothing; the rows are bottom-up, so paint flipped.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.translate(origin.x(), origin.y() + size.height());
     painter.scale(1.0, -1.0);
-    painter.drawImage(QRectF(0, 0, size.width(), size.height()), image, QRectF(0, 0, w, h));
+    painter.drawImage(QRectF(0, 0, size.width(), size.height()), image, QRectF(0, 0, image.width(), image.height()));
     painter.restore();
     return true;
+}
+
+QImage CDib::toImage() const {
+    const QImage image = bitsAsImage();
+    // Mirroring copies: the result shares nothing with the bits.
+    return image.isNull() ? image : image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
 }
 
 bool CDib::drawScaled(QPainter& painter, QSize size) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QIODevice;
 class QPainter;
 
@@ -67,6 +68,8 @@ public:
     // Stretches the whole image into the rectangle at origin with the given size.
     bool drawStretched(QPainter& painter, QPoint origin, QSize size) const;
     bool drawScaled(QPainter& painter, QSize size);
+    // The picture upright in a 32-bit image of its own; null when there is none.
+    QImage toImage() const;
 
     // Installs a header and a colour table of the given entries (zeroed), computing
     // the image bytes and the colour count; the bits are not allocated yet.
@@ -105,6 +108,8 @@ private:
         std::vector<QRgb> entries;
     };
     static constexpr int kHalftoneEntries = 256;
+    // The bits as Qt sees them (rows still bottom-up, sharing the bits); null when unusable.
+    QImage bitsAsImage() const;
 
     std::optional<BitmapInfoHeader> header_;
     std::vector<RgbQuad> colourTable_;
@@ -118,3 +123,6 @@ private:
 // A missing file or a decoding error gives false (the library's message goes to
 // standard error).
 bool loadJpegIntoDib(const std::string& path, CDib& dib);
+// The same decoding (and the same limits) straight into an upright 32-bit
+// image, the form painters draw from without converting; null when it fails.
+QImage loadJpegImage(const std::string& path);

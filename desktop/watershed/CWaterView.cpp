@@ -21,7 +21,6 @@
 #include "desktop/watershed/CShedOutput.h"
 #include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/MapEditController.h"
-#include "desktop/watershed/MapBackground.h"
 #include "desktop/watershed/SidePanelElement.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
@@ -162,11 +161,9 @@ void CWaterView::loadBackground(const ProjectNet& net) {
     backgroundImage_.clear();
     if (!net.backgroundImagePath()) return;
     backgroundPath_ = *net.backgroundImagePath();
-    backgroundLoaded_ = map_background::load(backgroundPath_, backgroundImage_);
-    backgroundSize_ = backgroundLoaded_ ? backgroundImage_.getSize() : QSize();
-    if (backgroundLoaded_) {
-        backgroundImage_.setHalftonePalette();
-    } else if (backgroundColour_ == 0) {
+    backgroundLoaded_ = backgroundImage_.load(backgroundPath_);
+    backgroundSize_ = backgroundLoaded_ ? backgroundImage_.size() : QSize();
+    if (!backgroundLoaded_ && backgroundColour_ == 0) {
         // A project with an image stores no colour of its own: show white, not black.
         backgroundColour_ = 0xFFFFFF;
     }

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/common/CDib.h"
+#include "desktop/watershed/MapBackground.h"
 #include "desktop/watershed/MapFeedback.h"
 #include "desktop/watershed/MapViewOptions.h"
 #include "desktop/watershed/CShedOutput.h"
@@ -270,7 +270,6 @@ private:
     void relinkList();
     void linkUpstream(MapObject* object, MapObject* downstream, std::vector<const MapObject*>& visited);
     MapObject* hillslopeObjectFor(WsHillslope* hillslope);
-    const QPixmap& scaledBackground();
     void showScale() const;
     void updateFrameTitle();
     void drawCompass(QPainter& painter) const;
@@ -298,13 +297,11 @@ private:
     int firstNodeHillslopeCode_ = 0;
     int firstNodeImpoundmentCode_ = 0;
     int hillslopeViewMode_ = 0;
-    CDib backgroundImage_;
+    MapBackgroundImage backgroundImage_;
     std::string backgroundPath_;
     bool backgroundLoaded_ = false;
     QSize backgroundSize_;
     unsigned backgroundColour_ = 0;
-    QPixmap scaledBackground_;
-    float scaledZoom_ = 0;
     float zoom_ = 1.0f;
     float metresPerPixel_ = 1.0f;
     QPointF cursorWorld_;

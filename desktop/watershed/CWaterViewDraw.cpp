@@ -52,22 +52,6 @@ void CWaterView::updateFrameTitle() {
         }
 }
 
-const QPixmap& CWaterView::scaledBackground() {
-    if (scaledZoom_ != zoom_ || scaledBackground_.isNull()) {
-        const double z = zoom_;
-        const QSize size(static_cast<int>(backgroundSize_.width() * z), static_cast<int>(backgroundSize_.height() * z));
-        QImage image(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            backgroundImage_.drawScaled(p, size);
-        }
-        scaledBackground_ = QPixmap::fromImage(image);
-        scaledZoom_ = zoom_;
-    }
-    return scaledBackground_;
-}
-
 void CWaterView::drawCompass(QPainter& painter) const {
     using namespace map_decorations;
     const float direction = watershedProject_ ? watershedProject_->orientation() : 0.0f;
@@ -129,10 +113,10 @@ void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
     updateFrameTitle();
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : visible;
     if (backgroundLoaded_) {
-        const QPixmap& picture = scaledBackground();
+        const QImage& picture = backgroundImage_.atZoom(zoom_);
         // White where the picture does not reach, the picture over the rest.
         for (const QRect& r : QRegion(clip).subtracted(QRegion(picture.rect()))) painter.fillRect(r, Qt::white);
-        painter.drawPixmap(clip.topLeft(), picture, clip);
+        painter.drawImage(clip.topLeft(), picture, clip);
     } else {
         painter.fillRect(clip, colourOf(backgroundColour_));
     }

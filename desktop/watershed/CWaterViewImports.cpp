@@ -153,12 +153,10 @@ void CWaterView::importBackgroundImage() {
     // The name is kept only for an image that was read, and for a copy that the next opening finds.
     const std::optional<std::string> kept =
         background_import::importImage(chosen->toStdString(), gDirectories.getBackgroundsDir());
-    if (!kept || !map_background::load(*kept, backgroundImage_)) return;
-    backgroundImage_.setHalftonePalette();
+    if (!kept || !backgroundImage_.load(*kept)) return;
     backgroundPath_ = *kept;
     backgroundLoaded_ = true;
-    backgroundSize_ = backgroundImage_.getSize();
-    scaledBackground_ = QPixmap();
+    backgroundSize_ = backgroundImage_.size();
     watershedProject_->setImageFile(*kept);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     requestRedraw(3);

@@ -226,9 +226,9 @@ void CWaterView::setDirection(float degrees) {
 void CWaterView::useImage() {
     if (backgroundLoaded_) {
         backgroundLoaded_ = false;
-    } else if (backgroundImage_.getSize().width() >= 1) {
+    } else if (backgroundImage_.size().width() >= 1) {
         backgroundLoaded_ = true;
-        backgroundSize_ = backgroundImage_.getSize();
+        backgroundSize_ = backgroundImage_.size();
     }
     repaintMap();
 }

@@ -3,9 +3,13 @@
 // case ignored): ".bmp", ".jpg" / ".jpeg", ".tif" / ".tiff". A name without
 // a folder lies in the backgrounds folder.
 
+#include <QImage>
+#include <QSize>
+
 #include <string>
 
 class CDib;
+class QPainter;
 
 namespace map_background {
 
@@ -13,3 +17,24 @@ namespace map_background {
 bool load(const std::string& path, CDib& image);
 
 }  // namespace map_background
+
+// The picture under the map, kept upright in the 32-bit form the map paints
+// from (a JPEG is decoded straight into it), and its copy at the zoom last
+// asked for, so that no paint converts or scales it again.
+class MapBackgroundImage {
+public:
+    // The same files and checks as map_background::load; false leaves it empty.
+    bool load(const std::string& path);
+    void clear();
+    bool isEmpty() const { return image_.isNull(); }
+    QSize size() const { return image_.size(); }
+    // The picture at a zoom (1 is its own pixels), plain pixel copies.
+    const QImage& atZoom(float zoom);
+    // The whole picture stretched into (0, 0) - size, without smoothing.
+    void draw(QPainter& painter, QSize size) const;
+
+private:
+    QImage image_;
+    QImage scaled_;
+    float scaledZoom_ = 0;
+};

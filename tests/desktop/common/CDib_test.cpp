@@ -226,6 +226,32 @@ TEST_F(CDibTest, GreyJpegIsEightBitsWithAGreyRamp) {
     EXPECT_FALSE(dib.hasHalftonePalette());
 }
 
+// The 32-bit image, whether decoded straight from a JPEG or made from the
+// bitmap, shows exactly what the bitmap draws: upright, in its colours.
+TEST_F(CDibTest, UprightImagesShowWhatTheBitmapDraws) {
+    JpegSpec colour;  // 3 x 2: top row red, bottom row blue
+    colour.pixels = {255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255};
+    JpegSpec grey;
+    grey.components = 1;
+    grey.width = 5;
+    grey.pixels = {0, 64, 128, 192, 255, 255, 192, 128, 64, 0};
+    for (const JpegSpec& spec : {colour, grey}) {
+        SCOPED_TRACE(spec.components);
+        ASSERT_TRUE(writeJpeg(dir / "p.jpg", spec));
+        CDib dib;
+        ASSERT_TRUE(loadJpegIntoDib((dir / "p.jpg").string(), dib));
+        const QImage drawn = paint(dib, dib.getSize());
+        EXPECT_EQ(dib.toImage(), drawn);
+        const QImage straight = loadJpegImage((dir / "p.jpg").string());
+        EXPECT_EQ(straight.format(), QImage::Format_RGB32);
+        EXPECT_EQ(straight, drawn);
+    }
+    CDib bmp;
+    ASSERT_TRUE(readBmp(bmp, bmpBytes(eightBit())));
+    EXPECT_EQ(bmp.toImage(), paint(bmp, bmp.getSize()));
+    EXPECT_TRUE(CDib().toImage().isNull());
+}
+
 TEST_F(CDibTest, JpegResolutionOnlyForDotsPerCentimetre) {
     struct Case {
         int unit, x, y;
@@ -262,6 +288,7 @@ TEST_F(CDibTest, BadJpegGivesFalse) {
         CDib dib;
         EXPECT_FALSE(quietly([&] { return loadJpegIntoDib((dir / name).string(), dib); }));
         EXPECT_EQ(dib.getImageBytes(), 0u);
+        EXPECT_TRUE(quietly([&] { return loadJpegImage((dir / name).string()); }).isNull());
     }
     // Cut inside the pixel data: refused, not padded out to its stated size.
     JpegSpec tall = colour;
@@ -272,10 +299,12 @@ TEST_F(CDibTest, BadJpegGivesFalse) {
     CDib dib;
     EXPECT_FALSE(quietly([&] { return loadJpegIntoDib((dir / "short.jpg").string(), dib); }));
     EXPECT_EQ(dib.header(), nullptr);
+    EXPECT_TRUE(quietly([&] { return loadJpegImage((dir / "short.jpg").string()); }).isNull());
     // Only the end marker missing: every row is there.
     writeText(dir / "noend.jpg", good.substr(0, good.size() - 2));
     EXPECT_TRUE(quietly([&] { return loadJpegIntoDib((dir / "noend.jpg").string(), dib); }));
     EXPECT_EQ(dib.getSize(), QSize(16, 16));
+    EXPECT_EQ(quietly([&] { return loadJpegImage((dir / "noend.jpg").string()); }).size(), QSize(16, 16));
 }
 
 // The peak memory of the process so far, in bytes.
@@ -352,6 +381,9 @@ TEST_F(CDibTest, SmallFilesStatingHugePicturesAreRefusedWithoutTheirMemory) {
         });
         EXPECT_FALSE(read);
         EXPECT_EQ(dib.header(), nullptr);
+        if (std::string_view(c.name).ends_with(".jpg")) {
+            EXPECT_TRUE(quietly([&] { return loadJpegImage((dir / c.name).string()); }).isNull());
+        }
         EXPECT_LT(peakMemory() - before, std::int64_t{64} << 20);
     }
     // The small files themselves still load, the progressive one too.
