@@ -55,7 +55,9 @@ void WatershedReader::refuseElement(const std::string& name) const {
 
 std::string WatershedReader::inFolder(const std::string& folder, const std::string& name) {
     const std::string n = trov::normalizeSeparators(name);
-    return !n.empty() && n.front() == '/' ? n : trov::joinPath(folder, n);
+    const std::string path = !n.empty() && n.front() == '/' ? n : trov::joinPath(folder, n);
+    // A file named in another letter case than it has is still the file.
+    return trov::findFileIgnoringCase(path).value_or(path).string();
 }
 
 // ---- the top-level lines ----

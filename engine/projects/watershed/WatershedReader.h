@@ -63,6 +63,7 @@ protected:
 
     // ---- for the steps ----
     // A name given in the file, as a path in the folder: an absolute path stays as it is.
+    // An existing file named in another letter case gives its own name.
     static std::string inFolder(const std::string& folder, const std::string& name);
     // Copies a named profile over the temporary one, which stays writable.
     static void copyProfile(const std::string& source, const std::string& temporary);

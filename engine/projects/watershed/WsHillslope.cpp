@@ -49,6 +49,16 @@ bool fileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+// A project named in another letter case than the file has (a watershed
+// written where case does not count) is still found; the name takes the
+// file's own case, which is what a later save writes.
+std::string foundIgnoringCase(const std::string& path, std::string& file) {
+    const std::optional<fs::path> found = trov::findFileIgnoringCase(path);
+    if (!found || found->string() == path) return path;
+    file = (fs::path(file).parent_path() / found->filename()).string();
+    return found->string();
+}
+
 void replaceFile(const std::string& from, const std::string& to, bool copy) {
     std::error_code ec;
     fs::remove(to, ec);
@@ -71,7 +81,7 @@ float foldDegrees(float a) { return a >= 360 ? a - 360 : a; }
 // is noted and named by its file name alone.
 std::string runnerProjectPath(std::string& file) {
     const std::string& work = runnerRootDir();
-    const std::string path = !file.empty() && file.front() == '/' ? file : work + "/" + file;
+    const std::string path = foundIgnoringCase(!file.empty() && file.front() == '/' ? file : work + "/" + file, file);
     if (!fileExists(path)) {
         consoleRunnerProjectForm(work).missingFile(work, "*.prj", path);
         file = fs::path(file).filename().string();
@@ -82,8 +92,8 @@ std::string runnerProjectPath(std::string& file) {
 // The desktop's form: a ".prj" lies in the projects folder, any other in the
 // watersheds folder; a missing one may be replaced by one the user chooses.
 std::string desktopProjectPath(std::string& file) {
-    std::string path =
-        trov::joinPath(isPrjName(file) ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file);
+    std::string path = foundIgnoringCase(
+        trov::joinPath(isPrjName(file) ? gDirectories.getProjectsDir() : gDirectories.getWatershedsDir(), file), file);
     if (!fileExists(path)) {
         std::string replacement = path;
         if (chooseMissingFile(gDirectories.getProjectsDir(), "*.prj", replacement)) {

@@ -325,3 +325,27 @@ TEST(WatershedFile, BadInputNeverBreaksTheReader) {
     EXPECT_EQ(missing.channelCount(), 0);
     EXPECT_EQ(missing.readErrorCount(), 0);
 }
+
+// A watershed written where letter case does not count names its files in
+// another case than they have: each is found under its own name.
+TEST(WatershedFile, FilesNamedInAnotherLetterCaseAreFound) {
+    WatershedSandbox box;
+    writeText(box.data("projects/old/H1.prj"),
+              "Version = 98.6\nName = H1\nUnits = Metric\n" + std::string(watershed_test::kInlineProject));
+    writeText(box.path("bitmap/backgrounds/plain.jpg"), "jpeg");
+    const std::string path = box.writeWatershed("old.prw",
+                                                "Climate {\n   File = \"FERNHALL_RIDGE_IN.CLI\"\n}\n"
+                                                "Image {\n   File = \"Plain.JPG\"\n}\n"
+                                                "Hillslopes {\n   H1 {\n      File = \"h1.PRJ\"\n"
+                                                "      Head = (1,2)\n   }\n}\n");
+    trov::RecordingReporter rec;
+    ProjectNet net(path);
+    EXPECT_TRUE(rec.empty()) << errorsOf(rec);
+    EXPECT_EQ(net.readErrorCount(), 0);
+    EXPECT_EQ(fs::path(net.climateFileName()).filename(), "fernhall_ridge_in.cli");
+    ASSERT_TRUE(net.backgroundImagePath());
+    EXPECT_EQ(*net.backgroundImagePath(), box.path("bitmap/backgrounds/plain.jpg"));
+    ASSERT_EQ(net.hillslopeCount(), 1);
+    EXPECT_TRUE(net.hillslopes()[0]->getProject()->isValid());
+    EXPECT_EQ(net.hillslopes()[0]->fileLabel(), "H1_H1");
+}
