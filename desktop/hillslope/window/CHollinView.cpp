@@ -22,6 +22,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/tools/ExternalTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeStartPath.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
 #include "desktop/hillslope/window/ViewCommandTexts.h"
@@ -33,7 +34,6 @@
 #include "engine/projects/hillslope/MissingFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void CHollinView::createControls() {
     exaggerationEdit_->setSuffix(QStringLiteral(" x"));
     exaggerationEdit_->setToolTip(QStringLiteral("Vertical exaggeration"));
 
-    summaryGrid_ = named(new trov::qt::GridCtrl(this), SummaryGrid);
+    summaryGrid_ = named(new HillslopeSummaryGrid(this), SummaryGrid);
     summaryGrid_->hide();
 }
 
@@ -166,21 +166,21 @@ QGroupBox* CHollinView::regionInfo() {
     return regionInfo_;
 }
 
-trov::qt::GridCtrl& CHollinView::soilGrid() {
+HillslopeSegmentGrid& CHollinView::soilGrid() {
     makeSectionGrids();
     return *soilGrid_;
 }
 
-trov::qt::GridCtrl& CHollinView::managementGrid() {
+HillslopeSegmentGrid& CHollinView::managementGrid() {
     makeSectionGrids();
     return *managementGrid_;
 }
 
 void CHollinView::makeSectionGrids() {
     if (soilGrid_) return;
-    managementGrid_ = named(new trov::qt::GridCtrl(this), ManagementGrid);
-    soilGrid_ = named(new trov::qt::GridCtrl(this), SoilGrid);
-    for (trov::qt::GridCtrl* g : {managementGrid_, soilGrid_}) {
+    managementGrid_ = named(new HillslopeSegmentGrid(this), ManagementGrid);
+    soilGrid_ = named(new HillslopeSegmentGrid(this), SoilGrid);
+    for (HillslopeSegmentGrid* g : {managementGrid_, soilGrid_}) {
         g->hide();
         g->stackUnder(summaryGrid_);
     }

@@ -34,11 +34,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+class HillslopeSegmentGrid;
+class HillslopeSummaryGrid;
 class project;
-
-namespace trov::qt {
-class GridCtrl;
-}
 
 class CHollinView : public trov::qt::View {
     Q_OBJECT
@@ -129,8 +127,8 @@ public:
     QGroupBox* regionInfo();
     // The soil and management grids, shown with the input selections; made (with the
     // sections, lengths and the last run's values) when first shown or asked for.
-    trov::qt::GridCtrl& soilGrid();
-    trov::qt::GridCtrl& managementGrid();
+    HillslopeSegmentGrid& soilGrid();
+    HillslopeSegmentGrid& managementGrid();
 
     // Result grids and form fields.
     void setupSummaryGrid();
@@ -306,9 +304,9 @@ private:
     QPushButton* soilLossGraphButton_ = nullptr;
     QPushButton* returnPeriodsButton_ = nullptr;
     QSpinBox* exaggerationEdit_ = nullptr;
-    trov::qt::GridCtrl* summaryGrid_ = nullptr;
-    trov::qt::GridCtrl* soilGrid_ = nullptr;
-    trov::qt::GridCtrl* managementGrid_ = nullptr;
+    HillslopeSummaryGrid* summaryGrid_ = nullptr;
+    HillslopeSegmentGrid* soilGrid_ = nullptr;
+    HillslopeSegmentGrid* managementGrid_ = nullptr;
     QGroupBox* regionInfo_ = nullptr;
     QPlainTextEdit* comments_ = nullptr;
     QLabel* slopeFileLabel_ = nullptr;

@@ -16,6 +16,9 @@
 #include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
+#include "desktop/hillslope/window/HillslopeSegmentModel.h"
+#include "desktop/hillslope/window/HillslopeSummaryModel.h"
 #include "desktop/hillslope/window/ViewCommandTexts.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -27,7 +30,6 @@
 #include "platform/core/Reporter.h"
 #include "platform/qt/DesktopOpener.h"
 #include "platform/qt/FileDialogs.h"
-#include "platform/qt/GridCtrl.h"
 #include "platform/qt/MessageBoxReporter.h"
 
 namespace {
@@ -45,8 +47,8 @@ std::optional<std::string> chooseFile(QWidget* parent, const char* title, const 
     return chosen->toStdString();
 }
 
-view_command::CellText cellsOf(const trov::qt::GridCtrl& grid) {
-    return [&grid](int row, int column) { return grid.getItemText(row, column).toStdString(); };
+view_command::CellText cellsOf(const HillslopeGridModel& grid) {
+    return [&grid](int row, int column) { return grid.text(row, column).toStdString(); };
 }
 
 // Tools > Cover Calibration: the calibration runs the project as the Run button does.
@@ -196,7 +198,8 @@ void CHollinView::OnFileSaveAs() {
 void CHollinView::OnCopyResults() {
     if (!getProject()) return;
     const std::string text =
-        view_command::copyResultsText(cellsOf(*summaryGrid_), cellsOf(soilGrid()), cellsOf(managementGrid()));
+        view_command::copyResultsText(cellsOf(summaryGrid_->summary()), cellsOf(soilGrid().segments()),
+                                      cellsOf(managementGrid().segments()));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(text));

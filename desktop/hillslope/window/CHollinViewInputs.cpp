@@ -27,7 +27,6 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/GridCtrl.h"
 
 // ---- result grids and form fields ----
 

@@ -16,17 +16,17 @@
 #include "desktop/hillslope/profile/ProfileTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "engine/projects/hillslope/Project.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
 
 // The grid's own size: its columns and rows with 2 pixels each between them.
-QSize ownSize(const trov::qt::GridCtrl& grid) {
+QSize ownSize(const QTableView& grid) {
     int width = 0, height = 0;
-    for (int c = 0; c < grid.columnCount(); ++c) width += grid.columnWidth(c) + 2;
-    for (int r = 0; r < grid.rowCount(); ++r) height += grid.rowHeight(r) + 2;
+    for (int c = 0; c < grid.model()->columnCount(); ++c) width += grid.columnWidth(c) + 2;
+    for (int r = 0; r < grid.model()->rowCount(); ++r) height += grid.rowHeight(r) + 2;
     return {width, height};
 }
 
@@ -97,7 +97,7 @@ void CHollinView::layoutForm() {
     in.inputSelections = inputSelections_;
     in.showSummaryGrid = grid_;
     in.summaryGridSize = ownSize(*summaryGrid_);
-    in.gridsBuilt = summaryGrid_->rowCount() > 0;
+    in.gridsBuilt = summaryGrid_->model()->rowCount() > 0;
     QWidget* row[] = {soilLossGraphButton_, graphicalOutputButton_, returnPeriodsButton_, textOutputButton_,
                       runOptionsButton_,    runButton_,             exaggerationEdit_};
     const int rowHeight = soilLossGraphButton_->sizeHint().height();
@@ -123,8 +123,8 @@ void CHollinView::layoutForm() {
 
 void CHollinView::setResultColumnWidths() {
     if (!layout_.placed) return;
-    for (trov::qt::GridCtrl* grid : {managementGrid_, soilGrid_})
-        for (int c = hillslope_tables::kLengthColumn; c < grid->columnCount(); ++c)
+    for (QTableView* grid : {managementGrid_, soilGrid_})
+        for (int c = hillslope_tables::kLengthColumn; c < grid->model()->columnCount(); ++c)
             grid->setColumnWidth(c, layout_.resultColumnWidth);
 }
 

@@ -12,10 +12,12 @@
 #include "desktop/hillslope/print/ProfilePrintLines.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
+#include "desktop/hillslope/window/HillslopeSegmentModel.h"
+#include "desktop/hillslope/window/HillslopeSummaryModel.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "desktop/plotting/PagePreview.h"
 #include "engine/projects/hillslope/Project.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
 
@@ -34,14 +36,14 @@ QFont printFont(int dpi, bool bold) {
 int toTwips(int pixels, int dpi) { return pixels * kTwipsPerInch / std::max(1, dpi); }
 
 // The rows of a section grid as the printout lists them: one per section.
-std::vector<HillslopePrintRow> gridRows(const trov::qt::GridCtrl& grid, int sections) {
+std::vector<HillslopePrintRow> gridRows(const HillslopeSegmentModel& grid, int sections) {
     using namespace hillslope_tables;
     static constexpr int columns[] = {kNameColumn,       kLengthColumn,     kDetachmentColumn,
                                       kDetachmentLengthColumn, kDepositionColumn, kDepositionLengthColumn};
     std::vector<HillslopePrintRow> rows;
     for (int r = 1; r <= std::min(sections, kMaxSegmentRows) && r < grid.rowCount(); ++r) {
         HillslopePrintRow row;
-        for (std::size_t c = 0; c < row.size(); ++c) row[c] = grid.getItemText(r, columns[c]).trimmed();
+        for (std::size_t c = 0; c < row.size(); ++c) row[c] = grid.text(r, columns[c]).trimmed();
         rows.push_back(row);
     }
     return rows;
@@ -75,11 +77,12 @@ void CHollinView::OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerI
     in.soils = &p->soilBreaks();
     in.managements = &p->managementBreaks();
     in.metric = metric_;
-    in.soilRows = gridRows(soilGrid(), p->soilSectionCount());
-    in.managementRows = gridRows(managementGrid(), p->managementSectionCount());
-    for (int r = 1; r <= 4 && r < summaryGrid_->rowCount(); ++r)
+    in.soilRows = gridRows(soilGrid().segments(), p->soilSectionCount());
+    in.managementRows = gridRows(managementGrid().segments(), p->managementSectionCount());
+    const HillslopeSummaryModel& summary = summaryGrid_->summary();
+    for (int r = 1; r <= 4 && r < summary.rowCount(); ++r)
         in.averages[static_cast<std::size_t>(r - 1)] =
-            (summaryGrid_->getItemText(r, 1) + QLatin1Char(' ') + summaryGrid_->getItemText(r, 2)).trimmed();
+            (summary.text(r, 1) + QLatin1Char(' ') + summary.text(r, 2)).trimmed();
 
     painter.setFont(normal);
     painter.setPen(Qt::black);

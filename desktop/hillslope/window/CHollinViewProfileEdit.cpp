@@ -15,6 +15,7 @@
 #include "desktop/hillslope/profile/ProfileEdit.h"
 #include "desktop/hillslope/profile/ProfileHoverTexts.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/SectionClipboard.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -23,7 +24,6 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/GridCtrl.h"
 
 using hillslope_tables::SegmentKind;
 
@@ -46,9 +46,10 @@ std::string sectionFolder(SegmentKind kind) {
 }  // namespace
 
 void CHollinView::connectProfileEditing() {
-    connect(soilGrid_, &QTableWidget::cellClicked, this, [this](int row, int column) { OnSoilGridClick(row, column); });
-    connect(managementGrid_, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { OnManagementGridClick(row, column); });
+    connect(soilGrid_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& cell) { OnSoilGridClick(cell.row(), cell.column()); });
+    connect(managementGrid_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& cell) { OnManagementGridClick(cell.row(), cell.column()); });
 }
 
 // ---- mouse ----

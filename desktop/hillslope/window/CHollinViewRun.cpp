@@ -9,7 +9,7 @@
 #include "desktop/hillslope/run/OpsbankConversion.h"
 #include "desktop/hillslope/run/RunLogScan.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -20,20 +20,11 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/DesktopOpener.h"
-#include "platform/qt/GridCtrl.h"
 
 namespace {
 
 constexpr int kContinuous = 1;
 constexpr int kSingleStorm = 2;
-
-void clearRunValues(trov::qt::GridCtrl& summary, trov::qt::GridCtrl& soils, trov::qt::GridCtrl& managements) {
-    namespace ht = hillslope_tables;
-    for (int r = 1; r < summary.rowCount(); ++r) summary.setItemText(r, 1, QString());
-    for (trov::qt::GridCtrl* grid : {&soils, &managements})
-        for (int r = 1; r < grid->rowCount(); ++r)
-            for (int c = ht::kDetachmentColumn; c <= ht::kDepositionLengthColumn; ++c) grid->setItemText(r, c, QString());
-}
 
 }  // namespace
 
@@ -54,7 +45,7 @@ void CHollinView::OnRun() {
     takeRunResult(runModelSequence(*p, *years) == 0);
     if (resultsValid_) checkRunLog(*p);
     // The grids never keep the values of an earlier run.
-    if (!resultsValid_) clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
+    if (!resultsValid_) hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
     showResults();
     invalidate();
 }

@@ -1,41 +1,35 @@
 #pragma once
 // The hillslope window's result grids and file combos: building the summary,
 // soil and management grids, writing the segment names, lengths and a run's
-// results into them, switching their unit texts, and filling the slope and
-// climate combos with the project's files selected. The texts come from
+// results into their models, switching their unit texts, and filling the slope
+// and climate combos with the project's files selected. The texts come from
 // HillslopeTables; the view calls these from its own handlers.
 
-#include <QColor>
 #include <QIcon>
 
 #include <string>
 
+#include "desktop/hillslope/window/HillslopeGridColours.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 
 class CMultiSubCombo;
 class project;
 
-namespace trov::qt {
-class GridCtrl;
-}
-
 namespace hillslope_grids {
 
 using hillslope_tables::SegmentKind;
-using trov::qt::GridCtrl;
 
-inline const QColor kGridBackground{255, 253, 141};
-inline const QColor kFileChoiceColour{0, 255, 0};
 inline constexpr int kHeaderRowHeight = 50;
 // Widths of columns 0 to 8 of the segment grids.
 inline constexpr int kSegmentColumnWidths[hillslope_tables::kSegmentColumns] = {35, 25, 250, 30, 140,
-                                                                              140, 140, 140, 140};
+                                                                                140, 140, 140, 140};
 
 // The summary grid: 5 x 3, row 0 fixed, read-only, titles from the project's
 // climate, the set-up units, and a value column as wide as "88888888".
-void setupSummaryGrid(GridCtrl& grid, const project& p, bool metric);
-// Rewrites the row titles and the "Value"/"Units" headers; every cell read-only.
-void setSummaryTitles(GridCtrl& grid, const project& p);
+void setupSummaryGrid(HillslopeSummaryGrid& grid, const project& p, bool metric);
+// Rewrites the row titles (the "Value"/"Units" headers are the model's own).
+void setSummaryTitles(HillslopeSummaryGrid& grid, const project& p);
 
 // The icon of the edit column when the view gives none of its own.
 QIcon defaultEditIcon();
@@ -43,29 +37,33 @@ QIcon defaultEditIcon();
 // A soil or management grid: 11 x 9, one fixed row and column, a 50 pixel
 // header row of wrapping set-up headers, the row numbers, green file-choice
 // cells, the edit icon, read-only cells, the column widths; then the names.
-void setupSegmentGrid(GridCtrl& grid, const project& p, SegmentKind kind, bool metric,
+void setupSegmentGrid(HillslopeSegmentGrid& grid, const project& p, SegmentKind kind, bool metric,
                       const QIcon& editIcon = defaultEditIcon());
-void setupSoilGrid(GridCtrl& grid, const project& p, bool metric, const QIcon& editIcon = defaultEditIcon());
-void setupManagementGrid(GridCtrl& grid, const project& p, bool metric,
+void setupSoilGrid(HillslopeSegmentGrid& grid, const project& p, bool metric,
+                   const QIcon& editIcon = defaultEditIcon());
+void setupManagementGrid(HillslopeSegmentGrid& grid, const project& p, bool metric,
                          const QIcon& editIcon = defaultEditIcon());
 // Rewrites the name and length of each segment's row (rows 1 to 10 only) and
 // empties the row after the last segment (what a removed segment left).
-void fillSegmentNames(GridCtrl& grid, const project& p, SegmentKind kind, bool metric);
-void fillSoilNames(GridCtrl& grid, const project& p, bool metric);
-void fillManagementNames(GridCtrl& grid, const project& p, bool metric);
+void fillSegmentNames(HillslopeSegmentGrid& grid, const project& p, SegmentKind kind, bool metric);
+void fillSoilNames(HillslopeSegmentGrid& grid, const project& p, bool metric);
+void fillManagementNames(HillslopeSegmentGrid& grid, const project& p, bool metric);
 
 // The unit texts of the summary and, when results are available, the run's
 // values in all three grids (the loss summary and plot output read again).
-void showResults(GridCtrl& summary, GridCtrl& soils, GridCtrl& managements, project& p, bool metric,
-                 bool resultsAvailable);
+void showResults(HillslopeSummaryGrid& summary, HillslopeSegmentGrid& soils, HillslopeSegmentGrid& managements,
+                 project& p, bool metric, bool resultsAvailable);
 // The same in two steps: the summary (reading the loss summary when results are
 // available), then the run's values of the section grids.
-void showSummaryResults(GridCtrl& summary, project& p, bool metric, bool resultsAvailable);
-void showSectionResults(GridCtrl& soils, GridCtrl& managements, const project& p, bool metric);
+void showSummaryResults(HillslopeSummaryGrid& summary, project& p, bool metric, bool resultsAvailable);
+void showSectionResults(HillslopeSegmentGrid& soils, HillslopeSegmentGrid& managements, const project& p, bool metric);
+// Empties the values of a run in all three grids (the units and lengths stay).
+void clearRunValues(HillslopeSummaryGrid& summary, HillslopeSegmentGrid& soils, HillslopeSegmentGrid& managements);
 
 // Rewrites the segment lengths of both grids in the display units and sets
 // their unit headers.
-void refreshSegmentLengths(GridCtrl& soils, GridCtrl& managements, const project& p, bool metric);
+void refreshSegmentLengths(HillslopeSegmentGrid& soils, HillslopeSegmentGrid& managements, const project& p,
+                           bool metric);
 
 // Selects a file of the project in a combo filled from the folder: its subfolder
 // and name without extension, or only its name when it lies outside the folder

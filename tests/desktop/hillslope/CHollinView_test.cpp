@@ -14,13 +14,13 @@
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/inputs/Slope.h"
-#include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
+#include "tests/desktop/hillslope/ResultGridTestSupport.h"
 
 namespace {
 
 using namespace hillslope_view_testing;
-using trov::qt::GridCtrl;
+using result_grid_testing::cellText;
 using V = CHollinView;
 
 
@@ -35,8 +35,8 @@ TEST_F(CHollinViewTest, EverySampleProjectOpensInItsWindow) {
         project* p = view->getProject();
         ASSERT_TRUE(p) << name;
         EXPECT_EQ(frameOf(view)->windowTitle(), QString::fromLatin1(name));
-        EXPECT_EQ(control<GridCtrl>(view, V::SummaryGrid)->rowCount(), 5) << name;
-        EXPECT_EQ(view->soilGrid().getItemText(1, hillslope_tables::kNameColumn).isEmpty(), false);
+        EXPECT_EQ(result_grid_testing::rowCount(*control<QTableView>(view, V::SummaryGrid)), 5) << name;
+        EXPECT_EQ(cellText(view->soilGrid(), 1, hillslope_tables::kNameColumn).isEmpty(), false);
         view->regionInfo();
         EXPECT_FALSE(control<CMultiSubCombo>(view, V::SlopeCombo)->currentText().isEmpty()) << name;
         EXPECT_FALSE(view->profileResult().slopeRegion.isEmpty()) << name;
@@ -47,7 +47,7 @@ TEST_F(CHollinViewTest, EverySampleProjectOpensInItsWindow) {
         look(view, name);
         view->OnInputSelections();
         EXPECT_TRUE(control<QWidget>(view, V::RegionInfoGroup)->isVisible());
-        EXPECT_TRUE(control<GridCtrl>(view, V::SoilGrid)->isVisible());
+        EXPECT_TRUE(control<QTableView>(view, V::SoilGrid)->isVisible());
         look(view, std::string(name) + "-inputs");
         view->OnInputSelections();
         EXPECT_FALSE(control<QWidget>(view, V::RegionInfoGroup)->isVisible());
@@ -68,12 +68,12 @@ TEST_F(CHollinViewTest, TheInputSelectionsAreMadeFilledWhenFirstShown) {
     ASSERT_TRUE(control<QWidget>(view, V::RegionInfoGroup)->isVisible());
     const project& p = *view->getProject();
     for (int id : {V::SoilGrid, V::ManagementGrid}) {
-        const auto* grid = control<GridCtrl>(view, id);
+        const auto* grid = control<QTableView>(view, id);
         EXPECT_TRUE(grid->isVisible()) << id;
-        EXPECT_FALSE(grid->getItemText(1, hillslope_tables::kNameColumn).isEmpty()) << id;
+        EXPECT_FALSE(cellText(*grid, 1, hillslope_tables::kNameColumn).isEmpty()) << id;
         EXPECT_GT(grid->columnWidth(hillslope_tables::kLengthColumn), 0) << id;
     }
-    EXPECT_EQ(control<GridCtrl>(view, V::SoilGrid)->getItemText(3, hillslope_tables::kNameColumn).isEmpty(),
+    EXPECT_EQ(cellText(*control<QTableView>(view, V::SoilGrid), 3, hillslope_tables::kNameColumn).isEmpty(),
               p.soilSectionCount() < 3);
     EXPECT_EQ(control<CMultiSubCombo>(view, V::SlopeCombo)->currentText().toStdString(),
               fs::path(p.profileFile()).stem().string());
@@ -141,15 +141,15 @@ TEST_F(CHollinViewTest, SwitchingUnitsTwiceShowsTheFirstTextsAgain) {
     ASSERT_TRUE(view);
     auto* soils = &view->soilGrid();
     const bool metric = view->isMetric();
-    const QString length = soils->getItemText(1, hillslope_tables::kLengthColumn);
+    const QString length = cellText(*soils, 1, hillslope_tables::kLengthColumn);
     view->OnMetric();
     EXPECT_NE(view->isMetric(), metric);
     EXPECT_EQ(view->getProject()->isMetric(), view->isMetric());
-    EXPECT_TRUE(soils->getItemText(0, hillslope_tables::kLengthColumn).contains(view->isMetric() ? "(m)" : "(ft)"));
-    EXPECT_NE(soils->getItemText(1, hillslope_tables::kLengthColumn), length);
+    EXPECT_TRUE(cellText(*soils, 0, hillslope_tables::kLengthColumn).contains(view->isMetric() ? "(m)" : "(ft)"));
+    EXPECT_NE(cellText(*soils, 1, hillslope_tables::kLengthColumn), length);
     view->OnMetric();
     EXPECT_EQ(view->isMetric(), metric);
-    EXPECT_EQ(soils->getItemText(1, hillslope_tables::kLengthColumn), length);
+    EXPECT_EQ(cellText(*soils, 1, hillslope_tables::kLengthColumn), length);
 }
 
 // A window opened in either unit system names the units of its values in every header.
@@ -163,9 +163,9 @@ TEST_F(CHollinViewTest, ANewWindowsHeadersNameTheUnitsOfItsValues) {
         const QString length = metric ? "(m)" : "(ft)";
         const QString loss = metric ? "(t/ha)" : "(t/acre)";
         for (int id : {V::SoilGrid, V::ManagementGrid}) {
-            auto* grid = control<GridCtrl>(view, id);
+            auto* grid = control<QTableView>(view, id);
             for (int c = hillslope_tables::kLengthColumn; c < hillslope_tables::kSegmentColumns; ++c) {
-                const QString header = grid->getItemText(0, c);
+                const QString header = cellText(*grid, 0, c);
                 EXPECT_TRUE(header.endsWith(length) || header.endsWith(loss)) << metric << " " << header.toStdString();
             }
         }

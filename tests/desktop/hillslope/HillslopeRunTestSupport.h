@@ -16,8 +16,8 @@
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/hillslope/run/ModelConsoleWindow.h"
 #include "engine/config/session/Configuration.h"
-#include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
+#include "tests/desktop/hillslope/ResultGridTestSupport.h"
 
 namespace hillslope_run_testing {
 
@@ -133,7 +133,7 @@ protected:
     }
 
     static QString summaryValue(CHollinView* view, int row) {
-        return control<trov::qt::GridCtrl>(view, V::SummaryGrid)->getItemText(row, 1);
+        return result_grid_testing::cellText(*control<QTableView>(view, V::SummaryGrid), row, 1);
     }
     static bool outputButtonsEnabled(CHollinView* view) {
         return control<QPushButton>(view, V::TextOutputButton)->isEnabled() &&

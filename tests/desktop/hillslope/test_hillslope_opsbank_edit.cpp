@@ -13,6 +13,7 @@
 #include "engine/projects/hillslope/ProfileBreak.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/ProfileEditTestSupport.h"
+#include "tests/desktop/hillslope/ResultGridTestSupport.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     }
     std::string managementFile(const std::string& name) const { return install + "/data/managements/" + name; }
     static QString managementName(CHollinView* view) {
-        return view->managementGrid().getItemText(1, hillslope_tables::kNameColumn);
+        return result_grid_testing::cellText(view->managementGrid(), 1, hillslope_tables::kNameColumn);
     }
 };
 

@@ -107,7 +107,7 @@ TEST_P(HillslopeRunFailure, EndsFailedWithoutTheResultsOfTheRunBefore) {
     ASSERT_TRUE(view->resultsValid());
     ASSERT_TRUE(fs::exists(p.lossFileName(true)));
     ASSERT_FALSE(
-        view->soilGrid().getItemText(1, hillslope_tables::kDetachmentColumn).isEmpty());
+        result_grid_testing::cellText(view->soilGrid(), 1, hillslope_tables::kDetachmentColumn).isEmpty());
 
     modelFails(how.c_str());
     std::vector<QUrl> opened;
@@ -126,7 +126,7 @@ TEST_P(HillslopeRunFailure, EndsFailedWithoutTheResultsOfTheRunBefore) {
     EXPECT_FALSE(control<QPushButton>(view, V::GraphicalOutputButton)->isEnabled());
     EXPECT_TRUE(control<QPushButton>(view, V::RunButton)->isEnabled());
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(summaryValue(view, row), QString()) << row;
-    EXPECT_EQ(view->soilGrid().getItemText(1, hillslope_tables::kDetachmentColumn),
+    EXPECT_EQ(result_grid_testing::cellText(view->soilGrid(), 1, hillslope_tables::kDetachmentColumn),
               QString());
     EXPECT_FALSE(view->profileState().resultsShown);
     if (how != "nocompletion") {

@@ -7,6 +7,7 @@
 #include "desktop/hillslope/profile/ProfileEdit.h"
 #include "engine/projects/hillslope/Project.h"
 #include "tests/desktop/hillslope/ProfileEditTestSupport.h"
+#include "tests/desktop/hillslope/ResultGridTestSupport.h"
 
 namespace {
 
@@ -295,6 +296,28 @@ TEST_F(ProfileEditingTest, ClicksSelectAndTheGridsChooseAFile) {
     view->OnSoilGridClick(1, hillslope_tables::kFileChoiceColumn);
     EXPECT_TRUE(reporter.hasError("Error", "Could not load soil file"));
     EXPECT_EQ(p->soilBreaks()[0]->file().find("missing"), std::string::npos);
+}
+
+// A click of the mouse in a section grid's green cell chooses the file of that
+// row's section, and the grid shows its name.
+TEST_F(ProfileEditingTest, AClickInASectionGridsFileCellChoosesThatSectionsFile) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    if (!view->inputSelectionsShown()) view->OnInputSelections();
+    HillslopeSegmentGrid& soils = view->soilGrid();
+    ASSERT_TRUE(soils.isVisible());
+    const QModelIndex cell = soils.model()->index(2, hillslope_tables::kFileChoiceColumn);
+    soils.scrollTo(cell);
+    reporter.answerFile("brackenmoor_sandy_loam.sol");
+    const QPoint at = soils.visualRect(cell).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, QPointF(at), QPointF(soils.viewport()->mapToGlobal(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(soils.viewport(), &event);
+    }
+    EXPECT_EQ(view->getProject()->soilBreaks()[1]->name(), "brackenmoor_sandy_loam");
+    EXPECT_EQ(result_grid_testing::cellText(soils, 2, hillslope_tables::kNameColumn), "brackenmoor_sandy_loam");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "platform/qt/DesktopOpener.h"
-#include "platform/qt/GridCtrl.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
+#include "tests/desktop/hillslope/ResultGridTestSupport.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ TEST_F(ViewCommandsTest, CopyResultsPutsTheGridsOnTheClipboard) {
     const QString text = QGuiApplication::clipboard()->text();
     const QStringList lines = text.split('\n');
     ASSERT_GE(lines.size(), 9);
-    const auto* summary = control<trov::qt::GridCtrl>(view, CHollinView::SummaryGrid);
-    EXPECT_TRUE(lines[0].startsWith(summary->getItemText(1, 0) + "\t\t"));
+    const auto* summary = control<QTableView>(view, CHollinView::SummaryGrid);
+    EXPECT_TRUE(lines[0].startsWith(result_grid_testing::cellText(*summary, 1, 0) + "\t\t"));
     // Three soils, then the two managements.
     const auto* soils = &view->soilGrid();
-    EXPECT_TRUE(lines[5].startsWith(soils->getItemText(1, 2) + "\t"));
+    EXPECT_TRUE(lines[5].startsWith(result_grid_testing::cellText(*soils, 1, 2) + "\t"));
     EXPECT_TRUE(lines[8].isEmpty());
     EXPECT_TRUE(lines[9].contains("Wheat") || lines[9].contains("wheat"));
 }

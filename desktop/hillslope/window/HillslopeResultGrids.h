@@ -1,0 +1,31 @@
+#pragma once
+// The hillslope form's result grids as read-only tables over their models,
+// without headers of their own: a model's first row (and a section grid's
+// first column) are the grid's fixed cells, counted in its rows and columns.
+
+#include <QTableView>
+
+class HillslopeSegmentModel;
+class HillslopeSummaryModel;
+
+// The summary of the last run.
+class HillslopeSummaryGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit HillslopeSummaryGrid(QWidget* parent = nullptr);
+    HillslopeSummaryModel& summary() const { return *summary_; }
+
+private:
+    HillslopeSummaryModel* summary_;
+};
+
+// The soil or the management sections with the run's averages; the header row wraps.
+class HillslopeSegmentGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit HillslopeSegmentGrid(QWidget* parent = nullptr);
+    HillslopeSegmentModel& segments() const { return *segments_; }
+
+private:
+    HillslopeSegmentModel* segments_;
+};
