@@ -5,16 +5,23 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <filesystem>
 #include <fstream>
 
 #include "desktop/common/CommandIds.h"
 #include "engine/config/session/Directories.h"
+#include "platform/core/Files.h"
+#include "platform/core/Reporter.h"
+#include "platform/qt/BatchRunner.h"
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/View.h"
 
 namespace {
 
 constexpr int kMenuTextLimit = 120;
+constexpr const char* kBatchName = "output.bat";
+constexpr const char* kOutputName = "output.txt";
 
 QString commandName(int command) { return QStringLiteral("command%1").arg(command); }
 
@@ -86,4 +93,48 @@ void ExternalToolMenu::reset() {
     list_.reset();
     installed_ = false;
     fileFound_ = false;
+}
+
+void ExternalToolMenu::run(int tool, const CommandLine& commandLine) const {
+    if (!toolsFileExists()) {
+        trov::showInfoBox("Tools", "External water balance program is not installed");
+        return;
+    }
+    if (!list_) {
+        trov::showInfoBox("Tools", "Make a TROV run first, then tools will be loaded and attached to that simulation");
+        return;
+    }
+    if (tool < 0 || tool >= list_->count()) return;
+    const std::string name = list_->name(tool).value_or("");
+    trov::showInfoBox(name, list_->comment(tool).value_or(""));
+
+    const std::string folder = gDirectories.getToolsDir();
+    // The parameters up to the first the tool lacks: the list keeps a tool's parameters without gaps.
+    std::vector<std::string> parameters;
+    for (int j = 0; j < ToolList::kMaxParameters; ++j) {
+        auto parameter = list_->parameter(tool, j);
+        if (!parameter) break;
+        parameters.push_back(std::move(*parameter));
+    }
+    const auto line = commandLine(trov::joinPath(folder, list_->program(tool).value_or("")), parameters);
+    if (!line) {
+        trov::showErrorBox(name, "Program requires TROV water output file");
+        return;
+    }
+    const std::string batch = trov::joinPath(folder, kBatchName);
+    const std::string output = trov::joinPath(folder, kOutputName);
+    std::error_code ec;
+    std::filesystem::remove(output, ec);
+    trov::qt::BatchRunner runner;
+    // No console window waits for a key, so the batch holds the one command line.
+    if (!trov::writeFileSafely(batch, *line + "\n") || !runner.startBatch(batch, folder)) {
+        trov::showErrorBox("Error", "Could not run check water balance ");
+        return;
+    }
+    // The tool has the run's files to itself until it ends.
+    trov::qt::BatchRunner::WaitOptions waiting;
+    waiting.intervalMs = 100;
+    waiting.pumpEvents = false;
+    runner.wait(waiting);
+    if (std::filesystem::is_regular_file(output, ec)) trov::qt::openFileWithDesktop(QString::fromStdString(output));
 }

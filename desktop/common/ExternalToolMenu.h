@@ -1,13 +1,16 @@
 #pragma once
 // The program-wide list of one kind of external programs, read from
-// "tools.txt" of the tools folder, and its items in the main window's
-// "&Tools > External Programs" submenu. The item of tool i (from 1) sends
+// "tools.txt" of the tools folder, its items in the main window's
+// "&Tools > External Programs" submenu, and the run of one tool through
+// "output.bat" in the tools folder. The item of tool i (from 1) sends
 // command toolBase + i to the active window's view; tool 0 names the
 // submenu's ExternalPrograms item.
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,11 @@ class QWidget;
 
 class ExternalToolMenu {
 public:
+    // A tool's command line from its program's path and its parameters, filled
+    // in for the window's last run; none when the run lacks a file the tool needs.
+    using CommandLine = std::function<std::optional<std::string>(const std::string& programPath,
+                                                                 const std::vector<std::string>& parameters)>;
+
     // kind: the tools file's letter of the tools listed.
     ExternalToolMenu(char kind, int toolBase) : kind_(kind), toolBase_(toolBase) {}
 
@@ -34,6 +42,12 @@ public:
     const ToolList* list() const { return list_.get(); }
     // Forgets the list, the items and that the menu was filled.
     void reset();
+
+    // Runs the tool on the last run's files: boxes say why it does not (no
+    // tools file, no list before the first run, a file the run did not write);
+    // the tool's comment comes first. Its command line is run from the tools
+    // folder until it ends; its "output.txt" then opens in the text viewer.
+    void run(int tool, const CommandLine& commandLine) const;
 
 private:
     char kind_;

@@ -45,7 +45,4 @@ std::optional<std::string> commandLine(const std::string& programPath, const std
     return line;
 }
 
-// No console window is shown for the tool, so the batch does not wait for a key.
-std::string batchText(const std::string& commandLine) { return commandLine + "\n"; }
-
 }  // namespace output_batch

@@ -12,9 +12,6 @@ class project;
 
 namespace output_batch {
 
-inline constexpr const char* kBatchName = "output.bat";
-inline constexpr const char* kOutputName = "output.txt";
-
 // The value of one parameter (unquoted): a placeholder's file or folder, or
 // the parameter without its first and last character. Nothing when the
 // parameter asks for the water output and the project does not write it.
@@ -24,8 +21,5 @@ std::optional<std::string> parameterValue(const std::string& parameter, const pr
 // nothing when a parameter cannot be filled (see parameterValue).
 std::optional<std::string> commandLine(const std::string& programPath, const std::vector<std::string>& parameters,
                                        const project& p);
-
-// The text of the batch file.
-std::string batchText(const std::string& commandLine);
 
 }  // namespace output_batch

@@ -42,11 +42,10 @@ TEST_F(ExternalToolsTest, BatchLineQuotesEveryFilledValue) {
     const auto line = output_batch::commandLine("/opt/it's tools/water check", parameters, *p);
     ASSERT_TRUE(line);
     const std::string root = gDirectories.getInstallDir();
-    EXPECT_EQ(output_batch::batchText(*line),
-              "'/opt/it'\\''s tools/water check' '../output/watr_" + n + ".txt' '../output/loss_" + n +
-                  ".txt' 'p" + n + ".err' '../output/grph_" + n + ".txt' '" + root + "' '../runs/p" + n +
-                  ".run' '../runs/p" + n + ".cli' '../runs/p" + n + ".man' '../runs/p" + n + ".slp' '../runs/p" +
-                  n + ".sol' '-v' 'a b; rm x' \n");
+    EXPECT_EQ(*line, "'/opt/it'\\''s tools/water check' '../output/watr_" + n + ".txt' '../output/loss_" + n +
+                         ".txt' 'p" + n + ".err' '../output/grph_" + n + ".txt' '" + root + "' '../runs/p" + n +
+                         ".run' '../runs/p" + n + ".cli' '../runs/p" + n + ".man' '../runs/p" + n +
+                         ".slp' '../runs/p" + n + ".sol' '-v' 'a b; rm x' ");
 
     // An install folder with blanks and quotes stays one argument.
     gDirectories.set("/srv/my \"trov\" it's", gDirectories.getDataDir(), gDirectories.getSessionDir());
