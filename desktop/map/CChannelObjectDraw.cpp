@@ -82,7 +82,7 @@ void CChannelObject::buildArrowRegion(QPoint head, QPoint tail) {
     const double s = std::sin(t) * regionHalfWidth, k = std::cos(t) * regionHalfWidth;
     const auto at = [](QPoint p, double dx, double dy) { return QPoint(truncF(p.x() + dx), truncF(p.y() + dy)); };
     const QPolygon outline({at(head, s, k), at(head, -s, -k), at(tail, -s, -k), at(tail, s, k)});
-    region = QRegion(outline, Qt::WindingFill);
+    setRegionPolygon(outline);
     shown = true;
 }
 

@@ -129,7 +129,7 @@ void HillslopeObject::setHitRegion(QPoint h, QPoint t, QPoint c1, QPoint c2, QPo
     devTailLeft = c3;
     devTailRight = c4;
     if (same) return;
-    region = QRegion(QPolygon({c2, c1, c3, c4}), Qt::WindingFill);
+    setRegionPolygon(QPolygon({c2, c1, c3, c4}));
     shown = true;
 }
 

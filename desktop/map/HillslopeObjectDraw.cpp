@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "desktop/map/BandedFill.h"
 #include "desktop/map/HillslopeArrows.h"
 #include "desktop/map/HillslopeBands.h"
 #include "desktop/map/HillslopeLabels.h"
@@ -80,7 +81,7 @@ void HillslopeObject::drawRectangle(MapSurface& dc, int layerMode, int labelKind
     if (QPainter* p = dc.painter()) {
         if (layerMode == kPlain) {
             if (fillLayer == kNoLayer) {
-                outline_paint::clearRedInside(*p, ring);
+                banded_fill::clearRedInside(*p, ring);
             } else {
                 p->setBrush(outline_paint::colourFromRef(layerValue));
                 p->drawPolygon(ring);

@@ -53,7 +53,7 @@ void ImpoundObject::buildRegion(QPoint head, QPoint tailPoint, QPoint corner4, Q
     tailDev = tailPoint;
     point4Dev = corner4;
     point3Dev = corner3;
-    region = QRegion(QPolygon({headDev, point4Dev, point3Dev}), Qt::WindingFill);
+    setRegionPolygon(QPolygon({headDev, point4Dev, point3Dev}));
     shown = true;
 }
 

@@ -16,6 +16,19 @@ int MapObject::worldToPixel(float metres) const { return roundHalfAway(metres / 
 float MapObject::worldToPixelF(float metres) const { return metres / metresPerPixel; }
 float MapObject::pixelToWorld(float pixels) const { return pixels * metresPerPixel; }
 
+const QRegion& MapObject::getRegion() const {
+    if (regionShape_) {
+        region_ = regionShape_->ellipse ? QRegion(*regionShape_->ellipse, QRegion::Ellipse)
+                                        : QRegion(regionShape_->polygon, Qt::WindingFill);
+        regionShape_.reset();
+    }
+    return region_;
+}
+
+void MapObject::setRegionPolygon(const QPolygon& polygon) { regionShape_ = RegionShape{polygon, std::nullopt}; }
+
+void MapObject::setRegionEllipse(const QRect& box) { regionShape_ = RegionShape{{}, box}; }
+
 QRect MapObject::handleRectAt(QPoint device) const {
     const int h = handleSize / 2;
     return QRect(QPoint(device.x() - h, device.y() - h), QPoint(device.x() + h - 1, device.y() + h - 1));

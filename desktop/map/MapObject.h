@@ -12,8 +12,10 @@
 // (hx, hy) in direction t lies at (hx + L cos t, hy - L sin t).
 
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,7 +106,7 @@ public:
     float getZoom() const { return zoom; }
     float getMetresPerPixel() const { return metresPerPixel; }
     void setMetresPerPixel(float m) { metresPerPixel = m; }
-    const QRegion& getRegion() const { return region; }
+    const QRegion& getRegion() const;
 
     // Stores the object this one drains into; with both network nodes the
     // node of this one records that it drains into the other's.
@@ -154,14 +156,18 @@ public:
 
 protected:
     // The region of the last draw holds the device point.
-    bool regionContains(int x, int y) const { return shown && region.contains(QPoint(x, y)); }
+    bool regionContains(int x, int y) const { return shown && getRegion().contains(QPoint(x, y)); }
+    // The hit region of a draw, kept as its shape and made when first asked
+    // for: a region from a polygon or an ellipse is costly, and the first
+    // paint of a map need not wait for the regions of all its elements.
+    void setRegionPolygon(const QPolygon& polygon);
+    void setRegionEllipse(const QRect& box);
     // A device point converted to map pixels, divided by the zoom when asked
     // (each coordinate truncated).
     QPoint zoomedMapPoint(const MapSurface& dc, QPoint device, bool zoomed) const;
 
     NetworkNode* node = nullptr;
     QPoint point1, point2, point3, point4;
-    QRegion region;
     MapObject* next = nullptr;
     MapObject* rightLink = nullptr;
     MapObject* leftLink = nullptr;
@@ -177,4 +183,12 @@ protected:
     bool shown = false;
     float zoom = 1.0f;
     float metresPerPixel;
+
+private:
+    struct RegionShape {
+        QPolygon polygon;  // winding fill
+        std::optional<QRect> ellipse;
+    };
+    mutable std::optional<RegionShape> regionShape_;
+    mutable QRegion region_;
 };

@@ -56,6 +56,6 @@ void PivotObject::draw(MapSurface& dc, int, int) {
             before = reach;
         }
     }
-    region = QRegion(QRect(dc.toDevice(point2), dc.toDevice(point3)).adjusted(0, 0, -1, -1), QRegion::Ellipse);
+    setRegionEllipse(QRect(dc.toDevice(point2), dc.toDevice(point3)).adjusted(0, 0, -1, -1));
     shown = true;
 }
