@@ -80,8 +80,6 @@ CLayoutView::CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidg
       summary_(new QPushButton("Summary", content_)),
       siteDescription_(new QPlainTextEdit(content_)),
       tabs_(new QTabBar(content_)),
-      details_(new GridCtrl(content_)),
-      legendGrid_(new GridCtrl(content_)),
       profileFrame_(new QFrame(content_)),
       chartFrame_(new ChartFrame(profileFrame_)) {
     setObjectName(res::dialogName(kDialogId));
@@ -119,18 +117,6 @@ CLayoutView::CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidg
     tabs_->setCurrentIndex(1);
     connect(tabs_, &QTabBar::currentChanged, this, &CLayoutView::OnSelchangeTab);
 
-    details_->setObjectName(res::controlName(DetailsGrid));
-    setUpGrid(details_, element_details::kGridRows, {0, kDetailColumnWidth, kDetailColumnWidth});
-    // Long section names wrap rather than hide their ends.
-    details_->setWordWrap(true);
-    details_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    details_->setItemText(0, 1, "Management");
-    legendGrid_->setObjectName(res::controlName(LegendGrid));
-    // The colour column is as wide as its heading needs.
-    const int colourWidth = std::max(kLegendColourWidth, fontMetrics().horizontalAdvance("Legend") + 12);
-    setUpGrid(legendGrid_, kLegendGridRows, {0, colourWidth, kLegendNameWidth});
-    legendGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
     profileFrame_->setObjectName(res::controlName(ProfileFrame));
     profileFrame_->setFrameShape(QFrame::Box);
     profileFrame_->resize(kProfileFrameSize);
@@ -147,13 +133,46 @@ CLayoutView::CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidg
     addSummaryLine("Sediment Yield:", SummarySediment);
 
     for (QWidget* pane : {static_cast<QWidget*>(siteDescription_), static_cast<QWidget*>(tabs_),
-                          static_cast<QWidget*>(details_), static_cast<QWidget*>(legendGrid_),
                           static_cast<QWidget*>(profileFrame_)})
         pane->hide();
     for (QLabel* line : summaryLines_) line->hide();
 }
 
 CLayoutView::~CLayoutView() = default;
+
+GridCtrl& CLayoutView::detailsGrid() {
+    if (details_) return *details_;
+    details_ = new GridCtrl(content_);
+    details_->setObjectName(res::controlName(DetailsGrid));
+    setUpGrid(details_, element_details::kGridRows, {0, kDetailColumnWidth, kDetailColumnWidth});
+    // Long section names wrap rather than hide their ends.
+    details_->setWordWrap(true);
+    details_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details_->setItemText(0, 1, "Management");
+    details_->hide();
+    applyGeometry();
+    return *details_;
+}
+
+GridCtrl& CLayoutView::legendGrid() {
+    if (legendGrid_) return *legendGrid_;
+    legendGrid_ = new GridCtrl(content_);
+    legendGrid_->setObjectName(res::controlName(LegendGrid));
+    // The colour column is as wide as its heading needs.
+    const int colourWidth = std::max(kLegendColourWidth, fontMetrics().horizontalAdvance("Legend") + 12);
+    setUpGrid(legendGrid_, kLegendGridRows, {0, colourWidth, kLegendNameWidth});
+    legendGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legendGrid_->hide();
+    // What the legend was given before.
+    legendGrid_->setRowCount(std::max(legendRows_, 1));
+    if (legendTitled_) {
+        legendGrid_->setItemText(0, 1, "Legend");
+        legendGrid_->setItemText(0, 2, text(legend_.title()));
+    }
+    for (int r = 1; r < legendGrid_->rowCount(); ++r) writeLegendRow(r);
+    applyGeometry();
+    return *legendGrid_;
+}
 
 QCheckBox* CLayoutView::addSwitch(const QString& caption, int id, void (CLayoutView::*handler)()) {
     auto* box = new QCheckBox(caption, switchStrip_);
@@ -208,6 +227,7 @@ void CLayoutView::OnToggleSlopeProfile() {
 
 void CLayoutView::OnToggleLegend() {
     switches_.legend = !switches_.legend;
+    if (switches_.legend) legendGrid();
     layoutPanes();
 }
 
@@ -225,7 +245,7 @@ void CLayoutView::OnSelchangeTab(int tab) {
     if (tab < 0 || tab >= static_cast<int>(std::size(kTabTables))) return;
     currentTable_ = kTabTables[tab];
     if (switches_.componentDetails) fillTable();
-    details_->viewport()->update();
+    if (details_) details_->viewport()->update();
 }
 
 // ---- placing the panes ----
@@ -256,9 +276,10 @@ side_panel::PaneSizes CLayoutView::paneSizes() const {
     s.summaryButton = buttonSize(summary_);
     s.buttonTop = switchStrip_->sizeHint().height() + side_panel::kMargin;
     s.tabHeight = tabs_->sizeHint().height();
-    s.detailsHeight = gridHeight(details_, kDetailRowsShown);
+    // A grid not made yet is not shown: its height moves nothing.
+    s.detailsHeight = details_ ? gridHeight(details_, kDetailRowsShown) : 0;
     s.profileFrame = kProfileFrameSize;
-    s.legendHeight = gridHeight(legendGrid_, kLegendGridRows);
+    s.legendHeight = legendGrid_ ? gridHeight(legendGrid_, kLegendGridRows) : 0;
     s.summaryLineHeight = fontMetrics().height() + 2;
     return s;
 }
@@ -275,14 +296,14 @@ void CLayoutView::applyGeometry() {
     };
     put(siteDescription_, g.siteDescription, switches_.siteDescription);
     put(tabs_, g.tabs, switches_.componentDetails);
-    put(details_, g.details, switches_.componentDetails);
+    if (details_) put(details_, g.details, switches_.componentDetails);
     put(profileFrame_, g.profileFrame, switches_.slopeProfile);
-    put(legendGrid_, g.legend, switches_.legend);
+    if (legendGrid_) put(legendGrid_, g.legend, switches_.legend);
     for (size_t i = 0; i < summaryLines_.size(); ++i) put(summaryLines_[i], g.summaryLines[i], switches_.outputSummary);
     // Wide grids give their value columns the room.
-    if (g.legend.width() > kLegendStretchFrom)
+    if (legendGrid_ && g.legend.width() > kLegendStretchFrom)
         legendGrid_->setColumnWidth(2, legendGrid_->viewport()->width() - legendGrid_->columnWidth(1));
-    fitDetailColumns();
+    if (details_) fitDetailColumns();
 
     int bottom = g.run.bottom();
     for (QWidget* w : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -296,22 +317,24 @@ void CLayoutView::showComponentDetails(std::optional<SidePanelElement> element) 
     selected_ = std::move(element);
     const SidePanelElement* e = selected_ ? &*selected_ : nullptr;
     const element_details::SizeRow size = element_details::sizeRow(e, metric_);
-    details_->setItemText(0, 2, text(size.header));
-    details_->setItemText(1, 1, text(size.row.first));
-    details_->setItemText(1, 2, text(size.row.second));
-    details_->resizeRowsToContents();
+    GridCtrl& details = detailsGrid();
+    details.setItemText(0, 2, text(size.header));
+    details.setItemText(1, 1, text(size.row.first));
+    details.setItemText(1, 2, text(size.row.second));
+    details.resizeRowsToContents();
     if (!e)
         clearTableRows();
     else if (switches_.componentDetails)
         fillTable();
     if (switches_.slopeProfile) plotSlopeProfile();
-    details_->viewport()->update();
+    details.viewport()->update();
 }
 
 void CLayoutView::clearTableRows() {
-    for (int row = element_details::kFirstTableRow; row < details_->rowCount(); ++row) {
-        details_->setItemText(row, 1, {});
-        details_->setItemText(row, 2, {});
+    GridCtrl& details = detailsGrid();
+    for (int row = element_details::kFirstTableRow; row < details.rowCount(); ++row) {
+        details.setItemText(row, 1, {});
+        details.setItemText(row, 2, {});
     }
 }
 
@@ -325,14 +348,15 @@ void CLayoutView::fillTable() {
     const element_details::TableTexts table =
         element_details::tableTexts(selected_ ? &*selected_ : nullptr, currentTable_, metric_);
     clearTableRows();
-    details_->setItemText(0, 1, text(table.header));
+    GridCtrl& details = detailsGrid();
+    details.setItemText(0, 1, text(table.header));
     int row = element_details::kFirstTableRow;
     for (const auto& [name, value] : table.rows) {
-        details_->setItemText(row, 1, text(name));
-        details_->setItemText(row, 2, text(value));
+        details.setItemText(row, 1, text(name));
+        details.setItemText(row, 2, text(value));
         ++row;
     }
-    details_->resizeRowsToContents();
+    details.resizeRowsToContents();
 }
 
 void CLayoutView::plotSlopeProfile() {
@@ -375,7 +399,7 @@ bool CLayoutView::selectLegendRow(int row, unsigned colour, std::string_view nam
 }
 
 void CLayoutView::writeLegendRow(int row) {
-    if (row >= legendGrid_->rowCount()) return;
+    if (!legendGrid_ || row >= legendGrid_->rowCount()) return;
     const bool listed = row <= legend_.rowCount();
     legendGrid_->setItemText(row, 1, {});
     legendGrid_->setItemText(row, 2, listed ? text(legend_.row(row).name) : QString());
@@ -390,20 +414,27 @@ void CLayoutView::clearLegend() {
 
 void CLayoutView::setLegendTitle(std::string_view title) {
     legend_.setTitle(title);
+    legendTitled_ = true;
+    if (!legendGrid_) return;
     legendGrid_->setItemText(0, 1, "Legend");
     legendGrid_->setItemText(0, 2, text(title));
 }
 
 void CLayoutView::showLegendPane(bool show) {
-    if (!show)
-        legendGrid_->hide();
-    else if (switches_.legend && legendGrid_->isHidden())
+    if (!show) {
+        if (legendGrid_) legendGrid_->hide();
+    } else if (switches_.legend && legendGrid().isHidden()) {
         legendGrid_->show();
+    }
 }
 
-void CLayoutView::redrawGrid() { legendGrid_->viewport()->update(); }
+void CLayoutView::redrawGrid() {
+    if (legendGrid_) legendGrid_->viewport()->update();
+}
 
 void CLayoutView::setGridRowCount(int rows) {
+    legendRows_ = rows;
+    if (!legendGrid_) return;
     legendGrid_->setRowCount(std::max(rows, 1));
     for (int r = 1; r < legendGrid_->rowCount(); ++r) writeLegendRow(r);
 }

@@ -112,6 +112,10 @@ private:
     void fitDetailColumns();
     void clearTableRows();
     void writeLegendRow(int row);
+    // The two grids are made when first needed (a selection, a legend, their
+    // switch): a new window shows neither, and making them costs its opening.
+    trov::qt::GridCtrl& detailsGrid();
+    trov::qt::GridCtrl& legendGrid();
     QCheckBox* addSwitch(const QString& text, int id, void (CLayoutView::*handler)());
     QLabel* addSummaryLine(const QString& text, int id);
 
@@ -131,8 +135,10 @@ private:
     QPushButton* summary_;
     QPlainTextEdit* siteDescription_;
     QTabBar* tabs_;
-    trov::qt::GridCtrl* details_;
-    trov::qt::GridCtrl* legendGrid_;
+    trov::qt::GridCtrl* details_ = nullptr;
+    trov::qt::GridCtrl* legendGrid_ = nullptr;
+    int legendRows_ = kLegendGridRows;
+    bool legendTitled_ = false;
     QFrame* profileFrame_;
     ChartFrame* chartFrame_;
     std::array<QLabel*, 4> summaryLines_{};

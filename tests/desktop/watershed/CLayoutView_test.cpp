@@ -56,7 +56,11 @@ protected:
     }
     void toggle(int id) { control<QCheckBox>(id)->click(); }
     QRect at(int id) const { return control<QWidget>(id)->geometry(); }
-    bool shown(int id) const { return control<QWidget>(id)->isVisible(); }
+    // A pane the panel has not made yet is not shown.
+    bool shown(int id) const {
+        const auto* w = panel->findChild<QWidget*>(res::controlName(id));
+        return w && w->isVisible();
+    }
     trov::qt::GridCtrl& details() const { return *control<trov::qt::GridCtrl>(CLayoutView::DetailsGrid); }
     trov::qt::GridCtrl& legend() const { return *control<trov::qt::GridCtrl>(CLayoutView::LegendGrid); }
     QString cell(const trov::qt::GridCtrl& g, int row, int column) const { return g.getItemText(row, column); }
@@ -270,6 +274,23 @@ TEST_F(LayoutViewTest, LegendFilledFromClassesSkipsRepeatsAndClears) {
     EXPECT_FALSE(shown(CLayoutView::LegendGrid));
     panel->showLegendPane();
     EXPECT_TRUE(shown(CLayoutView::LegendGrid));
+}
+
+// The map fills the legend while its pane is off: switched on, it shows it all.
+TEST_F(LayoutViewTest, LegendGivenWhileOffShowsWhenSwitchedOn) {
+    panel->setGridRowCount(3);
+    EXPECT_TRUE(panel->selectLegendRow(1, 0xCCCCFF, "    0.00 - 10.00   ", true));
+    EXPECT_TRUE(panel->selectLegendRow(2, 0x0000FF, "   10.00 - 20.00   ", true));
+    panel->setLegendTitle("Sediment (t/yr)");
+    toggle(CLayoutView::LegendSwitch);
+    ASSERT_TRUE(shown(CLayoutView::LegendGrid));
+    const auto& g = legend();
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(cell(g, 0, 1), "Legend");
+    EXPECT_EQ(cell(g, 0, 2), "Sediment (t/yr)");
+    EXPECT_EQ(cell(g, 2, 2), "   10.00 - 20.00   ");
+    EXPECT_EQ(g.itemBkColour(1, 1), QColor(255, 204, 204));
+    EXPECT_EQ(at(CLayoutView::LegendGrid).top(), belowRun());
 }
 
 // The newest temporary chart file of a kind in the runs folder.
