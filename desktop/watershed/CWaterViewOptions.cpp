@@ -105,10 +105,10 @@ std::optional<bool> CWaterView::commandChecked(int id) const {
     if (const MapEditController* edit = MapEditController::of(*this))
         if (const auto checked = edit->commandChecked(id)) return checked;
     switch (id) {
-        case ElementNames: return labels_.showNames;
-        case ElementIds: return labels_.showIds;
-        case HillslopeAreas: return labels_.showAreas;
-        case LegendData: return labels_.showLegendData;
+        case ElementNames: return labels_.showNames();
+        case ElementIds: return labels_.showIds();
+        case HillslopeAreas: return labels_.showAreas();
+        case LegendData: return labels_.showLegendData();
         case ShowChannelDirection: return showChannelDirection_;
         case ShowHillslopeDirection: return showHillslopeDirection_;
         case Grid1m: return grid_.chosen[map_view::GridOptions::OneMetre];

@@ -2,36 +2,6 @@
 
 namespace map_view {
 
-void LabelOptions::toggleNames() {
-    showNames = !showNames;
-    labelKind = showNames ? NameLabel : NoLabel;
-    showIds = showAreas = showLegendData = false;
-}
-
-void LabelOptions::toggleIds() {
-    showIds = !showIds;
-    labelKind = showIds ? IdLabel : NoLabel;
-    showNames = showAreas = showLegendData = false;
-}
-
-void LabelOptions::toggleAreas() {
-    showAreas = !showAreas;
-    labelKind = showAreas ? AreaLabel : NoLabel;
-    showNames = showIds = showLegendData = false;
-}
-
-void LabelOptions::toggleLegendData() {
-    showLegendData = !showLegendData;
-    labelKind = showLegendData ? LegendDataLabel : NoLabel;
-    showNames = showIds = showAreas = false;
-}
-
-void LabelOptions::showResults() {
-    showNames = showIds = showAreas = false;
-    showLegendData = true;
-    labelKind = LegendDataLabel;
-}
-
 float GridOptions::metres(Spacing spacing) {
     switch (spacing) {
         case TenMetres: return 10.0f;

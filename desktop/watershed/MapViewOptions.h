@@ -8,19 +8,24 @@ namespace map_view {
 // What the map objects write beside themselves.
 enum LabelKind { NoLabel = 0, IdLabel = 1, NameLabel = 2, AreaLabel = 6, LegendDataLabel = 7 };
 
+// The four options are exclusive: each is on exactly while the kind is its own.
 struct LabelOptions {
-    bool showNames = true;
-    bool showIds = false;
-    bool showAreas = false;
-    bool showLegendData = false;
     int labelKind = NameLabel;
 
-    void toggleNames();
-    void toggleIds();
-    void toggleAreas();
-    void toggleLegendData();
+    bool showNames() const { return labelKind == NameLabel; }
+    bool showIds() const { return labelKind == IdLabel; }
+    bool showAreas() const { return labelKind == AreaLabel; }
+    bool showLegendData() const { return labelKind == LegendDataLabel; }
+    // Each switches its own kind on, or off to no labels.
+    void toggleNames() { toggle(NameLabel); }
+    void toggleIds() { toggle(IdLabel); }
+    void toggleAreas() { toggle(AreaLabel); }
+    void toggleLegendData() { toggle(LegendDataLabel); }
     // A result layer comes on: its values are the labels.
-    void showResults();
+    void showResults() { labelKind = LegendDataLabel; }
+
+private:
+    void toggle(LabelKind kind) { labelKind = labelKind == kind ? NoLabel : kind; }
 };
 
 struct GridOptions {
