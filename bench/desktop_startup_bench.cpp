@@ -56,18 +56,14 @@ fs::path install() {
 // application's threads and locale alone make the engine's start-up slower, and
 // that is no cost of the shell.
 void startEngine(const std::string& dir) {
-    auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(initInterface(dir + "/trovdesk/database.txt", dir, dir, dir));
-    if (getenv("TT")) fprintf(stderr, "TT E-initInterface %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     benchmark::DoNotOptimize(initConfiguration());
 }
 
 std::unique_ptr<CHollinApp> startDesktop(const std::string& program, CHollinApp::Outcome& outcome) {
     auto app = std::make_unique<CHollinApp>(program, std::vector<std::string>{});
     outcome = app->InitInstance();
-    auto t0 = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
-    if (getenv("TT")) fprintf(stderr, "TT processEvents %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     return app;
 }
 
@@ -84,9 +80,7 @@ void BM_EngineStartup(benchmark::State& state) {
     trov::RecordingReporter quiet;  // no boxes; installs itself for the run
     fs::current_path(dir);
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
         startEngine(dir);
-        if (getenv("TT")) fprintf(stderr, "TT ENGINE %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         state.PauseTiming();
         termInterface();
         state.ResumeTiming();
@@ -102,7 +96,12 @@ void BM_DesktopStartup(benchmark::State& state) {
         CHollinApp::Outcome outcome;
         auto app = startDesktop(program, outcome);
         benchmark::DoNotOptimize(outcome);
-        if (outcome.kind != CHollinApp::Outcome::Kind::Run) state.SkipWithError("the desktop did not start");
+        if (outcome.kind != CHollinApp::Outcome::Kind::Run) {
+            // A skipped run may not pause its timing: it ends here.
+            state.SkipWithError("the desktop did not start");
+            stopDesktop(std::move(app));
+            break;
+        }
         state.PauseTiming();
         stopDesktop(std::move(app));
         state.ResumeTiming();

@@ -1,6 +1,12 @@
 #include "desktop/resources/ProgramIcons.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+
+#include <array>
+#include <optional>
 
 // Resources of a static library are registered by hand, once, before their first use.
 static void registerIcons() {
@@ -11,14 +17,88 @@ static void registerIcons() {
     (void)registered;
 }
 
+namespace {
+
+QString drawingFile(const QString& name) { return QStringLiteral(":/trov/icons/%1.svg").arg(name); }
+
+QString renderedFile(const QString& name, int side) {
+    return QStringLiteral(":/trov/icons/%1/%2.png").arg(side).arg(name);
+}
+
+// Read as the picture it is, without asking each image format whether it knows the file.
+QIcon readRendering(const QString& name, int side) {
+    QImageReader reader(renderedFile(name, side), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    QIcon icon;
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+// A picture of our own: at a size it is kept rendered in, it is read from that
+// picture; at any other size its drawing is rendered. Parsing and rendering every
+// toolbar drawing was most of what the toolbars cost the start-up. Nothing is read
+// before a size is asked for.
+class OwnIconEngine : public QIconEngine {
+public:
+    explicit OwnIconEngine(QString name) : name_(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        iconFor(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return iconFor(size).actualSize(size, mode, state);
+    }
+    // Sizes here are in device pixels: the chosen icon is asked at a ratio of one.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return iconFor(size).pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+    // As a drawing's icon: any size, none listed.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("trov-own"); }
+    QIconEngine* clone() const override { return new OwnIconEngine(*this); }
+
+private:
+    const QIcon& iconFor(const QSize& size) {
+        for (std::size_t i = 0; i < trov::resources::kRenderedSides.size(); ++i) {
+            const int side = trov::resources::kRenderedSides[i];
+            if (size != QSize(side, side)) continue;
+            if (!rendered_[i]) rendered_[i] = readRendering(name_, side);
+            if (!rendered_[i]->isNull()) return *rendered_[i];
+        }
+        if (!drawing_) drawing_ = QIcon(drawingFile(name_));
+        return *drawing_;
+    }
+
+    QString name_;
+    std::array<std::optional<QIcon>, trov::resources::kRenderedSides.size()> rendered_;
+    std::optional<QIcon> drawing_;
+};
+
+}  // namespace
+
 namespace trov::resources {
 
 QIcon ownIcon(const QString& name) {
     registerIcons();
-    const QString file = QStringLiteral(":/trov/icons/%1.svg").arg(name);
-    return QFile::exists(file) ? QIcon(file) : QIcon();
+    return QFile::exists(drawingFile(name)) ? QIcon(new OwnIconEngine(name)) : QIcon();
 }
 
 QIcon programIcon(const QString& program) { return ownIcon(program); }
+
+QString ownDrawingFile(const QString& name) {
+    registerIcons();
+    return drawingFile(name);
+}
+
+QString ownRenderedFile(const QString& name, int side) {
+    registerIcons();
+    return renderedFile(name, side);
+}
 
 }  // namespace trov::resources

@@ -2,15 +2,27 @@
 // The pictures this system draws for itself, kept as Qt resources that every
 // program of the system links: each program's window icon and the toolbar
 // pictures no icon theme has (slopes, soils, managements, climates, runs, layers).
+// Each is a drawing ("icons/<name>.svg"), kept rendered as well at the sizes of
+// the menus, title bars and toolbars ("icons/<side>/<name>.png").
 
 #include <QIcon>
 #include <QString>
 
+#include <array>
+
 namespace trov::resources {
+
+// The sides, in pixels, each drawing is kept rendered at: the pictures of menus, of
+// window title bars and of toolbars.
+inline constexpr std::array<int, 3> kRenderedSides = {16, 18, 24};
 
 // The window icon of a program ("trovdesk"); a null icon for a program without one.
 QIcon programIcon(const QString& program);
 // One of the system's own pictures by its name ("soil-layer"); null when there is none.
 QIcon ownIcon(const QString& name);
+
+// The resource files of a picture: its drawing, and its rendering at one of kRenderedSides.
+QString ownDrawingFile(const QString& name);
+QString ownRenderedFile(const QString& name, int side);
 
 }  // namespace trov::resources

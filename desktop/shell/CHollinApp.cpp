@@ -9,7 +9,6 @@
 
 #include "desktop/climate/web/CliWebServDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/common/DeferredIcon.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/exchange/CFileImport.h"
 #include "desktop/exchange/MissingFileChooser.h"
@@ -30,7 +29,6 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/DocManager.h"
@@ -40,9 +38,6 @@
 #include "platform/qt/RecentFileList.h"
 
 namespace fs = std::filesystem;
-#include <chrono>
-#include <cstdio>
-namespace { std::chrono::steady_clock::time_point gT0; void TT(const char* w){ auto t=std::chrono::steady_clock::now(); if(getenv("TT")) fprintf(stderr,"TT %s %.3f\n",w,std::chrono::duration<double,std::milli>(t-gT0).count()); gT0=t;} }
 using Outcome = CHollinApp::Outcome;
 
 namespace {
@@ -52,15 +47,6 @@ CHollinApp* gApp = nullptr;
 constexpr const char* kMissingCaption = "TROV Data Files Missing";
 
 Outcome endAtOnce(int code) { return {Outcome::Kind::EndAtOnce, code}; }
-
-// Writability of the working directory, probed with a file of our own so that a user's file is never touched.
-bool isWritableDir(const std::string& dir) {
-    auto probe = trov::createUniqueFile(dir, ".trov-write-probe");
-    if (!probe) return false;
-    std::error_code ec;
-    fs::remove(*probe, ec);
-    return true;
-}
 
 template <class Doc>
 std::unique_ptr<trov::qt::DocTemplate> makeTemplate(int resource, const char* text,
@@ -139,13 +125,11 @@ void CHollinApp::registerWatershedTemplates() {
 }
 
 Outcome CHollinApp::InitInstance() {
-    TT("begin");
     startProject_.clear();
     CCommandLineInfo2 commandLine;
     commandLine.parse(arguments_);
     startProject_ = commandLine.startProject();
     CSplashWnd::enable(commandLine.showSplash());
-    TT("cmdline");
     // A missing file a project names is replaced through the data-file import window.
     installMissingFileChooser([] { CSplashWnd::hideIfShown(); });
     // The import window's "More Climates" fetches from the climate web service.
@@ -155,11 +139,10 @@ Outcome CHollinApp::InitInstance() {
     });
     if (qApp) {
         qApp->installEventFilter(this);
-        // The program's own icon on every window, its child windows and boxes included.
-        // Read when a window first draws it, not at start-up.
-        QApplication::setWindowIcon(deferredIcon([] { return trov::resources::programIcon(QStringLiteral("trovdesk")); }));
+        // The program's own icon on every window, its child windows and boxes included;
+        // it reads its picture when a window first draws it.
+        QApplication::setWindowIcon(trov::resources::programIcon(QStringLiteral("trovdesk")));
         useIconTheme();
-    TT("icons");
     }
 
     if (!findInstallation()) return endAtOnce(-1);
@@ -168,9 +151,8 @@ Outcome CHollinApp::InitInstance() {
     // names in projects and inputs) against the working directory.
     std::error_code ec;
     fs::current_path(workingDir_, ec);
-    TT("findinst");
 
-    if (!isWritableDir(workingDir_)) {
+    if (!sessionDirIsWritable(workingDir_)) {
         trov::showErrorBox("Read Only Directory Detected",
                            trov::strprintf("The directory: %s is readonly and can not be used to run TROV "
                                            "simulations.\nTROV should be reinstalled to another location.\n\n"
@@ -179,7 +161,6 @@ Outcome CHollinApp::InitInstance() {
                                            workingDir_.c_str()));
         return endAtOnce(-1);
     }
-    TT("writable");
     trov::showInfoBox("TROV Directories Being Used",
                       trov::strprintf("TROV install to be used:\n%s\n\nTROV Working Directory:\n%s",
                                       installDir_.c_str(), workingDir_.c_str()));
@@ -187,48 +168,39 @@ Outcome CHollinApp::InitInstance() {
     if (!unpackDataZip(installDir_))
         trov::showErrorBox("TROV Ending", "Error starting TROV, could not install data files");
     makeListedFilesWritable(installDir_);
-    TT("unpack+writable");
     readExtensionConfig(workingDir_);
-    TT("ext");
 
-    const int started = initInterface(workingDir_ + "/trovdesk/database.txt", installDir_, workingDir_, workingDir_);
+    const int started = initInterface(workingDir_ + "/trovdesk/database.txt", installDir_, workingDir_, workingDir_,
+                                      SessionDirProbe::AlreadyProbed);
     if (started == 0) {
         trov::showErrorBox("TROV Ending", "Error starting TROV for Windows");
         return endAtOnce(1);
     }
     // The crop definitions of another version have been reported already.
     if (started < 0) return endAtOnce(1);
-    TT("initInterface");
     if (!gDirectories.writeList()) trov::showErrorBox("Failed to list directories", workingDir_);
-    TT("writeList");
     if (!initConfiguration()) {
         trov::showErrorBox("Error starting trovdesk", interfaceErrorText());
         return {Outcome::Kind::EndNormally, 99};
     }
 
     recentFiles_->load();
-    TT("initConfig+recent");
     registerHillslopeTemplate();
-    TT("tmpl");
     mainFrame_ = std::make_unique<CMainFrame>(*this);
-    TT("frameCtor");
     if (!mainFrame_->OnCreate()) return {Outcome::Kind::Fail, 0};
-    TT("OnCreate");
     docManager_->setMdiArea(mainFrame_->mdiArea());
     // A start project that does not open has been told to the user and leaves no window:
     // the frame runs on without one, ready for File > Open.
     docManager_->newDocument();
-    TT("newDoc");
     mainFrame_->show();
-    TT("show");
+    // Active at once: its first window's focus is in place for the first paint, rather
+    // than the window painting again when the window system activates it a moment later.
+    QApplication::setActiveWindow(mainFrame_.get());
     registerWatershedTemplates();
-    TT("wsTmpl");
 
     checkWinterSettingsFile();
-    TT("winter");
     if (gConfiguration->getStartScreen()) runStartScreen();
     deleteTempPlotFiles();
-    TT("startscreen+delete");
     return {Outcome::Kind::Run, 0};
 }
 

@@ -11,6 +11,7 @@ namespace {
 bool gEnabled = false;
 CSplashWnd* gSplash = nullptr;
 constexpr int kShowMs = 2000;
+constexpr QSize kPictureSize(420, 260);
 }  // namespace
 
 void CSplashWnd::enable(bool enabled) { gEnabled = enabled; }
@@ -50,12 +51,13 @@ void CSplashWnd::hideIfShown() {
 
 CSplashWnd::CSplashWnd(QWidget* parent)
     // Above the frame and the start screen that come up after it, for its two seconds.
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picture_(splashPicture()) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("splash"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The picture covers the window: no background is filled under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
-    setFixedSize(picture_.size());
+    setFixedSize(kPictureSize);
     // Centred on the screen of the parent.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) move(screen->geometry().center() - rect().center());
@@ -75,23 +77,22 @@ void CSplashWnd::hide() {
     if (main) main->update();
 }
 
+// Drawn straight onto the window: it shows once, so a picture kept for it would be drawn twice.
 void CSplashWnd::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    drawPicture(p);
 }
 
 void CSplashWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() == timerId_) hide();
 }
 
-QPixmap CSplashWnd::splashPicture() {
-    QPixmap pixmap(420, 260);
-    QPainter p(&pixmap);
+void CSplashWnd::drawPicture(QPainter& p) {
     QLinearGradient sky(0, 0, 0, 260);
     sky.setColorAt(0, QColor(70, 120, 170));
     sky.setColorAt(0.6, QColor(170, 200, 220));
     sky.setColorAt(1, QColor(110, 150, 70));
-    p.fillRect(pixmap.rect(), sky);
+    p.fillRect(QRect(QPoint(0, 0), kPictureSize), sky);
     // A hillslope running down to a stream.
     QPolygon hill;
     hill << QPoint(0, 150) << QPoint(140, 170) << QPoint(300, 215) << QPoint(420, 235) << QPoint(420, 260)
@@ -110,5 +111,4 @@ QPixmap CSplashWnd::splashPicture() {
     sub.setBold(false);
     p.setFont(sub);
     p.drawText(QRect(0, 100, 420, 30), Qt::AlignCenter, QStringLiteral("Soil erosion and hydrology model"));
-    return pixmap;
 }

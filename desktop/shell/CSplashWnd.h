@@ -2,10 +2,10 @@
 // The splash window: a borderless picture over the main frame for two seconds,
 // gone earlier at the first key or mouse button. At most one exists.
 
-#include <QPixmap>
 #include <QWidget>
 
 class QEvent;
+class QPainter;
 
 class CSplashWnd : public QWidget {
     Q_OBJECT
@@ -29,8 +29,7 @@ protected:
 private:
     explicit CSplashWnd(QWidget* parent);
     ~CSplashWnd() override;
-    static QPixmap splashPicture();
+    static void drawPicture(QPainter& painter);
 
-    QPixmap picture_;
     int timerId_ = 0;
 };

@@ -92,10 +92,11 @@ bool hasOwnPicture(int id) {
 QIcon commandIcon(int id, const QStyle& style) {
     const Picture* p = pictureOf(id);
     if (!p) return {};
+    // Our own pictures read nothing until drawn.
+    if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));
     // Looked up when first drawn: the start-up builds every command, menus show later.
     QPointer<QStyle> from(const_cast<QStyle*>(&style));
     return deferredIcon([p, from] {
-        if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));
         QIcon icon = QIcon::fromTheme(QLatin1String(p->theme));
         if (icon.isNull() && p->styleFallback)
             icon = trov::qt::standardIcon(from ? *from : *QApplication::style(), *p->styleFallback);

@@ -11,24 +11,19 @@
 DatabaseManager* gDatabaseManager = nullptr;
 Configuration* gConfiguration = nullptr;
 
-namespace {
-
-// Probes writability with a name of our own, so a user's file is never touched.
-bool sessionDirIsWritable(const std::string& dir) {
-    auto probe = trov::createUniqueFile(dir, ".trov-write-probe");
+bool sessionDirIsWritable(std::string_view dir) {
+    auto probe = trov::createUniqueFile(trov::normalizeSeparators(dir), ".trov-write-probe");
     if (!probe) return false;
     std::error_code ec;
     std::filesystem::remove(*probe, ec);
     return true;
 }
 
-}  // namespace
-
 int initInterface(std::string_view cataloguePath, std::string_view installDir, std::string_view dataDir,
-                  std::string_view sessionDir) {
+                  std::string_view sessionDir, SessionDirProbe probe) {
     const std::string catalogue = trov::normalizeSeparators(cataloguePath);
     if (!std::ifstream(catalogue)) return 0;
-    if (!sessionDirIsWritable(trov::normalizeSeparators(sessionDir))) return 0;
+    if (probe == SessionDirProbe::Probe && !sessionDirIsWritable(sessionDir)) return 0;
     gDirectories.set(installDir, dataDir, sessionDir);
     delete gDatabaseManager;
     gDatabaseManager = new DatabaseManager(catalogue);

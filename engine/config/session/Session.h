@@ -12,11 +12,18 @@ class Configuration;
 extern DatabaseManager* gDatabaseManager;
 extern Configuration* gConfiguration;
 
+// Whether the session directory takes new files, probed with a file of our own
+// that is removed again, so that a user's file is never touched.
+bool sessionDirIsWritable(std::string_view dir);
+
+// A caller that has just probed the session directory says so, and it is not probed twice.
+enum class SessionDirProbe { Probe, AlreadyProbed };
+
 // Checks the catalogue and the session directory, fills gDirectories and builds
 // the database manager. 1 on success, 0 on failure, -1 when a definition file
 // stopped the start (its message has been shown; the program ends with code 1).
 int initInterface(std::string_view cataloguePath, std::string_view installDir, std::string_view dataDir,
-                  std::string_view sessionDir);
+                  std::string_view sessionDir, SessionDirProbe probe = SessionDirProbe::Probe);
 // Builds the configuration (defaults, "trovdesk.cfg", profile, URL table); false
 // when there is no manager or the catalogue is not valid.
 bool initConfiguration();

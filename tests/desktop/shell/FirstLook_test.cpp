@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -68,6 +69,17 @@ TEST_F(FirstLook, TheSplashStaysAboveTheFrameThatComesUpAfterIt) {
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(FirstLook, TheFrameComesUpActiveWithItsFirstWindowFocusedBeforeItPaints) {
+    CMainFrame* frame = startFrame();
+    ASSERT_TRUE(frame);
+    // Before any event: the window system has not been heard yet.
+    EXPECT_EQ(QApplication::activeWindow(), frame);
+    QMdiSubWindow* first = frame->mdiArea()->activeSubWindow();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(FirstLook, TheFrameIsPlacedByItsOuterCornerWithinTheScreen) {

@@ -45,6 +45,15 @@ TEST_F(SessionTest, RefusesAMissingCatalogueOrAnUnusableSessionFolder) {
     EXPECT_EQ(interfaceErrorText(), "Could not find database.txt");
 }
 
+TEST_F(SessionTest, ACallerThatProbedTheSessionFolderHasItProbedOnce) {
+    EXPECT_TRUE(sessionDirIsWritable(install));
+    EXPECT_FALSE(sessionDirIsWritable(install + "/no/such/dir"));
+    // The caller's probe stands: the folder is not probed again.
+    EXPECT_EQ(initInterface(install + "/trovdesk/database.txt", install, install, install + "/no/such/dir",
+                            SessionDirProbe::AlreadyProbed),
+              1);
+}
+
 TEST_F(SessionTest, WritabilityProbeLeavesAUsersTestFileAndNothingElse) {
     writeText(fs::path(install) / "test.txt", "the user's own notes\n");
     auto before = std::distance(fs::directory_iterator(install), fs::directory_iterator());

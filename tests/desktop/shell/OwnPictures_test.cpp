@@ -1,0 +1,105 @@
+// The system's own pictures: each drawing is kept rendered at the menus' and
+// toolbars' sizes, and its icon gives the right picture at every size, ratio and mode.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "desktop/common/DeferredIcon.h"
+#include "desktop/resources/ProgramIcons.h"
+#include "platform/qt/QtTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using trov::resources::kRenderedSides;
+using trov::resources::ownDrawingFile;
+using trov::resources::ownRenderedFile;
+
+QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+QImage drawn(const QIcon& icon, int side) { return argb(icon.pixmap(QSize(side, side), 1.0).toImage()); }
+
+// Pixels whose colour or cover differ so that an eye would see it.
+int visiblyDifferent(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (most > 32) ++count;
+        }
+    return count;
+}
+
+QStringList drawingNames() {
+    QStringList names;
+    const QDir dir = QFileInfo(ownDrawingFile(QStringLiteral("trovdesk"))).dir();
+    for (const QString& file : dir.entryList({QStringLiteral("*.svg")})) names << QFileInfo(file).completeBaseName();
+    return names;
+}
+
+TEST(OwnPictures, EachDrawingIsKeptRenderedAtTheMenuAndToolbarSizes) {
+    qt_testing::application();
+    const QStringList names = drawingNames();
+    ASSERT_TRUE(names.contains(QStringLiteral("trovdesk")));
+    ASSERT_TRUE(names.contains(QStringLiteral("soil-layer")));
+    // A drawing changed or added without its renderings: the fresh ones go here, to be copied over.
+    const fs::path fresh = fs::path(TROV_INSTALL_DIR).parent_path() / "tests" / "rendered-icons";
+    for (const QString& name : names)
+        for (int side : kRenderedSides) {
+            const QImage kept = argb(QImage(ownRenderedFile(name, side)));
+            const QImage made = drawn(QIcon(ownDrawingFile(name)), side);
+            ASSERT_EQ(made.size(), QSize(side, side)) << name.toStdString();
+            if (kept.size() == made.size() && visiblyDifferent(kept, made) <= side * side / 50) continue;
+            const fs::path file = fresh / std::to_string(side) / (name.toStdString() + ".png");
+            fs::create_directories(file.parent_path());
+            made.save(QString::fromStdString(file.string()));
+            ADD_FAILURE() << "desktop/resources/icons/" << side << "/" << name.toStdString()
+                          << ".png is missing, not listed in icons.qrc or out of date; its drawing rendered is "
+                          << file.string();
+        }
+}
+
+TEST(OwnPictures, AnIconGivesItsPictureAtEverySizeRatioAndMode) {
+    qt_testing::application();
+    const QIcon icon = trov::resources::ownIcon(QStringLiteral("soil-layer"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(trov::resources::ownIcon(QStringLiteral("no-such-picture")).isNull());
+
+    const QIcon drawing(ownDrawingFile(QStringLiteral("soil-layer")));
+    for (int side : {16, 24, 48}) {
+        SCOPED_TRACE(side);
+        const QImage picture = drawn(icon, side);
+        ASSERT_EQ(picture.size(), QSize(side, side));
+        EXPECT_LE(visiblyDifferent(picture, drawn(drawing, side)), side * side / 50);
+        EXPECT_EQ(icon.actualSize(QSize(side, side)), QSize(side, side));
+    }
+    // On a screen of two device pixels per point, a picture of 24 points has 48 pixels.
+    const QPixmap sharp = icon.pixmap(QSize(24, 24), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(48, 48));
+    EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0);
+    // A disabled command's picture is greyed.
+    const QImage disabled = argb(icon.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage());
+    EXPECT_EQ(disabled.size(), QSize(24, 24));
+    EXPECT_GT(visiblyDifferent(disabled, drawn(icon, 24)), 0);
+}
+
+TEST(OwnPictures, APictureLookedUpWhenFirstDrawnHasTheScreensPixels) {
+    qt_testing::application();
+    // On a screen of two device pixels per point, 24 points are 48 pixels, not scaled twice.
+    const QIcon later = deferredIcon([] { return trov::resources::ownIcon(QStringLiteral("run")); });
+    const QPixmap sharp = later.pixmap(QSize(24, 24), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(48, 48));
+    EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(later.pixmap(QSize(24, 24), 1.0).size(), QSize(24, 24));
+}
+
+}  // namespace
