@@ -109,8 +109,8 @@ QPointer<QWidget>& CMainFrame::projectSetWindow() {
 }
 
 bool CMainFrame::OnCreate() {
-    mainToolBar_ = makeToolBar(res::MainFrame, QStringLiteral("mainToolBar"));
-    watershedToolBar_ = makeToolBar(res::WatershedDocument, QStringLiteral("watershedToolBar"));
+    mainToolBar_ = makeToolBar(res::MainFrame, QStringLiteral("mainToolBar"), Qt::Horizontal);
+    watershedToolBar_ = makeToolBar(res::WatershedDocument, QStringLiteral("watershedToolBar"), Qt::Vertical);
     if (!mainToolBar_ || !watershedToolBar_) return false;
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
     addToolBar(Qt::RightToolBarArea, watershedToolBar_);
@@ -153,12 +153,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-QToolBar* CMainFrame::makeToolBar(int resource, const QString& name) {
+QToolBar* CMainFrame::makeToolBar(int resource, const QString& name, Qt::Orientation orientation) {
     const auto buttons = toolbarResource(resource);
     if (buttons.empty()) return nullptr;
     auto* bar = new QToolBar(name, this);
     bar->setObjectName(name);
     bar->setAllowedAreas(Qt::AllToolBarAreas);
+    // Set before the buttons come, so that docking does not lay them all out again.
+    bar->setOrientation(orientation);
     for (int id : buttons) {
         if (id == 0)
             bar->addSeparator();

@@ -77,7 +77,8 @@ private:
     // The Window menu's list: one entry a document window, "&1 title".
     void updateWindowList();
     QMenu* menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path);
-    QToolBar* makeToolBar(int resource, const QString& name);
+    // The toolbar's buttons laid out in the orientation of the area it is docked in.
+    QToolBar* makeToolBar(int resource, const QString& name, Qt::Orientation orientation);
     trov::qt::CommandTarget* activeView() const;
     trov::qt::CommandTarget* activeDocument() const;
     int activeTemplate() const;
