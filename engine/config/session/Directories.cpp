@@ -83,5 +83,8 @@ bool Directories::writeList() const {
     std::string text = trov::strprintf("Install Directory:\t\t'%s'\n", install_.c_str()) +
                        trov::strprintf("Data Directory:\t\t'%s'\n", data_.c_str()) +
                        trov::strprintf("Session Directory:\t\t'%s'\n", session_.c_str());
-    return trov::writeFileSafely(session_ + "/mydirs.txt", text);
+    const std::string path = session_ + "/mydirs.txt";
+    // Written at every start: the same list stays as it is, which spares a start the write.
+    if (trov::readWholeFile(path) == text) return true;
+    return trov::writeFileSafely(path, text);
 }

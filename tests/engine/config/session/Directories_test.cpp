@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <vector>
 
@@ -117,11 +119,26 @@ TEST(DirectoriesUnset, DataFoldersAreEmpty) {
 TEST(DirectoriesList, WritesThreeLinesAndReplacesAnEarlierList) {
     testing_support::TempDir tmp;
     Directories dirs;
-    dirs.set("/I", "/D", tmp.str());
+    dirs.set("/old", "/D", tmp.str());
     ASSERT_TRUE(dirs.writeList());
+    dirs.set("/I", "/D", tmp.str());
     ASSERT_TRUE(dirs.writeList());
     EXPECT_EQ(testing_support::readText(tmp / "mydirs.txt"),
               "Install Directory:\t\t'/I'\nData Directory:\t\t'/D'\nSession Directory:\t\t'" + tmp.str() + "'\n");
+}
+
+TEST(DirectoriesList, TheSameListIsLeftAsItIs) {
+    testing_support::TempDir tmp;
+    Directories dirs;
+    dirs.set("/I", "/D", tmp.str());
+    ASSERT_TRUE(dirs.writeList());
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat((tmp / "mydirs.txt").c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto first = inode();
+    ASSERT_TRUE(dirs.writeList());
+    EXPECT_EQ(inode(), first);  // a rewrite goes through a new file
 }
 
 TEST(DirectoriesList, UnwritableSessionRootIsReported) {
