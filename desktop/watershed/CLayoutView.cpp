@@ -9,25 +9,25 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/watershed/SidePanelComments.h"
+#include "desktop/watershed/SidePanelDetailsModel.h"
+#include "desktop/watershed/SidePanelLegendModel.h"
 #include "desktop/watershed/SidePanelListener.h"
 #include "desktop/watershed/SidePanelProfile.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/watershed/ProjectNet.h"
-#include "platform/qt/GridCtrl.h"
 
 using element_details::Table;
-using trov::qt::GridCtrl;
 
 namespace {
 
-const QColor kCellColour(255, 255, 200);
 const QSize kProfileFrameSize(270, 210);
 constexpr int kNormalizedScaleOption = 5;
 constexpr int kDetailRowsShown = 12;
@@ -39,25 +39,29 @@ constexpr int kButtonWidth = 75;
 // Tabs 0 "Soils", 1 "Manage", 2 "Results".
 constexpr Table kTabTables[] = {Table::Soils, Table::Managements, Table::Results};
 
-QColor colourOfValue(unsigned v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-void setUpGrid(GridCtrl* grid, int rows, std::initializer_list<int> widths) {
-    grid->setEditable(false);
-    grid->setRowCount(rows);
-    grid->setColumnCount(static_cast<int>(widths.size()));
-    grid->setFixedRowCount(1);
-    grid->setFixedColumnCount(1);
+// A read-only grid over its model, hidden until placed; its model's first row
+// and column are its fixed cells, counted in its rows and columns.
+QTableView* makeGrid(QWidget* parent, int id, QAbstractItemModel* model, std::initializer_list<int> widths) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(res::controlName(id));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setModel(model);
     QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, kCellColour);
+    palette.setColor(QPalette::Base, side_panel::kGridCellColour);
     grid->setPalette(palette);
     int column = 0;
     for (int w : widths) grid->setColumnWidth(column++, w);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+    grid->hide();
+    return grid;
 }
 
-int gridHeight(const GridCtrl* grid, int rows) {
+int gridHeight(const QTableView* grid, int rows) {
     return grid->verticalHeader()->defaultSectionSize() * rows + 2 * grid->frameWidth();
 }
 
@@ -80,6 +84,8 @@ CLayoutView::CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidg
       summary_(new QPushButton("Summary", content_)),
       siteDescription_(new QPlainTextEdit(content_)),
       tabs_(new QTabBar(content_)),
+      detailsModel_(new SidePanelDetailsModel(this)),
+      legendModel_(new SidePanelLegendModel(kLegendGridRows, this)),
       profileFrame_(new QFrame(content_)),
       chartFrame_(new ChartFrame(profileFrame_)) {
     setObjectName(res::dialogName(kDialogId));
@@ -140,36 +146,20 @@ CLayoutView::CLayoutView(ProjectNet* project, SidePanelListener* listener, QWidg
 
 CLayoutView::~CLayoutView() = default;
 
-GridCtrl& CLayoutView::detailsGrid() {
+QTableView& CLayoutView::detailsGrid() {
     if (details_) return *details_;
-    details_ = new GridCtrl(content_);
-    details_->setObjectName(res::controlName(DetailsGrid));
-    setUpGrid(details_, element_details::kGridRows, {0, kDetailColumnWidth, kDetailColumnWidth});
+    details_ = makeGrid(content_, DetailsGrid, detailsModel_, {0, kDetailColumnWidth, kDetailColumnWidth});
     // Long section names wrap rather than hide their ends.
     details_->setWordWrap(true);
-    details_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    details_->setItemText(0, 1, "Management");
-    details_->hide();
     applyGeometry();
     return *details_;
 }
 
-GridCtrl& CLayoutView::legendGrid() {
+QTableView& CLayoutView::legendGrid() {
     if (legendGrid_) return *legendGrid_;
-    legendGrid_ = new GridCtrl(content_);
-    legendGrid_->setObjectName(res::controlName(LegendGrid));
     // The colour column is as wide as its heading needs.
     const int colourWidth = std::max(kLegendColourWidth, fontMetrics().horizontalAdvance("Legend") + 12);
-    setUpGrid(legendGrid_, kLegendGridRows, {0, colourWidth, kLegendNameWidth});
-    legendGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    legendGrid_->hide();
-    // What the legend was given before.
-    legendGrid_->setRowCount(std::max(legendRows_, 1));
-    if (legendTitled_) {
-        legendGrid_->setItemText(0, 1, "Legend");
-        legendGrid_->setItemText(0, 2, text(legend_.title()));
-    }
-    for (int r = 1; r < legendGrid_->rowCount(); ++r) writeLegendRow(r);
+    legendGrid_ = makeGrid(content_, LegendGrid, legendModel_, {0, colourWidth, kLegendNameWidth});
     applyGeometry();
     return *legendGrid_;
 }
@@ -245,7 +235,6 @@ void CLayoutView::OnSelchangeTab(int tab) {
     if (tab < 0 || tab >= static_cast<int>(std::size(kTabTables))) return;
     currentTable_ = kTabTables[tab];
     if (switches_.componentDetails) fillTable();
-    if (details_) details_->viewport()->update();
 }
 
 // ---- placing the panes ----
@@ -316,26 +305,13 @@ void CLayoutView::applyGeometry() {
 void CLayoutView::showComponentDetails(std::optional<SidePanelElement> element) {
     selected_ = std::move(element);
     const SidePanelElement* e = selected_ ? &*selected_ : nullptr;
-    const element_details::SizeRow size = element_details::sizeRow(e, metric_);
-    GridCtrl& details = detailsGrid();
-    details.setItemText(0, 2, text(size.header));
-    details.setItemText(1, 1, text(size.row.first));
-    details.setItemText(1, 2, text(size.row.second));
-    details.resizeRowsToContents();
+    detailsModel_->setSize(element_details::sizeRow(e, metric_));
     if (!e)
-        clearTableRows();
+        detailsModel_->clearTable();
     else if (switches_.componentDetails)
-        fillTable();
+        detailsModel_->setTable(element_details::tableTexts(e, currentTable_, metric_));
+    detailsGrid().resizeRowsToContents();
     if (switches_.slopeProfile) plotSlopeProfile();
-    details.viewport()->update();
-}
-
-void CLayoutView::clearTableRows() {
-    GridCtrl& details = detailsGrid();
-    for (int row = element_details::kFirstTableRow; row < details.rowCount(); ++row) {
-        details.setItemText(row, 1, {});
-        details.setItemText(row, 2, {});
-    }
 }
 
 void CLayoutView::fitDetailColumns() {
@@ -345,18 +321,8 @@ void CLayoutView::fitDetailColumns() {
 }
 
 void CLayoutView::fillTable() {
-    const element_details::TableTexts table =
-        element_details::tableTexts(selected_ ? &*selected_ : nullptr, currentTable_, metric_);
-    clearTableRows();
-    GridCtrl& details = detailsGrid();
-    details.setItemText(0, 1, text(table.header));
-    int row = element_details::kFirstTableRow;
-    for (const auto& [name, value] : table.rows) {
-        details.setItemText(row, 1, text(name));
-        details.setItemText(row, 2, text(value));
-        ++row;
-    }
-    details.resizeRowsToContents();
+    detailsModel_->setTable(element_details::tableTexts(selected_ ? &*selected_ : nullptr, currentTable_, metric_));
+    detailsGrid().resizeRowsToContents();
 }
 
 void CLayoutView::plotSlopeProfile() {
@@ -390,35 +356,15 @@ void CLayoutView::enableSummaryButton(bool enable) { summary_->setEnabled(enable
 
 // ---- the legend ----
 
+const WatershedLegend& CLayoutView::legend() const { return legendModel_->legend(); }
+
 bool CLayoutView::selectLegendRow(int row, unsigned colour, std::string_view name, bool check) {
-    const int before = legend_.rowCount();
-    if (!legend_.selectRow(row, colour, name, check)) return false;
-    // Rows past the new last one are no longer part of the legend.
-    for (int r = 1; r <= std::max(before, legend_.rowCount()); ++r) writeLegendRow(r);
-    return true;
+    return legendModel_->selectRow(row, colour, name, check);
 }
 
-void CLayoutView::writeLegendRow(int row) {
-    if (!legendGrid_ || row >= legendGrid_->rowCount()) return;
-    const bool listed = row <= legend_.rowCount();
-    legendGrid_->setItemText(row, 1, {});
-    legendGrid_->setItemText(row, 2, listed ? text(legend_.row(row).name) : QString());
-    legendGrid_->setItemBkColour(row, 1, listed ? colourOfValue(legend_.row(row).colour) : kCellColour);
-}
+void CLayoutView::clearLegend() { legendModel_->clear(); }
 
-void CLayoutView::clearLegend() {
-    const int before = legend_.rowCount();
-    legend_.clear();
-    for (int r = 1; r <= before; ++r) writeLegendRow(r);
-}
-
-void CLayoutView::setLegendTitle(std::string_view title) {
-    legend_.setTitle(title);
-    legendTitled_ = true;
-    if (!legendGrid_) return;
-    legendGrid_->setItemText(0, 1, "Legend");
-    legendGrid_->setItemText(0, 2, text(title));
-}
+void CLayoutView::setLegendTitle(std::string_view title) { legendModel_->setTitle(title); }
 
 void CLayoutView::showLegendPane(bool show) {
     if (!show) {
@@ -432,9 +378,4 @@ void CLayoutView::redrawGrid() {
     if (legendGrid_) legendGrid_->viewport()->update();
 }
 
-void CLayoutView::setGridRowCount(int rows) {
-    legendRows_ = rows;
-    if (!legendGrid_) return;
-    legendGrid_->setRowCount(std::max(rows, 1));
-    for (int r = 1; r < legendGrid_->rowCount(); ++r) writeLegendRow(r);
-}
+void CLayoutView::setGridRowCount(int rows) { legendModel_->setGridRowCount(rows); }

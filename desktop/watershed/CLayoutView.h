@@ -26,10 +26,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
+class QTableView;
+class SidePanelDetailsModel;
+class SidePanelLegendModel;
 class SidePanelListener;
-namespace trov::qt {
-class GridCtrl;
-}
 
 class CLayoutView : public QScrollArea {
     Q_OBJECT
@@ -87,7 +87,7 @@ public:
 
     const std::optional<SidePanelElement>& selectedElement() const { return selected_; }
     const GraphPlot* chart() const { return chart_.get(); }
-    const WatershedLegend& legend() const { return legend_; }
+    const WatershedLegend& legend() const;
     const side_panel::PaneSwitches& paneSwitches() const { return switches_; }
 
 protected:
@@ -110,12 +110,11 @@ private:
     side_panel::PaneSizes paneSizes() const;
     void fillTable();
     void fitDetailColumns();
-    void clearTableRows();
-    void writeLegendRow(int row);
     // The two grids are made when first needed (a selection, a legend, their
     // switch): a new window shows neither, and making them costs its opening.
-    trov::qt::GridCtrl& detailsGrid();
-    trov::qt::GridCtrl& legendGrid();
+    // Their models hold what they show from the start.
+    QTableView& detailsGrid();
+    QTableView& legendGrid();
     QCheckBox* addSwitch(const QString& text, int id, void (CLayoutView::*handler)());
     QLabel* addSummaryLine(const QString& text, int id);
 
@@ -125,7 +124,6 @@ private:
     std::optional<SidePanelElement> selected_;
     bool metric_ = false;
     element_details::Table currentTable_ = element_details::Table::Managements;
-    WatershedLegend legend_;
     side_panel::PaneSwitches switches_;
     int width_ = 0;
 
@@ -135,10 +133,10 @@ private:
     QPushButton* summary_;
     QPlainTextEdit* siteDescription_;
     QTabBar* tabs_;
-    trov::qt::GridCtrl* details_ = nullptr;
-    trov::qt::GridCtrl* legendGrid_ = nullptr;
-    int legendRows_ = kLegendGridRows;
-    bool legendTitled_ = false;
+    SidePanelDetailsModel* detailsModel_;
+    SidePanelLegendModel* legendModel_;
+    QTableView* details_ = nullptr;
+    QTableView* legendGrid_ = nullptr;
     QFrame* profileFrame_;
     ChartFrame* chartFrame_;
     std::array<QLabel*, 4> summaryLines_{};

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +20,6 @@
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/watershed/CLayoutView.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/GridCtrl.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -61,9 +61,14 @@ protected:
         const auto* w = panel->findChild<QWidget*>(res::controlName(id));
         return w && w->isVisible();
     }
-    trov::qt::GridCtrl& details() const { return *control<trov::qt::GridCtrl>(CLayoutView::DetailsGrid); }
-    trov::qt::GridCtrl& legend() const { return *control<trov::qt::GridCtrl>(CLayoutView::LegendGrid); }
-    QString cell(const trov::qt::GridCtrl& g, int row, int column) const { return g.getItemText(row, column); }
+    QTableView& details() const { return *control<QTableView>(CLayoutView::DetailsGrid); }
+    QTableView& legend() const { return *control<QTableView>(CLayoutView::LegendGrid); }
+    QString cell(const QTableView& g, int row, int column) const {
+        return side_panel_testing::cellText(g, row, column);
+    }
+    static QColor colour(const QTableView& g, int row, int column) {
+        return side_panel_testing::cellColour(g, row, column);
+    }
     int belowRun() const { return at(CLayoutView::RunButton).bottom() + 1 + 5; }
 
     side_panel_testing::RecordingListener listener;
@@ -249,12 +254,12 @@ TEST_F(LayoutViewTest, LegendFilledFromClassesSkipsRepeatsAndClears) {
     panel->redrawGrid();
 
     const auto& g = legend();
-    EXPECT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(side_panel_testing::rowCount(g), 4);
     EXPECT_EQ(cell(g, 0, 1), "Legend");
     EXPECT_EQ(cell(g, 0, 2), "Soil Loss (t/yr)");
     EXPECT_EQ(cell(g, 2, 2), "   10.00 - 20.00   ");
-    EXPECT_EQ(g.itemBkColour(1, 1), QColor(255, 204, 204));
-    EXPECT_EQ(g.itemBkColour(3, 1), QColor(255, 0, 0));
+    EXPECT_EQ(colour(g, 1, 1), QColor(255, 204, 204));
+    EXPECT_EQ(colour(g, 3, 1), QColor(255, 0, 0));
     look(*panel, "side-panel-legend");
 
     // The same name (any case, other blanks) with the same colour is not listed again.
@@ -268,7 +273,7 @@ TEST_F(LayoutViewTest, LegendFilledFromClassesSkipsRepeatsAndClears) {
     panel->clearLegend();
     EXPECT_EQ(panel->legend().rowCount(), 0);
     EXPECT_EQ(cell(g, 1, 2), "");
-    EXPECT_EQ(g.itemBkColour(1, 1), QColor(255, 255, 200));
+    EXPECT_EQ(colour(g, 1, 1), QColor(255, 255, 200));
 
     panel->showLegendPane(false);
     EXPECT_FALSE(shown(CLayoutView::LegendGrid));
@@ -285,11 +290,11 @@ TEST_F(LayoutViewTest, LegendGivenWhileOffShowsWhenSwitchedOn) {
     toggle(CLayoutView::LegendSwitch);
     ASSERT_TRUE(shown(CLayoutView::LegendGrid));
     const auto& g = legend();
-    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(side_panel_testing::rowCount(g), 3);
     EXPECT_EQ(cell(g, 0, 1), "Legend");
     EXPECT_EQ(cell(g, 0, 2), "Sediment (t/yr)");
     EXPECT_EQ(cell(g, 2, 2), "   10.00 - 20.00   ");
-    EXPECT_EQ(g.itemBkColour(1, 1), QColor(255, 204, 204));
+    EXPECT_EQ(colour(g, 1, 1), QColor(255, 204, 204));
     EXPECT_EQ(at(CLayoutView::LegendGrid).top(), belowRun());
 }
 

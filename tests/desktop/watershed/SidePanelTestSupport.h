@@ -1,8 +1,12 @@
 #pragma once
 // Side panel tests: a session on a copy of the sample installation with the
-// sample watershed open, and a listener that records what the panel forwards.
+// sample watershed open, a listener that records what the panel forwards, and
+// the panel's grids read as they show: through their models, fixed cells counted.
 
 #include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QColor>
 
 #include <memory>
 #include <string>
@@ -41,6 +45,16 @@ protected:
 
     std::unique_ptr<ProjectNet> net;
 };
+
+inline QString cellText(const QAbstractItemView& grid, int row, int column) {
+    return grid.model()->index(row, column).data().toString();
+}
+
+inline QColor cellColour(const QAbstractItemView& grid, int row, int column) {
+    return grid.model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
+}
+
+inline int rowCount(const QAbstractItemView& grid) { return grid.model()->rowCount(); }
 
 class RecordingListener : public SidePanelListener {
 public:
