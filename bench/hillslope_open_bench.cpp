@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <clocale>
@@ -128,12 +129,14 @@ std::vector<Control> controlsOf(const QWidget& parent) {
         Control c;
         c.geometry = w->geometry();
         c.hidden = w->isHidden();
-        if (const auto* t = qobject_cast<const QTableWidget*>(w)) {
+        // Grids on a model (the result tables) and on their own cells alike.
+        if (const auto* t = qobject_cast<const QTableView*>(w); t && t->model()) {
+            const QAbstractItemModel& model = *t->model();
             c.kind = Control::Table;
-            c.rows = t->rowCount();
-            c.columns = t->columnCount();
+            c.rows = model.rowCount();
+            c.columns = model.columnCount();
             for (int r = 0; r < c.rows; ++r)
-                for (int col = 0; col < c.columns; ++col) c.cells << (t->item(r, col) ? t->item(r, col)->text() : QString());
+                for (int col = 0; col < c.columns; ++col) c.cells << model.index(r, col).data().toString();
         } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
             c.kind = Control::Combo;
             for (int i = 0; i < combo->count(); ++i) c.items << combo->itemText(i);
