@@ -195,7 +195,11 @@ Outcome CHollinApp::InitInstance() {
     mainFrame_->show();
     // Active at once: its first window's focus is in place for the first paint, rather
     // than the window painting again when the window system activates it a moment later.
+    // (activateWindow() only asks the window system; newer Qt marks this call deprecated.)
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(mainFrame_.get());
+    QT_WARNING_POP
     registerWatershedTemplates();
 
     checkWinterSettingsFile();
