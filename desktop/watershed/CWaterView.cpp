@@ -162,7 +162,6 @@ void CWaterView::loadBackground(const ProjectNet& net) {
     if (!net.backgroundImagePath()) return;
     backgroundPath_ = *net.backgroundImagePath();
     backgroundLoaded_ = backgroundImage_.load(backgroundPath_);
-    backgroundSize_ = backgroundLoaded_ ? backgroundImage_.size() : QSize();
     if (!backgroundLoaded_ && backgroundColour_ == 0) {
         // A project with an image stores no colour of its own: show white, not black.
         backgroundColour_ = 0xFFFFFF;

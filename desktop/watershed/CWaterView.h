@@ -299,8 +299,7 @@ private:
     int hillslopeViewMode_ = 0;
     MapBackgroundImage backgroundImage_;
     std::string backgroundPath_;
-    bool backgroundLoaded_ = false;
-    QSize backgroundSize_;
+    bool backgroundLoaded_ = false;  // the picture is shown; Use Image off keeps it loaded
     unsigned backgroundColour_ = 0;
     float zoom_ = 1.0f;
     float metresPerPixel_ = 1.0f;

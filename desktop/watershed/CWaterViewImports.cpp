@@ -156,7 +156,6 @@ void CWaterView::importBackgroundImage() {
     if (!kept || !backgroundImage_.load(*kept)) return;
     backgroundPath_ = *kept;
     backgroundLoaded_ = true;
-    backgroundSize_ = backgroundImage_.size();
     watershedProject_->setImageFile(*kept);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     requestRedraw(3);

@@ -228,7 +228,6 @@ void CWaterView::useImage() {
         backgroundLoaded_ = false;
     } else if (backgroundImage_.size().width() >= 1) {
         backgroundLoaded_ = true;
-        backgroundSize_ = backgroundImage_.size();
     }
     repaintMap();
 }

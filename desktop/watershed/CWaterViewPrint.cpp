@@ -87,7 +87,7 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
         PainterStateGuard inMap(&painter);
         painter.setTransform(printed.painterTransform(), true);
         if (backgroundLoaded_) {
-            backgroundImage_.draw(painter, backgroundSize_);
+            backgroundImage_.draw(painter, backgroundImage_.size());
         } else {
             const unsigned c = backgroundColour_;
             painter.fillRect(mapRect, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/qt/GridCtrl.h"
+
 int SidePanelGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 bool SidePanelGridModel::inGrid(const QModelIndex& index) const {
@@ -13,7 +15,7 @@ QVariant SidePanelGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return cellText(index.row(), index.column());
         case Qt::BackgroundRole:
-            if (index.row() == 0 || index.column() == 0) return side_panel::kGridFixedColour;
+            if (index.row() == 0 || index.column() == 0) return trov::qt::kFixedCellColour;
             return cellColour(index.row(), index.column());
         default: return {};
     }

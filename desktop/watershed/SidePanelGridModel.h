@@ -9,7 +9,6 @@
 namespace side_panel {
 
 inline const QColor kGridCellColour(255, 255, 200);
-inline const QColor kGridFixedColour(0xd4, 0xd0, 0xc8);
 
 }  // namespace side_panel
 

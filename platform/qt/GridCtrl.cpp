@@ -17,7 +17,6 @@ constexpr int kOptionsRole = Qt::UserRole + 2;
 // The type of every cell the grid made itself; a cell of another type was made
 // by the model for a value set on an empty cell and still needs its flags.
 constexpr int kMadeType = QTableWidgetItem::UserType + 1;
-const QColor kFixedColour(0xd4, 0xd0, 0xc8);
 
 // Runs f with the grid's own changes kept from the cellEdited signal.
 template <typename F>
@@ -233,7 +232,7 @@ void GridCtrl::applyFlags(QTableWidgetItem& it, int row, int column) {
     const Qt::ItemFlags flags =
         flagsFor(row, column, it.data(Qt::CheckStateRole).isValid(), readOnlyMark(it, row, column));
     if (it.flags() != flags) it.setFlags(flags);
-    if (isFixedCell(row, column) && !it.data(Qt::BackgroundRole).isValid()) it.setBackground(kFixedColour);
+    if (isFixedCell(row, column) && !it.data(Qt::BackgroundRole).isValid()) it.setBackground(kFixedCellColour);
 }
 
 bool GridCtrl::readOnlyMark(const QTableWidgetItem& it, int row, int column) const {
@@ -269,7 +268,7 @@ QTableWidgetItem* GridCtrl::makeCell(int row, int column, const QString* text) {
     if (!shown.isEmpty()) it->setText(shown);
     const CellStyle* style = styleOf(row, column);
     it->setFlags(flagsFor(row, column, false, style && style->readOnly));
-    if (isFixedCell(row, column)) it->setBackground(kFixedColour);
+    if (isFixedCell(row, column)) it->setBackground(kFixedCellColour);
     asProgram(filling_, [&] {
         const QSignalBlocker quiet(model());
         setItem(row, column, it);
@@ -284,7 +283,7 @@ const GridCtrl::CellStyle* GridCtrl::styleOf(int row, int column) const {
 }
 
 QColor GridCtrl::defaultBackground(int row, int column) const {
-    if (isFixedCell(row, column)) return kFixedColour;
+    if (isFixedCell(row, column)) return kFixedCellColour;
     const CellStyle* style = styleOf(row, column);
     return style ? style->background : QColor();
 }

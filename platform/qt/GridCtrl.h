@@ -18,6 +18,9 @@
 
 namespace trov::qt {
 
+// The shade of the fixed cells; tables on models that stand beside the grids use it too.
+inline const QColor kFixedCellColour(0xd4, 0xd0, 0xc8);
+
 class GridCtrl : public QTableWidget {
     Q_OBJECT
 public:

@@ -3,11 +3,13 @@
 
 #include <QColor>
 
+#include "platform/qt/GridCtrl.h"
+
 namespace hillslope_grids {
 
 inline const QColor kGridBackground{255, 253, 141};
 inline const QColor kFileChoiceColour{0, 255, 0};
-// The shade of a grid's fixed cells, as the editable grids have it.
-inline const QColor kFixedCellColour{0xd4, 0xd0, 0xc8};
+// The fixed cells are shaded as the editable grids have them.
+using trov::qt::kFixedCellColour;
 
 }  // namespace hillslope_grids
