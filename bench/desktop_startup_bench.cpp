@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +21,7 @@
 
 #include "bench/BenchDesktopSession.h"
 #include "bench/BenchInstall.h"
+#include "bench/BenchPairs.h"
 #include "bench/BenchRatio.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CSplashWnd.h"
@@ -112,40 +111,29 @@ void BM_DesktopStartup(benchmark::State& state) {
 // benchmarks and each after one of its own kind, as there; nothing when the
 // desktop did not start.
 std::optional<double> pairedRatio(int pairs) {
-    using Clock = std::chrono::steady_clock;
     application();
     const std::string dir = install().string();
     const std::string program = (install() / "trovdesk" / "trovdesk").string();
     trov::RecordingReporter quiet;
     const auto engine = [&] {
         fs::current_path(dir);
-        const auto t0 = Clock::now();
-        startEngine(dir);
-        const auto t1 = Clock::now();
+        const double seconds = bench::secondsOf([&] { startEngine(dir); });
         termInterface();
-        return std::chrono::duration<double>(t1 - t0).count();
+        return seconds;
     };
     bool started = true;
     const auto desktop = [&] {
         quiet.clear();
         CHollinApp::Outcome outcome;
-        const auto t0 = Clock::now();
-        auto app = startDesktop(program, outcome);
-        const auto t1 = Clock::now();
+        std::unique_ptr<CHollinApp> app;
+        const double seconds = bench::secondsOf([&] { app = startDesktop(program, outcome); });
         started = started && outcome.kind == CHollinApp::Outcome::Kind::Run;
         stopDesktop(std::move(app));
-        return std::chrono::duration<double>(t1 - t0).count();
+        return seconds;
     };
-    std::vector<double> ratios;
-    for (int i = 0; i < pairs; ++i) {
-        engine();
-        const double e = engine();
-        desktop();
-        ratios.push_back(desktop() / e);
-    }
+    const double ratio = bench::pairedMedianRatio(pairs, desktop, engine);
     if (!started) return std::nullopt;
-    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
-    return ratios[static_cast<std::size_t>(pairs / 2)];
+    return ratio;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,6 +20,7 @@
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "engine/projects/hillslope/Project.h"
+#include "platform/qt/ImageStrips.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ void CHollinView::invalidate() {
     update();
 }
 
-void CHollinView::paintEvent(QPaintEvent*) {
+void CHollinView::paintEvent(QPaintEvent* event) {
     if (inputsChanged_) {
         resultsShown_ = false;
         enableOutputButtons(false);
@@ -73,7 +75,7 @@ void CHollinView::paintEvent(QPaintEvent*) {
         if (redraw_ || backBuffer_.size() != size()) paintBackBuffer();
         redraw_ = false;
         QPainter painter(this);
-        painter.drawImage(0, 0, backBuffer_);
+        trov::qt::drawImageOver(painter, event->region(), backBuffer_);
         // The rubber line of a drag follows the mouse over the picture.
         painter.setPen(QPen(Qt::black, 2));
         if (edit_.dragging == ProfileDrag::Break && !edit_.firstDragMove)

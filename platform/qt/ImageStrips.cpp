@@ -1,0 +1,42 @@
+#include "platform/qt/ImageStrips.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trov::qt {
+
+namespace {
+
+bool isWhole(qreal value) { return std::abs(value - std::round(value)) < 1e-9; }
+
+// Device pixels per logical pixel when logical pixel edges fall on device
+// pixel edges (a whole-number scale, the same both ways, and a whole-number
+// offset), else 0.
+int wholeScale(const QTransform& t) {
+    if (t.type() > QTransform::TxScale) return 0;
+    const qreal scale = t.m11();
+    if (scale < 1 || t.m22() != scale || !isWhole(scale) || !isWhole(t.dx()) || !isWhole(t.dy())) return 0;
+    return static_cast<int>(scale);
+}
+
+}  // namespace
+
+void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const int scale = engine && engine->type() == QPaintEngine::Raster ? wholeScale(painter.deviceTransform()) : 0;
+    if (scale == 0) return painter.drawImage(0, 0, image);
+    const int step = std::max(1, kStripRows / scale);
+    for (const QRect& r : region)
+        for (int top = r.top(); top <= r.bottom(); top += step) {
+            const QRect strip(r.left(), top, r.width(), std::min(step, r.bottom() - top + 1));
+            painter.drawImage(strip.topLeft(), image, strip);
+        }
+}
+
+}  // namespace trov::qt
