@@ -158,14 +158,33 @@ void CWaterView::loadBackground(const ProjectNet& net) {
     // An image that cannot be read leaves the project's colour, never black.
     backgroundColour_ = net.backgroundColour();
     backgroundLoaded_ = false;
+    backgroundSettling_ = false;
     backgroundImage_.clear();
     if (!net.backgroundImagePath()) return;
     backgroundPath_ = *net.backgroundImagePath();
-    backgroundLoaded_ = backgroundImage_.load(backgroundPath_);
+    // Decoded while the window is built and shown: the first paint takes it in.
+    backgroundImage_.startLoading(backgroundPath_);
+    backgroundSettling_ = true;
+}
+
+void CWaterView::settleBackground() {
+    if (!backgroundSettling_) return;
+    backgroundSettling_ = false;
+    backgroundLoaded_ = !backgroundImage_.isEmpty();
     if (!backgroundLoaded_ && backgroundColour_ == 0) {
         // A project with an image stores no colour of its own: show white, not black.
         backgroundColour_ = 0xFFFFFF;
     }
+}
+
+bool CWaterView::hasBackgroundImage() {
+    settleBackground();
+    return backgroundLoaded_;
+}
+
+unsigned CWaterView::getBackgroundColour() {
+    settleBackground();
+    return backgroundColour_;
 }
 
 // ---- the object list ----

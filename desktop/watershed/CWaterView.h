@@ -104,8 +104,8 @@ public:
     bool isMetric() const { return metric_; }
     int getLayerMode() const { return layerMode_; }
     int getLabelKind() const { return labels_.labelKind; }
-    bool hasBackgroundImage() const { return backgroundLoaded_; }
-    unsigned getBackgroundColour() const { return backgroundColour_; }
+    bool hasBackgroundImage();
+    unsigned getBackgroundColour();
     QScrollArea* scrollArea() const { return scroll_; }
     QWidget* mapWidget() const { return canvas_; }
     // The cursor in world metres, as the status panes show it.
@@ -266,6 +266,8 @@ private:
     void closeHillslopeWindow(const WsHillslope& hillslope);
     void passLengthToHillslopeWindow(const WsHillslope& hillslope);
     void loadBackground(const ProjectNet& net);
+    // The picture being decoded is taken in: whether it is shown, and the colour without it.
+    void settleBackground();
     MapObject* putObject(std::unique_ptr<MapObject> object, bool atHead);
     void relinkList();
     void linkUpstream(MapObject* object, MapObject* downstream, std::vector<const MapObject*>& visited);
@@ -300,6 +302,7 @@ private:
     MapBackgroundImage backgroundImage_;
     std::string backgroundPath_;
     bool backgroundLoaded_ = false;  // the picture is shown; Use Image off keeps it loaded
+    bool backgroundSettling_ = false;  // the project's picture is being decoded
     unsigned backgroundColour_ = 0;
     float zoom_ = 1.0f;
     float metresPerPixel_ = 1.0f;

@@ -112,6 +112,7 @@ void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
     redrawPending_ = false;
     updateFrameTitle();
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : visible;
+    settleBackground();
     if (backgroundLoaded_) {
         const QImage& picture = backgroundImage_.atZoom(zoom_);
         // White where the picture does not reach, the picture over the rest.

@@ -153,6 +153,7 @@ void CWaterView::importBackgroundImage() {
     // The name is kept only for an image that was read, and for a copy that the next opening finds.
     const std::optional<std::string> kept =
         background_import::importImage(chosen->toStdString(), gDirectories.getBackgroundsDir());
+    settleBackground();
     if (!kept || !backgroundImage_.load(*kept)) return;
     backgroundPath_ = *kept;
     backgroundLoaded_ = true;

@@ -224,6 +224,7 @@ void CWaterView::setDirection(float degrees) {
 }
 
 void CWaterView::useImage() {
+    settleBackground();
     if (backgroundLoaded_) {
         backgroundLoaded_ = false;
     } else if (backgroundImage_.size().width() >= 1) {
@@ -233,6 +234,7 @@ void CWaterView::useImage() {
 }
 
 void CWaterView::setBackgroundColour(unsigned colour) {
+    settleBackground();
     backgroundLoaded_ = false;
     backgroundColour_ = colour;
     if (watershedProject_) watershedProject_->clearImage(colour);
@@ -242,7 +244,7 @@ void CWaterView::setBackgroundColour(unsigned colour) {
 }
 
 void CWaterView::chooseBackgroundColour() {
-    const unsigned c = backgroundColour_;
+    const unsigned c = getBackgroundColour();
     if (auto chosen = chooseColour(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), this))
         setBackgroundColour(colourRef(*chosen));
 }

@@ -86,6 +86,7 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
     {
         PainterStateGuard inMap(&painter);
         painter.setTransform(printed.painterTransform(), true);
+        settleBackground();
         if (backgroundLoaded_) {
             backgroundImage_.draw(painter, backgroundImage_.size());
         } else {

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "desktop/common/CDib.h"
 #include "engine/config/session/Directories.h"
@@ -47,6 +49,18 @@ bool readIntoDib(const Source& s, CDib& image) {
     return false;
 }
 
+// The picture of a readable file, else a null image.
+QImage readPicture(const Source& s) {
+    QImage image;
+    if (s.kind == Kind::Jpeg) {
+        image = loadJpegImage(s.file);
+    } else {
+        CDib dib;
+        if (readIntoDib(s, dib)) image = dib.toImage();
+    }
+    return image.size().isEmpty() ? QImage() : image;
+}
+
 }  // namespace
 
 namespace map_background {
@@ -62,24 +76,47 @@ bool load(const std::string& path, CDib& image) {
 
 bool MapBackgroundImage::load(const std::string& path) {
     clear();
-    const Source s = sourceOf(path);
-    if (s.kind == Kind::Jpeg) {
-        image_ = loadJpegImage(s.file);
-    } else {
-        CDib dib;
-        if (readIntoDib(s, dib)) image_ = dib.toImage();
-    }
-    if (image_.isNull() || image_.size().isEmpty()) image_ = QImage();
+    image_ = readPicture(sourceOf(path));
     return !image_.isNull();
 }
 
+void MapBackgroundImage::startLoading(const std::string& path) {
+    clear();
+    Source s = sourceOf(path);
+    // The JPEG decoder reports to no one; the bitmap readers may, and only
+    // the GUI thread may show what they report.
+    if (s.kind != Kind::Jpeg) {
+        image_ = readPicture(s);
+        return;
+    }
+    auto promise = std::make_shared<std::promise<QImage>>();
+    decoding_ = promise->get_future();
+    QThreadPool::globalInstance()->start([promise, s = std::move(s)] { promise->set_value(readPicture(s)); });
+}
+
+void MapBackgroundImage::settle() const {
+    if (decoding_.valid()) image_ = decoding_.get();
+}
+
 void MapBackgroundImage::clear() {
+    decoding_ = {};
     image_ = QImage();
     scaled_ = QImage();
     scaledZoom_ = 0;
 }
 
+bool MapBackgroundImage::isEmpty() const {
+    settle();
+    return image_.isNull();
+}
+
+QSize MapBackgroundImage::size() const {
+    settle();
+    return image_.size();
+}
+
 const QImage& MapBackgroundImage::atZoom(float zoom) {
+    settle();
     if (zoom == 1.0f || image_.isNull()) return image_;
     if (scaledZoom_ != zoom || scaled_.isNull()) {
         const double z = zoom;
@@ -92,6 +129,7 @@ const QImage& MapBackgroundImage::atZoom(float zoom) {
 }
 
 void MapBackgroundImage::draw(QPainter& painter, QSize size) const {
+    settle();
     if (image_.isNull()) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <future>
 #include <string>
 
 class CDib;
@@ -25,16 +26,24 @@ class MapBackgroundImage {
 public:
     // The same files and checks as map_background::load; false leaves it empty.
     bool load(const std::string& path);
+    // The same, with a JPEG decoded on a worker thread while the window is
+    // built and shown; the first look at the picture waits for it.
+    void startLoading(const std::string& path);
     void clear();
-    bool isEmpty() const { return image_.isNull(); }
-    QSize size() const { return image_.size(); }
+    bool isEmpty() const;
+    QSize size() const;
     // The picture at a zoom (1 is its own pixels), plain pixel copies.
     const QImage& atZoom(float zoom);
     // The whole picture stretched into (0, 0) - size, without smoothing.
     void draw(QPainter& painter, QSize size) const;
 
 private:
-    QImage image_;
+    // Takes over the picture being decoded, once it is done.
+    void settle() const;
+
+    // What is being decoded comes in at the first look, const or not.
+    mutable QImage image_;
+    mutable std::future<QImage> decoding_;
     QImage scaled_;
     float scaledZoom_ = 0;
 };

@@ -182,8 +182,9 @@ TEST_F(WatershedWindow, TheBackgroundImageIsReadByItsExtensionOrTheColourStays) 
         testing_support::writeText(path, text);
         CWaterView* view = open(path);
         ASSERT_TRUE(view) << c.file;
-        EXPECT_EQ(view->hasBackgroundImage(), c.loaded) << c.file;
+        // A JPEG is decoded beside the opening: the first paint takes it in.
         const QImage image = mapImage(view, QRect(0, 0, 700, 500));
+        EXPECT_EQ(view->hasBackgroundImage(), c.loaded) << c.file;
         const QRgb inside = rgb(image, 100, 100), outside = rgb(image, 650, 400);
         if (c.loaded) {
             EXPECT_NEAR(qBlue(inside), 200, 12) << c.file;
