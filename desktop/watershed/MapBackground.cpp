@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "desktop/common/CDib.h"
 #include "engine/config/session/Directories.h"
@@ -91,7 +92,15 @@ void MapBackgroundImage::startLoading(const std::string& path) {
     }
     auto promise = std::make_shared<std::promise<QImage>>();
     decoding_ = promise->get_future();
-    QThreadPool::globalInstance()->start([promise, s = std::move(s)] { promise->set_value(readPicture(s)); });
+    QThreadPool::globalInstance()->start([promise, s = std::move(s)] {
+        // A picture too large for the memory left is one that cannot be read.
+        QImage image;
+        try {
+            image = readPicture(s);
+        } catch (const std::bad_alloc&) {
+        }
+        promise->set_value(std::move(image));
+    });
 }
 
 void MapBackgroundImage::settle() const {
