@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -65,14 +66,17 @@ private:
     std::map<std::string, Times> times_;
 };
 
-// Runs the benchmarks with the ratio reporter and prints the one ratio.
+// Runs the benchmarks with the ratio reporter and prints the one ratio, then
+// hands the reporter to what a program prints after it.
 inline int runWithRatio(int argc, char** argv, const std::string& label, const std::string& measured,
-                        const std::vector<std::string>& baselines) {
+                        const std::vector<std::string>& baselines,
+                        const std::function<void(const RatioReporter&)>& after = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reporter.printRatio(label, measured, baselines);
+    if (after) after(reporter);
     return 0;
 }
 

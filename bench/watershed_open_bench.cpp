@@ -181,14 +181,13 @@ double pairedRatio(int pairs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     const std::string label = "watershed window / (engine read + plain painting)";
-    reporter.printRatio(label, "BM_WindowOpensWatershed", {"BM_EngineReadsWatershed", "BM_PlainPainting"});
-    constexpr int kPairs = 30;
-    if (reporter.times("BM_WindowOpensWatershed"))
-        std::cout << label << ", median of " << kPairs << " pairs: " << pairedRatio(kPairs) << "\n";
-    return 0;
+    return bench::runWithRatio(argc, argv, label, "BM_WindowOpensWatershed",
+                               {"BM_EngineReadsWatershed", "BM_PlainPainting"},
+                               [&](const bench::RatioReporter& reporter) {
+                                   constexpr int kPairs = 30;
+                                   if (reporter.times("BM_WindowOpensWatershed"))
+                                       std::cout << label << ", median of " << kPairs
+                                                 << " pairs: " << pairedRatio(kPairs) << "\n";
+                               });
 }
