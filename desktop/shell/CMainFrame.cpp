@@ -46,6 +46,7 @@
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
 #include "platform/qt/View.h"
+#include "platform/qt/StripedToolBarStyle.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ bool CMainFrame::OnCreate() {
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     addAction(action(cmd::WindowNext));
     addAction(action(cmd::WindowPrevious));
+    // The bar comes before the frame shows: one added to a shown frame shows a moment
+    // later and lays the frame out again after its first paint.
+    menuBar();
     statusBar_ = new CTrovStatusBar(this);
     setStatusBar(statusBar_);
     setStatusText(QStringLiteral("Ready"));
@@ -159,6 +163,7 @@ QToolBar* CMainFrame::makeToolBar(int resource, const QString& name, Qt::Orienta
     auto* bar = new QToolBar(name, this);
     bar->setObjectName(name);
     bar->setAllowedAreas(Qt::AllToolBarAreas);
+    trov::qt::drawToolBarInStrips(*bar);
     // Set before the buttons come, so that docking does not lay them all out again.
     bar->setOrientation(orientation);
     for (int id : buttons) {

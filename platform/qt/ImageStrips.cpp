@@ -25,17 +25,36 @@ int wholeScale(const QTransform& t) {
     return static_cast<int>(scale);
 }
 
+// Logical rows of a strip on this painter, or 0 where strips would not meet exactly.
+int stripStep(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const int scale = engine && engine->type() == QPaintEngine::Raster ? wholeScale(painter.deviceTransform()) : 0;
+    return scale == 0 ? 0 : std::max(1, kStripRows / scale);
+}
+
 }  // namespace
 
 void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image) {
-    const QPaintEngine* engine = painter.paintEngine();
-    const int scale = engine && engine->type() == QPaintEngine::Raster ? wholeScale(painter.deviceTransform()) : 0;
-    if (scale == 0) return painter.drawImage(0, 0, image);
-    const int step = std::max(1, kStripRows / scale);
+    const int step = stripStep(painter);
+    if (step == 0) return painter.drawImage(0, 0, image);
     for (const QRect& r : region)
         for (int top = r.top(); top <= r.bottom(); top += step) {
             const QRect strip(r.left(), top, r.width(), std::min(step, r.bottom() - top + 1));
             painter.drawImage(strip.topLeft(), image, strip);
+        }
+}
+
+void drawInTiles(QPainter& painter, const QRect& rect, const std::function<void()>& draw) {
+    const int step = stripStep(painter);
+    if (step == 0 || (rect.height() <= step && rect.width() <= step)) return draw();
+    for (int top = rect.top(); top <= rect.bottom(); top += step)
+        for (int left = rect.left(); left <= rect.right(); left += step) {
+            painter.save();
+            painter.setClipRect(QRect(left, top, std::min(step, rect.right() - left + 1),
+                                      std::min(step, rect.bottom() - top + 1)),
+                                Qt::IntersectClip);
+            draw();
+            painter.restore();
         }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// An image copied onto a widget in strips of rows. Qt's raster engine copies
-// an image through its blends where the clip holds more than one rectangle
-// (a widget with child controls), and hands a blend over more than 95 rows to
-// its thread pool, whose wakes cost far more than the copy; a strip's blend
-// stays on the painting thread. The strips meet without overlap.
+// Painting in strips of rows. Qt's raster engine hands a blend over more than
+// 95 rows to its thread pool, whose wakes cost far more than the blend: an
+// image copied through a clip of several rectangles (a widget with child
+// controls), a gradient or translucent fill, a long translucent line. A
+// strip's blend stays on the painting thread. The strips meet without overlap.
+
+#include <functional>
 
 class QImage;
 class QPainter;
+class QRect;
 class QRegion;
 
 namespace trov::qt {
@@ -18,5 +21,14 @@ inline constexpr int kStripRows = 80;
 // area to repaint). A painter whose logical pixels are not whole device
 // pixels gets the image in one piece.
 void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image);
+
+// Runs the drawing once per tile of the rectangle, at most a strip's rows
+// high and as many pixels wide (a translucent line across is a blend of one
+// pixel per column), with the painter clipped to the tile (the clip it had
+// kept as well), so each pixel is drawn once, as in one piece: for drawing
+// that is the same wherever it is cut, with no clip of its own. A painter
+// whose logical pixels are not whole device pixels, or a rectangle of one
+// tile, gets the drawing once, unclipped.
+void drawInTiles(QPainter& painter, const QRect& rect, const std::function<void()>& draw);
 
 }  // namespace trov::qt

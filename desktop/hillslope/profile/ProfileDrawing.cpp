@@ -16,10 +16,14 @@ QRgb ProfileDrawing::backgroundColour(const project& hillslope) {
     return hillslope.usesMgtFiles() ? kBrown : kTeal;
 }
 
+QString ProfileDrawing::titleOf(const project& hillslope) {
+    return QString::fromStdString(pathBaseName(hillslope.filePath()));
+}
+
 void ProfileDrawing::drawProfile(QPainter& painter, ProfileResult& result) const {
     if (!state_.proj) return;
     project& hillslope = *state_.proj;
-    result.title = QString::fromStdString(pathBaseName(hillslope.filePath()));
+    result.title = titleOf(hillslope);
 
     painter.save();
     painter.resetTransform();

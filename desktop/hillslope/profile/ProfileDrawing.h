@@ -29,6 +29,8 @@ public:
     // The frame's colour: teal for cropland with rotations, brown for cropland
     // with JSON managements, grey for other land uses.
     static QRgb backgroundColour(const project& hillslope);
+    // The child frame's title: the project file's name.
+    static QString titleOf(const project& hillslope);
 
     void drawManagementBands(QPainter& painter, const ProfileGeometry& geometry, ProfileResult& result) const;
     void drawSlopeBand(QPainter& painter, const ProfileGeometry& geometry, ProfileResult& result) const;

@@ -20,6 +20,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/DeferredIcon.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/tools/ExternalTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
@@ -229,6 +230,8 @@ void CHollinView::onInitialUpdate() {
     if (regionInfo_) fillRegionInfo();
     layoutForm();
     graphicalOutputButton_->setText(QStringLiteral("Graphical Output"));
+    // Titled before the window first shows, not by its first paint, which would paint the frame twice.
+    takeProjectTitle(ProfileDrawing::titleOf(hillslope));
     invalidate();
 }
 

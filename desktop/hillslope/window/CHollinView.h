@@ -104,6 +104,7 @@ public:
     ProfileViewState profileState() const;
     const ProfileResult& profileResult() const { return profile_; }
     void drawProfile(QPainter& painter);
+    void takeProjectTitle(const QString& title);
     // The project summary on the print surface's painter, positions in twips.
     void OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerInch);
     // File > Print (the print dialog) or print direct (the default printer).

@@ -41,11 +41,15 @@ void place(QWidget* widget, const std::optional<QRect>& rect) {
 
 void CHollinView::drawProfile(QPainter& painter) {
     ProfileDrawing(profileState()).drawProfile(painter, profile_);
-    // The frame takes the project's name once per path; Save As titles it itself.
+    takeProjectTitle(profile_.title);
+}
+
+// The frame takes the project's name once per path; Save As titles it itself.
+void CHollinView::takeProjectTitle(const QString& title) {
     const project* p = getProject();
-    if (CHollinDoc* doc = GetDocument(); doc && p && !profile_.title.isEmpty() && p->filePath() != titledPath_) {
+    if (CHollinDoc* doc = GetDocument(); doc && p && !title.isEmpty() && p->filePath() != titledPath_) {
         titledPath_ = p->filePath();
-        if (doc->title() != profile_.title) doc->setTitle(profile_.title);
+        if (doc->title() != title) doc->setTitle(title);
     }
 }
 

@@ -68,7 +68,7 @@ void setupSummaryGrid(HillslopeSummaryGrid& grid, const project& p, bool metric)
     // system's widest unit, so a switch of units never wraps one.
     summary.setValues({"88888888", "88888888", "88888888", "88888888"});
     summary.setUnits({"kg/m2  ", "ton/A  ", "t/acre  ", "t/ha  "});
-    grid.resizeColumnsToContents();
+    grid.fitColumns();
     summary.clearValues();
     summary.setUnits(ht::summaryUnitsAtSetup(metric));
 }

@@ -1,6 +1,7 @@
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 #include "desktop/hillslope/window/HillslopeSegmentModel.h"
 #include "desktop/hillslope/window/HillslopeSummaryModel.h"
@@ -19,6 +20,15 @@ void showReadOnly(QTableView& grid, QAbstractItemModel* model) {
 HillslopeSummaryGrid::HillslopeSummaryGrid(QWidget* parent)
     : QTableView(parent), summary_(new HillslopeSummaryModel(this)) {
     showReadOnly(*this, summary_);
+}
+
+void HillslopeSummaryGrid::fitColumns() {
+    if (isVisible()) return resizeColumnsToContents();
+    {
+        const QSignalBlocker quiet(horizontalHeader());
+        resizeColumnsToContents();
+    }
+    updateGeometries();
 }
 
 HillslopeSegmentGrid::HillslopeSegmentGrid(QWidget* parent)

@@ -14,6 +14,10 @@ class HillslopeSummaryGrid : public QTableView {
 public:
     explicit HillslopeSummaryGrid(QWidget* parent = nullptr);
     HillslopeSummaryModel& summary() const { return *summary_; }
+    // Each column as wide as its contents. Qt repaints resized columns a moment
+    // later, after a first paint that already had them: a grid not yet shown is
+    // sized without that second paint.
+    void fitColumns();
 
 private:
     HillslopeSummaryModel* summary_;

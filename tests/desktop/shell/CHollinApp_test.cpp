@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <map>
 
 #include "desktop/common/CWinterProcDlg2.h"
 #include "desktop/common/ResourceIds.h"
@@ -110,6 +112,37 @@ TEST_F(CHollinAppTest, StartsOnTheSampleInstallationAndEndsCleanly) {
     EXPECT_EQ(app->ExitInstance(), 0);
     EXPECT_FALSE(gConfiguration);
     EXPECT_NE(readText(profilePath()).find("calYears = 21"), std::string::npos);
+}
+
+// Counts the paints each widget gets.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    std::map<QObject*, std::string> names;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints[watched];
+            names[watched] = std::string(watched->metaObject()->className()) + " \"" +
+                             watched->objectName().toStdString() + "\"";
+        }
+        return false;
+    }
+};
+
+// A change made while the first window is shown, or a moment after, paints it
+// again: start-up shows each part of the frame once.
+TEST_F(CHollinAppTest, StartUpPaintsEachPartOfTheFrameOnce) {
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    ASSERT_TRUE(runs(start()));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    CMainFrame* frame = app->mainFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(counter.paints[frame->mdiArea()->subWindowList().value(0)], 1);
+    EXPECT_GE(counter.paints.size(), 30U);
+    for (const auto& [widget, count] : counter.paints) EXPECT_EQ(count, 1) << counter.names[widget];
+    EXPECT_EQ(frame->mdiArea()->subWindowList().value(0)->windowTitle(), "default");
 }
 
 TEST_F(CHollinAppTest, TheLastCommandLineItemIsTheStartProject) {

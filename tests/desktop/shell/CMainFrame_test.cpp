@@ -206,8 +206,9 @@ TEST_F(CMainFrameTest, TheWindowMenuListsStepsAndArrangesTheWindows) {
         return out;
     };
     area->setActiveSubWindow(windows[1]);
-    EXPECT_EQ(listed(), (QStringList{"  &1 " + windows[0]->windowTitle(), "* &2 irrigated-corn.prj",
-                                     "  &3 shortgrass-range.prj"}));
+    // Each window has the name of its project from the start.
+    EXPECT_EQ(listed(), (QStringList{"  &1 " + windows[0]->windowTitle(), "* &2 irrigated-corn",
+                                     "  &3 shortgrass-range"}));
     frame->action(cmd::WindowList)->trigger();
     EXPECT_EQ(area->activeSubWindow(), windows[0]);
     EXPECT_TRUE(frame->action(cmd::WindowNext)->isEnabled());
