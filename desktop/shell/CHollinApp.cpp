@@ -35,6 +35,7 @@
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/HelpTopics.h"
+#include "platform/qt/ProgramStyle.h"
 #include "platform/qt/RecentFileList.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +144,7 @@ Outcome CHollinApp::InitInstance() {
         // it reads its picture when a window first draws it.
         QApplication::setWindowIcon(trov::resources::programIcon(QStringLiteral("trovdesk")));
         useIconTheme();
+        trov::qt::useProgramStyle();
     }
 
     if (!findInstallation()) return endAtOnce(-1);

@@ -46,7 +46,6 @@
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
 #include "platform/qt/View.h"
-#include "platform/qt/StripedToolBarStyle.h"
 
 namespace {
 
@@ -163,7 +162,6 @@ QToolBar* CMainFrame::makeToolBar(int resource, const QString& name, Qt::Orienta
     auto* bar = new QToolBar(name, this);
     bar->setObjectName(name);
     bar->setAllowedAreas(Qt::AllToolBarAreas);
-    trov::qt::drawToolBarInStrips(*bar);
     // Set before the buttons come, so that docking does not lay them all out again.
     bar->setOrientation(orientation);
     for (int id : buttons) {

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "desktop/common/CommandIds.h"
-#include "desktop/common/DeferredIcon.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "desktop/resources/ProgramIcons.h"
+#include "platform/qt/DeferredIcon.h"
 #include "platform/qt/StandardIcons.h"
 
 namespace {
@@ -96,7 +96,7 @@ QIcon commandIcon(int id, const QStyle& style) {
     if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));
     // Looked up when first drawn: the start-up builds every command, menus show later.
     QPointer<QStyle> from(const_cast<QStyle*>(&style));
-    return deferredIcon([p, from] {
+    return trov::qt::deferredIcon([p, from] {
         QIcon icon = QIcon::fromTheme(QLatin1String(p->theme));
         if (icon.isNull() && p->styleFallback)
             icon = trov::qt::standardIcon(from ? *from : *QApplication::style(), *p->styleFallback);

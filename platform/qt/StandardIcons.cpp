@@ -5,8 +5,9 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 #include <vector>
+
+#include "platform/qt/ProgramStyle.h"
 
 namespace trov::qt {
 
@@ -38,7 +39,7 @@ constexpr StylePicture kStylePictures[] = {
 // An icon theme, or any style but the plain one, draws pictures of its own.
 bool drawsFromOwnFiles(const QStyle& style) {
     if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty()) return false;
-    return std::strcmp(style.metaObject()->className(), "QFusionStyle") == 0;
+    return drawsAsPlainStyle(style);
 }
 
 int area(const QSize& s) { return s.width() * s.height(); }

@@ -18,7 +18,6 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/common/DeferredIcon.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/tools/ExternalTools.h"
@@ -35,6 +34,7 @@
 #include "engine/projects/hillslope/MissingFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"
+#include "platform/qt/DeferredIcon.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
         limits_ = {config->getLimitRed(), config->getValueRed(), config->getLimitGreen(), config->getValueGreen()};
     }
     // The style finds its picture in the icon theme: looked up when first drawn.
-    editIcon_ = deferredIcon([view = QPointer<QWidget>(this)] {
+    editIcon_ = trov::qt::deferredIcon([view = QPointer<QWidget>(this)] {
         return (view ? view->style() : QApplication::style())->standardIcon(QStyle::SP_FileDialogDetailedView);
     });
     createControls();

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/common/DeferredIcon.h"
 #include "desktop/resources/ProgramIcons.h"
+#include "platform/qt/DeferredIcon.h"
 #include "platform/qt/QtTestSupport.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(OwnPictures, AnIconGivesItsPictureAtEverySizeRatioAndMode) {
 TEST(OwnPictures, APictureLookedUpWhenFirstDrawnHasTheScreensPixels) {
     qt_testing::application();
     // On a screen of two device pixels per point, 24 points are 48 pixels, not scaled twice.
-    const QIcon later = deferredIcon([] { return trov::resources::ownIcon(QStringLiteral("run")); });
+    const QIcon later = trov::qt::deferredIcon([] { return trov::resources::ownIcon(QStringLiteral("run")); });
     const QPixmap sharp = later.pixmap(QSize(24, 24), 2.0);
     EXPECT_EQ(sharp.size(), QSize(48, 48));
     EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0);

@@ -1,9 +1,11 @@
-#include "desktop/common/DeferredIcon.h"
+#include "platform/qt/DeferredIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>
 
 #include <optional>
+
+namespace trov::qt {
 
 namespace {
 
@@ -46,3 +48,5 @@ private:
 }  // namespace
 
 QIcon deferredIcon(std::function<QIcon()> make) { return QIcon(new DeferredIconEngine(std::move(make))); }
+
+}  // namespace trov::qt

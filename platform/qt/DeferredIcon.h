@@ -7,5 +7,9 @@
 
 #include <functional>
 
+namespace trov::qt {
+
 // The icon that make() gives, made on first use.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+}  // namespace trov::qt

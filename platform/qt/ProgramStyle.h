@@ -1,0 +1,34 @@
+#pragma once
+// The plain style as the desktop draws with it: the same pixels, less work at
+// start-up.
+// - Toolbars are drawn in tiles (see ImageStrips.h). A toolbar docked at a
+//   side is as tall as the frame, one at the top as wide, and the plain style
+//   fills each with a gradient and edges it with translucent lines: tall or
+//   long blends, each handed to the thread pool.
+// - The pictures Qt's own widgets take when they are made (the arrows of
+//   toolbars and menu bars that run out of room, the title bar commands of
+//   child windows) are read when first drawn: the style reads every size of
+//   each at once, and most are never drawn.
+
+#include <QProxyStyle>
+
+namespace trov::qt {
+
+class ProgramStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    ProgramStyle();
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// Whether the style draws as the plain style does: the plain style, or ours over it.
+bool drawsAsPlainStyle(const QStyle& style);
+
+// The application draws with the program style where it draws with the plain style.
+void useProgramStyle();
+
+}  // namespace trov::qt

@@ -1,0 +1,112 @@
+#include "platform/qt/ProgramStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QMainWindow>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+#include <memory>
+#include <vector>
+
+#include "QtTestSupport.h"
+
+using qt_testing::application;
+using trov::qt::ProgramStyle;
+
+namespace {
+
+// A frame with toolbars on every side, two sharing the top line, tall and wide
+// enough for many tiles each way.
+struct Frame {
+    QMainWindow window;
+    std::vector<QToolBar*> bars;
+
+    explicit Frame(QStyle* barStyle) {
+        const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::TopToolBarArea, Qt::LeftToolBarArea,
+                                         Qt::RightToolBarArea, Qt::BottomToolBarArea};
+        int n = 0;
+        for (Qt::ToolBarArea area : areas) {
+            auto* bar = new QToolBar(QStringLiteral("bar%1").arg(n), &window);
+            if (barStyle) bar->setStyle(barStyle);
+            for (int i = 0; i < 3; ++i) bar->addAction(QStringLiteral("A%1").arg(++n));
+            bar->addSeparator();
+            bar->addAction(QStringLiteral("B%1").arg(n));
+            window.addToolBar(area, bar);
+            bars.push_back(bar);
+        }
+        window.resize(530, 610);
+        window.show();
+    }
+
+    QImage drawn(qreal ratio) {
+        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        window.render(&image);
+        return image;
+    }
+};
+
+QImage pixels(const QIcon& icon, int side, QIcon::Mode mode) {
+    return icon.pixmap(QSize(side, side), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+TEST(ProgramStyle, ToolBarsOnEverySideLookAsThePlainStyleDrawsThem) {
+    application();
+    ASSERT_TRUE(trov::qt::drawsAsPlainStyle(*QApplication::style()));
+    ProgramStyle style;
+    for (qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        Frame plain(nullptr), ours(&style);
+        EXPECT_TRUE(ours.drawn(ratio) == plain.drawn(ratio));
+    }
+}
+
+TEST(ProgramStyle, ThePicturesWidgetsTakeWhenMadeAreThePlainStylesAtEverySizeAndMode) {
+    application();
+    ProgramStyle style;
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStyle::StandardPixmap pictures[] = {
+        QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+        QStyle::SP_TitleBarCloseButton, QStyle::SP_FileIcon};
+    // Without an option, and with the plain option a toolbar's arrow gives, right to left too.
+    QStyleOption leftToRight, rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    const QStyleOption* options[] = {nullptr, &leftToRight, &rightToLeft};
+    for (const QStyleOption* option : options)
+        for (QStyle::StandardPixmap picture : pictures) {
+            SCOPED_TRACE(testing::Message() << picture << (option ? option->direction : -1));
+            const QIcon ours = style.standardIcon(picture, option), theirs = plain->standardIcon(picture, option);
+            EXPECT_EQ(ours.isNull(), theirs.isNull());
+            EXPECT_EQ(ours.availableSizes(), theirs.availableSizes());
+            for (int side : {5, 8, 16, 20, 32, 48})
+                for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                    EXPECT_TRUE(pixels(ours, side, mode) == pixels(theirs, side, mode)) << side << " " << mode;
+        }
+}
+
+TEST(ProgramStyle, TheApplicationTakesItOnlyOverThePlainStyle) {
+    application();
+    const std::unique_ptr<QStyle> other(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(trov::qt::drawsAsPlainStyle(*other));
+
+    trov::qt::useProgramStyle();
+    QStyle* installed = QApplication::style();
+    ASSERT_TRUE(qobject_cast<ProgramStyle*>(installed));
+    EXPECT_TRUE(trov::qt::drawsAsPlainStyle(*installed));
+    trov::qt::useProgramStyle();  // once is enough
+    EXPECT_EQ(QApplication::style(), installed);
+
+    QApplication::setStyle(QStringLiteral("Windows"));
+    trov::qt::useProgramStyle();
+    EXPECT_STREQ(QApplication::style()->metaObject()->className(), "QWindowsStyle");
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
