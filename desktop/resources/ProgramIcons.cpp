@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 
 #include <array>
 #include <optional>
+
+#include "desktop/resources/OwnIconPixels.h"
 
 // Resources of a static library are registered by hand, once, before their first use.
 static void registerIcons() {
@@ -21,15 +22,20 @@ namespace {
 
 QString drawingFile(const QString& name) { return QStringLiteral(":/trov/icons/%1.svg").arg(name); }
 
-QString renderedFile(const QString& name, int side) {
-    return QStringLiteral(":/trov/icons/%1/%2.png").arg(side).arg(name);
+// The compiled pixels, shared with the program's data: nothing is decoded.
+QImage rendering(const QString& name, int side) {
+    const QByteArray key = name.toLatin1();
+    for (std::size_t i = 0; i < trov::resources::kOwnIconPixelCount; ++i) {
+        const trov::resources::OwnIconPixels& p = trov::resources::kOwnIconPixels[i];
+        if (p.side == side && key == p.name)
+            return QImage(reinterpret_cast<const uchar*>(p.pixels), side, side, side * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+    }
+    return {};
 }
 
-// Read as the picture it is, without asking each image format whether it knows the file.
 QIcon readRendering(const QString& name, int side) {
-    QImageReader reader(renderedFile(name, side), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = rendering(name, side);
     QIcon icon;
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
@@ -96,9 +102,6 @@ QString ownDrawingFile(const QString& name) {
     return drawingFile(name);
 }
 
-QString ownRenderedFile(const QString& name, int side) {
-    registerIcons();
-    return renderedFile(name, side);
-}
+QImage ownRendering(const QString& name, int side) { return rendering(name, side); }
 
 }  // namespace trov::resources

@@ -3,9 +3,11 @@
 // program of the system links: each program's window icon and the toolbar
 // pictures no icon theme has (slopes, soils, managements, climates, runs, layers).
 // Each is a drawing ("icons/<name>.svg"), kept rendered as well at the sizes of
-// the menus, title bars and toolbars ("icons/<side>/<name>.png").
+// the menus, title bars and toolbars ("icons/<side>/<name>.png", which the build
+// compiles in as pixels).
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -21,8 +23,9 @@ QIcon programIcon(const QString& program);
 // One of the system's own pictures by its name ("soil-layer"); null when there is none.
 QIcon ownIcon(const QString& name);
 
-// The resource files of a picture: its drawing, and its rendering at one of kRenderedSides.
+// A picture's drawing (a resource file), and its kept rendering at one of
+// kRenderedSides (null where none is kept).
 QString ownDrawingFile(const QString& name);
-QString ownRenderedFile(const QString& name, int side);
+QImage ownRendering(const QString& name, int side);
 
 }  // namespace trov::resources

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using trov::resources::kRenderedSides;
 using trov::resources::ownDrawingFile;
-using trov::resources::ownRenderedFile;
+using trov::resources::ownRendering;
 
 QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
@@ -55,7 +55,13 @@ TEST(OwnPictures, EachDrawingIsKeptRenderedAtTheMenuAndToolbarSizes) {
     const fs::path fresh = fs::path(TROV_INSTALL_DIR).parent_path() / "tests" / "rendered-icons";
     for (const QString& name : names)
         for (int side : kRenderedSides) {
-            const QImage kept = argb(QImage(ownRenderedFile(name, side)));
+            const QImage kept = argb(ownRendering(name, side));
+            // The program draws the pixels of the file exactly.
+            const QString source =
+                QStringLiteral(TROV_SOURCE_DIR "/desktop/resources/icons/%1/%2.png").arg(side).arg(name);
+            if (QFileInfo::exists(source)) {
+                EXPECT_TRUE(kept == argb(QImage(source))) << source.toStdString();
+            }
             const QImage made = drawn(QIcon(ownDrawingFile(name)), side);
             ASSERT_EQ(made.size(), QSize(side, side)) << name.toStdString();
             if (kept.size() == made.size() && visiblyDifferent(kept, made) <= side * side / 50) continue;
@@ -63,7 +69,7 @@ TEST(OwnPictures, EachDrawingIsKeptRenderedAtTheMenuAndToolbarSizes) {
             fs::create_directories(file.parent_path());
             made.save(QString::fromStdString(file.string()));
             ADD_FAILURE() << "desktop/resources/icons/" << side << "/" << name.toStdString()
-                          << ".png is missing, not listed in icons.qrc or out of date; its drawing rendered is "
+                          << ".png is missing or out of date; its drawing rendered is "
                           << file.string();
         }
 }
