@@ -92,7 +92,9 @@ namespace trov::resources {
 
 QIcon ownIcon(const QString& name) {
     registerIcons();
-    return QFile::exists(drawingFile(name)) ? QIcon(new OwnIconEngine(name)) : QIcon();
+    // A picture kept rendered has its drawing; looking the table up costs less than the resource.
+    const bool known = !rendering(name, kRenderedSides.back()).isNull() || QFile::exists(drawingFile(name));
+    return known ? QIcon(new OwnIconEngine(name)) : QIcon();
 }
 
 QIcon programIcon(const QString& program) { return ownIcon(program); }

@@ -218,6 +218,8 @@ void CHollinView::onInitialUpdate() {
         invalidate();
         return;
     }
+    // With a project the view's picture covers all of it: nothing needs painting beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     project& hillslope = *getProject();
     if (metric_)
         hillslope.setMetric();
