@@ -77,8 +77,6 @@ Document* DocTemplate::openDocumentFile(const std::string& path, QMdiArea& area)
         removeDocument(doc);
         return nullptr;
     }
-    frame->setWindowTitle(doc->title());
-    QObject::connect(doc, &Document::titleChanged, frame, &QWidget::setWindowTitle);
     area.addSubWindow(frame);
     frame->resize(frame->sizeHint());
     const std::vector<View*> views = doc->views();
@@ -89,6 +87,10 @@ Document* DocTemplate::openDocumentFile(const std::string& path, QMdiArea& area)
         delete frame;
         return nullptr;
     }
+    // Titled once its views have named the document (or the window: a view may
+    // title it itself): each title a child window takes lays out its title bar again.
+    if (frame->windowTitle().isEmpty()) frame->setWindowTitle(doc->title());
+    QObject::connect(doc, &Document::titleChanged, frame, &QWidget::setWindowTitle);
     frame->show();
     return doc;
 }

@@ -123,3 +123,40 @@ TEST_F(DocTemplateTest, AViewThatCouldNotShowItsDocumentLeavesNoWindow) {
     EXPECT_TRUE(failing.documents().empty());
     EXPECT_EQ(CountingDoc::alive, 0);
 }
+
+// A window takes its title once, after its view has named the document or the
+// window itself, and follows the document's title from then on.
+TEST_F(DocTemplateTest, AWindowIsTitledOnceAfterItsViewsAndFollowsItsDocument) {
+    struct TitleCounter : QObject {
+        int changes = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::WindowTitleChange) ++changes;
+            return false;
+        }
+    };
+    struct NamingView : View {
+        void onInitialUpdate() override { document()->setTitle(QStringLiteral("named by its view")); }
+    };
+    struct TitlingView : View {
+        void onInitialUpdate() override {
+            for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) frame->setWindowTitle(QStringLiteral("titled by its view"));
+        }
+    };
+    const char* text = "\nHillFile\nHillFile\nHillslopes *.prj\n.prj\nHillFile.Document\nHillFile Document";
+    DocTemplate naming(129, text, [] { return std::make_unique<CountingDoc>(); }, [] { return new NamingView; });
+    DocTemplate titling(129, text, [] { return std::make_unique<CountingDoc>(); }, [] { return new TitlingView; });
+    TitleCounter counter;
+    qApp->installEventFilter(&counter);
+    Document* named = naming.openDocumentFile("", area);
+    qApp->removeEventFilter(&counter);
+    ASSERT_TRUE(named);
+    QMdiSubWindow* frame = area.subWindowList().back();
+    EXPECT_EQ(frame->windowTitle(), "named by its view");
+    EXPECT_EQ(counter.changes, 1);
+    named->setTitle(QStringLiteral("renamed"));
+    EXPECT_EQ(frame->windowTitle(), "renamed");
+
+    ASSERT_TRUE(titling.openDocumentFile("/p/own.prj", area));
+    EXPECT_EQ(area.subWindowList().back()->windowTitle(), "titled by its view");
+}
