@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QTimerEvent>
 
-#include "platform/qt/ImageStrips.h"
-
 namespace {
 bool gEnabled = false;
 CSplashWnd* gSplash = nullptr;
@@ -94,8 +92,7 @@ void CSplashWnd::drawPicture(QPainter& p) {
     sky.setColorAt(0, QColor(70, 120, 170));
     sky.setColorAt(0.6, QColor(170, 200, 220));
     sky.setColorAt(1, QColor(110, 150, 70));
-    const QRect picture(QPoint(0, 0), kPictureSize);
-    trov::qt::drawInTiles(p, picture, [&] { p.fillRect(picture, sky); });
+    p.fillRect(QRect(QPoint(0, 0), kPictureSize), sky);
     // A hillslope running down to a stream.
     QPolygon hill;
     hill << QPoint(0, 150) << QPoint(140, 170) << QPoint(300, 215) << QPoint(420, 235) << QPoint(420, 260)

@@ -1,9 +1,10 @@
 #pragma once
 // Painting in strips of rows. Qt's raster engine hands a blend over more than
-// 95 rows to its thread pool, whose wakes cost far more than the blend: an
-// image copied through a clip of several rectangles (a widget with child
-// controls), a gradient or translucent fill, a long translucent line. A
-// strip's blend stays on the painting thread. The strips meet without overlap.
+// 95 rows to its thread pool. For a thin blend the pool's wakes cost far more
+// than the blend: an image copied through a clip of several rectangles (a
+// widget with child controls), a narrow gradient, a translucent line one pixel
+// wide. A strip's blend stays on the painting thread. The strips meet without
+// overlap. (A wide fill is worth the threads.)
 
 #include <functional>
 
