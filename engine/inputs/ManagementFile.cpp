@@ -54,6 +54,31 @@ constexpr std::array<Placeholder, 5> kPlaceholders{{
 
 void reportUnwritable(const fs::path& path) { trov::showErrorBox("Could not open file for writing", path.string()); }
 
+// The first pass's text, written into the buffer of the last generation on this
+// thread. A large project's file is some hundred kilobytes: a fresh buffer that
+// size is taken from the system and given back at every generation.
+class FirstPassText {
+public:
+    FirstPassText() : stream_(emptied(std::move(kept()))) {}
+    ~FirstPassText() { kept() = std::move(stream_).str(); }
+    FirstPassText(const FirstPassText&) = delete;
+    FirstPassText& operator=(const FirstPassText&) = delete;
+
+    std::ostringstream& stream() { return stream_; }
+
+private:
+    static std::string& kept() {
+        thread_local std::string buffer;
+        return buffer;
+    }
+    static std::string emptied(std::string&& buffer) {
+        buffer.clear();
+        return std::move(buffer);
+    }
+
+    std::ostringstream stream_;
+};
+
 }  // namespace
 
 ManagementFile::ManagementFile(ManagementProject& project) : project_(project) {}
@@ -164,7 +189,8 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
         return false;
     }
     Counts counts;
-    std::ostringstream firstText;
+    FirstPassText first;
+    std::ostringstream& firstText = first.stream();
     if (!writeFirstPass(firstText, counts)) {
         temporary << firstText.view();
         return false;
