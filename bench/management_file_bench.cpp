@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchInstall.h"
+#include "bench/BenchPairs.h"
 #include "bench/BenchRatio.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -129,42 +130,67 @@ Fixture& fixture() {
     return f;
 }
 
+bool writeManagement(Fixture& f) {
+    const bool written = ManagementFile(f.project).writeManagementFile(f.runs.string());
+    benchmark::DoNotOptimize(written);
+    return written;
+}
+
+// The file's lines, from a management file written for them.
+std::vector<std::string> sameLines(Fixture& f) {
+    if (!fs::exists(f.runs / "p1.man")) ManagementFile(f.project).writeManagementFile(f.runs.string());
+    std::vector<std::string> lines;
+    std::ifstream in(f.runs / "p1.man");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void writeLines(const std::vector<std::string>& lines, const fs::path& copy) {
+    std::ofstream out(copy, std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+    out.close();
+    benchmark::DoNotOptimize(out.good());
+}
+
 void BM_ManagementFile(benchmark::State& state) {
     Fixture& f = fixture();
-    for (auto _ : state) {
-        const bool written = ManagementFile(f.project).writeManagementFile(f.runs.string());
-        benchmark::DoNotOptimize(written);
-        if (!written) state.SkipWithError("the management file was not written");
-    }
+    for (auto _ : state)
+        if (!writeManagement(f)) state.SkipWithError("the management file was not written");
     state.counters["bytes"] = static_cast<double>(fs::file_size(f.runs / "p1.man"));
     writtenChecksum = checksum(f.runs / "p1.man");
 }
 
 void BM_WriteSameLines(benchmark::State& state) {
     Fixture& f = fixture();
-    if (!fs::exists(f.runs / "p1.man")) ManagementFile(f.project).writeManagementFile(f.runs.string());
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(f.runs / "p1.man");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
+    const std::vector<std::string> lines = sameLines(f);
     const fs::path copy = f.runs / "baseline.man";
-    for (auto _ : state) {
-        std::ofstream out(copy, std::ios::trunc);
-        for (const std::string& line : lines) out << line << '\n';
-        out.close();
-        benchmark::DoNotOptimize(out.good());
-    }
+    for (auto _ : state) writeLines(lines, copy);
     state.counters["bytes"] = static_cast<double>(fs::file_size(copy));
 }
-
-}  // namespace
 
 BENCHMARK(BM_WriteSameLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagementFile)->Unit(benchmark::kMillisecond);
 
+// The median over pairs of one management file / one writing of its lines.
+double pairedRatio(int pairs) {
+    Fixture& f = fixture();
+    const std::vector<std::string> lines = sameLines(f);
+    const fs::path copy = f.runs / "baseline.man";
+    return bench::pairedMedianRatio(
+        pairs, [&] { return bench::secondsOf([&] { writeManagement(f); }); },
+        [&] { return bench::secondsOf([&] { writeLines(lines, copy); }); });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    bench::runWithRatio(argc, argv, "management file / same lines", "BM_ManagementFile", {"BM_WriteSameLines"});
+    const std::string label = "management file / same lines";
+    bench::runWithRatio(argc, argv, label, "BM_ManagementFile", {"BM_WriteSameLines"},
+                        [&](const bench::RatioReporter& reporter) {
+                            constexpr int kPairs = 200;
+                            if (reporter.times("BM_ManagementFile"))
+                                std::printf("%s, median of %d pairs: %g\n", label.c_str(), kPairs, pairedRatio(kPairs));
+                        });
     if (writtenChecksum != 0) std::printf("management file checksum (FNV-1a): %08x\n", writtenChecksum);
     return 0;
 }

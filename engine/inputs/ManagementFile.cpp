@@ -4,9 +4,11 @@
 #include "engine/inputs/ManagementFile.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 #include "engine/config/session/EngineForms.h"
@@ -56,17 +58,23 @@ void reportUnwritable(const fs::path& path) { trov::showErrorBox("Could not open
 
 // The first pass's text, written into the buffer of the last generation on this
 // thread. A large project's file is some hundred kilobytes: a fresh buffer that
-// size is taken from the system and given back at every generation.
+// size is taken from the system and given back at every generation. A buffer
+// grown past a few megabytes is not kept.
 class FirstPassText {
 public:
     FirstPassText() : stream_(emptied(std::move(kept()))) {}
-    ~FirstPassText() { kept() = std::move(stream_).str(); }
+    ~FirstPassText() {
+        std::string text = std::move(stream_).str();
+        if (text.capacity() <= kKeptBytes) kept() = std::move(text);
+    }
     FirstPassText(const FirstPassText&) = delete;
     FirstPassText& operator=(const FirstPassText&) = delete;
 
     std::ostringstream& stream() { return stream_; }
 
 private:
+    static constexpr std::size_t kKeptBytes = 4u << 20;
+
     static std::string& kept() {
         thread_local std::string buffer;
         return buffer;

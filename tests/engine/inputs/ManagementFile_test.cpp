@@ -150,6 +150,29 @@ TEST_F(ManagementFileTest, LongLinesPassUnchanged) {
     EXPECT_NE(g.text.find("CORN_HI\n" + comment + "\n"), std::string::npos);
 }
 
+// A generation after a larger one holds nothing of it.
+TEST_F(ManagementFileTest, AFileAfterALargerOneIsItsOwn) {
+    TestProject small;
+    setInitial(small.addSection("Corn"), "IniCropDef.CORNRES");
+    const Generated before = generate(small);
+    ASSERT_TRUE(before.written);
+
+    DatabaseRecord* crop = gDatabaseManager->getCropDB()->findRecordByKey("CORN_HI");
+    const std::string comment = crop->getComment(0);
+    crop->setComment(0, std::string(5000, 'c'));
+    TestProject large;
+    for (int i = 0; i < 20; ++i) setInitial(large.addSection("Corn " + std::to_string(i)), "IniCropDef.CORNRES");
+    large.simulationYears = 50;
+    const Generated big = generate(large);
+    ASSERT_TRUE(big.written);
+    ASSERT_GT(big.text.size(), 2 * before.text.size());
+    crop->setComment(0, comment);
+
+    const Generated after = generate(small);
+    ASSERT_TRUE(after.written);
+    EXPECT_EQ(after.text, before.text);
+}
+
 // Years in rotation are the least common multiple of the rotations' lengths
 // (an empty rotation counts one year); the repeats cover the simulation years.
 TEST_F(ManagementFileTest, RotationRepeatsAndYears) {
