@@ -5,6 +5,7 @@
 
 namespace {
 ManagementLookup* gActiveLookup = nullptr;
+std::uint64_t gLastSerial = 0;
 
 // FNV-1a: keys are short, and this is cheaper on them than the library's hash.
 std::size_t hashOf(std::string_view key) {
@@ -14,7 +15,7 @@ std::size_t hashOf(std::string_view key) {
 }
 }  // namespace
 
-ManagementLookup::ManagementLookup() : previous_(gActiveLookup) { gActiveLookup = this; }
+ManagementLookup::ManagementLookup() : serial_(++gLastSerial), previous_(gActiveLookup) { gActiveLookup = this; }
 
 ManagementLookup::~ManagementLookup() { gActiveLookup = previous_; }
 
@@ -68,6 +69,13 @@ DatabaseRecord* managementRecord(Database* database, const std::optional<std::st
     return key ? ManagementLookup::find(database, *key) : nullptr;
 }
 
-DatabaseRecord* managementRecord(const rotationEvent& event) {
-    return managementRecord(event.getDatabase(), event.getRecordKey());
+DatabaseRecord* ManagementLookup::find(const rotationEvent& event) {
+    if (!gActiveLookup) return managementRecord(event.getDatabase(), event.getRecordKey());
+    if (event.lookedUpIn_ != gActiveLookup->serial_) {
+        event.lookedUp_ = managementRecord(event.getDatabase(), event.getRecordKey());
+        event.lookedUpIn_ = gActiveLookup->serial_;
+    }
+    return event.lookedUp_;
 }
+
+DatabaseRecord* managementRecord(const rotationEvent& event) { return ManagementLookup::find(event); }

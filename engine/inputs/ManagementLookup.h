@@ -5,6 +5,7 @@
 // lists for every event. Outside a generation the lookups walk the lists.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
 
     // The first record of the database with the key (as Database::findRecordByKey).
     static DatabaseRecord* find(Database* database, std::string_view key);
+    // The record the event names; in a generation each event is looked up once.
+    static DatabaseRecord* find(const rotationEvent& event);
 
 private:
     // A database's records by key in one open-addressed table: the records stay
@@ -47,6 +50,8 @@ private:
     const KeyIndex& indexOf(Database& database);
 
     std::unordered_map<const Database*, KeyIndex> indexes_;
+    // Tells this generation's lookups kept in the events from those of others.
+    std::uint64_t serial_;
     const Database* lastDatabase_ = nullptr;
     const KeyIndex* lastIndex_ = nullptr;
     ManagementLookup* previous_;

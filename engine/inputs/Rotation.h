@@ -184,7 +184,7 @@ public:
     // equals the year's list; otherwise appends the list to the kept entries.
     bool matchSurfaceScenario(std::vector<SurfaceOperation>& kept, std::span<const SurfaceOperation> yearOperations,
                               std::span<const int> keptCounts, int year);
-    // True when one of the values lies strictly between low and high.
+    // True when one of the values (in ascending order) lies strictly between low and high.
     static bool anyValueBetween(std::span<const int> values, int low, int high);
 
     // Yearly scenarios. The day calendar of a cropland year (a rangeland

@@ -82,6 +82,8 @@ bool rotation::buildDayCalendar(int year, YearCalendar& calendar) const {
             }
             begin.lastYear = std::max(begin.lastYear, e->getYear());
         }
+        // Asked only whether a planting day lies between two days.
+        std::sort(begin.plantingDays.begin(), begin.plantingDays.end());
         begin.valid = !work_.yearEvents.empty();
     }
     const std::vector<int>& plantingDays = begin.plantingDays;

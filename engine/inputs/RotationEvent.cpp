@@ -62,6 +62,7 @@ rotationEvent* rotationEvent::getNext() const { return owner_ ? owner_->eventAft
 void rotationEvent::setRecordKey(std::optional<std::string_view> key) {
     if (key) key_ = std::string(*key);
     else key_.reset();
+    lookedUpIn_ = 0;
 }
 
 void rotationEvent::setTypeByName(std::string_view name, int landUse) {
@@ -73,6 +74,7 @@ void rotationEvent::setReference(std::string_view reference) {
     std::string_view databaseName = reference.substr(0, end);
     referenceDatabase_ = std::string(databaseName.substr(0, kDatabaseNameLimit));
     database_ = sessionDatabase(referenceDatabase_);
+    lookedUpIn_ = 0;
     if (end == std::string_view::npos || reference[end] != '.') {
         key_.reset();
         return;

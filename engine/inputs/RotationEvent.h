@@ -4,6 +4,7 @@
 // day-of-year conversions of a 365-day year.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -102,7 +103,10 @@ public:
     const std::optional<std::string>& getComment() const { return comment_; }
     void setComment(std::string_view text) { comment_ = std::string(text); }
     Database* getDatabase() const { return database_; }
-    void setDatabase(Database* database) { database_ = database; }
+    void setDatabase(Database* database) {
+        database_ = database;
+        lookedUpIn_ = 0;
+    }
 
     void setType(int code) { type_ = code; }
     // Looks the name up, case-sensitively, among the cropland (land use 1) or
@@ -147,6 +151,7 @@ public:
 
 private:
     friend class rotation;
+    friend class ManagementLookup;
     int month_;
     int day_;
     int year_;
@@ -165,6 +170,10 @@ private:
     std::array<std::optional<std::string>, 3> auxTexts_;
     // Position in the owner's list, kept by the owner.
     size_t position_ = 0;
+    // The record that a management-file generation found for the event, valid
+    // in that generation only (0: none).
+    mutable std::uint64_t lookedUpIn_ = 0;
+    mutable DatabaseRecord* lookedUp_ = nullptr;
 };
 
 // The section number stored in an event (0 when none).

@@ -87,5 +87,6 @@ bool rotation::matchSurfaceScenario(std::vector<SurfaceOperation>& kept, std::sp
 }
 
 bool rotation::anyValueBetween(std::span<const int> values, int low, int high) {
-    return std::any_of(values.begin(), values.end(), [&](int v) { return v > low && v < high; });
+    const auto above = std::upper_bound(values.begin(), values.end(), low);
+    return above != values.end() && *above < high;
 }

@@ -47,7 +47,8 @@ struct RotationWork {
 
     // What every year's day calendar starts from: the plant growing at the end
     // of the rotation, the last perennial planting, the planting days and the
-    // last year with events. Kept while the year index is.
+    // last year with events (the planting days in ascending order). Kept while
+    // the year index is.
     struct CalendarStart {
         bool valid = false;
         int plant = 0;

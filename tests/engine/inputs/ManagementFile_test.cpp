@@ -173,6 +173,24 @@ TEST_F(ManagementFileTest, AFileAfterALargerOneIsItsOwn) {
     EXPECT_EQ(after.text, before.text);
 }
 
+// An event's record changed between two generations: the second writes the new one.
+TEST_F(ManagementFileTest, ARecordChangedAfterAGenerationIsWrittenByTheNext) {
+    TestProject project;
+    rotation& r = project.addSection("Corn");
+    setInitial(r, "IniCropDef.CORNRES");
+    rotationEvent& planting = addEvent(r, PlantAnnual, 4, 25, 1, "CropDef.CORN_HI");
+    rotationEvent& harvest = addEvent(r, HarvestAnnual, 10, 15, 1, "CropDef.CORN_HI");
+    const Generated corn = generate(project);
+    ASSERT_TRUE(corn.written);
+    EXPECT_EQ(corn.text.find("SOY_MID\n"), std::string::npos);
+
+    planting.setReference("CropDef.SOY_MID");
+    harvest.setReference("CropDef.SOY_MID");
+    const Generated soy = generate(project);
+    ASSERT_TRUE(soy.written);
+    EXPECT_NE(soy.text.find("SOY_MID\n"), std::string::npos);
+}
+
 // Years in rotation are the least common multiple of the rotations' lengths
 // (an empty rotation counts one year); the repeats cover the simulation years.
 TEST_F(ManagementFileTest, RotationRepeatsAndYears) {
