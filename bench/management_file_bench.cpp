@@ -138,7 +138,7 @@ bool writeManagement(Fixture& f) {
 
 // The file's lines, from a management file written for them.
 std::vector<std::string> sameLines(Fixture& f) {
-    if (!fs::exists(f.runs / "p1.man")) ManagementFile(f.project).writeManagementFile(f.runs.string());
+    if (!fs::exists(f.runs / "p1.man")) writeManagement(f);
     std::vector<std::string> lines;
     std::ifstream in(f.runs / "p1.man");
     for (std::string line; std::getline(in, line);) lines.push_back(line);
