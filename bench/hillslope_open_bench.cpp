@@ -41,6 +41,7 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/DocTemplate.h"
+#include "platform/qt/ModelTable.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +122,13 @@ struct Control {
     std::vector<Control> children;
 };
 
+// The model of a table, whether an item view or a painted one; none for other controls.
+const QAbstractItemModel* tableModel(const QWidget& w) {
+    if (const auto* t = qobject_cast<const QTableView*>(&w)) return t->model();
+    if (const auto* t = qobject_cast<const trov::qt::ModelTable*>(&w)) return t->model();
+    return nullptr;
+}
+
 // The controls under the widget, each with what it shows; the inner parts of
 // grids, lists, spin boxes and text fields come with their Qt classes.
 std::vector<Control> controlsOf(const QWidget& parent) {
@@ -129,9 +137,10 @@ std::vector<Control> controlsOf(const QWidget& parent) {
         Control c;
         c.geometry = w->geometry();
         c.hidden = w->isHidden();
-        // Grids on a model (the result tables) and on their own cells alike.
-        if (const auto* t = qobject_cast<const QTableView*>(w); t && t->model()) {
-            const QAbstractItemModel& model = *t->model();
+        // Grids on a model (the result tables, painted or item views) and on their own cells
+        // alike: the plain form shows each as a plain table of the same texts.
+        if (const QAbstractItemModel* m = tableModel(*w)) {
+            const QAbstractItemModel& model = *m;
             c.kind = Control::Table;
             c.rows = model.rowCount();
             c.columns = model.columnCount();

@@ -25,7 +25,7 @@
 namespace {
 
 // The grid's own size: its columns and rows with 2 pixels each between them.
-QSize ownSize(const QTableView& grid) {
+QSize ownSize(const trov::qt::ModelTable& grid) {
     int width = 0, height = 0;
     for (int c = 0; c < grid.model()->columnCount(); ++c) width += grid.columnWidth(c) + 2;
     for (int r = 0; r < grid.model()->rowCount(); ++r) height += grid.rowHeight(r) + 2;

@@ -1,7 +1,6 @@
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 
 #include <QHeaderView>
-#include <QSignalBlocker>
 
 #include "desktop/hillslope/window/HillslopeSegmentModel.h"
 #include "desktop/hillslope/window/HillslopeSummaryModel.h"
@@ -18,17 +17,8 @@ void showReadOnly(QTableView& grid, QAbstractItemModel* model) {
 }  // namespace
 
 HillslopeSummaryGrid::HillslopeSummaryGrid(QWidget* parent)
-    : QTableView(parent), summary_(new HillslopeSummaryModel(this)) {
-    showReadOnly(*this, summary_);
-}
-
-void HillslopeSummaryGrid::fitColumns() {
-    if (isVisible()) return resizeColumnsToContents();
-    {
-        const QSignalBlocker quiet(horizontalHeader());
-        resizeColumnsToContents();
-    }
-    updateGeometries();
+    : ModelTable(parent), summary_(new HillslopeSummaryModel(this)) {
+    setModel(summary_);
 }
 
 HillslopeSegmentGrid::HillslopeSegmentGrid(QWidget* parent)

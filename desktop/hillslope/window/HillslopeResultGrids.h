@@ -5,19 +5,20 @@
 
 #include <QTableView>
 
+#include "platform/qt/ModelTable.h"
+
 class HillslopeSegmentModel;
 class HillslopeSummaryModel;
 
-// The summary of the last run.
-class HillslopeSummaryGrid : public QTableView {
+// The summary of the last run: a few cells that only show, painted from the model
+// (the window opens with it, and an item view of its own cost more than the cells).
+class HillslopeSummaryGrid : public trov::qt::ModelTable {
     Q_OBJECT
 public:
     explicit HillslopeSummaryGrid(QWidget* parent = nullptr);
     HillslopeSummaryModel& summary() const { return *summary_; }
-    // Each column as wide as its contents. Qt repaints resized columns a moment
-    // later, after a first paint that already had them: a grid not yet shown is
-    // sized without that second paint.
-    void fitColumns();
+    // Each column as wide as its contents.
+    void fitColumns() { resizeColumnsToContents(); }
 
 private:
     HillslopeSummaryModel* summary_;

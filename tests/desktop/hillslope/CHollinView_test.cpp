@@ -35,7 +35,7 @@ TEST_F(CHollinViewTest, EverySampleProjectOpensInItsWindow) {
         project* p = view->getProject();
         ASSERT_TRUE(p) << name;
         EXPECT_EQ(frameOf(view)->windowTitle(), QString::fromLatin1(name));
-        EXPECT_EQ(result_grid_testing::rowCount(*control<QTableView>(view, V::SummaryGrid)), 5) << name;
+        EXPECT_EQ(result_grid_testing::rowCount(*control<HillslopeSummaryGrid>(view, V::SummaryGrid)), 5) << name;
         EXPECT_EQ(cellText(view->soilGrid(), 1, hillslope_tables::kNameColumn).isEmpty(), false);
         view->regionInfo();
         EXPECT_FALSE(control<CMultiSubCombo>(view, V::SlopeCombo)->currentText().isEmpty()) << name;

@@ -133,7 +133,7 @@ protected:
     }
 
     static QString summaryValue(CHollinView* view, int row) {
-        return result_grid_testing::cellText(*control<QTableView>(view, V::SummaryGrid), row, 1);
+        return result_grid_testing::cellText(*control<HillslopeSummaryGrid>(view, V::SummaryGrid), row, 1);
     }
     static bool outputButtonsEnabled(CHollinView* view) {
         return control<QPushButton>(view, V::TextOutputButton)->isEnabled() &&

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "HillslopeTablesSupport.h"
 #include "desktop/common/CMultiSubCombo.h"
@@ -18,28 +19,35 @@ using tables_testing::TablesTest;
 using result_grid_testing::cellText;
 namespace fs = std::filesystem;
 
-QStringList rowTexts(const QTableView& grid, int row) {
+template <class Grid>
+QStringList rowTexts(const Grid& grid, int row) {
     QStringList texts;
     for (int c = 0; c < grid.model()->columnCount(); ++c) texts << cellText(grid, row, c);
     return texts;
 }
 
-QStringList columnTexts(const QTableView& grid, int column) {
+template <class Grid>
+QStringList columnTexts(const Grid& grid, int column) {
     QStringList texts;
     for (int r = 0; r < grid.model()->rowCount(); ++r) texts << cellText(grid, r, column);
     return texts;
 }
 
-QVariant cellData(const QTableView& grid, int row, int column, int role) {
+template <class Grid>
+QVariant cellData(const Grid& grid, int row, int column, int role) {
     return grid.model()->index(row, column).data(role);
 }
 
-QColor background(const QTableView& grid, int row, int column) {
-    return cellData(grid, row, column, Qt::BackgroundRole).value<QColor>();
+template <class Grid>
+QColor background(const Grid& grid, int row, int column) {
+    return cellData(grid, row, column, Qt::BackgroundRole).template value<QColor>();
 }
 
-bool allReadOnly(const QTableView& grid) {
-    if (grid.editTriggers() != QAbstractItemView::NoEditTriggers) return false;
+// No cell is editable, nor does an item view start an editor.
+template <class Grid>
+bool allReadOnly(const Grid& grid) {
+    if constexpr (std::is_base_of_v<QAbstractItemView, Grid>)
+        if (grid.editTriggers() != QAbstractItemView::NoEditTriggers) return false;
     for (int r = 0; r < grid.model()->rowCount(); ++r)
         for (int c = 0; c < grid.model()->columnCount(); ++c)
             if (grid.model()->index(r, c).flags() & Qt::ItemIsEditable) return false;
@@ -47,7 +55,8 @@ bool allReadOnly(const QTableView& grid) {
 }
 
 // Rows 0 to fixedRows - 1 and columns 0 to fixedColumns - 1 are shaded as fixed cells, no other.
-void expectFixed(const QTableView& grid, int fixedRows, int fixedColumns) {
+template <class Grid>
+void expectFixed(const Grid& grid, int fixedRows, int fixedColumns) {
     for (int r = 0; r < grid.model()->rowCount(); ++r)
         for (int c = 0; c < grid.model()->columnCount(); ++c)
             EXPECT_EQ(background(grid, r, c) == kFixedCellColour, r < fixedRows || c < fixedColumns) << r << "," << c;

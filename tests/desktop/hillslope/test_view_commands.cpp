@@ -49,7 +49,7 @@ TEST_F(ViewCommandsTest, CopyResultsPutsTheGridsOnTheClipboard) {
     const QString text = QGuiApplication::clipboard()->text();
     const QStringList lines = text.split('\n');
     ASSERT_GE(lines.size(), 9);
-    const auto* summary = control<QTableView>(view, CHollinView::SummaryGrid);
+    const auto* summary = control<HillslopeSummaryGrid>(view, CHollinView::SummaryGrid);
     EXPECT_TRUE(lines[0].startsWith(result_grid_testing::cellText(*summary, 1, 0) + "\t\t"));
     // Three soils, then the two managements.
     const auto* soils = &view->soilGrid();
