@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -132,13 +133,20 @@ void ModelTable::paintCell(QPainter& painter, int row, int column, const QRect& 
     const QRect room = cell.adjusted(margin, 0, -margin, 0);
     if (room.width() <= 0) return;
     const QFontMetrics metrics = fontMetrics();
-    // One line, left and centred in its height, cut short with an ellipsis when it does not fit.
-    const QString shown =
-        metrics.horizontalAdvance(text) <= room.width() ? text : metrics.elidedText(text, Qt::ElideRight, room.width());
-    const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    // One line, left and centred in its height, cut short with an ellipsis when it does not
+    // fit. The text is shaped once, for its width and its glyphs alike.
+    QTextLayout layout(text, font());
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int top = room.top() + (room.height() - metrics.height()) / 2;
     painter.save();
     painter.setClipRect(room, Qt::IntersectClip);
-    painter.drawText(QPoint(room.left(), baseline), shown);
+    if (line.naturalTextWidth() <= room.width())
+        layout.draw(&painter, QPointF(room.left(), top));
+    else
+        painter.drawText(QPoint(room.left(), top + metrics.ascent()), metrics.elidedText(text, Qt::ElideRight, room.width()));
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/ProgramStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 #include <algorithm>
@@ -24,6 +25,38 @@ constexpr QStyle::StandardPixmap kTakenWhenMade[] = {
 
 bool isPlainStyle(const QStyle& style) { return std::strcmp(style.metaObject()->className(), "QFusionStyle") == 0; }
 
+bool opaque(const QColor& colour) { return colour.alpha() == 255; }
+
+// A child window's frame as the plain style strokes it (a dark outline, a light line
+// inside on the left, a shade inside at the bottom and right), each line filled as a
+// strip one pixel wide, in the same order. Only where that gives the same pixels: plain
+// colours, whole device pixels, no smoothing; false where it did not draw.
+bool fillWindowFrame(const QStyleOption& option, QPainter& painter) {
+    const QPalette& palette = option.palette;
+    const QRect r = option.rect;
+    if (r.width() < 4 || r.height() < 4 || painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
+        palette.window().style() != Qt::SolidPattern || palette.light().style() != Qt::SolidPattern)
+        return false;
+    // The transform to the pixels drawn on (a screen's or an image's scale included).
+    const QTransform toPixels = painter.deviceTransform();
+    const QPointF shift = toPixels.map(QPointF(0, 0));
+    if (toPixels.type() > QTransform::TxTranslate || shift != QPointF(shift.toPoint())) return false;
+    const QColor outline = palette.window().color().darker(140).darker(150);
+    const QColor light = palette.light().color();
+    const QColor shade = palette.window().color().darker(120);
+    if (!opaque(outline) || !opaque(light) || !opaque(shade)) return false;
+    const int w = r.width(), h = r.height();
+    painter.fillRect(QRect(r.left(), r.top(), w, 1), outline);
+    painter.fillRect(QRect(r.left(), r.bottom(), w, 1), outline);
+    painter.fillRect(QRect(r.left(), r.top() + 1, 1, h - 2), outline);
+    painter.fillRect(QRect(r.right(), r.top() + 1, 1, h - 2), outline);
+    painter.fillRect(QRect(r.left() + 1, r.top() + 1, 1, h - 2), light);
+    painter.fillRect(QRect(r.left() + 1, r.bottom() - 1, w - 3, 1), shade);
+    painter.fillRect(QRect(r.right() - 1, r.top() + 1, 1, h - 2), shade);
+    return true;
+}
+
 }  // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -33,6 +66,14 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (element != CE_ToolBar || !painter || !option)
         return QProxyStyle::drawControl(element, option, painter, widget);
     drawInTiles(*painter, option->rect, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (element == PE_FrameWindow && option && painter && baseStyle() && isPlainStyle(*baseStyle()) &&
+        fillWindowFrame(*option, *painter))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const {

@@ -5,6 +5,9 @@
 //   side is as tall as the frame, one at the top as wide, and the plain style
 //   fills each with a gradient and edges it with translucent lines: tall or
 //   long blends, each handed to the thread pool.
+// - The frame of a child window is filled edge by edge: the plain style strokes
+//   it with lines, and a line down the window's side through the clip of its
+//   contents is a blend for each pixel.
 // - The pictures Qt's own widgets take when they are made (the arrows of
 //   toolbars and menu bars that run out of room, the title bar commands of
 //   child windows) are read when first drawn: the style reads every size of
@@ -21,6 +24,8 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap picture, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -66,6 +68,42 @@ TEST(ProgramStyle, ToolBarsOnEverySideLookAsThePlainStyleDrawsThem) {
         Frame plain(nullptr), ours(&style);
         EXPECT_TRUE(ours.drawn(ratio) == plain.drawn(ratio));
     }
+}
+
+// Child windows, active and not, in the palette of the application and in one of
+// translucent colours, drawn in an area as the program shows them.
+TEST(ProgramStyle, ChildWindowsLookAsThePlainStyleDrawsThem) {
+    application();
+    ProgramStyle style;
+    QPalette translucent = QApplication::palette();
+    translucent.setColor(QPalette::Window, QColor(200, 180, 160, 120));
+    translucent.setColor(QPalette::Light, QColor(255, 255, 255, 90));
+    const auto drawn = [](QStyle* windowStyle, const QPalette& palette, qreal ratio) {
+        QMdiArea area;
+        area.resize(520, 430);
+        for (int i = 0; i < 2; ++i) {
+            auto* content = new QWidget;
+            content->setAutoFillBackground(true);
+            QMdiSubWindow* window = area.addSubWindow(content);
+            if (windowStyle) window->setStyle(windowStyle);
+            window->setPalette(palette);
+            window->setWindowTitle(QStringLiteral("window %1").arg(i));
+            window->setGeometry(15 + 140 * i, 10 + 50 * i, 330, 300);
+            window->show();
+        }
+        area.show();
+        QCoreApplication::processEvents();
+        QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        area.render(&image);
+        return image;
+    };
+    for (const QPalette& palette : {QApplication::palette(), translucent})
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << ratio << " " << palette.window().color().alpha());
+            EXPECT_TRUE(drawn(&style, palette, ratio) == drawn(nullptr, palette, ratio));
+        }
 }
 
 TEST(ProgramStyle, ThePicturesWidgetsTakeWhenMadeAreThePlainStylesAtEverySizeAndMode) {
