@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchInstall.h"
+#include "bench/BenchPairs.h"
 #include "bench/BenchRatio.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
@@ -46,18 +48,26 @@ std::vector<fs::path> allFiles(const fs::path& root) {
     return files;
 }
 
+// Every byte of the installation's files, read as a plain program reads them.
+size_t readEveryByte(const fs::path& install) {
+    size_t bytes = 0;
+    for (const auto& f : allFiles(install)) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        bytes += ss.str().size();
+    }
+    return bytes;
+}
+
+void startEngine(const std::string& dir) {
+    benchmark::DoNotOptimize(initInterface(dir + "/trovdesk/database.txt", dir, dir, dir));
+    benchmark::DoNotOptimize(initConfiguration());
+}
+
 void BM_ReadEveryByte(benchmark::State& state) {
     const fs::path install = makeInstall();
-    for (auto _ : state) {
-        size_t bytes = 0;
-        for (const auto& f : allFiles(install)) {
-            std::ifstream in(f, std::ios::binary);
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            bytes += ss.str().size();
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(readEveryByte(install));
 }
 
 void BM_EngineStartup(benchmark::State& state) {
@@ -66,15 +76,30 @@ void BM_EngineStartup(benchmark::State& state) {
     trov::setReporter(&quiet);
     const std::string dir = install.string();
     for (auto _ : state) {
-        int started = initInterface(dir + "/trovdesk/database.txt", dir, dir, dir);
-        bool configured = initConfiguration();
-        benchmark::DoNotOptimize(started);
-        benchmark::DoNotOptimize(configured);
+        startEngine(dir);
         state.PauseTiming();
         termInterface();
         state.ResumeTiming();
     }
     trov::setReporter(nullptr);
+}
+
+// The median over pairs of start-up / reading, each run timed as in the benchmarks.
+double pairedRatio(int pairs) {
+    const fs::path install = makeInstall();
+    QuietReporter quiet;
+    trov::setReporter(&quiet);
+    const std::string dir = install.string();
+    const double ratio = bench::pairedMedianRatio(
+        pairs,
+        [&] {
+            const double seconds = bench::secondsOf([&] { startEngine(dir); });
+            termInterface();
+            return seconds;
+        },
+        [&] { return bench::secondsOf([&] { benchmark::DoNotOptimize(readEveryByte(install)); }); });
+    trov::setReporter(nullptr);
+    return ratio;
 }
 
 }  // namespace
@@ -84,5 +109,10 @@ BENCHMARK(BM_EngineStartup)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return bench::runWithRatio(argc, argv, "engine start-up / reading every byte", "BM_EngineStartup",
-                               {"BM_ReadEveryByte"});
+                               {"BM_ReadEveryByte"}, [](const bench::RatioReporter& reporter) {
+                                   if (!reporter.ratio("BM_EngineStartup", {"BM_ReadEveryByte"})) return;
+                                   constexpr int kPairs = 30;
+                                   std::cout << "engine start-up / reading every byte, median of " << kPairs
+                                             << " pairs: " << pairedRatio(kPairs) << "\n";
+                               });
 }

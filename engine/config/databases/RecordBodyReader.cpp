@@ -1,7 +1,5 @@
 #include "engine/config/databases/RecordBodyReader.h"
 
-#include <vector>
-
 #include "engine/config/databases/DatabaseRecord.h"
 #include "engine/config/text/LineSource.h"
 #include "engine/config/text/TextScanner.h"
@@ -47,13 +45,17 @@ void RecordBodyReader::fault(std::string_view what) {
                        0);
 }
 
-std::optional<std::string> RecordBodyReader::line() {
-    if (ended_) return std::nullopt;
-    std::string text;
-    if (in_.nextLine(text)) return text;
+bool RecordBodyReader::fetch() {
+    if (ended_) return false;
+    if (in_.nextLine(buffer_)) return true;
     ended_ = true;
     fault("the file ends inside the record");
-    return std::nullopt;
+    return false;
+}
+
+std::optional<std::string> RecordBodyReader::line() {
+    if (!fetch()) return std::nullopt;
+    return buffer_;
 }
 
 size_t RecordBodyReader::scan(std::string_view text, std::span<const BodyField> fields) {
@@ -66,17 +68,23 @@ size_t RecordBodyReader::scan(std::string_view text, std::span<const BodyField> 
     return count;
 }
 
-std::optional<size_t> RecordBodyReader::read(std::span<const BodyField> fields, size_t required) {
-    const std::optional<std::string> text = line();
-    if (!text) return std::nullopt;
-    const size_t count = scan(*text, fields);
+size_t RecordBodyReader::counted(size_t count, size_t required) {
     if (count < required) fault("a number is missing or is not a number");
     return count;
 }
 
+std::optional<size_t> RecordBodyReader::read(std::span<const BodyField> fields, size_t required) {
+    if (!fetch()) return std::nullopt;
+    return counted(scan(buffer_, fields), required);
+}
+
 std::optional<size_t> RecordBodyReader::readFloats(std::span<float> values, size_t required) {
-    std::vector<BodyField> fields;
-    fields.reserve(values.size());
-    for (float& v : values) fields.emplace_back(&v);
-    return read(fields, required);
+    if (!fetch()) return std::nullopt;
+    TextScanner scanner(buffer_);
+    size_t count = 0;
+    for (float& v : values) {
+        if (!scanField(scanner, &v)) break;
+        ++count;
+    }
+    return counted(count, required);
 }

@@ -60,9 +60,16 @@ public:
     bool ended() const { return ended_; }
 
 private:
+    // The next line into the buffer; false (a fault) at the end of the input.
+    bool fetch();
+    // The count read, a fault when fewer than required.
+    size_t counted(size_t count, size_t required);
+
     LineSource& in_;
     std::string kind_;
     const DatabaseRecord& record_;
+    // The line last read, kept for the next: most lines fit the room of the last one.
+    std::string buffer_;
     bool ended_ = false;
     bool reported_ = false;
 };

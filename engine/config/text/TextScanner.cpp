@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -45,12 +47,71 @@ std::optional<size_t> TextScanner::numberStart() const {
     return p;
 }
 
+namespace {
+
+// A decimal of a few digits and no exponent ("%f" bodies: "0.000000", "-12.500000"),
+// read as whole digits over a power of ten. Both are exact in a float, so the one
+// division rounds as the general reader does; trailing zeros of the fraction are left
+// out of the digits. The value and where it ends; nothing where the text needs the
+// general reader (more digits, an exponent, no digit at all).
+struct QuickNumber {
+    float value;
+    const char* end;
+};
+
+std::optional<QuickNumber> quickFloat(const char* p, const char* last) {
+    constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 24;
+    constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr int kLargestPower = 10;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    // Held wide: a run of zeros scales at most 2^24 by 10^10 before the check.
+    std::uint64_t digits = 0;
+    int fraction = 0;
+    bool any = false;
+    for (; p != last && digit(*p); ++p) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (digits > kExactDigits) return std::nullopt;
+        any = true;
+    }
+    if (p != last && *p == '.') {
+        int zeros = 0;
+        for (++p; p != last && digit(*p); ++p) {
+            any = true;
+            if (*p == '0') {
+                ++zeros;
+                continue;
+            }
+            fraction += zeros + 1;
+            if (fraction > kLargestPower) return std::nullopt;
+            for (; zeros >= 0; --zeros) digits *= 10;
+            digits += static_cast<std::uint64_t>(*p - '0');
+            if (digits > kExactDigits) return std::nullopt;
+            zeros = 0;
+        }
+    }
+    if (!any || (p != last && (*p == 'e' || *p == 'E'))) return std::nullopt;
+    const float value = static_cast<float>(digits) / kPowersOfTen[fraction];
+    return QuickNumber{negative ? -value : value, p};
+}
+
+}  // namespace
+
 template <class T>
 std::optional<T> TextScanner::readNumber() {
     const auto p = numberStart();
     if (!p) return std::nullopt;
+    const char* first = text_.data() + *p;
+    const char* last = text_.data() + text_.size();
+    if constexpr (std::is_same_v<T, float>) {
+        if (const auto quick = quickFloat(first, last)) {
+            pos_ = static_cast<size_t>(quick->end - text_.data());
+            return quick->value;
+        }
+    }
     T value{};
-    auto [end, ec] = std::from_chars(text_.data() + *p, text_.data() + text_.size(), value);
+    auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc()) return std::nullopt;
     pos_ = static_cast<size_t>(end - text_.data());
     return value;
