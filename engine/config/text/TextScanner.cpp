@@ -9,7 +9,10 @@
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// A blank, a tab, a line or page end: one compare for the printable characters.
+bool isSpace(char c) {
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
 
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -37,7 +40,7 @@ bool TextScanner::expect(char c) {
 
 // Every conversion skips white space, accepts a leading '+' as the C readers do,
 // and moves on only when a number was read.
-std::optional<size_t> TextScanner::numberStart() const {
+inline std::optional<size_t> TextScanner::numberStart() const {
     size_t p = pos_;
     while (p < text_.size() && isSpace(text_[p])) ++p;
     if (p < text_.size() && text_[p] == '+') {
@@ -61,35 +64,37 @@ struct QuickNumber {
 
 std::optional<QuickNumber> quickFloat(const char* p, const char* last) {
     constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 24;
-    constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     constexpr int kLargestPower = 10;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr std::uint64_t kScales[] = {1,         10,         100,         1000,
+                                                10000,     100000,     1000000,     10000000,
+                                                100000000, 1000000000, 10000000000};
     const bool negative = p != last && *p == '-';
     if (negative) ++p;
-    // Held wide: a run of zeros scales at most 2^24 by 10^10 before the check.
+    const char* const integerFrom = p;
+    // Held wide: the digits stay below 2^24 before each step, which scales them by 10^10 at most.
     std::uint64_t digits = 0;
-    int fraction = 0;
-    bool any = false;
-    for (; p != last && digit(*p); ++p) {
+    for (; p != last && *p >= '0' && *p <= '9'; ++p) {
         digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
         if (digits > kExactDigits) return std::nullopt;
-        any = true;
     }
+    bool any = p != integerFrom;
+    int fraction = 0;
     if (p != last && *p == '.') {
-        int zeros = 0;
-        for (++p; p != last && digit(*p); ++p) {
-            any = true;
-            if (*p == '0') {
-                ++zeros;
-                continue;
-            }
-            fraction += zeros + 1;
+        const char* const fractionFrom = ++p;
+        // Zeros count only once a digit other than zero follows them.
+        for (;;) {
+            const char* const zerosFrom = p;
+            while (p != last && *p == '0') ++p;
+            if (p == last || *p < '1' || *p > '9') break;
+            const int places = static_cast<int>(p - zerosFrom) + 1;
+            fraction += places;
             if (fraction > kLargestPower) return std::nullopt;
-            for (; zeros >= 0; --zeros) digits *= 10;
-            digits += static_cast<std::uint64_t>(*p - '0');
+            digits = digits * kScales[places] + static_cast<std::uint64_t>(*p - '0');
             if (digits > kExactDigits) return std::nullopt;
-            zeros = 0;
+            ++p;
         }
+        any = any || p != fractionFrom;
     }
     if (!any || (p != last && (*p == 'e' || *p == 'E'))) return std::nullopt;
     const float value = static_cast<float>(digits) / kPowersOfTen[fraction];
