@@ -66,9 +66,9 @@ std::optional<std::string> chooseFile(const char* title, const char* filter, con
 
 // A command's text without its key and accelerator marks, for tips and prompts.
 QString plainText(const QString& caption) {
-    QString text = caption.section(QLatin1Char('\t'), 0, 0);
+    QString text = caption.left(caption.indexOf(QLatin1Char('\t')));
     text.remove(QLatin1Char('&'));
-    if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    if (text.endsWith(QLatin1String("..."))) text.chop(3);
     return text;
 }
 
@@ -179,11 +179,12 @@ QAction* CMainFrame::action(int id) {
     // One text for the menus, the toolbars and the prompts, whichever window is active.
     const QStringList textAndKey = QString::fromStdString(commandCaption(id)).split(QLatin1Char('\t'));
     auto* a = new QAction(textAndKey.first(), this);
-    a->setObjectName(QStringLiteral("command%1").arg(id));
+    a->setObjectName(QLatin1String("command") + QString::number(id));
     if (textAndKey.size() > 1) a->setShortcut(QKeySequence(textAndKey[1]));
     a->setIcon(commandIcon(id, *style()));
-    a->setToolTip(plainText(a->text()));
-    a->setStatusTip(plainText(a->text()));
+    const QString tip = plainText(a->text());
+    a->setToolTip(tip);
+    a->setStatusTip(tip);
     connect(a, &QAction::triggered, this, [this, id] { routeCommand(id); });
     actions_[id] = a;
     return a;

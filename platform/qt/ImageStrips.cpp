@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace trov::qt {
 
@@ -56,6 +57,80 @@ void drawInTiles(QPainter& painter, const QRect& rect, const std::function<void(
             draw();
             painter.restore();
         }
+}
+
+namespace {
+
+bool paintsExactlyAcross(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
+        return false;
+    if (const QPaintDevice* device = engine->paintDevice(); device && device->devType() == QInternal::Image &&
+                                                             static_cast<const QImage*>(device)->depth() != 32)
+        return false;
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && isWhole(t.dx()) && isWhole(t.dy());
+}
+
+}  // namespace
+
+bool drawAlongOneAxis(QPainter& painter, const QRect& rect, Qt::Orientation varies,
+                      const std::function<void(QPainter&)>& draw) {
+    if (rect.isEmpty() || !paintsExactlyAcross(painter)) return false;
+    const bool rows = varies == Qt::Vertical;
+    // A gradient's colours depend on where its pixels lie on the device, not only on
+    // the rectangle: the line keeps the device's places along the axis, from 0. Across,
+    // it lies in the middle, clear of where lines drawn edge to edge end.
+    const QTransform toDevice = painter.deviceTransform();
+    const int shift = static_cast<int>(std::lround(rows ? toDevice.dy() : toDevice.dx()));
+    const int first = shift + (rows ? rect.top() : rect.left());
+    if (first < 0) return false;
+    const int count = rows ? rect.height() : rect.width();
+    QImage line(rows ? QSize(1, first + count) : QSize(first + count, 1), QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    {
+        QPainter on(&line);
+        on.setTransform(rows ? QTransform::fromTranslate(-rect.center().x(), shift)
+                             : QTransform::fromTranslate(shift, -rect.center().y()));
+        on.setBrushOrigin(painter.brushOrigin());
+        on.setPen(painter.pen());
+        on.setBrush(painter.brush());
+        on.setFont(painter.font());
+        draw(on);
+    }
+    const auto* pixels = reinterpret_cast<const QRgb*>(line.constBits());
+    // One pixel a scan line down a column, all in one scan line across.
+    const auto at = [&](int i) {
+        return rows ? *reinterpret_cast<const QRgb*>(line.constScanLine(first + i)) : pixels[first + i];
+    };
+    for (int i = 0; i < count; ++i)
+        if (qAlpha(at(i)) != 255) return false;
+    // Laid out whole and copied in strips: a fill per run costs more than its pixels.
+    QImage whole(rect.size(), QImage::Format_RGB32);
+    const int width = rect.width();
+    for (int y = 0; y < rect.height(); ++y) {
+        auto* scan = reinterpret_cast<QRgb*>(whole.scanLine(y));
+        if (!rows) {
+            std::memcpy(scan, pixels + first, sizeof(QRgb) * static_cast<std::size_t>(width));
+            continue;
+        }
+        // A row of one colour, doubled copy by copy.
+        scan[0] = at(y);
+        for (int done = 1; done < width; done *= 2)
+            std::memcpy(scan + done, scan, sizeof(QRgb) * static_cast<std::size_t>(std::min(done, width - done)));
+    }
+    // An opaque image is copied row by row where the clip is one rectangle, and blended
+    // pixel by pixel through any other: the area to repaint often has more pieces
+    // elsewhere, and the clip keeps only what lies on the rectangle.
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    const int step = std::max(1, stripStep(painter));
+    for (int top = 0; top < rect.height(); top += step)
+        painter.drawImage(QPoint(rect.left(), rect.top() + top), whole,
+                          QRect(0, top, rect.width(), std::min(step, rect.height() - top)));
+    painter.restore();
+    return true;
 }
 
 }  // namespace trov::qt

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <Qt>
+
 class QImage;
 class QPainter;
 class QRect;
@@ -31,5 +33,17 @@ void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image
 // whose logical pixels are not whole device pixels, or a rectangle of one
 // tile, gets the drawing once, unclipped.
 void drawInTiles(QPainter& painter, const QRect& rect, const std::function<void()>& draw);
+
+// Drawing that changes along one axis only (`varies` Qt::Vertical: each pixel row
+// is one colour, as under a gradient from top to bottom; Qt::Horizontal: each
+// column): one line across the rectangle's middle is drawn on its own, and each
+// run of equal lines filled with its colour. The same pixels as drawing it all,
+// for a fraction of the blends. Nothing is drawn, and false returned, where the
+// pixels might differ: a painter that does not shift by whole device pixels,
+// smooths, blends otherwise or paints on fewer than 32 bits a pixel, or a line
+// that is not opaque. `draw` paints on the painter it is given, in the same
+// coordinates.
+bool drawAlongOneAxis(QPainter& painter, const QRect& rect, Qt::Orientation varies,
+                      const std::function<void(QPainter&)>& draw);
 
 }  // namespace trov::qt

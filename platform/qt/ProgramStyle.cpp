@@ -65,6 +65,12 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const {
     if (element != CE_ToolBar || !painter || !option)
         return QProxyStyle::drawControl(element, option, painter, widget);
+    // The plain style's toolbar changes only across it: a gradient and lines along its length.
+    const Qt::Orientation varies = option->state & State_Horizontal ? Qt::Vertical : Qt::Horizontal;
+    if (baseStyle() && isPlainStyle(*baseStyle()) &&
+        drawAlongOneAxis(*painter, option->rect, varies,
+                         [&](QPainter& on) { QProxyStyle::drawControl(element, option, &on, widget); }))
+        return;
     drawInTiles(*painter, option->rect, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The plain style as the desktop draws with it: the same pixels, less work at
 // start-up.
-// - Toolbars are drawn in tiles (see ImageStrips.h). A toolbar docked at a
-//   side is as tall as the frame, one at the top as wide, and the plain style
-//   fills each with a gradient and edges it with translucent lines: tall or
-//   long blends, each handed to the thread pool.
+// - A toolbar is drawn one line across, filled along its length (see
+//   ImageStrips.h), or else in tiles. A toolbar docked at a side is as tall as
+//   the frame, one at the top as wide, and the plain style fills each with a
+//   gradient and edges it with translucent lines: a blend for every pixel, and
+//   tall or long ones handed to the thread pool.
 // - The frame of a child window is filled edge by edge: the plain style strokes
 //   it with lines, and a line down the window's side through the clip of its
 //   contents is a blend for each pixel.

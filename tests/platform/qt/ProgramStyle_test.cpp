@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -21,13 +22,15 @@ using trov::qt::ProgramStyle;
 
 namespace {
 
-// A frame with toolbars on every side, two sharing the top line, tall and wide
-// enough for many tiles each way.
+// A frame with a menu and toolbars on every side, two sharing the top line, tall
+// and wide enough for many tiles each way.
 struct Frame {
     QMainWindow window;
     std::vector<QToolBar*> bars;
 
-    explicit Frame(QStyle* barStyle) {
+    Frame(QStyle* barStyle, const QPalette& palette) {
+        window.setPalette(palette);
+        window.menuBar()->addMenu(QStringLiteral("&File"));
         const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::TopToolBarArea, Qt::LeftToolBarArea,
                                          Qt::RightToolBarArea, Qt::BottomToolBarArea};
         int n = 0;
@@ -63,11 +66,14 @@ TEST(ProgramStyle, ToolBarsOnEverySideLookAsThePlainStyleDrawsThem) {
     application();
     ASSERT_TRUE(trov::qt::drawsAsPlainStyle(*QApplication::style()));
     ProgramStyle style;
-    for (qreal ratio : {1.0, 2.0, 1.5}) {
-        SCOPED_TRACE(ratio);
-        Frame plain(nullptr), ours(&style);
-        EXPECT_TRUE(ours.drawn(ratio) == plain.drawn(ratio));
-    }
+    QPalette translucent = QApplication::palette();
+    translucent.setColor(QPalette::Window, QColor(200, 180, 160, 120));
+    for (const QPalette& palette : {QApplication::palette(), translucent})
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << ratio << " " << palette.window().color().alpha());
+            Frame plain(nullptr, palette), ours(&style, palette);
+            EXPECT_TRUE(ours.drawn(ratio) == plain.drawn(ratio));
+        }
 }
 
 // Child windows, active and not, in the palette of the application and in one of
