@@ -47,13 +47,22 @@ bool fillWindowFrame(const QStyleOption& option, QPainter& painter) {
     const QColor shade = palette.window().color().darker(120);
     if (!opaque(outline) || !opaque(light) || !opaque(shade)) return false;
     const int w = r.width(), h = r.height();
-    painter.fillRect(QRect(r.left(), r.top(), w, 1), outline);
-    painter.fillRect(QRect(r.left(), r.bottom(), w, 1), outline);
-    painter.fillRect(QRect(r.left(), r.top() + 1, 1, h - 2), outline);
-    painter.fillRect(QRect(r.right(), r.top() + 1, 1, h - 2), outline);
-    painter.fillRect(QRect(r.left() + 1, r.top() + 1, 1, h - 2), light);
-    painter.fillRect(QRect(r.left() + 1, r.bottom() - 1, w - 3, 1), shade);
-    painter.fillRect(QRect(r.right() - 1, r.top() + 1, 1, h - 2), shade);
+    // Each strip clipped to itself: a fill through the clip of the window's contents
+    // goes span by span, one for each pixel down a side; one through a rectangle row
+    // by row.
+    const auto strip = [&](const QRect& line, const QColor& colour) {
+        painter.save();
+        painter.setClipRect(line, Qt::IntersectClip);
+        painter.fillRect(line, colour);
+        painter.restore();
+    };
+    strip(QRect(r.left(), r.top(), w, 1), outline);
+    strip(QRect(r.left(), r.bottom(), w, 1), outline);
+    strip(QRect(r.left(), r.top() + 1, 1, h - 2), outline);
+    strip(QRect(r.right(), r.top() + 1, 1, h - 2), outline);
+    strip(QRect(r.left() + 1, r.top() + 1, 1, h - 2), light);
+    strip(QRect(r.left() + 1, r.bottom() - 1, w - 3, 1), shade);
+    strip(QRect(r.right() - 1, r.top() + 1, 1, h - 2), shade);
     return true;
 }
 

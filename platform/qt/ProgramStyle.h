@@ -6,9 +6,9 @@
 //   the frame, one at the top as wide, and the plain style fills each with a
 //   gradient and edges it with translucent lines: a blend for every pixel, and
 //   tall or long ones handed to the thread pool.
-// - The frame of a child window is filled edge by edge: the plain style strokes
-//   it with lines, and a line down the window's side through the clip of its
-//   contents is a blend for each pixel.
+// - The frame of a child window is filled edge by edge, each edge clipped to
+//   itself: the plain style strokes it with lines, and a line down the window's
+//   side through the clip of its contents is a blend for each pixel.
 // - The pictures Qt's own widgets take when they are made (the arrows of
 //   toolbars and menu bars that run out of room, the title bar commands of
 //   child windows) are read when first drawn: the style reads every size of
