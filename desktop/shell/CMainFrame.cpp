@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <cmath>
+#include <cstring>
 
 #include "desktop/climate/wizard/ClimateWizardCommands.h"
 #include "desktop/common/CommandIds.h"
@@ -190,16 +191,6 @@ QAction* CMainFrame::action(int id) {
     return a;
 }
 
-QMenu* CMainFrame::menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path) {
-    auto it = menus.find(path);
-    if (it != menus.end()) return it->second;
-    const qsizetype cut = path.lastIndexOf(QLatin1Char('|'));
-    QMenu* menu = cut < 0 ? bar->addMenu(path) : menuFor(bar, menus, path.left(cut))->addMenu(path.mid(cut + 1));
-    menus[path] = menu;
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
-    return menu;
-}
-
 void CMainFrame::showMenu(int resource) {
     if (resource == currentMenu_) return;
     currentMenu_ = resource;
@@ -208,15 +199,57 @@ void CMainFrame::showMenu(int resource) {
     // as the command that changed the window may come from one of them.
     for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
     bar->clear();
-    std::map<QString, QMenu*> menus;
+    for (QAction* held : keyedCommands_) removeAction(held);
+    keyedCommands_.clear();
+    // The bar shows its titles; each menu gets its items when it first opens, the
+    // start-up and every change of window make a dozen menus and a hundred items less.
+    QStringList titles;
+    for (const MenuEntry& e : menuResource(resource)) {
+        const QString title = QString::fromLatin1(e.path).section(QLatin1Char('|'), 0, 0);
+        if (!titles.contains(title)) {
+            titles << title;
+            QMenu* menu = bar->addMenu(title);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu, resource, title] {
+                if (menu->isEmpty() && resource == currentMenu_) fillMenu(*menu, resource, title);
+            });
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+        }
+        // A command's keys work before its menu has opened.
+        if (e.id != 0 && std::strchr(e.path, '\t')) {
+            QAction* a = action(e.id);
+            addAction(a);
+            keyedCommands_.push_back(a);
+        }
+    }
+    updateRecentFiles();
+}
+
+void CMainFrame::fillMenu(QMenu& top, int resource, const QString& title) {
+    std::map<QString, QMenu*> menus{{title, &top}};
+    const auto menuAt = [&](const QString& path) {
+        QMenu* menu = &top;
+        for (qsizetype from = title.size(); from < path.size();) {
+            qsizetype to = path.indexOf(QLatin1Char('|'), from + 1);
+            if (to < 0) to = path.size();
+            const QString sub = path.left(to);
+            auto [at, made] = menus.try_emplace(sub, nullptr);
+            if (made) {
+                at->second = menu->addMenu(path.mid(from + 1, to - from - 1));
+                connect(at->second, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+            }
+            menu = at->second;
+            from = to;
+        }
+        return menu;
+    };
     for (const MenuEntry& e : menuResource(resource)) {
         const QString path = QString::fromLatin1(e.path);
+        if (path.section(QLatin1Char('|'), 0, 0) != title) continue;
         if (e.id == 0) {
-            menuFor(bar, menus, path)->addSeparator();
+            menuAt(path)->addSeparator();
             continue;
         }
-        const qsizetype cut = path.lastIndexOf(QLatin1Char('|'));
-        QMenu* menu = menuFor(bar, menus, path.left(cut));
+        QMenu* menu = menuAt(path.left(path.lastIndexOf(QLatin1Char('|'))));
         if (e.id == cmd::FileMru1) {
             for (int i = 0; i < kRecentFileCount; ++i) menu->addAction(action(cmd::FileMru1 + i));
             continue;
@@ -227,7 +260,6 @@ void CMainFrame::showMenu(int resource) {
         }
         menu->addAction(action(e.id));
     }
-    updateRecentFiles();
 }
 
 void CMainFrame::updateRecentFiles() {

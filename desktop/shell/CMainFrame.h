@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/qt/CommandTarget.h"
 
@@ -76,7 +77,8 @@ private:
     void showMenu(int resource);
     // The Window menu's list: one entry a document window, "&1 title".
     void updateWindowList();
-    QMenu* menuFor(QMenuBar* bar, std::map<QString, QMenu*>& menus, const QString& path);
+    // The items of a menu on the bar, the menu resource's under that title, submenus and all.
+    void fillMenu(QMenu& top, int resource, const QString& title);
     // The toolbar's buttons laid out in the orientation of the area it is docked in.
     QToolBar* makeToolBar(int resource, const QString& name, Qt::Orientation orientation);
     trov::qt::CommandTarget* activeView() const;
@@ -103,6 +105,7 @@ private:
     QToolBar* watershedToolBar_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
-    std::map<int, QMenuBar*> menuBars_;
+    // The commands of the shown menu that have keys, held by the frame for them.
+    std::vector<QAction*> keyedCommands_;
     int currentMenu_ = 0;
 };

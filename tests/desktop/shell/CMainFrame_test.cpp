@@ -42,6 +42,18 @@ protected:
         for (QAction* a : frame->menuBar()->actions()) out << a->text();
         return out;
     }
+    // Typed in the active frame as a keyboard sends it: the modifiers go down first and up last.
+    void type(int key, Qt::KeyboardModifiers modifiers) const {
+        QWindow* window = frame->windowHandle();
+        ASSERT_TRUE(window);
+        QApplication::setActiveWindow(frame);
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Shift, modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
+        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    }
     CMainFrame* frame = nullptr;
 };
 
@@ -114,13 +126,29 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     frame->updateCommandStates();
     EXPECT_TRUE(frame->action(cmd::Measure)->isChecked());
 
-    frame->mdiArea()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto closeAll = [&] {
+        frame->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    closeAll();
     EXPECT_EQ(frame->currentMenu(), res::MainFrame);
     EXPECT_FALSE(frame->action(cmd::ZoomIn)->isEnabled());
     EXPECT_FALSE(topMenus().contains("&Option"));
+    // A menu gets its items when it first opens; a command's keys work before.
+    type(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(frame->currentMenu(), res::HillslopeDocument);
+    closeAll();
+    for (QAction* a : frame->menuBar()->actions()) emit a->menu()->aboutToShow();
     // Only the menus of the frame's own menu are left: File, View, Tools with Database Maintenance, Help.
     EXPECT_EQ(frame->menuBar()->findChildren<QMenu*>().size(), 5);
+    QStringList file;
+    for (QAction* a : frame->menuBar()->actions().front()->menu()->actions())
+        if (a->isVisible()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    ASSERT_GE(file.size(), 9);
+    EXPECT_EQ(file.mid(0, 8).join(", ").toStdString(),
+              "&New, &Open..., -, Open Project Set, New Project Set, -, Open Watershed, -");
+    EXPECT_EQ(file.back(), "E&xit");
 }
 
 TEST_F(CMainFrameTest, FileNewOpensTheTemplateProjectAndItJoinsTheRecentFiles) {
@@ -242,19 +270,6 @@ TEST_F(CMainFrameTest, CtrlTabAndCtrlF6SwitchTheActiveWindow) {
     app->OpenDocumentFile((install / "data" / "projects" / "shortgrass-range.prj").string());
     const QList<QMdiSubWindow*> windows = area->subWindowList();
     ASSERT_EQ(windows.size(), 3);
-    QWindow* window = frame->windowHandle();
-    ASSERT_TRUE(window);
-    // Shortcuts serve the active window.
-    QApplication::setActiveWindow(frame);
-    // As a keyboard sends it: the modifiers go down first and up last.
-    const auto type = [window](int key, Qt::KeyboardModifiers modifiers) {
-        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Shift, modifiers);
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
-        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
-    };
     struct Step {
         int key;
         Qt::KeyboardModifiers modifiers;
