@@ -24,6 +24,11 @@ bool iequals(std::string_view a, std::string_view b) {
 
 // Glob match of '*' and '?', ignoring case.
 bool globMatch(std::string_view s, std::string_view p) {
+    // A star and a plain ending ("*.db"), the mask of most folder scans: the name's end alone.
+    if (!p.empty() && p.front() == '*' && p.find_first_of("*?", 1) == std::string_view::npos) {
+        const std::string_view ending = p.substr(1);
+        return s.size() >= ending.size() && iequals(s.substr(s.size() - ending.size()), ending);
+    }
     size_t si = 0, pi = 0, star = std::string_view::npos, mark = 0;
     while (si < s.size()) {
         if (pi < p.size() && (p[pi] == '?' || iequalChars(p[pi], s[si]))) {

@@ -1,7 +1,6 @@
 #include "platform/qt/ModelTable.h"
 
 #include <QAbstractItemModel>
-#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -25,6 +24,8 @@ ModelTable::ModelTable(QWidget* parent) : QFrame(parent) {
     // The frame an item view has.
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
+
+ModelTable::~ModelTable() = default;
 
 void ModelTable::setModel(QAbstractItemModel* model) {
     if (model_) disconnect(model_, nullptr, this, nullptr);
@@ -72,6 +73,27 @@ void ModelTable::followCounts() {
     const int columns = model_ ? model_->columnCount() : 0;
     columnWidths_.resize(static_cast<std::size_t>(columns), defaultColumnWidth());
     rowHeights_.resize(static_cast<std::size_t>(rows), defaultRowHeight());
+    shaped_.clear();
+    shaped_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+}
+
+void ModelTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        for (ShapedText& shaped : shaped_) shaped = {};
+    QFrame::changeEvent(event);
+}
+
+const QTextLayout& ModelTable::shapedText(int row, int column, const QString& text) const {
+    ShapedText& shaped = shaped_[static_cast<std::size_t>(row) * columnWidths_.size() + static_cast<std::size_t>(column)];
+    if (!shaped.layout || shaped.text != text) {
+        shaped.text = text;
+        shaped.layout = std::make_unique<QTextLayout>(text, font());
+        shaped.layout->setCacheEnabled(true);
+        shaped.layout->beginLayout();
+        shaped.layout->createLine();
+        shaped.layout->endLayout();
+    }
+    return *shaped.layout;
 }
 
 int ModelTable::columnWidth(int column) const {
@@ -93,13 +115,14 @@ int ModelTable::textMargin() const { return style()->pixelMetric(QStyle::PM_Focu
 
 void ModelTable::resizeColumnsToContents() {
     if (!model_) return;
-    const QFontMetricsF metrics(font());
     const int margins = 2 * textMargin();
     for (int c = 0; c < static_cast<int>(columnWidths_.size()); ++c) {
         int widest = 0;
         for (int r = 0; r < static_cast<int>(rowHeights_.size()); ++r) {
             const QString text = model_->index(r, c).data().toString();
-            widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margins);
+            // A line's advance is the text's, as the font's measures give it.
+            const qreal advance = text.isEmpty() ? 0 : shapedText(r, c, text).lineAt(0).horizontalAdvance();
+            widest = std::max(widest, static_cast<int>(std::ceil(advance)) + margins);
         }
         columnWidths_[static_cast<std::size_t>(c)] = widest + kGridLine;
     }
@@ -133,17 +156,12 @@ void ModelTable::paintCell(QPainter& painter, int row, int column, const QRect& 
     const QRect room = cell.adjusted(margin, 0, -margin, 0);
     if (room.width() <= 0) return;
     const QFontMetrics metrics = fontMetrics();
-    // One line, left and centred in its height, cut short with an ellipsis when it does not
-    // fit. The text is shaped once, for its width and its glyphs alike.
-    QTextLayout layout(text, font());
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    // One line, left and centred in its height, cut short with an ellipsis when it does not fit.
+    const QTextLayout& layout = shapedText(row, column, text);
     const int top = room.top() + (room.height() - metrics.height()) / 2;
     painter.save();
     painter.setClipRect(room, Qt::IntersectClip);
-    if (line.naturalTextWidth() <= room.width())
+    if (layout.lineAt(0).naturalTextWidth() <= room.width())
         layout.draw(&painter, QPointF(room.left(), top));
     else
         painter.drawText(QPoint(room.left(), top + metrics.ascent()), metrics.elidedText(text, Qt::ElideRight, room.width()));

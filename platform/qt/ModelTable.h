@@ -10,9 +10,11 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class QAbstractItemModel;
+class QTextLayout;
 
 namespace trov::qt {
 
@@ -20,6 +22,7 @@ class ModelTable : public QFrame {
     Q_OBJECT
 public:
     explicit ModelTable(QWidget* parent = nullptr);
+    ~ModelTable() override;
 
     // Not owned; the table follows its resets, changes and new rows and columns.
     void setModel(QAbstractItemModel* model);
@@ -40,8 +43,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // A cell's text laid out once, for its width and its glyphs alike: shaping a text
+    // costs more than drawing it.
+    struct ShapedText {
+        QString text;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const QTextLayout& shapedText(int row, int column, const QString& text) const;
+
     void resetSizes();
     void followCounts();
     void paintCell(QPainter& painter, int row, int column, const QRect& cell) const;
@@ -51,6 +63,7 @@ private:
     QPointer<QAbstractItemModel> model_;
     std::vector<int> columnWidths_;
     std::vector<int> rowHeights_;
+    mutable std::vector<ShapedText> shaped_;  // row by row
 };
 
 }  // namespace trov::qt

@@ -28,7 +28,14 @@ TEST(Files, NameHelpers) {
     for (const Mask& m : std::vector<Mask>{{"a.SOL", "*.sol", true},
                                            {"a.sol.bak", "*.sol", false},
                                            {"ab.rot", "a?.rot", true},
-                                           {"a.rot", "a?.rot", false}})
+                                           {"a.rot", "a?.rot", false},
+                                           {".db", "*.db", true},
+                                           {"db", "*.db", false},
+                                           {"x.DB.db", "*.db", true},
+                                           {"x.dbx", "*.db", false},
+                                           {"anything", "*", true},
+                                           {"a.db", "*.d?", true},
+                                           {"a.db", "*d*", true}})
         EXPECT_EQ(trov::matchesMask(m.name, m.mask), m.matches) << m.name << " " << m.mask;
 }
 

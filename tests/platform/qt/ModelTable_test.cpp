@@ -142,6 +142,21 @@ TEST(ModelTable, FollowsItsModel) {
 
     model.item(0, 1)->setText(QStringLiteral("three"));
     EXPECT_NE(shot(table), before);
+    // Texts measured and drawn in another font take its measures.
+    const int narrow = table.columnWidth(1);
+    table.resizeColumnsToContents();
+    EXPECT_GT(table.columnWidth(1), narrow);
+    const QImage changed = shot(table);
+    QFont larger = table.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    table.setFont(larger);
+    const int normal = table.columnWidth(1);
+    table.resizeColumnsToContents();
+    EXPECT_GT(table.columnWidth(1), normal * 3 / 2);
+    table.setFont(QFont());
+    table.resizeColumnsToContents();
+    EXPECT_EQ(table.columnWidth(1), normal);
+    EXPECT_EQ(shot(table), changed);
 
     const int fitted = table.columnWidth(0);
     model.appendRow({new QStandardItem("new"), new QStandardItem("row")});
