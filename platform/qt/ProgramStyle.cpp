@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/qt/DeferredIcon.h"
+#include "platform/qt/DisabledPixmap.h"
 #include "platform/qt/ImageStrips.h"
 
 namespace trov::qt {
@@ -102,6 +103,12 @@ QIcon ProgramStyle::standardIcon(StandardPixmap picture, const QStyleOption* opt
                          on = QPointer<QWidget>(const_cast<QWidget*>(widget))] {
         return base ? base->standardIcon(picture, kept ? &*kept : nullptr, on) : QIcon();
     });
+}
+
+QPixmap ProgramStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const {
+    if (mode == QIcon::Disabled && option && !pixmap.isNull() && baseStyle() && isPlainStyle(*baseStyle()))
+        return disabledPixmap(pixmap, option->palette.color(QPalette::Disabled, QPalette::Window));
+    return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
 }
 
 bool drawsAsPlainStyle(const QStyle& style) {

@@ -13,6 +13,7 @@
 //   toolbars and menu bars that run out of room, the title bar commands of
 //   child windows) are read when first drawn: the style reads every size of
 //   each at once, and most are never drawn.
+// - A disabled command's picture is greyed from a table (see DisabledPixmap.h).
 
 #include <QProxyStyle>
 
@@ -29,6 +30,7 @@ public:
                        const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap picture, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
 };
 
 // Whether the style draws as the plain style does: the plain style, or ours over it.

@@ -154,3 +154,29 @@ TEST(ProgramStyle, TheApplicationTakesItOnlyOverThePlainStyle) {
     EXPECT_STREQ(QApplication::style()->metaObject()->className(), "QWindowsStyle");
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
+
+// Pictures greyed for disabled commands: translucent edges, opaque and plain
+// pictures, in window colours light, dark and bright.
+TEST(ProgramStyle, DisabledPicturesAreGreyedAsThePlainStyleGreysThem) {
+    application();
+    ProgramStyle style;
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    QImage translucent(40, 36, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < translucent.height(); ++y)
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixelColor(x, y, QColor::fromHsv((x * 9) % 360, 40 + y * 5, 255 - x * 3, (x * 7 + y * 13) % 256));
+    QImage opaque = translucent.convertToFormat(QImage::Format_RGB32);
+    const QPixmap pictures[] = {QPixmap::fromImage(translucent), QPixmap::fromImage(opaque), QPixmap()};
+    for (const QColor window : {QColor(239, 239, 239), QColor(40, 44, 52), QColor(250, 20, 30), QColor(10, 240, 30)}) {
+        QStyleOption option;
+        option.palette.setColor(QPalette::Disabled, QPalette::Window, window);
+        for (const QPixmap& picture : pictures)
+            for (QIcon::Mode mode : {QIcon::Disabled, QIcon::Normal, QIcon::Selected}) {
+                SCOPED_TRACE(testing::Message() << window.name().toStdString() << " " << mode << " " << picture.isNull());
+                const QImage ours = style.generatedIconPixmap(mode, picture, &option).toImage();
+                const QImage theirs = plain->generatedIconPixmap(mode, picture, &option).toImage();
+                EXPECT_EQ(ours.format(), theirs.format());
+                EXPECT_TRUE(ours == theirs);
+            }
+    }
+}
