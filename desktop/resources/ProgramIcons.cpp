@@ -1,8 +1,11 @@
 #include "desktop/resources/ProgramIcons.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <optional>
@@ -58,6 +61,7 @@ public:
     }
     // Sizes here are in device pixels: the chosen icon is asked at a ratio of one.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (std::optional<QPixmap> kept = keptPixmap(size, mode)) return *kept;
         return iconFor(size).pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
@@ -70,6 +74,36 @@ public:
     QIconEngine* clone() const override { return new OwnIconEngine(*this); }
 
 private:
+    // A picture of a size it is kept rendered in, as it is drawn and greyed: kept here
+    // rather than in the application's cache of pictures, where each start's toolbars
+    // would leave pictures no one asks for again.
+    std::optional<QPixmap> keptPixmap(const QSize& size, QIcon::Mode mode) {
+        if (mode != QIcon::Normal && mode != QIcon::Disabled) return std::nullopt;
+        for (std::size_t i = 0; i < trov::resources::kRenderedSides.size(); ++i) {
+            const int side = trov::resources::kRenderedSides[i];
+            if (size != QSize(side, side)) continue;
+            Kept& kept = kept_[i];
+            if (kept.normal.isNull()) {
+                const QImage image = rendering(name_, side);
+                if (image.isNull()) return std::nullopt;
+                kept.normal = QPixmap::fromImage(image);
+            }
+            if (mode == QIcon::Normal) return kept.normal;
+            // Greyed by the style in the application's colours, as an icon's own pictures are.
+            const QPalette palette = QGuiApplication::palette();
+            if (kept.disabled.isNull() || kept.palette != palette.cacheKey()) {
+                QStyle* style = QApplication::style();
+                if (!style) return std::nullopt;
+                QStyleOption option(0);
+                option.palette = palette;
+                kept.disabled = style->generatedIconPixmap(QIcon::Disabled, kept.normal, &option);
+                kept.palette = palette.cacheKey();
+            }
+            return kept.disabled;
+        }
+        return std::nullopt;
+    }
+
     const QIcon& iconFor(const QSize& size) {
         for (std::size_t i = 0; i < trov::resources::kRenderedSides.size(); ++i) {
             const int side = trov::resources::kRenderedSides[i];
@@ -81,7 +115,14 @@ private:
         return *drawing_;
     }
 
+    struct Kept {
+        QPixmap normal;
+        QPixmap disabled;
+        qint64 palette = 0;
+    };
+
     QString name_;
+    std::array<Kept, trov::resources::kRenderedSides.size()> kept_;
     std::array<std::optional<QIcon>, trov::resources::kRenderedSides.size()> rendered_;
     std::optional<QIcon> drawing_;
 };

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +98,18 @@ TEST(OwnPictures, AnIconGivesItsPictureAtEverySizeRatioAndMode) {
     const QImage disabled = argb(icon.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage());
     EXPECT_EQ(disabled.size(), QSize(24, 24));
     EXPECT_GT(visiblyDifferent(disabled, drawn(icon, 24)), 0);
+    // As an icon of the rendered picture greys it, in the application's colours as they change.
+    const QIcon plain(QPixmap::fromImage(trov::resources::ownRendering(QStringLiteral("soil-layer"), 24)));
+    const auto greyed = [](const QIcon& i) { return argb(i.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage()); };
+    EXPECT_TRUE(disabled == greyed(plain));
+    const QPalette before = QGuiApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Disabled, QPalette::Window, QColor(30, 30, 60));
+    QGuiApplication::setPalette(dark);
+    EXPECT_TRUE(greyed(icon) == greyed(plain));
+    EXPECT_FALSE(greyed(icon) == disabled);
+    QGuiApplication::setPalette(before);
+    EXPECT_TRUE(greyed(icon) == disabled);
 }
 
 TEST(OwnPictures, APictureLookedUpWhenFirstDrawnHasTheScreensPixels) {
