@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 
 namespace trov {
 
@@ -170,11 +170,23 @@ bool writeFileSafely(const fs::path& target, std::string_view content) {
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Straight from the file into the text: the start-up reads a file for each record
+    // a user keeps, and a stream costs more to set up than most of them take to read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got > 0) {
+            text.append(chunk, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        break;  // the end, or an error: what was read stands, as a stream gives it
+    }
+    ::close(fd);
+    return text;
 }
 
 std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix) {

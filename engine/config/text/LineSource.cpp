@@ -1,7 +1,6 @@
 #include "engine/config/text/LineSource.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/core/Files.h"
 
@@ -20,14 +19,9 @@ std::optional<TextLineSource> TextLineSource::fromFile(const std::string& path) 
 }
 
 std::optional<TextLineSource> TextLineSource::fromListedFile(const std::string& path) {
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(nullptr, 0);  // read in whole chunks below: no buffer of its own
-    in.open(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
-    TextLineSource source(std::move(text));
+    std::optional<std::string> text = trov::readWholeFile(path);
+    if (!text) return std::nullopt;
+    TextLineSource source(std::move(*text));
     source.name_ = path;
     return source;
 }

@@ -95,3 +95,16 @@ TEST(Files, LineReaderAcceptsBothLineEnds) {
     EXPECT_EQ(r.lineNumber(), 3);
     EXPECT_FALSE(trov::LineReader(tmp / "missing.txt").isOpen());
 }
+
+// Whole files as they lie, over several reads of the file and none; nothing for a file that is not there.
+TEST(Files, ReadsWholeFilesByteForByte) {
+    TempDir tmp;
+    std::string large;
+    for (unsigned i = 0; i < 300000; ++i) large.push_back(static_cast<char>((i * 7919u) % 256u));
+    for (const std::string& content : {std::string(), std::string("a\r\nb\0c", 6), large}) {
+        writeText(tmp / "f.bin", content);
+        EXPECT_EQ(trov::readWholeFile(tmp / "f.bin"), content) << content.size();
+    }
+    EXPECT_FALSE(trov::readWholeFile(tmp / "missing.bin").has_value());
+    EXPECT_EQ(trov::readWholeFile(tmp.path()), std::string());
+}
