@@ -73,6 +73,15 @@ ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+    if (element == CE_ShapedFrame && painter && option) {
+        // A frame is drawn within its rectangle; its edge lines cost half as much
+        // when the painter is clipped to it.
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+        return;
+    }
     if (element != CE_ToolBar || !painter || !option)
         return QProxyStyle::drawControl(element, option, painter, widget);
     // The plain style's toolbar changes only across it: a gradient and lines along its length.

@@ -13,6 +13,7 @@
 //   toolbars and menu bars that run out of room, the title bar commands of
 //   child windows) are read when first drawn: the style reads every size of
 //   each at once, and most are never drawn.
+// - A shaped frame (a status bar's sunken panes) is drawn clipped to itself.
 // - A disabled command's picture is greyed from a table (see DisabledPixmap.h).
 
 #include <QProxyStyle>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFrame>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -178,5 +179,38 @@ TEST(ProgramStyle, DisabledPicturesAreGreyedAsThePlainStyleGreysThem) {
                 EXPECT_EQ(ours.format(), theirs.format());
                 EXPECT_TRUE(ours == theirs);
             }
+    }
+}
+
+// Frames of every shape and shadow, as a status bar's panes and a form's boxes are framed.
+TEST(ProgramStyle, FramesLookAsThePlainStyleDrawsThem) {
+    application();
+    ProgramStyle style;
+    const auto drawn = [](QStyle* frameStyle, qreal ratio) {
+        QWidget form;
+        form.resize(420, 200);
+        const QFrame::Shape shapes[] = {QFrame::Box, QFrame::Panel, QFrame::WinPanel, QFrame::HLine, QFrame::VLine,
+                                        QFrame::StyledPanel};
+        int x = 5;
+        for (const QFrame::Shape shape : shapes)
+            for (const QFrame::Shadow shadow : {QFrame::Plain, QFrame::Raised, QFrame::Sunken}) {
+                auto* frame = new QFrame(&form);
+                if (frameStyle) frame->setStyle(frameStyle);
+                frame->setFrameStyle(shape | shadow);
+                frame->setLineWidth(shadow == QFrame::Raised ? 2 : 1);
+                frame->setGeometry(x % 400, 5 + 60 * (x / 400), 20, 50);
+                x += 23;
+            }
+        form.show();
+        QCoreApplication::processEvents();
+        QImage image(form.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        form.render(&image);
+        return image;
+    };
+    for (qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_TRUE(drawn(&style, ratio) == drawn(nullptr, ratio));
     }
 }
