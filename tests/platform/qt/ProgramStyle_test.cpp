@@ -23,6 +23,15 @@ using trov::qt::ProgramStyle;
 
 namespace {
 
+// The widget drawn on an image at the ratio, over a colour no widget draws.
+QImage rendered(QWidget& widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
 // A frame with a menu and toolbars on every side, two sharing the top line, tall
 // and wide enough for many tiles each way.
 struct Frame {
@@ -49,11 +58,7 @@ struct Frame {
     }
 
     QImage drawn(qreal ratio) {
-        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        window.render(&image);
-        return image;
+        return rendered(window, ratio);
     }
 };
 
@@ -100,11 +105,7 @@ TEST(ProgramStyle, ChildWindowsLookAsThePlainStyleDrawsThem) {
         }
         area.show();
         QCoreApplication::processEvents();
-        QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        area.render(&image);
-        return image;
+        return rendered(area, ratio);
     };
     for (const QPalette& palette : {QApplication::palette(), translucent})
         for (qreal ratio : {1.0, 2.0, 1.5}) {
@@ -203,11 +204,7 @@ TEST(ProgramStyle, FramesLookAsThePlainStyleDrawsThem) {
             }
         form.show();
         QCoreApplication::processEvents();
-        QImage image(form.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        form.render(&image);
-        return image;
+        return rendered(form, ratio);
     };
     for (qreal ratio : {1.0, 2.0, 1.5}) {
         SCOPED_TRACE(ratio);
