@@ -1,5 +1,6 @@
 #include "desktop/shell/CTrovStatusBar.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 
@@ -33,6 +34,12 @@ private:
 
 CTrovStatusBar::CTrovStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));
+    // The fixed panes sit side by side in one permanent widget, spaced as the bar spaces
+    // its own: the bar lays all its widgets out anew for each one added.
+    auto* fixed = new QWidget;
+    auto* row = new QHBoxLayout(fixed);
+    row->setContentsMargins(QMargins());
+    row->setSpacing(6);
     for (int i = 0; i < kPaneCount; ++i) {
         QLabel* label = i == Scale ? new ScalePane(*this) : new QLabel;
         label->setObjectName(QStringLiteral("pane%1").arg(i));
@@ -47,10 +54,11 @@ CTrovStatusBar::CTrovStatusBar(QWidget* parent) : QStatusBar(parent) {
             label->setFixedWidth(width);
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
-            addPermanentWidget(label);
+            row->addWidget(label);
         }
         panes_.push_back(label);
     }
+    addPermanentWidget(fixed);
 }
 
 void CTrovStatusBar::setPaneText(int p, const QString& text) {
