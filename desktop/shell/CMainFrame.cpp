@@ -65,6 +65,12 @@ std::optional<std::string> chooseFile(const char* title, const char* filter, con
     return std::nullopt;
 }
 
+// The title on the bar of a menu entry's path ("&File|&Open..." is under "&File").
+QString topTitle(const char* path) {
+    const char* bar = std::strchr(path, '|');
+    return QString::fromLatin1(path, bar ? bar - path : -1);
+}
+
 // A command's text without its key and accelerator marks, for tips and prompts.
 QString plainText(const QString& caption) {
     QString text = caption.left(caption.indexOf(QLatin1Char('\t')));
@@ -205,7 +211,7 @@ void CMainFrame::showMenu(int resource) {
     // start-up and every change of window make a dozen menus and a hundred items less.
     QStringList titles;
     for (const MenuEntry& e : menuResource(resource)) {
-        const QString title = QString::fromLatin1(e.path).section(QLatin1Char('|'), 0, 0);
+        const QString title = topTitle(e.path);
         if (!titles.contains(title)) {
             titles << title;
             QMenu* menu = bar->addMenu(title);
@@ -243,8 +249,8 @@ void CMainFrame::fillMenu(QMenu& top, int resource, const QString& title) {
         return menu;
     };
     for (const MenuEntry& e : menuResource(resource)) {
+        if (topTitle(e.path) != title) continue;
         const QString path = QString::fromLatin1(e.path);
-        if (path.section(QLatin1Char('|'), 0, 0) != title) continue;
         if (e.id == 0) {
             menuAt(path)->addSeparator();
             continue;
@@ -252,20 +258,29 @@ void CMainFrame::fillMenu(QMenu& top, int resource, const QString& title) {
         QMenu* menu = menuAt(path.left(path.lastIndexOf(QLatin1Char('|'))));
         if (e.id == cmd::FileMru1) {
             for (int i = 0; i < kRecentFileCount; ++i) menu->addAction(action(cmd::FileMru1 + i));
+            updateRecentFiles();
             continue;
         }
         if (e.id == cmd::WindowList) {
             for (int i = 0; i < cmd::kWindowListSize; ++i) menu->addAction(action(cmd::WindowList + i));
+            updateWindowList();
             continue;
         }
         menu->addAction(action(e.id));
     }
 }
 
+QAction* CMainFrame::madeAction(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
 void CMainFrame::updateRecentFiles() {
     const auto& files = app_.recentFiles().files();
+    // The entries are made with the menu that lists them.
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* a = action(cmd::FileMru1 + i);
+        QAction* a = madeAction(cmd::FileMru1 + i);
+        if (!a) continue;
         const bool present = static_cast<std::size_t>(i) < files.size();
         a->setVisible(present);
         if (present) a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(qstr(files[static_cast<std::size_t>(i)])));
@@ -298,7 +313,8 @@ void CMainFrame::routeCommand(int id) {
 void CMainFrame::updateWindowList() {
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
     for (int i = 0; i < cmd::kWindowListSize; ++i) {
-        QAction* a = action(cmd::WindowList + i);
+        QAction* a = madeAction(cmd::WindowList + i);
+        if (!a) continue;
         const bool present = i < windows.size();
         a->setVisible(present);
         if (present) a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));

@@ -74,6 +74,8 @@ protected:
 
 private:
     void addHandlers();
+    // The command's action if it was made; null before.
+    QAction* madeAction(int id) const;
     void showMenu(int resource);
     // The Window menu's list: one entry a document window, "&1 title".
     void updateWindowList();

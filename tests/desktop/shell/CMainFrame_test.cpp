@@ -42,6 +42,10 @@ protected:
         for (QAction* a : frame->menuBar()->actions()) out << a->text();
         return out;
     }
+    // Each menu on the bar opened as the user opens it, which gives it its items.
+    void openMenus() const {
+        for (QAction* a : frame->menuBar()->actions()) emit a->menu()->aboutToShow();
+    }
     // Typed in the active frame as a keyboard sends it: the modifiers go down first and up last.
     void type(int key, Qt::KeyboardModifiers modifiers) const {
         QWindow* window = frame->windowHandle();
@@ -139,7 +143,7 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(frame->currentMenu(), res::HillslopeDocument);
     closeAll();
-    for (QAction* a : frame->menuBar()->actions()) emit a->menu()->aboutToShow();
+    openMenus();
     // Only the menus of the frame's own menu are left: File, View, Tools with Database Maintenance, Help.
     EXPECT_EQ(frame->menuBar()->findChildren<QMenu*>().size(), 5);
     QStringList file;
@@ -162,6 +166,7 @@ TEST_F(CMainFrameTest, FileNewOpensTheTemplateProjectAndItJoinsTheRecentFiles) {
     EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().text;
     ASSERT_FALSE(app->recentFiles().files().empty());
     EXPECT_EQ(app->recentFiles().files().front(), expected);
+    openMenus();
     EXPECT_TRUE(frame->action(cmd::FileMru1)->isVisible());
     EXPECT_TRUE(frame->action(cmd::FileMru1)->text().endsWith(QString::fromStdString(expected)));
 }
@@ -225,7 +230,7 @@ TEST_F(CMainFrameTest, TheWindowMenuListsStepsAndArrangesTheWindows) {
     const QList<QMdiSubWindow*> windows = area->subWindowList();
     ASSERT_EQ(windows.size(), 3);
     const auto listed = [this] {
-        frame->updateCommandStates();
+        openMenus();
         QStringList out;
         for (int i = 0; i < cmd::kWindowListSize; ++i) {
             QAction* a = frame->action(cmd::WindowList + i);
