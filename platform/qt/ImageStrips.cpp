@@ -33,6 +33,20 @@ int stripStep(const QPainter& painter) {
     return scale == 0 ? 0 : std::max(1, kStripRows / scale);
 }
 
+// Whether a painter gives the pixels of a line filled across as it gives the whole:
+// the raster engine on 32 bits a pixel, shifted by whole pixels, blending plainly.
+bool paintsExactlyAcross(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
+        return false;
+    if (const QPaintDevice* device = engine->paintDevice(); device && device->devType() == QInternal::Image &&
+                                                             static_cast<const QImage*>(device)->depth() != 32)
+        return false;
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && isWhole(t.dx()) && isWhole(t.dy());
+}
+
 }  // namespace
 
 void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image) {
@@ -58,22 +72,6 @@ void drawInTiles(QPainter& painter, const QRect& rect, const std::function<void(
             painter.restore();
         }
 }
-
-namespace {
-
-bool paintsExactlyAcross(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.testRenderHint(QPainter::Antialiasing) ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
-        return false;
-    if (const QPaintDevice* device = engine->paintDevice(); device && device->devType() == QInternal::Image &&
-                                                             static_cast<const QImage*>(device)->depth() != 32)
-        return false;
-    const QTransform t = painter.deviceTransform();
-    return t.type() <= QTransform::TxTranslate && isWhole(t.dx()) && isWhole(t.dy());
-}
-
-}  // namespace
 
 bool drawAlongOneAxis(QPainter& painter, const QRect& rect, Qt::Orientation varies,
                       const std::function<void(QPainter&)>& draw) {
