@@ -37,13 +37,6 @@ QImage rendering(const QString& name, int side) {
     return {};
 }
 
-QIcon readRendering(const QString& name, int side) {
-    const QImage image = rendering(name, side);
-    QIcon icon;
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
-
 // A picture of our own: at a size it is kept rendered in, it is read from that
 // picture; at any other size its drawing is rendered. Parsing and rendering every
 // toolbar drawing was most of what the toolbars cost the start-up. Nothing is read
@@ -74,56 +67,64 @@ public:
     QIconEngine* clone() const override { return new OwnIconEngine(*this); }
 
 private:
-    // A picture of a size it is kept rendered in, as it is drawn and greyed: kept here
-    // rather than in the application's cache of pictures, where each start's toolbars
-    // would leave pictures no one asks for again.
-    std::optional<QPixmap> keptPixmap(const QSize& size, QIcon::Mode mode) {
-        if (mode != QIcon::Normal && mode != QIcon::Disabled) return std::nullopt;
+    // What is kept of a side the picture is rendered in: the rendering, the icon drawn
+    // from it and the rendering greyed. Kept here rather than in the application's
+    // cache of pictures, where each start's toolbars would leave pictures no one asks
+    // for again.
+    struct Kept {
+        bool read = false;
+        QPixmap normal;
+        std::optional<QIcon> icon;
+        QPixmap disabled;
+        qint64 palette = 0;
+    };
+
+    // The side's rendering when the size is one kept rendered, read when first asked
+    // for; null for any other size or where none is kept.
+    Kept* keptAt(const QSize& size) {
         for (std::size_t i = 0; i < trov::resources::kRenderedSides.size(); ++i) {
             const int side = trov::resources::kRenderedSides[i];
             if (size != QSize(side, side)) continue;
             Kept& kept = kept_[i];
-            if (kept.normal.isNull()) {
+            if (!kept.read) {
+                kept.read = true;
                 const QImage image = rendering(name_, side);
-                if (image.isNull()) return std::nullopt;
-                kept.normal = QPixmap::fromImage(image);
+                if (!image.isNull()) kept.normal = QPixmap::fromImage(image);
             }
-            if (mode == QIcon::Normal) return kept.normal;
-            // Greyed by the style in the application's colours, as an icon's own pictures are.
-            const QPalette palette = QGuiApplication::palette();
-            if (kept.disabled.isNull() || kept.palette != palette.cacheKey()) {
-                QStyle* style = QApplication::style();
-                if (!style) return std::nullopt;
-                QStyleOption option(0);
-                option.palette = palette;
-                kept.disabled = style->generatedIconPixmap(QIcon::Disabled, kept.normal, &option);
-                kept.palette = palette.cacheKey();
-            }
-            return kept.disabled;
+            return kept.normal.isNull() ? nullptr : &kept;
         }
-        return std::nullopt;
+        return nullptr;
+    }
+
+    std::optional<QPixmap> keptPixmap(const QSize& size, QIcon::Mode mode) {
+        if (mode != QIcon::Normal && mode != QIcon::Disabled) return std::nullopt;
+        Kept* kept = keptAt(size);
+        if (!kept) return std::nullopt;
+        if (mode == QIcon::Normal) return kept->normal;
+        // Greyed by the style in the application's colours, as an icon's own pictures are.
+        const QPalette palette = QGuiApplication::palette();
+        if (kept->disabled.isNull() || kept->palette != palette.cacheKey()) {
+            QStyle* style = QApplication::style();
+            if (!style) return std::nullopt;
+            QStyleOption option(0);
+            option.palette = palette;
+            kept->disabled = style->generatedIconPixmap(QIcon::Disabled, kept->normal, &option);
+            kept->palette = palette.cacheKey();
+        }
+        return kept->disabled;
     }
 
     const QIcon& iconFor(const QSize& size) {
-        for (std::size_t i = 0; i < trov::resources::kRenderedSides.size(); ++i) {
-            const int side = trov::resources::kRenderedSides[i];
-            if (size != QSize(side, side)) continue;
-            if (!rendered_[i]) rendered_[i] = readRendering(name_, side);
-            if (!rendered_[i]->isNull()) return *rendered_[i];
+        if (Kept* kept = keptAt(size)) {
+            if (!kept->icon) kept->icon = QIcon(kept->normal);
+            return *kept->icon;
         }
         if (!drawing_) drawing_ = QIcon(drawingFile(name_));
         return *drawing_;
     }
 
-    struct Kept {
-        QPixmap normal;
-        QPixmap disabled;
-        qint64 palette = 0;
-    };
-
     QString name_;
     std::array<Kept, trov::resources::kRenderedSides.size()> kept_;
-    std::array<std::optional<QIcon>, trov::resources::kRenderedSides.size()> rendered_;
     std::optional<QIcon> drawing_;
 };
 

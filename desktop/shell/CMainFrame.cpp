@@ -231,7 +231,7 @@ void CMainFrame::showMenu(int resource) {
 }
 
 void CMainFrame::fillMenu(QMenu& top, int resource, const QString& title) {
-    std::map<QString, QMenu*> menus{{title, &top}};
+    std::map<QString, QMenu*> menus;  // the submenus made, by path
     const auto menuAt = [&](const QString& path) {
         QMenu* menu = &top;
         for (qsizetype from = title.size(); from < path.size();) {

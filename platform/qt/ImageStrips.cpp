@@ -37,17 +37,20 @@ int stripStep(const QPainter& painter) {
 // the raster engine on 32 bits a pixel, shifted by whole pixels, blending plainly.
 bool paintsExactlyAcross(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.testRenderHint(QPainter::Antialiasing) ||
+    if (!engine || engine->type() != QPaintEngine::Raster || !blendsPlainlyOnWholePixels(painter)) return false;
+    const QPaintDevice* device = engine->paintDevice();
+    return !device || device->devType() != QInternal::Image || static_cast<const QImage*>(device)->depth() == 32;
+}
+
+}  // namespace
+
+bool blendsPlainlyOnWholePixels(const QPainter& painter) {
+    if (painter.testRenderHint(QPainter::Antialiasing) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
-        return false;
-    if (const QPaintDevice* device = engine->paintDevice(); device && device->devType() == QInternal::Image &&
-                                                             static_cast<const QImage*>(device)->depth() != 32)
         return false;
     const QTransform t = painter.deviceTransform();
     return t.type() <= QTransform::TxTranslate && isWhole(t.dx()) && isWhole(t.dy());
 }
-
-}  // namespace
 
 void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image) {
     const int step = stripStep(painter);

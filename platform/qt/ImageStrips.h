@@ -34,11 +34,16 @@ void drawImageOver(QPainter& painter, const QRegion& region, const QImage& image
 // tile, gets the drawing once, unclipped.
 void drawInTiles(QPainter& painter, const QRect& rect, const std::function<void()>& draw);
 
+// Whether the painter lays its logical pixels on whole device pixels, unscaled,
+// and blends plainly (over, fully opaque, without smoothing): where a fill of an
+// opaque colour gives the same pixels however the area is cut.
+bool blendsPlainlyOnWholePixels(const QPainter& painter);
+
 // Drawing that changes along one axis only (`varies` Qt::Vertical: each pixel row
 // is one colour, as under a gradient from top to bottom; Qt::Horizontal: each
-// column): one line across the rectangle's middle is drawn on its own, and each
-// run of equal lines filled with its colour. The same pixels as drawing it all,
-// for a fraction of the blends. Nothing is drawn, and false returned, where the
+// column): one line across the rectangle's middle is drawn on its own, repeated
+// along the rectangle into an opaque image and copied over it. The same pixels as
+// drawing it all, for a fraction of the blends. Nothing is drawn, and false returned, where the
 // pixels might differ: a painter that does not shift by whole device pixels,
 // smooths, blends otherwise or paints on fewer than 32 bits a pixel, or a line
 // that is not opaque. `draw` paints on the painter it is given, in the same

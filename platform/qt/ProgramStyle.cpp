@@ -35,14 +35,9 @@ bool opaque(const QColor& colour) { return colour.alpha() == 255; }
 bool fillWindowFrame(const QStyleOption& option, QPainter& painter) {
     const QPalette& palette = option.palette;
     const QRect r = option.rect;
-    if (r.width() < 4 || r.height() < 4 || painter.testRenderHint(QPainter::Antialiasing) ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
+    if (r.width() < 4 || r.height() < 4 || !blendsPlainlyOnWholePixels(painter) ||
         palette.window().style() != Qt::SolidPattern || palette.light().style() != Qt::SolidPattern)
         return false;
-    // The transform to the pixels drawn on (a screen's or an image's scale included).
-    const QTransform toPixels = painter.deviceTransform();
-    const QPointF shift = toPixels.map(QPointF(0, 0));
-    if (toPixels.type() > QTransform::TxTranslate || shift != QPointF(shift.toPoint())) return false;
     const QColor outline = palette.window().color().darker(140).darker(150);
     const QColor light = palette.light().color();
     const QColor shade = palette.window().color().darker(120);

@@ -16,6 +16,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/tools/ExternalTools.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/shell/CTrovStatusBar.h"
 #include "desktop/shell/MainMenus.h"
@@ -153,6 +154,29 @@ TEST_F(CMainFrameTest, TheMenuFollowsTheActiveWindowAndZoomOnlyServesMaps) {
     EXPECT_EQ(file.mid(0, 8).join(", ").toStdString(),
               "&New, &Open..., -, Open Project Set, New Project Set, -, Open Watershed, -");
     EXPECT_EQ(file.back(), "E&xit");
+}
+
+// Tools loaded after a run reach the frame's own Tools > External Programs submenu
+// when that menu first opens.
+TEST_F(CMainFrameTest, ExternalProgramsLoadedBeforeTheMenuOpensAreOnItWhenItOpens) {
+    const std::string tools = gDirectories.getToolsDir();
+    testing_support::writeText(tools + "/wb", "#!/bin/sh\n");
+    std::filesystem::permissions(tools + "/wb", std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    testing_support::writeText(tools + "/tools.txt", "H \"Check Water\" \"wb\"\nH \"Second Check\" \"wb\"\n");
+    ExternalTools::instance().reset();
+    ExternalTools::instance().buildMenu(frame);
+    QMenu* external = nullptr;
+    for (QAction* top : frame->menuBar()->actions()) {
+        if (top->text() != "&Tools") continue;
+        emit top->menu()->aboutToShow();  // the Tools menu alone opens
+        for (QAction* a : top->menu()->actions())
+            if (a->menu() && a->text() == "External Programs") external = a->menu();
+    }
+    ASSERT_TRUE(external);
+    QStringList items;
+    for (QAction* a : external->actions()) items << a->text();
+    EXPECT_EQ(items.join(", ").toStdString(), "Check Water, Second Check");
+    ExternalTools::instance().reset();
 }
 
 TEST_F(CMainFrameTest, FileNewOpensTheTemplateProjectAndItJoinsTheRecentFiles) {
