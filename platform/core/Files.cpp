@@ -125,50 +125,6 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
-SafeFileWriter::SafeFileWriter(fs::path target) : target_(std::move(target)) {
-    fs::path dir = target_.parent_path();
-    if (dir.empty()) dir = ".";
-    if (auto temp = createUniqueFile(dir, "." + target_.filename().string() + ".tmp")) {
-        temp_ = *temp;
-        out_.open(temp_, std::ios::binary | std::ios::trunc);
-    }
-}
-
-SafeFileWriter::~SafeFileWriter() {
-    if (!committed_ && !temp_.empty()) {
-        if (out_.is_open()) out_.close();
-        std::error_code ec;
-        fs::remove(temp_, ec);
-    }
-}
-
-bool SafeFileWriter::commit() {
-    if (committed_ || !out_.is_open()) return false;
-    out_.flush();
-    bool ok = out_.good();
-    out_.close();
-    ok = ok && !out_.fail();
-    if (!ok) return false;
-    // Keep the old file's mode bits; a new file gets the usual ones.
-    struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0)
-        ::chmod(temp_.c_str(), st.st_mode & 07777);
-    else
-        ::chmod(temp_.c_str(), 0644);
-    std::error_code ec;
-    fs::rename(temp_, target_, ec);
-    if (ec) return false;
-    committed_ = true;
-    return true;
-}
-
-bool writeFileSafely(const fs::path& target, std::string_view content) {
-    SafeFileWriter w(target);
-    if (!w.isOpen()) return false;
-    w.write(content);
-    return w.commit();
-}
-
 std::optional<std::string> readWholeFile(const fs::path& path) {
     // Straight from the file into the text: the start-up reads a file for each record
     // a user keeps, and a stream costs more to set up than most of them take to read.

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/SafeFiles.h"
+
 namespace trov {
 
 namespace fs = std::filesystem;
@@ -56,33 +58,6 @@ private:
     std::ifstream in_;
     int lineNumber_ = 0;
 };
-
-// Writes a file that replaces one the user may own: the content goes to a
-// temporary file in the same folder, which is renamed over the old file only
-// when everything was written. A failed write leaves the old file as it was.
-class SafeFileWriter {
-public:
-    explicit SafeFileWriter(fs::path target);
-    ~SafeFileWriter();  // an uncommitted temporary is removed
-    SafeFileWriter(const SafeFileWriter&) = delete;
-    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
-
-    bool isOpen() const { return out_.is_open(); }
-    std::ostream& stream() { return out_; }
-    void write(std::string_view text) { out_ << text; }
-    // Flushes, closes and renames over the target; false when anything failed.
-    bool commit();
-    const fs::path& target() const { return target_; }
-
-private:
-    fs::path target_;
-    fs::path temp_;
-    std::ofstream out_;
-    bool committed_ = false;
-};
-
-// Writes the whole content safely (as SafeFileWriter); false when it failed.
-bool writeFileSafely(const fs::path& target, std::string_view content);
 
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readWholeFile(const fs::path& path);

@@ -26,8 +26,8 @@ LhaRunner::Result LhaRunner::run(const std::vector<Command>& commands, const std
         line += " 2>/dev/null </dev/null";
         text += line + "\ns=$?; if [ $s -ge 126 ]; then exit $s; fi\n";
     }
-    // The batch is rewritten before each run; a run still starts when it cannot be.
-    trov::writeFileSafely(batchFile(), text);
+    // A batch that cannot be rewritten would run the previous commands.
+    if (!trov::writeFileSafely(batchFile(), text)) return Result::NotStarted;
 
     trov::BatchProcess process;
     if (!process.startBatch(batchFile(), folder)) return Result::NotStarted;

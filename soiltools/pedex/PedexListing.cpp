@@ -65,7 +65,11 @@ void PedexModel::listZip() {
     std::string lines;
     for (auto name = zip.firstEntry(); name; name = zip.nextEntry()) lines += *name + "\n";
     zip.close();
-    trov::writeFileSafely(listingFile(), lines);
+    std::string why;
+    if (!trov::writeFileSafely(listingFile(), lines, &why)) {
+        trov::showErrorBox(archives_.front(), why);
+        return;
+    }
     std::vector<std::string> entries;
     trov::LineReader reader(listingFile());
     for (std::string line; reader.next(line);) entries.push_back(line);
@@ -75,7 +79,13 @@ void PedexModel::listZip() {
 bool PedexModel::listLzh(PedexProgress& progress) {
     LhaRunner runner(workFolder_);
     const std::string raw = listingFile() + ".lha";
-    trov::writeFileSafely(raw, "");
+    std::string why;
+    if (!trov::writeFileSafely(raw, "", &why)) {
+        progress.close();
+        trov::showErrorBox("Error", why);
+        resetFileList(kError);
+        return false;
+    }
     for (const std::string& archive : archives_) {
         const auto result = runner.run({{{"-lq", archive}, raw}}, source, kListingPollMs, [&](int ms) {
             if (progress.checkCancel()) return false;
@@ -97,9 +107,15 @@ bool PedexModel::listLzh(PedexProgress& progress) {
         }
     }
     // The archiver names each entry last on its line; the listing file keeps the names.
-    trov::writeFileSafely(listingFile(), listingLinesFromArchiver(trov::readWholeFile(raw).value_or("")));
+    const bool listed = trov::writeFileSafely(listingFile(), listingLinesFromArchiver(trov::readWholeFile(raw).value_or("")), &why);
     std::error_code ec;
     std::filesystem::remove(raw, ec);
+    if (!listed) {
+        progress.close();
+        trov::showErrorBox("Error", why);
+        resetFileList(kError);
+        return false;
+    }
     setEntries(readListing(listingFile(), static_cast<FileKind>(fileKind)).value_or(std::vector<std::string>{}));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/config/session/EngineVariant.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
+#include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,9 @@ void copyInto(const fs::path& source, const fs::path& target) {
     if (!fs::is_regular_file(source, ec)) return;
     const std::optional<std::string> text = trov::readWholeFile(source);
     if (!text) return;
-    trov::writeFileSafely(target, *text);
+    // A run without a file it was told to take would give results of other inputs.
+    std::string why;
+    if (!trov::writeFileSafely(target, *text, &why)) trov::showErrorBox("Could not copy extra file", why, 0);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(PedexModelTest, NoArchiveAtAllIsAnError) {
 TEST_F(PedexModelTest, SelectedLzhFilesAreMovedAndCounted) {
     scratch.copySample("usIA.lzh");
     model.chooseState("IA ( Iowa )", progress);
-    trov::writeFileSafely(iowa() / "tama.sol", "mine\n");
+    ASSERT_TRUE(trov::writeFileSafely(iowa() / "tama.sol", "mine\n"));
     reports.answerYesNo(false);
     EXPECT_FALSE(model.extract(rowsOf({"clarionc", "tama"}), progress));
     EXPECT_TRUE(fs::is_regular_file(iowa() / "clarionc.sol"));
@@ -107,8 +107,8 @@ TEST_F(PedexModelTest, SelectedLzhFilesAreMovedAndCounted) {
 TEST_F(PedexModelTest, MixedCaseEntriesAreExtractedUnderTheArchivesSpelling) {
     const fs::path packed = scratch.root() / "packed";
     fs::create_directories(packed);
-    trov::writeFileSafely(packed / "Clarion01.sol", "Clarion01\n");
-    trov::writeFileSafely(packed / "Tama.Sol", "Tama\n");
+    ASSERT_TRUE(trov::writeFileSafely(packed / "Clarion01.sol", "Clarion01\n"));
+    ASSERT_TRUE(trov::writeFileSafely(packed / "Tama.Sol", "Tama\n"));
     // The build's own LZH packer (the archiver here only unpacks).
     const fs::path packer = fs::path(TROV_INSTALL_DIR).parent_path() / "sample" / "soiltools" / "mklzh";
     ASSERT_TRUE(fs::is_regular_file(packer)) << packer;
@@ -126,7 +126,7 @@ TEST_F(PedexModelTest, MixedCaseEntriesAreExtractedUnderTheArchivesSpelling) {
     EXPECT_EQ(reports.entries().back().caption, "Success");
 
     // A file already there under another letter case is the same file: it stays.
-    trov::writeFileSafely(iowa() / "tama.sol", "mine\n");
+    ASSERT_TRUE(trov::writeFileSafely(iowa() / "tama.sol", "mine\n"));
     reports.clear();
     model.allSelected = true;
     EXPECT_FALSE(model.extract(allRows(), progress));
@@ -151,7 +151,7 @@ TEST_F(PedexModelTest, SelectAllExtractsEveryFileInOneRun) {
 TEST_F(PedexModelTest, NothingMovedIsNoSuccess) {
     scratch.copySample("usIA.lzh");
     model.chooseState("IA ( Iowa )", progress);
-    trov::writeFileSafely(iowa() / "tama.sol", "mine\n");
+    ASSERT_TRUE(trov::writeFileSafely(iowa() / "tama.sol", "mine\n"));
     EXPECT_FALSE(model.extract(rowsOf({"tama"}), progress));
     EXPECT_EQ(model.statusLine, "  0 file extracted successfully");
     for (const auto& e : reports.entries()) EXPECT_NE(e.caption, "Success");
@@ -204,7 +204,7 @@ TEST_F(PedexModelTest, ZipIsExtractedFromTheArchiveListed) {
     model.filterFileList(pedex::CropLandFiles);
     EXPECT_EQ(model.entries().size(), 4u) << "ZIP entries are not filtered";
 
-    trov::writeFileSafely(iowa() / "tama.sol", "mine\n");
+    ASSERT_TRUE(trov::writeFileSafely(iowa() / "tama.sol", "mine\n"));
     reports.answerYesNo(false);  // keep tama.sol
     reports.answerYesNo(false);  // do not exit
     model.extract(rowsOf({"clarionc.sol", "tama.sol"}), progress);

@@ -68,7 +68,7 @@ TEST(MdbSoilDatabase, FilesThatAreNoDatabaseAreRefused) {
     const auto missing = db.open((folder.path() / "none.mdb").string(), "secret");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->code, 3024);
-    trov::writeFileSafely(folder.path() / "text.mdb", std::string(4096, 'x'));
+    ASSERT_TRUE(trov::writeFileSafely(folder.path() / "text.mdb", std::string(4096, 'x')));
     const auto text = db.open((folder.path() / "text.mdb").string(), "secret");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->code, 3343);

@@ -206,7 +206,7 @@ TEST_F(WriterTest, TextsThatAreNotFolderNamesStayInsideTheSoilFolder) {
 
 TEST_F(WriterTest, AnExistingFileIsReplacedOnlyAfterYes) {
     ASSERT_TRUE(write("Clarion-55", "co1"));
-    trov::writeFileSafely(fileOf("Clarion-55"), "mine\n");
+    ASSERT_TRUE(trov::writeFileSafely(fileOf("Clarion-55"), "mine\n"));
     reports.answerYesNo(false);
     EXPECT_FALSE(write("Clarion-55", "co1"));
     EXPECT_EQ(readText(fileOf("Clarion-55")), "mine\n");
