@@ -122,11 +122,12 @@ public:
     static OperationsDB* operationsDB();
     static DrainDB* drainDB();
 
-    // Rotation file. write() creates or replaces the file (false when it cannot
-    // be created), takes the path as the rotation's own and writes list
-    // positions first to last.
-    bool write(const std::string& path, int first, int last);
-    bool save();
+    // Rotation file. write() creates or replaces the file safely with list
+    // positions first to last and then takes the path as the rotation's own;
+    // false (the path as it was, the reason in *why when given) when the file
+    // could not be written.
+    [[nodiscard]] bool write(const std::string& path, int first, int last, std::string* why = nullptr);
+    [[nodiscard]] bool save(std::string* why = nullptr);
 
     // Management editor rows (row 0 holds the initial conditions).
     int toEventArray(std::span<manEditOperation> rows) const;

@@ -129,10 +129,7 @@ bool rotation::writesVersion984() const {
     return !version || static_cast<int>(*version * 10.0f) == kManagementVersion984;
 }
 
-bool rotation::write(const std::string& path, int first, int last) {
-    trov::SafeFileWriter file(path);
-    if (!file.isOpen()) return false;
-    path_ = path;
+bool rotation::write(const std::string& path, int first, int last, std::string* why) {
     std::string text;
     text += trov::strprintf("#\n# TROV rotation saved on: %s\n#\n", formatTimestamp().c_str());
     text += trov::strprintf("# Created with TROVDESK verion: %s \n#\n", trov::buildDateText().c_str());
@@ -155,8 +152,11 @@ bool rotation::write(const std::string& path, int first, int last) {
     for (int i = std::max(first, 0); i <= last && i < count; ++i)
         text += eventLine(*events_[static_cast<size_t>(i)], isCropland());
     text += "}\n";
-    file.write(text);
-    return file.commit();
+    // The rotation takes the new path only once its file is there, so that
+    // after a failed Save As the next Save still goes to the old file.
+    if (!trov::writeFileSafely(path, text, why)) return false;
+    path_ = path;
+    return true;
 }
 
-bool rotation::save() { return write(path_, 0, kMaxSavedEvents - 1); }
+bool rotation::save(std::string* why) { return write(path_, 0, kMaxSavedEvents - 1, why); }

@@ -39,16 +39,26 @@ std::string projectPathOf(std::string_view line, const std::string& dataDir) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> readSetFile(const std::string& path, const std::string& dataDir) {
+std::optional<SetFileContent> readSetFileContent(const std::string& path, const std::string& dataDir) {
     // Whole lines: a long path is one project, however long.
     trov::LineReader reader(path);
     if (!reader.isOpen()) return std::nullopt;
-    std::vector<std::string> projects;
+    SetFileContent set;
     for (std::string line; reader.next(line);) {
-        if (line.starts_with('#')) continue;
-        projects.push_back(projectPathOf(line, dataDir));
+        if (line.starts_with('#')) {
+            set.commentsBefore.back() += line + "\n";
+            continue;
+        }
+        set.projects.push_back(projectPathOf(line, dataDir));
+        set.commentsBefore.emplace_back();
     }
-    return projects;
+    return set;
+}
+
+std::optional<std::vector<std::string>> readSetFile(const std::string& path, const std::string& dataDir) {
+    std::optional<SetFileContent> set = readSetFileContent(path, dataDir);
+    if (!set) return std::nullopt;
+    return std::move(set->projects);
 }
 
 std::string setFileLine(const std::string& projectPath, const std::string& dataDir) {
@@ -61,11 +71,18 @@ std::string setFileLine(const std::string& projectPath, const std::string& dataD
     return kRootPrefix + rest;
 }
 
-bool writeSetFile(const std::string& path, const std::vector<std::string>& projects, const std::string& dataDir) {
+bool writeSetFile(const std::string& path, const SetFileContent& set, const std::string& dataDir, std::string* why) {
+    // Entry i of the comments stands before project i; the one after the last project ends the file.
+    const auto commentsBefore = [&set](size_t i) {
+        return i < set.commentsBefore.size() ? std::string_view(set.commentsBefore[i]) : std::string_view();
+    };
     std::string text;
-    for (const std::string& project : projects)
-        if (!project.empty()) text += setFileLine(project, dataDir) + "\n";
-    return trov::writeFileSafely(path, text);
+    for (size_t i = 0; i < set.projects.size(); ++i) {
+        text += commentsBefore(i);
+        if (!set.projects[i].empty()) text += setFileLine(set.projects[i], dataDir) + "\n";
+    }
+    text += commentsBefore(set.projects.size());
+    return trov::writeFileSafely(path, text, why);
 }
 
 std::string projectDescription(const std::string& projectPath) {

@@ -224,7 +224,7 @@ ProjectSetCommons projDlg::commonsFromControls() const {
 }
 
 void projDlg::OnOK() {
-    if (modified_ && trov::askYesNo(setPath_, "Save changes to project set?")) writeSet(setPath_);
+    if (modified_ && trov::askYesNo(setPath_, "Save changes to project set?") && !writeSet(setPath_)) return;
     close();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/hillslope/projectset/ProjectSetComments.h"
 #include "desktop/hillslope/projectset/ProjectSetRun.h"
 
 class QCheckBox;
@@ -90,14 +91,17 @@ public:
     static projDlg* current();
 
     void OnInitDialog();
-    // OK: offers to save a changed set, then closes the window.
+    // OK: offers to save a changed set, then closes the window; a save that
+    // failed keeps it open.
     void OnOK();
     // Cancel, Esc and the close box: closes without asking.
     void OnCancel();
     void closeWindow() { OnCancel(); }
 
     bool readSet(const std::string& path);
-    bool writeSet(const std::string& path);
+    // Writes the rows and the set's comments; false, after a box that names the
+    // file and why, when the file could not be written (the set then stays changed).
+    [[nodiscard]] bool writeSet(const std::string& path);
     // Runs the project of the row (1-based); true when it ran and its results were read.
     bool runRow(const std::string& path, int row, bool keepGraphics);
 
@@ -157,6 +161,7 @@ private:
     bool metric_;
     QPointer<QWidget> owner_;
     bool modified_ = false;
+    project_set::SetComments comments_;
 
     trov::qt::GridCtrl* grid_ = nullptr;
     QMenu* menu_ = nullptr;

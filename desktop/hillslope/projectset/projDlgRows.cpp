@@ -8,12 +8,14 @@
 #include <algorithm>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/projectset/ProjectSetFile.h"
 #include "desktop/hillslope/projectset/ProjectSetSort.h"
 #include "desktop/hillslope/projectset/projDlg.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
+#include "platform/core/Reporter.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/GridCtrl.h"
 #include "platform/qt/StandardIcons.h"
@@ -86,16 +88,25 @@ void projDlg::setupGrid() {
 int projDlg::projectRowCount() const { return grid_->rowCount() - 1; }
 
 bool projDlg::readSet(const std::string& path) {
-    const std::vector<std::string> projects = project_set::readSetFile(path, dataRoot()).value_or(std::vector<std::string>{});
-    grid_->setRowCount(static_cast<int>(projects.size()) + 1);
-    for (size_t i = 0; i < projects.size(); ++i) setRow(static_cast<int>(i) + 1, projects[i]);
-    return !projects.empty();
+    project_set::SetFileContent set =
+        project_set::readSetFileContent(path, dataRoot()).value_or(project_set::SetFileContent{});
+    const int rows = static_cast<int>(set.projects.size());
+    grid_->setRowCount(rows + 1);
+    for (int i = 0; i < rows; ++i) setRow(i + 1, set.projects[static_cast<size_t>(i)]);
+    comments_.assign(std::move(set.commentsBefore), rows);
+    return rows > 0;
 }
 
 bool projDlg::writeSet(const std::string& path) {
-    std::vector<std::string> projects;
-    for (int row = 1; row < grid_->rowCount(); ++row) projects.push_back(grid_->getItemText(row, FileColumn).toStdString());
-    if (!project_set::writeSetFile(path, projects, dataRoot())) return false;
+    project_set::SetFileContent set;
+    for (int row = 1; row < grid_->rowCount(); ++row)
+        set.projects.push_back(grid_->getItemText(row, FileColumn).toStdString());
+    set.commentsBefore = comments_.blocks();
+    std::string why;
+    if (!project_set::writeSetFile(path, set, dataRoot(), &why)) {
+        trov::showErrorBox("Error", saveFailedText(path) + "\n" + why);
+        return false;
+    }
     updateTitle(path);
     modified_ = false;
     return true;
@@ -129,6 +140,7 @@ void projDlg::addProjects(const std::vector<std::string>& paths) {
         prepareRow(row);
     }
     if (paths.empty()) return;
+    comments_.addRows(static_cast<int>(paths.size()));
     grid_->resizeColumnToContents(FileColumn);
     modified_ = true;
 }
@@ -139,8 +151,10 @@ void projDlg::OnSaveSetAs() {
     const std::optional<QString> path = trov::qt::chooseSaveFile(
         {QStringLiteral("Save a TROV Project Set"), QStringLiteral("TROV Project Sets (*.prs)|*.prs|All Files (*.*)|*.*||"),
          QStringLiteral("prs"), QString::fromStdString(setPath_), this});
-    // The window keeps its own set path; only the title follows the copy.
-    if (path) writeSet(path->toStdString());
+    if (!path) return;
+    // The window keeps its own set path; only the title follows the copy. A
+    // failed write has told the user why and leaves the window as it was.
+    if (!writeSet(path->toStdString())) return;
 }
 
 void projDlg::renumberRows() {
@@ -171,6 +185,7 @@ void projDlg::removeSelectedRows() {
     const auto [first, last] = selectedRows();
     if (first > last) return;
     for (int row = last; row >= first; --row) grid_->removeRow(row);
+    comments_.removeRows(first - 1, last - 1);
     renumberRows();
     // The set on disk still lists them: OK must offer to save.
     modified_ = true;

@@ -49,11 +49,13 @@ std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const ma
     return copy;
 }
 
-Outcome writeChecked(rotation& copy, const std::optional<RotationEditorValues>& values, const std::string& path,
-                     std::optional<std::pair<int, int>> events) {
+Result writeChecked(rotation& copy, const std::optional<RotationEditorValues>& values, const std::string& path,
+                    std::optional<std::pair<int, int>> events) {
     if (values) applyValues(copy, *values);
     const auto [first, last] = events.value_or(std::pair{0, rotation::kMaxSavedEvents - 1});
-    return copy.write(path, first, last) ? Outcome::Written : Outcome::WriteFailed;
+    Result result;
+    result.outcome = copy.write(path, first, last, &result.message) ? Outcome::Written : Outcome::WriteFailed;
+    return result;
 }
 
 Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
@@ -65,8 +67,7 @@ Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
         result.outcome = Outcome::Invalid;
         return result;
     }
-    result.outcome = writeChecked(*copy, values, path, events);
-    return result;
+    return writeChecked(*copy, values, path, events);
 }
 
 bool commit(rotation& r, std::span<const manEditOperation> rows, const RotationEditorValues& values) {

@@ -28,7 +28,7 @@ bool isChanged(const rotation& r, const RotationEditorValues& values, int rowCou
 enum class Outcome { Written, Invalid, WriteFailed };
 struct Result {
     Outcome outcome = Outcome::WriteFailed;
-    std::string message;  // the rows' check message when Invalid
+    std::string message;  // the rows' check message when Invalid, the writer's reason when WriteFailed
 };
 
 // The rows checked into a copy of the rotation's header; none (and the check's
@@ -37,12 +37,12 @@ std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const ma
                                       std::string& message);
 // Puts the editor's values (when given) into a checked copy and writes events
 // first to last (all when none) to the path.
-Outcome writeChecked(rotation& copy, const std::optional<RotationEditorValues>& values, const std::string& path,
-                     std::optional<std::pair<int, int>> events = std::nullopt);
+[[nodiscard]] Result writeChecked(rotation& copy, const std::optional<RotationEditorValues>& values,
+                                  const std::string& path, std::optional<std::pair<int, int>> events = std::nullopt);
 // The two steps above.
-Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
-                 const std::optional<RotationEditorValues>& values, const std::string& path,
-                 std::optional<std::pair<int, int>> events = std::nullopt);
+[[nodiscard]] Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
+                               const std::optional<RotationEditorValues>& values, const std::string& path,
+                               std::optional<std::pair<int, int>> events = std::nullopt);
 // Takes the rows and values into the rotation itself (after its file was written).
 bool commit(rotation& r, std::span<const manEditOperation> rows, const RotationEditorValues& values);
 // The event positions that rows first to last (row indexes, row 0 the initial

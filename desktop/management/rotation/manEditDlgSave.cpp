@@ -33,16 +33,20 @@ constexpr const char* kUpdateAll = "Update all management sections?";
 
 std::string usesCaption(int uses) { return trov::strprintf("This rotation is used %d times in this project", uses); }
 
+void showWriteFailure(const std::string& path, const std::string& why) {
+    trov::showErrorBox("Error", why.empty() ? saveFailedText(path) : saveFailedText(path) + "\n" + why);
+}
+
 // True when written; otherwise the box of the failed write.
-bool written(Outcome outcome, const std::string& path) {
-    if (outcome == Outcome::Written) return true;
-    trov::showErrorBox("Error", saveFailedText(path));
+bool written(const rotation_saving::Result& result, const std::string& path) {
+    if (result.outcome == Outcome::Written) return true;
+    showWriteFailure(path, result.message);
     return false;
 }
 
 // True when written; otherwise the box of what went wrong.
 bool reported(const rotation_saving::Result& result, const char* invalidCaption, const std::string& path) {
-    if (result.outcome != Outcome::Invalid) return written(result.outcome, path);
+    if (result.outcome != Outcome::Invalid) return written(result, path);
     trov::showErrorBox(invalidCaption, result.message);
     return false;
 }
@@ -148,9 +152,12 @@ bool manEditDlg::saveAsOnce() {
     if (!section_ ||
         !trov::askYesNo("", "A new rotation file is created successfully.\nDo you want to use it in the current section?"))
         return false;
+    // The rotation takes the new file as its own only when this write succeeds;
+    // until then Save goes on writing the old one.
+    std::string why;
     if (!rotation_saving::commit(*rotation_, table_.used(), values) ||
-        !rotation_->write(path, 0, rotation::kMaxSavedEvents - 1)) {
-        trov::showErrorBox("Error", saveFailedText(path));
+        !rotation_->write(path, 0, rotation::kMaxSavedEvents - 1, &why)) {
+        showWriteFailure(path, why);
         return false;
     }
     updateTitle();

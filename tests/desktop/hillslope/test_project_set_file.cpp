@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/hillslope/projectset/ProjectSetComments.h"
 #include "desktop/hillslope/projectset/ProjectSetFile.h"
 #include "desktop/hillslope/projectset/ProjectSetSort.h"
 #include "support/TestSupport.h"
@@ -44,14 +45,60 @@ TEST_F(ProjectSetFile, ReadsEachLineAsOneProject) {
 
 TEST_F(ProjectSetFile, WritesPathsBelowTheDataFolderWithThePrefix) {
     const std::string path = (tmp / "out.prs").string();
-    ASSERT_TRUE(ps::writeSetFile(path, {"/SRV/trov/data/projects/a.prj", "", "/elsewhere/c.prj"}, kRoot));
+    ASSERT_TRUE(ps::writeSetFile(path, {.projects = {"/SRV/trov/data/projects/a.prj", "", "/elsewhere/c.prj"}}, kRoot));
     EXPECT_EQ(testing_support::readText(path), "$(ROOT)\\data\\projects\\a.prj\n/elsewhere/c.prj\n");
     // The folder itself, or a name that only begins like it, is no path below it.
     EXPECT_EQ(ps::setFileLine("/srv/trovx/a.prj", kRoot), "/srv/trovx/a.prj");
     // What was written reads back as it was.
     EXPECT_EQ(*ps::readSetFile(path, kRoot), (Paths{"/srv/trov/data/projects/a.prj", "/elsewhere/c.prj"}));
-    // A folder that is not there cannot take the file.
-    EXPECT_FALSE(ps::writeSetFile((tmp / "no" / "out.prs").string(), {"/a.prj"}, kRoot));
+    // A folder that is not there cannot take the file, and the reason says which.
+    std::string why;
+    const std::string missing = (tmp / "no" / "out.prs").string();
+    EXPECT_FALSE(ps::writeSetFile(missing, {.projects = {"/a.prj"}}, kRoot, &why));
+    EXPECT_NE(why.find((tmp / "no").string()), std::string::npos) << why;
+}
+
+TEST_F(ProjectSetFile, CommentsAreWrittenBackWhereTheyStood) {
+    const std::string text = "# The heading\n"
+                             "#   of two lines\n"
+                             "$(ROOT)\\data\\projects\\a.prj\n"
+                             "# before the blank line\n"
+                             "\n"
+                             "/elsewhere/c.prj\n"
+                             "#at the end\n";
+    const auto set = ps::readSetFileContent(file(text), kRoot);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->projects, (Paths{"/srv/trov/data/projects/a.prj", "", "/elsewhere/c.prj"}));
+    EXPECT_EQ(set->commentsBefore,
+              (Paths{"# The heading\n#   of two lines\n", "# before the blank line\n", "", "#at the end\n"}));
+    const std::string out = (tmp / "out.prs").string();
+    ASSERT_TRUE(ps::writeSetFile(out, *set, kRoot));
+    // Only the blank line goes: it names no project.
+    EXPECT_EQ(testing_support::readText(out), "# The heading\n#   of two lines\n$(ROOT)\\data\\projects\\a.prj\n"
+                                              "# before the blank line\n/elsewhere/c.prj\n#at the end\n");
+    // A file of comments alone keeps them.
+    const auto only = ps::readSetFileContent(file("# nothing yet\n"), kRoot);
+    ASSERT_TRUE(ps::writeSetFile(out, *only, kRoot));
+    EXPECT_EQ(testing_support::readText(out), "# nothing yet\n");
+}
+
+TEST(ProjectSetComments, KeepTheirPlacesAsRowsComeAndGo) {
+    ps::SetComments comments;
+    comments.assign({"#0\n", "#1\n", "#2\n", "#end\n"}, 3);
+    comments.addRows(2);
+    EXPECT_EQ(comments.blocks(), (Paths{"#0\n", "#1\n", "#2\n", "", "", "#end\n"}));
+    // The comments of removed rows pass to the row that follows them.
+    comments.removeRows(0, 1);
+    EXPECT_EQ(comments.blocks(), (Paths{"#0\n#1\n#2\n", "", "", "#end\n"}));
+    comments.removeRows(1, 2);
+    EXPECT_EQ(comments.blocks(), (Paths{"#0\n#1\n#2\n", "#end\n"}));
+    comments.removeRows(0, 0);
+    EXPECT_EQ(comments.blocks(), (Paths{"#0\n#1\n#2\n#end\n"}));
+    comments.removeRows(0, 0);  // no row left
+    EXPECT_EQ(comments.blocks(), (Paths{"#0\n#1\n#2\n#end\n"}));
+    // Fewer blocks than rows (a new set) get empty ones.
+    comments.assign({}, 2);
+    EXPECT_EQ(comments.blocks(), (Paths{"", "", ""}));
 }
 
 TEST_F(ProjectSetFile, DescribesAProjectByItsComments) {

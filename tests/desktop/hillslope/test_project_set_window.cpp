@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "desktop/hillslope/projectset/ProjectSetFile.h"
+#include "support/SaveFault.h"
 #include "tests/desktop/hillslope/ProjectSetTestSupport.h"
 
 namespace {
@@ -16,6 +17,8 @@ using Kind = trov::RecordingReporter::Kind;
 using D = projDlg;
 
 class ProjectSetWindow : public ProjectSetTest {};
+
+constexpr const char* kSampleComment = "# The sample project set: two cropland hillslopes of the sample data.\n";
 
 TEST_F(ProjectSetWindow, OpensTheSampleSet) {
     projDlg* window = openSet(setPath("sample-set.prs"));
@@ -97,7 +100,9 @@ TEST_F(ProjectSetWindow, AddRemoveSaveAndReadAgain) {
     window->OnOK();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(reporter.entries().size(), 1u);
-    EXPECT_EQ(testing_support::readText(path), "$(ROOT)\\data\\projects\\concave-three-soils.prj\n");
+    // The set's comment stays on top, before the row that now comes first.
+    EXPECT_EQ(testing_support::readText(path), std::string(kSampleComment) +
+                                                   "$(ROOT)\\data\\projects\\concave-three-soils.prj\n");
 
     window = openSet(path);
     EXPECT_EQ(window->projectRowCount(), 1);
@@ -112,8 +117,9 @@ TEST_F(ProjectSetWindow, SaveSetAsWritesACopyAndKeepsTheWindowsOwnSet) {
     chooseFile(QString::fromStdString(copy));
     click(window, D::SaveSetAsButton);
     EXPECT_EQ(testing_support::readText(copy),
-              "$(ROOT)\\data\\projects\\default.prj\n$(ROOT)\\data\\projects\\concave-three-soils.prj\n"
-              "/elsewhere/outside.prj\n");
+              std::string(kSampleComment) +
+                  "$(ROOT)\\data\\projects\\default.prj\n$(ROOT)\\data\\projects\\concave-three-soils.prj\n"
+                  "/elsewhere/outside.prj\n");
     EXPECT_EQ(window->windowTitle().toStdString(), "TROV Project Set: " + copy);
     EXPECT_EQ(window->setPath(), path);
     EXPECT_FALSE(window->isModified());
@@ -121,6 +127,61 @@ TEST_F(ProjectSetWindow, SaveSetAsWritesACopyAndKeepsTheWindowsOwnSet) {
     window->addProjects({"/elsewhere/more.prj"});
     window->OnCancel();
     EXPECT_TRUE(reporter.empty());
+}
+
+TEST_F(ProjectSetWindow, ARefusedWriteIsToldAndKeepsTheWindowWithItsChanges) {
+    const std::string path = setPath("sample-set.prs");
+    const std::string before = testing_support::readText(path);
+    projDlg* window = openSet(path);
+    chooseFiles("\"single-storm.prj\"");
+    click(window, D::AddProjectsButton);
+    ASSERT_EQ(window->projectRowCount(), 3);
+    const auto keptOpenWithChanges = [&] {
+        EXPECT_EQ(projDlg::current(), window);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->isModified());
+        EXPECT_EQ(window->projectRowCount(), 3);
+        EXPECT_EQ(cell(window, 3, D::NameColumn), "single-storm");
+        EXPECT_EQ(window->windowTitle().toStdString(), "TROV Project Set: " + path);
+    };
+    // The box names the file and the step that failed, with the system's reason.
+    const auto toldFailure = [&](const std::string& file) {
+        const auto errors = reporter.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].text.find("Save failed\nCould not write " + file + "."), std::string::npos) << errors[0].text;
+        EXPECT_NE(errors[0].text.find("Could not replace " + file + ": Input/output error"), std::string::npos)
+            << errors[0].text;
+    };
+
+    {
+        testing_support::ScopedSaveFault refused("rename", "sample-set.prs");
+        reporter.answerYesNo(true);
+        click(window, D::OkButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        toldFailure(path);
+        keptOpenWithChanges();
+        EXPECT_EQ(testing_support::readText(path), before);
+    }
+    reporter.clear();
+    const std::string copy = setPath("copy.prs");
+    {
+        testing_support::ScopedSaveFault refused("rename", "copy.prs");
+        chooseFile(QString::fromStdString(copy));
+        click(window, D::SaveSetAsButton);
+        toldFailure(copy);
+        keptOpenWithChanges();
+        EXPECT_FALSE(fs::exists(copy));
+    }
+    lookAt(window, "project-set-after-refused-save");
+
+    // Once the disk takes it, OK saves the set with its comment and closes.
+    reporter.clear();
+    reporter.answerYesNo(true);
+    click(window, D::OkButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(reporter.errors().empty());
+    EXPECT_EQ(projDlg::current(), nullptr);
+    EXPECT_EQ(testing_support::readText(path), before + "$(ROOT)\\data\\projects\\single-storm.prj\n");
 }
 
 TEST_F(ProjectSetWindow, TicksSortsAndCopiesRows) {

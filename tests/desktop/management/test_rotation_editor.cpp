@@ -28,6 +28,7 @@
 #include "engine/projects/hillslope/ProfileBreak.h"
 #include "platform/core/Files.h"
 #include "platform/qt/GridCtrl.h"
+#include "support/SaveFault.h"
 #include "tests/desktop/management/RotationEditorFixture.h"
 
 namespace {
@@ -337,6 +338,49 @@ TEST_F(RotationEditorTest, SaveAsIntoANewFileCanTakeItIntoTheSection) {
     ASSERT_EQ(rec_.entries().size(), 1u);
     EXPECT_EQ(rec_.entries()[0].text,
               "A new rotation file is created successfully.\nDo you want to use it in the current section?");
+}
+
+// Answers yes, and from then on the file cannot be replaced: Save As has made
+// it, but the rotation's own write of it fails.
+class RefusedAfterYes : public trov::RecordingReporter {
+public:
+    explicit RefusedAfterYes(std::string fileName) : fileName_(std::move(fileName)) {}
+    bool askYesNo(const std::string& caption, const std::string& text) override {
+        RecordingReporter::askYesNo(caption, text);
+        testing_support::ScopedSaveFault::set("rename", fileName_);
+        return true;
+    }
+
+private:
+    std::string fileName_;
+};
+
+TEST_F(RotationEditorTest, AFailedSaveAsLeavesSaveOnTheOldFile) {
+    const std::string own = path("alfalfa-hay-grazing.rot");
+    const std::string copy = path("alfalfa-copy.rot");
+    auto r = open("alfalfa-hay-grazing.rot");
+    ProfileBreak section("Alfalfa", 50.0f, own);
+    manEditDlg d(nullptr, r.get(), &section, true);
+    d.setRotationColor(0x102030);
+    chooseSaveAs("alfalfa-copy.rot");
+    {
+        RefusedAfterYes answers("alfalfa-copy.rot");
+        d.saveAsButton()->click();
+        testing_support::ScopedSaveFault::clear();
+        EXPECT_TRUE(answers.hasError("Error", "Save failed\nCould not write " + copy + "."));
+        EXPECT_TRUE(answers.hasError("Error", "Could not replace " + copy + ": Input/output error"));
+    }
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(r->getPath(), own);
+    EXPECT_EQ(section.file(), own);
+    EXPECT_TRUE(d.windowTitle().endsWith("alfalfa-hay-grazing.rot")) << d.windowTitle().toStdString();
+
+    d.saveButton()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(section.file(), own);
+    EXPECT_EQ(r->getPath(), own);
+    EXPECT_EQ(rotation(own).getColorValue(), 0x102030);
+    EXPECT_TRUE(rec_.errors().empty());
 }
 
 TEST_F(RotationEditorTest, NewerTypesAreRefusedBySaveAsOfARotationOfVersion984) {

@@ -7,6 +7,7 @@
 #include "engine/inputs/Rotation.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 
 namespace {
 
@@ -83,12 +84,30 @@ TEST_F(RotationWriterTest, WritesTheChosenListPositionsAndSavesToItsOwnPath) {
     EXPECT_EQ(r.getPath(), path);
 }
 
-TEST_F(RotationWriterTest, AFileThatCannotBeCreatedFailsWithoutMessageAndKeepsThePath) {
+TEST_F(RotationWriterTest, AFileThatCannotBeWrittenFailsWithoutMessageAndKeepsThePath) {
     trov::RecordingReporter rec;
     rotation r;
     const std::string kept = (tmp / "kept.rot").string();
     ASSERT_TRUE(r.write(kept, 0, 999));
-    EXPECT_FALSE(r.write((tmp / "no/such/folder/x.rot").string(), 0, 999));
+    std::string why;
+    EXPECT_FALSE(r.write((tmp / "no/such/folder/x.rot").string(), 0, 999, &why));
+    EXPECT_NE(why.find((tmp / "no/such/folder").string()), std::string::npos) << why;
+    EXPECT_EQ(r.getPath(), kept);
+    // A write that fails at any later step leaves the path as well, and the file it was to replace.
+    const std::string other = (tmp / "other.rot").string();
+    ASSERT_TRUE(r.write(other, 0, 999));
+    ASSERT_TRUE(r.write(kept, 0, 999));
+    const std::string otherText = readText(other);
+    for (const char* step : {"write", "close", "sync", "rename"}) {
+        testing_support::ScopedSaveFault refused(step, "other.rot");
+        why.clear();
+        EXPECT_FALSE(r.write(other, 0, 999, &why)) << step;
+        EXPECT_EQ(r.getPath(), kept) << step;
+        EXPECT_NE(why.find(other + ": Input/output error"), std::string::npos) << step << ": " << why;
+        EXPECT_EQ(readText(other), otherText) << step;
+    }
+    // Save still goes to the rotation's own file.
+    ASSERT_TRUE(r.save());
     EXPECT_EQ(r.getPath(), kept);
     EXPECT_TRUE(rec.empty());
     rotation unnamed;
