@@ -13,4 +13,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   gnuplot-qt poppler-utils libcpp-httplib-dev clang libclang-rt-14-dev \
   fonts-dejavu-core adwaita-icon-theme zip unzip openssl \
-  r-cran-maps >/dev/null
+  r-cran-maps \
+  xvfb openbox libxcb1-dev >/dev/null

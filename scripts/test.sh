@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+# Widgets are tested offscreen; the tests of what a window manager decides
+# (test_desktop_windows) start Xvfb with openbox for themselves.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The engine's readers replayed under the sanitizers (when clang is there).

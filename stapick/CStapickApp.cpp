@@ -34,6 +34,7 @@ bool CStapickApp::InitInstance(const std::vector<std::string>& parameters) {
     frame_->setView(view_, [this] { openHelpTopic(CStapickView::kHelpContext); }, [this] { OnFileNew(); });
     frame_->setWindowTitle(QString::fromStdString(options_.windowTitle.empty() ? "stapick" : options_.windowTitle));
     frame_->resize(760, 560);
+    view_->placeWindow();
     frame_->show();
     view_->OnInitialUpdate();
     return true;

@@ -16,12 +16,16 @@ CStapickView::CStapickView(CStapickDoc& doc, const CClimateCmdLine& options, QWi
     viewport()->setAutoFillBackground(false);
 }
 
-void CStapickView::OnInitialUpdate() {
+void CStapickView::placeWindow() {
     if (options_.width > 0 && options_.height > 0 && window()) {
         window()->move(0, 0);
         window()->resize(options_.width, options_.height);
         window()->raise();
     }
+}
+
+void CStapickView::OnInitialUpdate() {
+    placeWindow();
     syncClient();
     applyScroll();
     emit scaleShown(vp_.value());

@@ -28,6 +28,10 @@ public:
 
     // After the document has loaded: the size and state options, the first history entry.
     void OnInitialUpdate();
+    // The size option: the main window at the top left with that size, on top.
+    // The program does it before it shows the window too, while the window
+    // manager still takes a position it is given.
+    void placeWindow();
 
     void OnZoomIn() { zoomStep(true); }
     void OnZoomOut() { zoomStep(false); }

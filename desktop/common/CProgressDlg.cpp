@@ -77,6 +77,7 @@ bool CProgressDlg::Create(QWidget* owner) {
             area_ = area;
             activeBefore_ = area->activeSubWindow();
         }
+        focusBefore_ = target->focusWidget();
         target->setEnabled(false);
         owner_ = target;
         ownerDisabled_ = true;
@@ -149,6 +150,14 @@ void CProgressDlg::reenableOwner() {
     };
     restore();
     QTimer::singleShot(0, area_, restore);
+    // Disabling the frame took the focus out of it. Without a focus to go back
+    // to, the window system's activation (which comes later) gives it to the
+    // first control of the first window, which then comes to the front.
+    QWidget* focus = focusBefore_;
+    if (!focus || !focus->isEnabled() || !focus->isVisible() || !activeBefore_->isAncestorOf(focus))
+        focus = activeBefore_->widget();
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
     area_.clear();
     activeBefore_.clear();
+    focusBefore_.clear();
 }

@@ -77,4 +77,5 @@ private:
     // The document window active before the owner was disabled: active again after.
     QPointer<QMdiArea> area_;
     QPointer<QMdiSubWindow> activeBefore_;
+    QPointer<QWidget> focusBefore_;
 };

@@ -22,6 +22,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/X11Windows.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void CClidlg::OnMapUs() {
     fields_.second = edits_[1]->text().toStdString();
     if (picker_) {
         trov::showErrorBox("Warning", "Map application is running!");
+        // The box took the front from the picker, which may be behind the frame by now.
+        trov::qt::x11::showNormalInFront(QString::fromStdString(CliStationPicker::windowTitle()));
         return;
     }
     picker_ = std::make_unique<CliStationPicker>(false);
