@@ -1,17 +1,18 @@
 # The layer check (cmake/CheckLayers.cmake) on scratch trees: a tree of good
 # includes in every form passes, each kind of bad include fails it naming the
-# file and the include, and the real tree passes with the build's link table.
+# file and the include, and the real tree passes with the build's link table,
+# which refuses what a target does not link.
 #   CHECK  the check script    TREE   the real tree
-#   LINKS  the build's desktop link table    WORK   a scratch folder
+#   LINKS  the build's link table    WORK   a scratch folder
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
 
 # A small tree: a header in each folder the cases include, and a link table
-# with the desktop's usual shape.
+# with the build's usual shape.
 function(make_tree root)
   file(REMOVE_RECURSE "${root}")
-  foreach(header platform/core/Files.h platform/qt/Grid.h engine/config/Db.h engine/inputs/Rotation.h
+  foreach(header platform/core/Files.h platform/qt/Grid.h platform/net/Http.h engine/config/Db.h engine/inputs/Rotation.h
                  engine/projects/Project.h runner/Runner.h desktop/common/Common.h desktop/shell/Shell.h
                  desktop/hillslope/Hill.h desktop/management/Man.h desktop/climate/Cli.h desktop/map/Map.h
                  desktop/map/outline/Outline.h soiltools/pedex/Pedex.h stapick/Picker.h tests/support/TestSupport.h
@@ -20,20 +21,29 @@ function(make_tree root)
   endforeach()
   file(WRITE "${root}/qtwidgets/QPushButton" "")
   file(WRITE "${root}/qtwidgets/QWidget" "")
-  file(WRITE "${root}/links.cmake" "set(TROV_DESKTOP_RULES
-  \"desktop/common|=desktop/common,engine,platform|\"
-  \"desktop/hillslope|=desktop/hillslope,=desktop/common,=desktop/management,engine,platform|\"
-  \"desktop/management|=desktop/management,=desktop/common,engine,platform|\"
-  \"desktop/climate|=desktop/climate,=desktop/common,engine,platform|\"
-  \"desktop/map|=desktop/map,=desktop/common,=desktop/map/outline,engine,platform|\"
-  \"desktop/map/outline|=desktop/map/outline,engine,platform|\"
-  \"desktop/shell|=desktop/shell,=desktop/common,=desktop/hillslope,=desktop/management,=desktop/climate,=desktop/map,engine,platform|\")
+  set(below "=engine/projects,=engine/inputs,=engine/config,=platform/qt,=platform/core")
+  file(WRITE "${root}/links.cmake" "set(TROV_LINK_RULES
+  \"desktop/common|=desktop/common,${below}|\"
+  \"desktop/hillslope|=desktop/hillslope,=desktop/common,=desktop/management,=platform/net,${below}|\"
+  \"desktop/management|=desktop/management,=desktop/common,${below}|\"
+  \"desktop/climate|=desktop/climate,=desktop/common,=platform/net,${below}|\"
+  \"desktop/map|=desktop/map,=desktop/common,=desktop/map/outline,${below}|\"
+  \"desktop/map/outline|=desktop/map/outline,=platform/core|\"
+  \"desktop/shell|=desktop/shell,=desktop/common,=desktop/hillslope,=desktop/management,=desktop/climate,=desktop/map,=platform/net,${below}|\"
+  \"stapick|=stapick,=desktop/map/outline,=platform/qt,=platform/core|\"
+  \"soiltools/pedex|=soiltools/pedex,=engine/config,=platform/qt,=platform/core|\"
+  \"tests/soiltools/pedex|=soiltools/pedex,=engine/inputs,=engine/config,=platform/qt,=platform/core|\")
 set(TROV_QT_WIDGETS_HEADERS \"${root}/qtwidgets\")\n")
 endfunction()
 
+# Checks the scratch tree with its own link table, or with the one given.
 function(run_check root result output)
+  set(table "${root}/links.cmake")
+  if(ARGC GREATER 3)
+    set(table "${ARGV3}")
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root}/tree -DSTAMP=${root}/stamp
-                          -DDESKTOP_LINKS=${root}/links.cmake -P ${CHECK}
+                          -DLINK_TABLE=${table} -P ${CHECK}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${result} ${code} PARENT_SCOPE)
   set(${output} "${out}${err}" PARENT_SCOPE)
@@ -54,7 +64,9 @@ file(WRITE "${root}/tree/desktop/shell/Good.cpp" "#include \"desktop/climate/Cli
 file(WRITE "${root}/tree/stapick/Good.cpp"
      "#include \"desktop/map/outline/Outline.h\"\n#include \"platform/qt/Grid.h\"\n#include <QMainWindow>\n")
 file(WRITE "${root}/tree/soiltools/pedex/Good.cpp"
-     "#include \"platform/qt/Grid.h\"\n#include \"engine/projects/Project.h\"\n#include <QDialog>\n")
+     "#include \"platform/qt/Grid.h\"\n#include \"engine/config/Db.h\"\n#include <QDialog>\n")
+file(WRITE "${root}/tree/tests/soiltools/pedex/Good_test.cpp"
+     "#include \"engine/inputs/Rotation.h\"\n#include \"soiltools/pedex/Pedex.h\"\n")
 file(WRITE "${root}/tree/tests/engine/inputs/Good_test.cpp"
      "#include \"support/TestSupport.h\"\n#include \"engine/inputs/InputsHelper.h\"\n#include \"engine/config/Db.h\"\n")
 file(WRITE "${root}/tree/tests/desktop/hillslope/Good_test.cpp"
@@ -81,6 +93,13 @@ set(cases
   "soiltools/pedex/Bad.cpp|#include \"desktop/common/Common.h\"|the desktop from the soil tools"
   "soiltools/pedex/Bad.cpp|#include \"runner/Runner.h\"|the runner from the soil tools"
   "stapick/Bad.cpp|#include \"desktop/map/Map.h\"|the desktop beyond the outlines from the station picker"
+  "stapick/Bad.cpp|#include \"engine/config/Db.h\"|the engine from the station picker, which does not link it"
+  "soiltools/pedex/Bad.cpp|#include \"engine/inputs/Rotation.h\"|an engine layer above the one a soil tool links"
+  "desktop/map/Bad.cpp|#include \"platform/net/Http.h\"|the network layer from an area that does not link it"
+  "engine/config/Bad.cpp|#include ENGINE_HEADER|an include through a macro"
+  "desktop/map/Bad.cpp|#  include QT_HEADER(QWidget)|an include through a function-like macro"
+  "tests/soiltools/pedex/Bad_test.cpp|#include \"engine/projects/Project.h\"|a test using a layer neither it nor its program may use"
+  "tests/desktop/map/Bad_test.cpp|#include \"platform/net/Http.h\"|a test using a layer its area does not link"
   "desktop/map/outline/Bad.cpp|#include <QPushButton>|a Widgets class in the outline"
   "desktop/map/outline/Bad.cpp|#include <QtWidgets/QWidget>|a Widgets module header in the outline"
   "desktop/map/outline/Bad.cpp|#include \"../Map.h\"|the map from the outline"
@@ -109,12 +128,32 @@ foreach(c IN LISTS cases)
   endif()
 endforeach()
 
+# The build's own link table refuses what a target does not link.
+set(cases
+  "stapick/Bad.cpp|#include \"engine/config/Db.h\"|the engine from the station picker"
+  "desktop/map/Bad.cpp|#include \"platform/net/Http.h\"|the network layer from the map"
+  "soiltools/profimport/Bad.cpp|#include \"engine/config/Db.h\"|the engine from the import library")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 file)
+  list(GET parts 1 line)
+  list(GET parts 2 why)
+  set(root "${WORK}/linked")
+  make_tree("${root}")
+  file(WRITE "${root}/tree/${file}" "${line}\n")
+  run_check("${root}" code out "${LINKS}")
+  string(FIND "${out}" "${file}: ${line}" at)
+  if(code EQUAL 0 OR at EQUAL -1)
+    string(APPEND failures "the build's link table lets pass ${why}: ${file}: ${line}\n${out}\n")
+  endif()
+endforeach()
+
 # The real tree, with the build's own link table.
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TREE} -DSTAMP=${WORK}/real.stamp -DDESKTOP_LINKS=${LINKS}
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TREE} -DSTAMP=${WORK}/real.stamp -DLINK_TABLE=${LINKS}
                         -P ${CHECK}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT EXISTS "${LINKS}")
-  string(APPEND failures "the build has no desktop link table: ${LINKS}\n")
+  string(APPEND failures "the build has no link table: ${LINKS}\n")
 elseif(NOT code EQUAL 0)
   string(APPEND failures "the real tree was refused:\n${out}${err}\n")
 endif()

@@ -27,12 +27,6 @@ constexpr QRgb kCyan = 0x00FFFF, kOrange = 0xFF9900, kMagenta = 0xFF00FF;
 class HillslopePaintTest : public desktop_testing::QtTest {
 protected:
     WsHillslope& east(const std::string& name = "H1") { return w.hillslope(name, 50, 150, 0, 40, 200); }
-    // Plot output of the hillslope's last run: distance down the slope and soil loss.
-    static void writePlot(const project& p, const std::vector<std::pair<float, float>>& rows) {
-        std::string text = "#\n#\n#\n#\n";
-        for (const auto& [d, loss] : rows) text += trov::strprintf("%f 0.0 %f\n", static_cast<double>(d), static_cast<double>(loss));
-        testing_support::writeText(p.plotFileName(true), text);
-    }
     MapWatershed w;
 };
 
@@ -95,12 +89,12 @@ TEST_F(HillslopePaintTest, SoilLossBandsShadeEveryBandUpToTheHead) {
         QRgb colour;
     };
     const Band bands[] = {
-        {245, 0xFF0000},  // one point of the largest loss: full red
+        {245, 0xFFBFBF},  // one point is no mean: the next point's loss of 1 of 4
         {235, 0xFF7F7F},  // the mean 2 of 4
         {225, 0x7FFF7F},  // none: the next point's deposition of 1 of 2
-        {215, 0x7FFF7F},  // its point
-        {205, 0x00FF00},  // none: the next, the largest deposition
-        {195, 0x00FF00},  // its point
+        {215, 0x00FF00},  // one point: the next, the largest deposition
+        {205, 0x00FF00},  // none: the next
+        {195, 0x00FF00},  // the last point alone: nothing beyond it, so its own
         {95, 0x00FF00},   // past the last point: the last value
         {55, 0x00FF00},
     };
@@ -220,36 +214,6 @@ TEST_F(HillslopePaintTest, APrintedPageCarriesTheHillslopeAndItsLabel) {
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixel(4 * 100, 4 * 140) & 0xFFFFFFu, kCyan);
     EXPECT_EQ(page.pixel(4 * 100, 4 * 100) & 0xFFFFFFu, kWhite);
-}
-
-// A small watershed's hillslopes in every mode and layer, saved to look at
-// when TROV_GRAB_DIR is set.
-TEST_F(HillslopePaintTest, GrabOfEveryKindOfHillslope) {
-    const char* dir = std::getenv("TROV_GRAB_DIR");
-    if (!dir) GTEST_SKIP() << "TROV_GRAB_DIR not set";
-    WsHillslope& loss = w.hillslope("H1", 40, 100, 0, 50, 200);
-    writePlot(*loss.getProject(), {{5, 4}, {12, 1}, {18, 3}, {35, -1}, {60, -2}, {150, 0.5f}});
-    std::vector<std::unique_ptr<HillslopeObject>> objects;
-    objects.push_back(std::make_unique<HillslopeObject>(&loss, 1.0f));
-    objects.push_back(std::make_unique<HillslopeObject>(&w.hillslope("H2", 40, 220, 0, 50, 200), 1.0f));
-    objects.push_back(std::make_unique<HillslopeObject>(&w.hillslope("H3", 300, 330, 30, 60, 160), 1.0f));
-    objects.push_back(std::make_unique<HillslopeObject>(&w.hillslope("H4", 420, 120, -60, 60, 150), 1.0f));
-    objects.push_back(std::make_unique<HillslopeObject>(&w.hillslope("H5", 120, 330, 90, 40, 100), 1.0f));
-    objects[2]->setViewMode(HillslopeObject::kPolygon);
-    const QPoint u[] = {{300, 300}, {300, 360}, {440, 360}, {440, 300}, {410, 300}, {410, 340}, {330, 340}, {330, 300}};
-    objects[2]->polygon().replaceVertices(u);
-    objects[2]->select();
-    objects[3]->select();
-    objects[3]->setShowDirection(1);
-    objects[3]->setFillLayer(HillslopeObject::kSedimentLayer);
-    objects[3]->setLayerValue(outline_paint::refFromRgb(120, 160, 255));
-    objects[4]->setViewMode(HillslopeObject::kPoint);
-    Canvas canvas(520, 420);
-    const int modes[] = {HillslopeObject::kSoilLossProfile, HillslopeObject::kSoilSections, 0, 0, 0};
-    const int labels[] = {2, 1, 2, 6, 0};
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->draw(*canvas.surface, modes[i], labels[i]);
-    canvas.painter.reset();
-    canvas.image.save(QString::fromUtf8(dir) + "/hillslopes.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/map/MapObject.h"
@@ -117,5 +118,12 @@ struct Canvas {
 
 inline constexpr QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00,
                       kYellow = 0xFFFF00, kDarkGreen = 0x008000, kBlack = 0x000000;
+
+// Plot output of a hillslope's last run: distance down the slope and soil loss.
+inline void writePlot(const project& p, const std::vector<std::pair<float, float>>& rows) {
+    std::string text = "#\n#\n#\n#\n";
+    for (const auto& [d, loss] : rows) text += trov::strprintf("%f 0.0 %f\n", static_cast<double>(d), static_cast<double>(loss));
+    testing_support::writeText(p.plotFileName(true), text);
+}
 
 }  // namespace map_testing

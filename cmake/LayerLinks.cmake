@@ -1,0 +1,168 @@
+# The layer check's link table: the folders each folder of desktop/, stapick/,
+# soiltools/ and tests/ may include, read from what its targets link once every
+# link of the build is declared, so the rules follow the links.
+#
+# A target may include its own folders and those of the targets on its side
+# (the folders the table rules) that it links itself, through targets without
+# sources of their own; the layers below come with every target that links
+# them publicly, as their headers come with it. A folder of several targets
+# (a program and its library) may include what any of them may. A test
+# program's folders get the rules of what the program links; the check lets
+# a test include that besides what the layer it tests may include.
+
+include(${CMAKE_CURRENT_LIST_DIR}/LayerFolders.cmake)
+
+# Every target the build declares, from the folder down.
+function(trov_all_targets dir out)
+  get_directory_property(found DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
+  get_directory_property(subdirs DIRECTORY ${dir} SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    trov_all_targets(${sub} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The folders of a target's own sources as "=folder", relative to the tree;
+# the test helpers every test program builds count for none.
+function(trov_target_folders target out)
+  set(folders "")
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(base ${target} SOURCE_DIR)
+  foreach(s IN LISTS sources)
+    if(NOT s OR s MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${base})
+    # Sources the build makes include nothing of the tree but their own header.
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${s}" generated)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${s}" inside)
+    if(generated OR NOT inside)
+      continue()
+    endif()
+    cmake_path(GET s PARENT_PATH dir)
+    file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${dir})
+    if(NOT dir MATCHES "^tests/support(/|$)")
+      list(APPEND folders =${dir})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  # A target split into topic folders also rules their common folder: the
+  # tests of an area lie in one folder and follow the rules of the area's root.
+  list(LENGTH folders count)
+  if(count GREATER 1)
+    list(GET folders 0 root)
+    foreach(folder IN LISTS folders)
+      while(root AND NOT folder MATCHES "^${root}(/|$)")
+        cmake_path(GET root PARENT_PATH root)
+      endwhile()
+    endforeach()
+    if(root MATCHES "^=." AND NOT root IN_LIST folders)
+      list(APPEND folders ${root})
+    endif()
+  endif()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# True when the tree-relative folder lies in a folder the table rules.
+function(trov_link_ruled folder out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(ruled IN LISTS TROV_LINK_RULED_FOLDERS)
+    if(folder MATCHES "^${ruled}(/|$)")
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+# The folders a target may include. Reads folders_<t> and ruled_<t> of every
+# target and the list `targets` from the caller.
+function(trov_target_allowed target out)
+  set(allowed ${folders_${target}})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  # Each pending entry is a target and whether the target links it itself.
+  set(pending "")
+  foreach(link IN LISTS links)
+    list(APPEND pending "${link}|own")
+  endforeach()
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending entry)
+    if(entry IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${entry}")
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 link)
+    list(GET parts 1 how)
+    if(NOT link IN_LIST targets)
+      continue()
+    endif()
+    if(NOT folders_${link})
+      set(next ${how})
+    else()
+      set(next passed)
+      if(NOT ruled_${link} OR how STREQUAL "own")
+        list(APPEND allowed ${folders_${link}})
+      endif()
+    endif()
+    # What a target links publicly; its private links are "$<LINK_ONLY:...>", no target name.
+    get_target_property(public ${link} INTERFACE_LINK_LIBRARIES)
+    foreach(l IN LISTS public)
+      list(APPEND pending "${l}|${next}")
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES allowed)
+  set(${out} ${allowed} PARENT_SCOPE)
+endfunction()
+
+# Writes <build>/layer-links.cmake: TROV_LINK_RULES, one rule per folder as
+# the check reads its own, and TROV_QT_WIDGETS_HEADERS, Qt Widgets' header folder.
+function(trov_write_layer_links)
+  trov_all_targets(${PROJECT_SOURCE_DIR} targets)
+  # A target is ruled by the table when the folder that declares it is.
+  foreach(t IN LISTS targets)
+    trov_target_folders(${t} folders_${t})
+    get_target_property(declared ${t} SOURCE_DIR)
+    file(RELATIVE_PATH declared ${PROJECT_SOURCE_DIR} ${declared})
+    trov_link_ruled("${declared}" ruled_${t})
+  endforeach()
+  set(ruled_folders "")
+  foreach(t IN LISTS targets)
+    if(NOT ruled_${t})
+      continue()
+    endif()
+    trov_target_allowed(${t} allowed)
+    foreach(folder IN LISTS folders_${t})
+      string(SUBSTRING ${folder} 1 -1 folder)
+      trov_link_ruled("${folder}" in_ruled)
+      if(in_ruled)
+        list(APPEND ruled_folders ${folder})
+        list(APPEND rule_${folder} ${allowed})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES ruled_folders)
+  set(rules "")
+  foreach(folder IN LISTS ruled_folders)
+    list(REMOVE_DUPLICATES rule_${folder})
+    list(JOIN rule_${folder} "," joined)
+    list(APPEND rules "${folder}|${joined}|")
+  endforeach()
+  set(qt_dirs "")
+  find_package(Qt6 QUIET COMPONENTS Widgets)
+  if(TARGET Qt6::Widgets)
+    get_target_property(qt_dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+    list(FILTER qt_dirs INCLUDE REGEX "/QtWidgets$")
+  endif()
+  list(JOIN rules "\"\n  \"" rule_lines)
+  set(text "set(TROV_LINK_RULES\n  \"${rule_lines}\")\nset(TROV_QT_WIDGETS_HEADERS \"${qt_dirs}\")\n")
+  set(table ${CMAKE_BINARY_DIR}/layer-links.cmake)
+  set(old "")
+  if(EXISTS ${table})
+    file(READ ${table} old)
+  endif()
+  # Written only when it changes: the check runs again when it does.
+  if(NOT old STREQUAL text)
+    file(WRITE ${table} "${text}")
+  endif()
+endfunction()
