@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -94,7 +95,8 @@ void generateKind(const fs::path& install, int code, int shipped, int user) {
     DB users(name, "not_a_database", 1, false);
     for (int i = 0; i < user; ++i)
         addAny(users, "U" + std::to_string(code) + "_" + std::to_string(i), name + " user " + std::to_string(i));
-    users.saveAll((install / "data" / "userdb").string());
+    if (!users.saveAll((install / "data" / "userdb").string()))
+        throw std::runtime_error("could not write the user records of " + name);
 }
 
 template <class... DBs>

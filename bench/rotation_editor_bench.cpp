@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/BenchDesktopSession.h"
@@ -36,7 +37,7 @@ const std::string& largeRotation() {
     }
     std::string message;
     r.validateEvents(rows, message);
-    r.save();
+    if (!r.save()) throw std::runtime_error("could not write " + path);
     return path;
 }
 

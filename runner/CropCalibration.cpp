@@ -164,7 +164,7 @@ bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, 
            "BEINP(nextRunFactor)         Clean Calibrated\n";
     // The model runs only on factors written, and every attempt is logged.
     if (!log) {
-        reportUnwrittenOutput(logPath);
+        reportUnwrittenOutput("Could not write " + logPath);
         return false;
     }
     bool runsCompleted = true;
@@ -216,7 +216,7 @@ bool CropCalibration::calibrateCropYields(float tolerance, int simulationYears, 
         if (!changed) break;
     }
     log.close();
-    if (!log) reportUnwrittenOutput(logPath);
+    if (!log) reportUnwrittenOutput("Could not write " + logPath);
     bool written = static_cast<bool>(log) && writeFactors(true);
     copyInRuns(kFactorFile, "beinpcalib_final.txt");
     written = writeResults(tolerance, simulationYears) && written;

@@ -1,16 +1,43 @@
 #include "runner/OutputFile.h"
 
-#include <fstream>
-
 #include "platform/core/Reporter.h"
 
+namespace {
+
+OutputBatch* currentBatch = nullptr;
+
+}  // namespace
+
 bool writeOutputFile(const std::string& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out) return true;
-    reportUnwrittenOutput(path);
-    return false;
+    std::string why;
+    if (!trov::writeFileSafely(path, text, &why)) {
+        reportUnwrittenOutput(why);
+        return false;
+    }
+    if (OutputBatch* batch = OutputBatch::current()) batch->add(path);
+    return true;
 }
 
-void reportUnwrittenOutput(const std::string& path) { trov::showErrorBox("Could not write file", path); }
+void reportUnwrittenOutput(const std::string& failure) { trov::showErrorBox("Could not write file", failure); }
+
+OutputBatch::OutputBatch() : outer_(currentBatch) { currentBatch = this; }
+
+OutputBatch::~OutputBatch() {
+    if (currentBatch == this) currentBatch = outer_;
+}
+
+OutputBatch* OutputBatch::current() { return currentBatch; }
+
+bool OutputBatch::finish() {
+    if (currentBatch == this) currentBatch = outer_;
+    if (batch_.finish()) return true;
+    if (!batch_.failure().empty()) {
+        reportUnwrittenOutput(batch_.failure());
+        return false;
+    }
+    for (const std::string& path : paths_) {
+        const std::string why = batch_.failureOf(path);
+        if (!why.empty()) reportUnwrittenOutput(why);
+    }
+    return false;
+}

@@ -17,6 +17,7 @@
 #include "runner/HillslopeModelRun.h"
 #include "runner/HillslopeResultFile.h"
 #include "runner/ModelProgram.h"
+#include "runner/OutputFile.h"
 #include "runner/PostProcessing.h"
 #include "runner/WatershedModelRuns.h"
 #include "runner/WatershedResultFile.h"
@@ -53,27 +54,14 @@ int RunnerProgram::run(const std::vector<std::string>& args) {
     for (const std::string& a : args) std::printf("%s \n", a.c_str());
     std::printf("----\n");
     settings_ = readRequiredArguments(args);
-    // The result file's presence tells the caller the run succeeded: an old one must not stay.
-    std::error_code ec;
-    fs::remove(settings_.resultFile, ec);
+    if (!forgetPreviousRun()) return finish(previous, kFailure);
 
     bool ok = startUp();
     readOptionalArguments(args, settings_);
     if (!ok) {
         std::printf("CreateTROVInterface Failed\n");
-    } else if (enterWorkingDirectory()) {
-        copyExtraFiles(settings_.workingDirectory);
-        std::printf("Initialization is ok\n");
-        if (settings_.isHillslopeProject()) {
-            ok = runHillslope();
-        } else if (settings_.isWatershedProject()) {
-            ok = runWatershed();
-        } else {
-            std::printf("Extension on recognized for file %s\n", settings_.projectFile.c_str());
-            ok = false;
-        }
     } else {
-        ok = false;
+        ok = enterWorkingDirectory() && runProject();
     }
     if (fileNotFound_) {
         // The management writer's "File not found: " line ends the run.
@@ -81,10 +69,31 @@ int RunnerProgram::run(const std::vector<std::string>& args) {
         trov::setReporter(previous);
         return kFileNotFound;
     }
+    return finish(previous, ok ? kSuccess : kFailure);
+}
+
+int RunnerProgram::finish(trov::Reporter* previous, int exitCode) {
     std::printf("Finished\n");
     std::fflush(stdout);
     trov::setReporter(previous);
-    return ok ? kSuccess : kFailure;
+    return exitCode;
+}
+
+// The result file's presence tells the caller that the run succeeded and that
+// its outputs are there: an old one must go before any output is rewritten.
+// Saves of a run killed midway left their temporaries, which belong to no run.
+bool RunnerProgram::forgetPreviousRun() const {
+    std::error_code ec;
+    if (!fs::remove(settings_.resultFile, ec) && ec) {
+        trov::showErrorBox("Could not remove the previous result file", settings_.resultFile + ": " + ec.message());
+        return false;
+    }
+    const fs::path resultFolder = fs::path(settings_.resultFile).parent_path();
+    for (const fs::path& folder : {resultFolder.empty() ? fs::path(".") : resultFolder,
+                                   fs::path(settings_.workingDirectory), fs::path(settings_.runsDir()),
+                                   fs::path(settings_.outputDir())})
+        trov::removeStaleTemporaries(folder);
+    return true;
 }
 
 // The working directory must take files; then the runner's forms of the
@@ -126,6 +135,19 @@ bool RunnerProgram::enterWorkingDirectory() {
     }
     fs::current_path(work, ec);
     return !ec;
+}
+
+// The model must not run without a file it was told to take.
+bool RunnerProgram::runProject() {
+    if (!copyExtraFiles(settings_.workingDirectory)) {
+        std::printf("Could not run\n");
+        return false;
+    }
+    std::printf("Initialization is ok\n");
+    if (settings_.isHillslopeProject()) return runHillslope();
+    if (settings_.isWatershedProject()) return runWatershed();
+    std::printf("Extension on recognized for file %s\n", settings_.projectFile.c_str());
+    return false;
 }
 
 bool RunnerProgram::runHillslope() {
@@ -180,11 +202,7 @@ bool RunnerProgram::runWatershed() {
     std::ostringstream text;
     writeWatershedResultFile(text, watershed);
     // Written whole or not at all, like the hillslope's.
-    if (!trov::writeFileSafely(settings_.resultFile, text.str())) {
-        std::printf("Could not open %s\n", settings_.resultFile.c_str());
-        return false;
-    }
-    return true;
+    return writeOutputFile(settings_.resultFile, text.str());
 }
 
 bool RunnerProgram::calibrate(project& p, const std::string& model) {
@@ -205,23 +223,21 @@ bool RunnerProgram::runAndReport(project& p, const std::string& model) {
         std::printf("Could not run\n");
         return false;
     }
+    // The result file tells the caller that every output is there: it is
+    // written last, once the outputs are on the disk (synced together).
+    OutputBatch outputs;
     const std::optional<float> yearlyEventLoss = writeYearlyEventLossFile(p);
     if (!yearlyEventLoss) return outputsNotWritten();
-    if (!writeResultFile(p, run, *yearlyEventLoss)) {
-        std::printf("Could not open %s\n", settings_.resultFile.c_str());
-        return false;
-    }
+    const std::string result = resultText(p, run, *yearlyEventLoss);
     if (!settings_.skipsPostProcessing()) {
         bool written = writePlotFiles(
             p, {settings_.keepsGraphFile(), p.dailySoilWaterPlot() != 0 || p.dailyVegetationPlot() != 0});
         written = writeYieldsFile(p) && written;
-        if (!written) {
-            // The result file tells the caller that everything is there.
-            std::error_code ec;
-            fs::remove(settings_.resultFile, ec);
-            return outputsNotWritten();
-        }
+        if (!written) return outputsNotWritten();
     }
+    if (!outputs.finish()) return outputsNotWritten();
+    // Written whole or not at all: a partial result file would pass for a result.
+    if (!writeOutputFile(settings_.resultFile, result)) return false;
     std::printf("Run OK\n");
     return true;
 }
@@ -237,11 +253,10 @@ bool RunnerProgram::preparationFailed(const project& p) {
     return false;
 }
 
-bool RunnerProgram::writeResultFile(project& p, const HillslopeModelRun& run, float yearlyEventLoss) {
+std::string RunnerProgram::resultText(project& p, const HillslopeModelRun& run, float yearlyEventLoss) const {
     std::ostringstream text;
     writeHillslopeResultFile(text, p,
                              {run.summary(), yearlyEventLoss, readModelVersion(p), !settings_.skipsPostProcessing(),
                               trov::buildDateText(), kBuildTime});
-    // Written whole or not at all: a partial result file would pass for a result.
-    return trov::writeFileSafely(settings_.resultFile, text.str());
+    return text.str();
 }

@@ -11,6 +11,9 @@
 
 class HillslopeModelRun;
 class project;
+namespace trov {
+class Reporter;
+}
 
 class RunnerProgram {
 public:
@@ -24,15 +27,22 @@ public:
     int run(const std::vector<std::string>& args);
 
 private:
+    // Prints the last line, gives the reporter back and returns the exit code.
+    static int finish(trov::Reporter* previous, int exitCode);
+    // Removes the previous result file and the temporaries of killed saves;
+    // false (reported) when the old result cannot be removed.
+    bool forgetPreviousRun() const;
     bool startUp();
     bool enterWorkingDirectory();
+    // The extra files, then the road the project file's name chooses.
+    bool runProject();
     bool runHillslope();
     bool runWatershed();
     // The command line's model program, checked; nothing (reported) when it may not run.
     std::optional<std::string> checkedModel() const;
     bool calibrate(project& p, const std::string& model);
     bool runAndReport(project& p, const std::string& model);
-    bool writeResultFile(project& p, const HillslopeModelRun& run, float yearlyEventLoss);
+    std::string resultText(project& p, const HillslopeModelRun& run, float yearlyEventLoss) const;
     // An output file could not be written (it has been reported): the run failed.
     static bool outputsNotWritten();
     // A preparation that failed; notes when it failed for a missing file of its own.

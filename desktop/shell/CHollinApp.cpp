@@ -186,6 +186,8 @@ Outcome CHollinApp::InitInstance() {
         return {Outcome::Kind::EndNormally, 99};
     }
 
+    // Saves killed in an earlier session may have left their temporaries beside the files.
+    removeStaleSaveTemporaries();
     recentFiles_->load();
     registerHillslopeTemplate();
     mainFrame_ = std::make_unique<CMainFrame>(*this);
@@ -211,8 +213,8 @@ Outcome CHollinApp::InitInstance() {
 }
 
 int CHollinApp::ExitInstance() {
-    termInterface();
-    return 0;
+    // A profile that could not be saved at the end has shown its box; the exit code says so too.
+    return termInterface() ? 0 : 1;
 }
 
 bool CHollinApp::eventFilter(QObject* watched, QEvent* event) {

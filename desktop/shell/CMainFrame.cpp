@@ -19,6 +19,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/map/MapPens.h"
 #include "desktop/shell/ArchiveImports.h"
 #include "desktop/shell/CDataUtilDlg1.h"
 #include "desktop/shell/CHollinApp.h"
@@ -71,6 +72,13 @@ QString topTitle(const char* path) {
     return QString::fromLatin1(path, bar ? bar - path : -1);
 }
 
+// An export table that could not be written: the box names the file and the reason.
+template <class Records>
+void exportRecords(Records& db, const std::string& path) {
+    std::string why;
+    if (!db.exportTable(path, &why)) trov::showErrorBox("Could not export records", path + "\n" + why);
+}
+
 // A command's text without its key and accelerator marks, for tips and prompts.
 QString plainText(const QString& caption) {
     QString text = caption.left(caption.indexOf(QLatin1Char('\t')));
@@ -119,6 +127,7 @@ bool CMainFrame::OnCreate() {
     mainToolBar_ = makeToolBar(res::MainFrame, QStringLiteral("mainToolBar"), Qt::Horizontal);
     watershedToolBar_ = makeToolBar(res::WatershedDocument, QStringLiteral("watershedToolBar"), Qt::Vertical);
     if (!mainToolBar_ || !watershedToolBar_) return false;
+    if (gConfiguration) createMapPens();
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
     addToolBar(Qt::RightToolBarArea, watershedToolBar_);
     // Ctrl+Tab steps through the windows as well as Ctrl+F6, whichever menu shows.
@@ -377,11 +386,11 @@ void CMainFrame::addHandlers() {
     handlers_[ImportDataZip] = [this] { onImportDataZip(); };
     handlers_[ExportCropRecords] = [this] {
         if (CropDB* db = gDatabaseManager ? gDatabaseManager->getCropDB() : nullptr)
-            if (auto path = chooseExportFile()) db->exportTable(*path);
+            if (auto path = chooseExportFile()) exportRecords(*db, *path);
     };
     handlers_[ExportOperationsRecords] = [this] {
         if (OperationsDB* db = gDatabaseManager ? gDatabaseManager->getOperationsDB() : nullptr)
-            if (auto path = chooseExportFile()) db->exportTable(*path);
+            if (auto path = chooseExportFile()) exportRecords(*db, *path);
     };
     handlers_[ImportSoilDatabase] = [this] { onImportSoilDatabase(); };
     handlers_[AddClimateLocation] = [this] {

@@ -186,7 +186,9 @@ void applyStartScreenChoice(bool dontShowAgain) {
     if (dontShowAgain == gConfiguration->getStartScreen()) {
         gConfiguration->setStartScreen(!dontShowAgain);
         gConfiguration->markProfileChanged();
-        gConfiguration->saveProfile();
+        // A profile that cannot be written has shown its box, naming the file and the reason;
+        // the choice holds for this session all the same.
+        static_cast<void>(gConfiguration->saveProfile());
     }
 }
 

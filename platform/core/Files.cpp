@@ -146,7 +146,8 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
 }
 
 std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix) {
-    static std::mt19937_64 rng{std::random_device{}()};
+    // One generator per thread: saves may run on more than one.
+    thread_local std::mt19937_64 rng{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path p = dir / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000000));
         int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

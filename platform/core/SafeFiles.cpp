@@ -1,15 +1,19 @@
 #include "platform/core/SafeFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <set>
+#include <streambuf>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -26,20 +30,18 @@ struct Fault {
     std::string name;
 };
 
-const std::optional<Fault>& configuredFault() {
-    static const std::optional<Fault> fault = []() -> std::optional<Fault> {
-        const char* text = std::getenv("TROV_SAFE_WRITE_FAULT");
-        if (!text || !*text) return std::nullopt;
-        const std::string_view all(text);
-        const auto colon = all.find(':');
-        if (colon == std::string_view::npos) return Fault{std::string(all), {}};
-        return Fault{std::string(all.substr(0, colon)), std::string(all.substr(colon + 1))};
-    }();
-    return fault;
+// Read at each save, so that a test can set and clear it between saves.
+std::optional<Fault> configuredFault() {
+    const char* text = std::getenv("TROV_SAFE_WRITE_FAULT");
+    if (!text || !*text) return std::nullopt;
+    const std::string_view all(text);
+    const auto colon = all.find(':');
+    if (colon == std::string_view::npos) return Fault{std::string(all), {}};
+    return Fault{std::string(all.substr(0, colon)), std::string(all.substr(colon + 1))};
 }
 
 bool faultAt(std::string_view step, const fs::path& file) {
-    const auto& fault = configuredFault();
+    const auto fault = configuredFault();
     if (!fault || fault->step != step) return false;
     return fault->name.empty() || file.filename().string().find(fault->name) != std::string::npos;
 }
@@ -79,71 +81,189 @@ fs::path resolveLinks(const fs::path& target) {
 
 thread_local SafeWriteBatch* currentBatch = nullptr;
 
+// The system's reason for a step: the injected one when a test asked for it.
+int reasonOf(std::string_view step, const fs::path& file, int error) {
+    return faultAt(step, file) ? injected() : error;
+}
+
+std::string failureText(std::string_view words, const fs::path& path, int error) {
+    std::string text = std::string(words) + " " + path.string();
+    if (error != 0) text += std::string(": ") + std::strerror(error);
+    return text;
+}
+
 }  // namespace
 
+std::string_view safeWriteStepCaption(SafeWriteStep step) {
+    switch (step) {
+        case SafeWriteStep::None: return {};
+        case SafeWriteStep::Open: return "Could not open file for writing";
+        case SafeWriteStep::Write: return "Could not write file";
+        case SafeWriteStep::Close: return "Could not close file";
+        case SafeWriteStep::Sync: return "Could not save file to disk";
+        case SafeWriteStep::Replace: return "Could not replace file";
+        case SafeWriteStep::FolderSync: return "Could not save folder to disk";
+    }
+    return {};
+}
+
 struct SafeWriteBatch::Pending {
-    std::vector<fs::path> files;
-    std::set<fs::path> folders;
+    struct File {
+        fs::path target;
+        fs::path temp;
+        fs::path replaced;
+    };
+    std::vector<File> files;
+    // Why a target did not take its place, by the target's path; only the few that failed.
+    std::unordered_map<std::string, std::string> failures;
 };
 
-SafeFileWriter::SafeFileWriter(fs::path target) : target_(std::move(target)), resolved_(resolveLinks(target_)) {
-    const fs::path dir = folderOf(resolved_);
-    if (auto temp = createUniqueFile(dir, "." + resolved_.filename().string() + ".tmp")) {
-        temp_ = *temp;
-        out_.open(temp_, std::ios::binary | std::ios::trunc);
-        if (!out_.is_open()) fail("Could not open", temp_, errno);
-    } else {
-        fail("Could not create a temporary file in", dir, errno);
+// Writes straight to the temporary's descriptor, so that the writer syncs the
+// very file it wrote and knows why a write failed. After a failed write it
+// takes nothing more (the stream goes bad).
+class SafeFileWriter::Buffer : public std::streambuf {
+public:
+    explicit Buffer(int fd) : fd_(fd), space_(std::make_unique_for_overwrite<char[]>(kSize)) { reset(); }
+    ~Buffer() override { closeFile(); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    int fd() const { return fd_; }
+    // The system's reason of the write that failed; 0 while none did.
+    int error() const { return error_; }
+    // Closes the descriptor; the system's reason when that failed, else 0.
+    int closeFile() {
+        if (fd_ < 0) return 0;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
     }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (count <= epptr() - pptr()) {
+            std::memcpy(pptr(), text, static_cast<std::size_t>(count));
+            pbump(static_cast<int>(count));
+            return count;
+        }
+        // A piece larger than the room left goes out at once, behind what is buffered.
+        if (!drain() || !writeAll(text, static_cast<std::size_t>(count))) return 0;
+        return count;
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    static constexpr std::size_t kSize = 1 << 15;
+
+    void reset() { setp(space_.get(), space_.get() + kSize); }
+
+    bool writeAll(const char* data, std::size_t size) {
+        if (error_ != 0 || fd_ < 0) return false;
+        while (size > 0) {
+            const ssize_t put = ::write(fd_, data, size);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                error_ = put < 0 ? errno : EIO;
+                return false;
+            }
+            data += put;
+            size -= static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+    bool drain() {
+        const bool ok = writeAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        reset();
+        return ok;
+    }
+
+    int fd_;
+    int error_ = 0;
+    std::unique_ptr<char[]> space_;
+};
+
+SafeFileWriter::SafeFileWriter(fs::path target)
+    : target_(std::move(target)), resolved_(resolveLinks(target_)), out_(nullptr) {
+    const fs::path dir = folderOf(resolved_);
+    auto temp = createUniqueFile(dir, "." + resolved_.filename().string() + ".tmp");
+    if (!temp) {
+        fail(SafeWriteStep::Open, "Could not create a temporary file in", dir, errno);
+        out_.setstate(std::ios::badbit);
+        return;
+    }
+    temp_ = *temp;
+    const int fd = ::open(temp_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        fail(SafeWriteStep::Open, "Could not open", temp_, errno);
+        out_.setstate(std::ios::badbit);
+        return;
+    }
+    buffer_ = std::make_unique<Buffer>(fd);
+    out_.rdbuf(buffer_.get());
 }
 
 SafeFileWriter::~SafeFileWriter() {
-    if (!committed_ && !temp_.empty()) {
-        if (out_.is_open()) out_.close();
-        std::error_code ec;
-        fs::remove(temp_, ec);
-    }
+    if (committed_ || temp_.empty()) return;
+    out_.rdbuf(nullptr);
+    buffer_.reset();
+    std::error_code ec;
+    fs::remove(temp_, ec);
 }
 
-bool SafeFileWriter::fail(std::string_view step, const fs::path& path, int error) {
-    failure_ = std::string(step) + " " + path.string();
-    if (error != 0) failure_ += std::string(": ") + std::strerror(error);
+bool SafeFileWriter::isOpen() const { return buffer_ && buffer_->fd() >= 0; }
+
+bool SafeFileWriter::fail(SafeWriteStep step, std::string_view words, const fs::path& path, int error) {
+    failure_ = failureText(words, path, error);
+    failedStep_ = step;
     return false;
 }
 
 bool SafeFileWriter::commit() {
     if (committed_) return true;
-    if (!out_.is_open()) return failure_.empty() ? fail("Could not open", resolved_, 0) : false;
-    errno = 0;
+    if (!isOpen()) return failure_.empty() ? fail(SafeWriteStep::Open, "Could not open", resolved_, 0) : false;
+    const int fd = buffer_->fd();
     out_.flush();
     if (!out_.good() || faultAt("write", resolved_)) {
-        const int error = faultAt("write", resolved_) ? injected() : errno;
-        out_.close();
-        return fail("Could not write", resolved_, error);
+        const int error = reasonOf("write", resolved_, buffer_->error());
+        buffer_->closeFile();
+        return fail(SafeWriteStep::Write, "Could not write", resolved_, error);
     }
-    out_.close();
-    if (out_.fail() || faultAt("close", resolved_))
-        return fail("Could not close", resolved_, faultAt("close", resolved_) ? injected() : errno);
     // Keep the old file's mode bits; a new file gets the usual ones.
     struct stat st {};
-    if (::stat(resolved_.c_str(), &st) == 0)
-        ::chmod(temp_.c_str(), st.st_mode & 07777);
-    else
-        ::chmod(temp_.c_str(), 0644);
+    ::fchmod(fd, ::stat(resolved_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644);
     SafeWriteBatch* batch = SafeWriteBatch::current();
-    if (!batch && (faultAt("sync", resolved_) || !syncPath(temp_, O_RDONLY)))
-        return fail("Could not sync", resolved_, faultAt("sync", resolved_) ? injected() : errno);
-    if (faultAt("stop-before-rename", resolved_)) ::raise(SIGSTOP);
-    if (faultAt("rename", resolved_) || ::rename(temp_.c_str(), resolved_.c_str()) != 0)
-        return fail("Could not replace", resolved_, faultAt("rename", resolved_) ? injected() : errno);
-    committed_ = true;
+    // Outside a batch the content reaches the disk before its name does: a power
+    // cut leaves the old file or the new one.
+    if (!batch && (faultAt("sync", resolved_) || ::fsync(fd) != 0)) {
+        const int error = reasonOf("sync", resolved_, errno);
+        buffer_->closeFile();
+        return fail(SafeWriteStep::Sync, "Could not sync", resolved_, error);
+    }
+    const int closeError = buffer_->closeFile();
+    if (closeError != 0 || faultAt("close", resolved_))
+        return fail(SafeWriteStep::Close, "Could not close", resolved_, reasonOf("close", resolved_, closeError));
     if (batch) {
-        batch->addCommitted(resolved_);
+        // The batch owns the temporary from here on.
+        batch->add(target_, temp_, resolved_);
+        committed_ = true;
         return true;
     }
+    if (faultAt("stop-before-rename", resolved_)) ::raise(SIGSTOP);
+    if (faultAt("rename", resolved_) || ::rename(temp_.c_str(), resolved_.c_str()) != 0)
+        return fail(SafeWriteStep::Replace, "Could not replace", resolved_, reasonOf("rename", resolved_, errno));
+    committed_ = true;
     // The new name is only durable once the folder is.
     if (faultAt("dirsync", resolved_) || !syncFolder(folderOf(resolved_)))
-        return fail("Could not sync the folder of", resolved_, faultAt("dirsync", resolved_) ? injected() : errno);
+        return fail(SafeWriteStep::FolderSync, "Could not sync the folder of", resolved_,
+                    reasonOf("dirsync", resolved_, errno));
     return true;
 }
 
@@ -155,42 +275,79 @@ SafeWriteBatch::~SafeWriteBatch() {
 
 SafeWriteBatch* SafeWriteBatch::current() { return currentBatch; }
 
-void SafeWriteBatch::addCommitted(const fs::path& file) {
-    pending_->files.push_back(file);
-    pending_->folders.insert(folderOf(file));
+void SafeWriteBatch::add(const fs::path& target, const fs::path& temp, const fs::path& replaced) {
+    pending_->files.push_back({target, temp, replaced});
+}
+
+std::string SafeWriteBatch::failureOf(const fs::path& target) const {
+    const auto it = pending_->failures.find(target.native());
+    return it == pending_->failures.end() ? std::string() : it->second;
+}
+
+bool SafeWriteBatch::failAll(SafeWriteStep step, std::string text) {
+    failure_ = std::move(text);
+    failedStep_ = step;
+    return false;
 }
 
 bool SafeWriteBatch::finish() {
-    if (finished_) return failure_.empty();
+    if (finished_) return failure_.empty() && pending_->failures.empty();
     finished_ = true;
     if (currentBatch == this) currentBatch = outer_;
-    for (const fs::path& file : pending_->files)
-        if (faultAt("sync", file)) {
-            failure_ = "Could not sync " + file.string() + ": " + std::strerror(injected());
-            return false;
+    const auto removeTemporaries = [this] {
+        std::error_code ec;
+        for (const Pending::File& f : pending_->files) fs::remove(f.temp, ec);
+    };
+    // A test's injected failure is looked for only when one is set: a batch may hold thousands of files.
+    const bool faults = configuredFault().has_value();
+    const auto faultOf = [&](std::string_view step, const Pending::File& f) {
+        return faults && faultAt(step, f.replaced);
+    };
+    for (const Pending::File& f : pending_->files)
+        if (faultOf("sync", f)) {
+            removeTemporaries();
+            return failAll(SafeWriteStep::Sync, failureText("Could not sync", f.replaced, injected()));
         }
-    // One sync of each file system the batch wrote to stands for a sync per file.
+    // Every content on the disk before any name changes: one sync of each file
+    // system the batch wrote to stands for a sync of each file.
+    std::set<fs::path> folders;
+    for (const Pending::File& f : pending_->files) folders.insert(folderOf(f.replaced));
     std::set<dev_t> synced;
-    for (const fs::path& dir : pending_->folders) {
+    for (const fs::path& dir : folders) {
         struct stat st {};
-        if (::stat(dir.c_str(), &st) != 0 || synced.contains(st.st_dev)) continue;
+        if (::stat(dir.c_str(), &st) == 0 && synced.contains(st.st_dev)) continue;
         const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool ok = fd >= 0 && ::syncfs(fd) == 0;
         const int error = errno;
         if (fd >= 0) ::close(fd);
         if (!ok) {
-            failure_ = "Could not sync " + dir.string() + ": " + std::strerror(error);
-            return false;
+            removeTemporaries();
+            return failAll(SafeWriteStep::Sync, failureText("Could not sync the files in", dir, error));
         }
         synced.insert(st.st_dev);
     }
-    for (const fs::path& dir : pending_->folders) {
-        if (!syncFolder(dir)) {
-            failure_ = "Could not sync the folder " + dir.string() + ": " + std::strerror(errno);
-            return false;
+    for (const Pending::File& f : pending_->files) {
+        if (faultOf("stop-before-rename", f)) ::raise(SIGSTOP);
+        // The last write of a target is the one that counts.
+        if (!faultOf("rename", f) && ::rename(f.temp.c_str(), f.replaced.c_str()) == 0) {
+            pending_->failures.erase(f.target.native());
+            continue;
         }
+        pending_->failures[f.target.native()] =
+            failureText("Could not replace", f.replaced, reasonOf("rename", f.replaced, errno));
+        std::error_code ec;
+        fs::remove(f.temp, ec);
     }
-    return true;
+    for (const fs::path& dir : folders) {
+        const auto& files = pending_->files;
+        const bool injectedHere = std::any_of(files.begin(), files.end(), [&](const Pending::File& f) {
+            return faultOf("dirsync", f) && folderOf(f.replaced) == dir;
+        });
+        if (injectedHere || !syncFolder(dir))
+            return failAll(SafeWriteStep::FolderSync,
+                           failureText("Could not sync the folder", dir, injectedHere ? injected() : errno));
+    }
+    return pending_->failures.empty();
 }
 
 bool writeFileSafely(const fs::path& target, std::string_view content, std::string* why) {
@@ -239,26 +396,41 @@ bool processIsRunning(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+bool namesEndedProcess(std::string_view pid) {
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    return !processIsRunning(std::stol(std::string(pid)));
+}
+
+namespace {
+
+// ".<name>.tmp-<pid>-<digits>" of a process that is gone.
+bool isStaleTemporary(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const auto tmp = name.rfind(".tmp-");
+    if (tmp == std::string_view::npos || tmp == 0) return false;
+    const std::string_view tail = name.substr(tmp + 5);
+    const auto dash = tail.find('-');
+    if (dash == std::string_view::npos || dash + 1 == tail.size()) return false;
+    if (tail.find_first_not_of("0123456789", dash + 1) != std::string_view::npos) return false;
+    return namesEndedProcess(tail.substr(0, dash));
+}
+
+}  // namespace
+
 int removeStaleTemporaries(const fs::path& dir) {
-    std::error_code ec;
+    // Read with the system's own listing: it runs at start-up over folders of
+    // thousands of files, nearly all of which are passed over at their first letter.
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing) return 0;
     int removed = 0;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        // ".<name>.tmp-<pid>-<digits>"
-        if (name.size() < 2 || name[0] != '.') continue;
-        const auto tmp = name.rfind(".tmp-");
-        if (tmp == std::string::npos || tmp == 0) continue;
-        const std::string tail = name.substr(tmp + 5);
-        const auto dash = tail.find('-');
-        if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size()) continue;
-        const std::string pid = tail.substr(0, dash);
-        const std::string serial = tail.substr(dash + 1);
-        const auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
-        if (!digits(pid) || !digits(serial) || pid.size() > 9) continue;
-        if (processIsRunning(std::stol(pid))) continue;
-        if (!it->is_regular_file(ec)) continue;
-        if (fs::remove(it->path(), ec)) ++removed;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] != '.' || !isStaleTemporary(entry->d_name)) continue;
+        const fs::path path = dir / entry->d_name;
+        std::error_code ec;
+        // A file that cannot be checked or removed ends nothing but its own turn.
+        if (fs::is_regular_file(fs::symlink_status(path, ec)) && fs::remove(path, ec)) ++removed;
     }
+    ::closedir(listing);
     return removed;
 }
 

@@ -13,6 +13,8 @@ int CPedexApp::InitInstance(const std::vector<std::string>& arguments) {
     const std::string program = trov::qt::programPath();
     const auto folders = pedex::startFolders(commandLine, profile_.sourceDir(),
                                              std::filesystem::current_path(ec).string(), program);
+    // An extraction killed in an earlier run may have left its staging folder there.
+    pedex::removeStaleStagingFolders(folders.destination);
     pedex::PedexModel model(folders.source, folders.destination, folders.work);
     // The zip extension library of the program folder, then the system's.
     const std::string folder = std::filesystem::path(program).parent_path().string();

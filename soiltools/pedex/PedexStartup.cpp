@@ -37,6 +37,21 @@ StartFolders startFolders(const CWinCmdLine& commandLine, const std::string& sav
     return f;
 }
 
+int removeStaleStagingFolders(const std::string& destination) {
+    constexpr std::string_view kPrefix = ".pedex-";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(destination, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(kPrefix)) continue;
+        if (!trov::namesEndedProcess(std::string_view(name).substr(kPrefix.size()))) continue;
+        if (it->is_symlink(ec) || !it->is_directory(ec)) continue;
+        std::error_code removing;
+        if (fs::remove_all(it->path(), removing) > 0 && !removing) ++removed;
+    }
+    return removed;
+}
+
 std::string PedexProfile::defaultFile() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fernhall"), QStringLiteral("pedex"))
         .fileName()

@@ -18,6 +18,10 @@ struct StartFolders {
 StartFolders startFolders(const CWinCmdLine& commandLine, const std::string& savedSource,
                           const std::string& currentFolder, const std::string& programFile);
 
+// Removes the staging folders (".pedex-<pid>") that extractions of pedex
+// processes no longer running left in the destination; how many went.
+int removeStaleStagingFolders(const std::string& destination);
+
 // The profile of pedex: "SourceDir" of section "Settings" in its own file.
 class PedexProfile {
 public:

@@ -159,3 +159,16 @@ TEST(RunhostWatershed, FailuresEndTheRoadWithoutAResult) {
         for (const std::string& f : c.files) EXPECT_TRUE(work.exists(f)) << c.name << ": " << f;
     }
 }
+
+TEST(RunhostWatershed, AResultFileThatCannotBeWrittenFailsTheRun) {
+    FlatWork work = fernhallCreek();
+    testing_support::writeText(work.path("result.txt"), "{}\n");
+    const Outcome out = work.runSample({"0"}, {"TROV_SAFE_WRITE_FAULT=sync:result.txt"});
+    EXPECT_EQ(out.exitCode, 1) << out.console;
+    EXPECT_TRUE(out.inOrder({"Run complete\n", "Message: Could not write file\n   Could not sync " +
+                                                   work.path("result.txt") + ": Input/output error 0\n",
+                             "Finished\n"}))
+        << out.console;
+    EXPECT_FALSE(work.exists("result.txt"));
+    EXPECT_TRUE(temporariesIn(work.path()).empty());
+}

@@ -163,22 +163,80 @@ TEST(Runhost, FailuresAreToldAndLeaveNoResultFile) {
     }
 }
 
-// An output that cannot be written (a folder in its place, which root cannot
-// write over either) fails the run, names the file and leaves no result file.
-TEST(Runhost, AnOutputThatCannotBeWrittenFailsTheRun) {
-    for (const char* name : {"output/avgloss_qest_yearly.txt", "output/yields.txt", "output/ofe_2.txt",
-                             "output/sed_yearly.txt"}) {
-        SCOPED_TRACE(name);
+// A save that fails fails the run: the message names the file and the step,
+// the exit code is 1, and no result file says that the outputs are there.
+// (A folder in a file's place is refused even to root.)
+TEST(Runhost, ASaveThatFailsFailsTheRun) {
+    struct Case {
+        std::string name;
+        std::string folderInPlace;  // a folder where the file would go, or none
+        std::string fault;          // TROV_SAFE_WRITE_FAULT, or none
+        std::string failure;        // the failure text, the working directory in front of the file
+        bool outputsLine;           // "Could not write the outputs of the run" follows
+    };
+    const std::vector<Case> cases{
+        {"yearly event loss", "output/avgloss_qest_yearly.txt", "",
+         "Could not replace %output/avgloss_qest_yearly.txt: Is a directory", true},
+        {"yields", "output/yields.txt", "", "Could not replace %output/yields.txt: Is a directory", true},
+        {"yearly table", "output/ofe_2.txt", "", "Could not replace %output/ofe_2.txt: Is a directory", true},
+        {"plot file write", "", "write:biomass_plot_1", "Could not write %output/biomass_plot_1.txt: Input/output error",
+         true},
+        {"plot file close", "", "close:sed_yearly", "Could not close %output/sed_yearly.txt: Input/output error", true},
+        {"outputs sync", "", "sync:yields", "Could not sync %output/yields.txt: Input/output error", true},
+        {"plot file rename", "", "rename:precip_yearly",
+         "Could not replace %output/precip_yearly.txt: Input/output error", true},
+        {"result write", "", "write:result.txt", "Could not write %result.txt: Input/output error", false},
+        {"result sync", "", "sync:result.txt", "Could not sync %result.txt: Input/output error", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         FlatWork work = concaveThreeSoils();
-        fs::create_directories(work.path(name) + "/inside");
-        const Outcome out = work.runSample();
+        if (!c.folderInPlace.empty()) fs::create_directories(work.path(c.folderInPlace) + "/inside");
+        std::vector<std::string> environment;
+        if (!c.fault.empty()) environment.push_back("TROV_SAFE_WRITE_FAULT=" + c.fault);
+        const Outcome out = work.runSample({"0"}, environment);
         EXPECT_EQ(out.exitCode, 1) << out.console;
-        EXPECT_TRUE(out.inOrder({"Message: Could not write file\n   " + work.path(name) + " 0\n",
-                                 "Could not write the outputs of the run\n", "Finished\n"}))
-            << out.console;
+        std::string failure = c.failure;
+        failure.replace(failure.find('%'), 1, work.path());
+        std::vector<std::string> lines{"Message: Could not write file\n   " + failure + " 0\n"};
+        if (c.outputsLine) lines.push_back("Could not write the outputs of the run\n");
+        lines.push_back("Finished\n");
+        EXPECT_TRUE(out.inOrder(lines)) << out.console;
         EXPECT_FALSE(out.has("Run OK"));
         EXPECT_FALSE(work.exists("result.txt"));
+        for (const char* folder : {"", "output"}) EXPECT_TRUE(temporariesIn(work.path(folder)).empty()) << folder;
     }
+}
+
+// The files "extrafiles.txt" lists are inputs of the run: one that cannot be
+// copied stops the run before the model sees the runs folder.
+TEST(Runhost, AnExtraFileThatCannotBeCopiedStopsTheRun) {
+    FlatWork work = cornSoybean();
+    testing_support::writeText(work.path("notes.txt"), "for the model\n");
+    testing_support::writeText(work.path("extrafiles.txt"), "notes.txt\n");
+    const Outcome out = work.runSample({"0"}, {"TROV_SAFE_WRITE_FAULT=write:notes.txt"});
+    EXPECT_EQ(out.exitCode, 1) << out.console;
+    EXPECT_TRUE(out.inOrder({"Message: Could not copy extra file\n   Could not write " + work.path("runs/notes.txt") +
+                                 ": Input/output error 0\n",
+                             "Could not run\n", "Finished\n"}))
+        << out.console;
+    EXPECT_FALSE(out.has("Initialization is ok"));
+    EXPECT_FALSE(work.exists("runs/notes.txt"));
+    EXPECT_FALSE(work.exists("output/loss_0.txt"));
+    EXPECT_FALSE(work.exists("result.txt"));
+}
+
+// An earlier run's result that cannot be removed would pass for this run's.
+TEST(Runhost, APreviousResultThatCannotBeRemovedStopsTheRun) {
+    FlatWork work = cornSoybean();
+    fs::create_directories(work.path("result.txt/inside"));
+    const Outcome out = work.runSample();
+    EXPECT_EQ(out.exitCode, 1) << out.console;
+    EXPECT_TRUE(out.inOrder({"Message: Could not remove the previous result file\n   " + work.path("result.txt") + ": ",
+                             "Finished\n"}))
+        << out.console;
+    EXPECT_FALSE(out.has("Initialization is ok"));
+    EXPECT_FALSE(work.exists("output/loss_0.txt"));
 }
 
 TEST(Runhost, BadCommandLinesAndWorkingDirectories) {
@@ -210,7 +268,9 @@ TEST(Runhost, BadCommandLinesAndWorkingDirectories) {
     const Outcome noResult = runCommand(
         {kRunhost, work.path(), work.project(), work.path("no/such/folder/result.txt"), "trov_2024", "0"}, work.path());
     EXPECT_NE(noResult.exitCode, 0);
-    EXPECT_TRUE(noResult.has("Could not open " + work.path("no/such/folder/result.txt") + "\n"));
+    EXPECT_TRUE(noResult.has("Message: Could not write file\n   Could not create a temporary file in " +
+                             work.path("no/such/folder") + ": No such file or directory 0\n"))
+        << noResult.console;
     EXPECT_FALSE(noResult.has("Run OK"));
 }
 

@@ -4,7 +4,11 @@
 // the way the runner gets them, and the command's console, exit code and files
 // afterwards.
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +63,51 @@ inline Outcome runCommand(const std::vector<std::string>& args, const std::strin
     const int status = ::pclose(pipe);
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
+}
+
+// Starts a command line in the folder with extra environment settings
+// ("NAME=value", ahead of this process's own), waits until it stops itself (a
+// save's fault "stop-before-rename") and kills it there. False when it ended
+// without stopping.
+inline bool killWhenStopped(const std::vector<std::string>& args, const std::string& folder,
+                            const std::vector<std::string>& environment) {
+    std::vector<std::string> settings = environment;
+    for (char** e = environ; *e; ++e) settings.emplace_back(*e);
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& t : texts) list.push_back(t.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<std::string> argTexts = args;
+    std::vector<char*> argv = pointers(argTexts);
+    std::vector<char*> envp = pointers(settings);
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        if (::chdir(folder.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, WUNTRACED);
+    if (!WIFSTOPPED(status)) return false;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return true;
+}
+
+// The names of the temporaries that saves left in a folder (".<name>.tmp-<pid>-<n>").
+inline std::vector<std::string> temporariesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(".") && name.find(".tmp-") != std::string::npos) names.push_back(name);
+    }
+    return names;
 }
 
 // The runner reads no catalogue. Its records come from the database files that
@@ -173,6 +222,10 @@ public:
     // The same for the sample project itself.
     Outcome runSample(std::vector<std::string> more = {"0"}, const std::vector<std::string>& environment = {}) const {
         return run(project_, std::move(more), environment);
+    }
+    // A run of the sample project killed where the environment makes it stop; false when it did not stop.
+    bool runSampleUntilKilled(const std::vector<std::string>& environment) const {
+        return killWhenStopped({kRunhost, path(), project_, path("result.txt"), "trov_2024", "0"}, path(), environment);
     }
 
 private:

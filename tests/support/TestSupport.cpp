@@ -1,5 +1,8 @@
 #include "support/TestSupport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -76,6 +79,13 @@ bool waitForProcessEnd(int pid) {
         const auto close = stat.rfind(')');
         return close == std::string::npos || (close + 2 < stat.size() && stat[close + 2] == 'Z');
     });
+}
+
+int idOfEndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child < 0 || ::waitpid(child, nullptr, 0) != child) throw std::runtime_error("no child process to end");
+    return child;
 }
 
 void copySampleInstall(const fs::path& to) {

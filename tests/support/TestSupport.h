@@ -47,6 +47,10 @@ int waitForPidInFile(const fs::path& path);
 // more on a busy machine.
 bool waitForProcessEnd(int pid);
 
+// The id of a process that has ended (a child started and reaped for it): what
+// the leftovers of a killed program are named by.
+int idOfEndedProcess();
+
 // Copies the bundled sample installation (as the build laid it out) into a folder.
 void copySampleInstall(const fs::path& to);
 

@@ -110,7 +110,9 @@ public:
     // each record remembers the user record file it came from.
     int loadUserRecordFile(LineSource& in, const std::string& fileStem);
     // Each record file that cannot be written is reported (its box names the
-    // failed step) and stays modified; the others are written.
+    // failed step and the reason) and stays modified; the others are written.
+    // The files reach the disk together at the end; when that fails, one box
+    // says so and every record of the save stays modified.
     DatabaseSaveStatus writeModifiedRecords(int typeCode, const std::optional<std::string>& folder = std::nullopt,
                                             ExistingFiles existing = ExistingFiles::Replace);
     // Writes the modified records of a dirty database; it becomes clean only

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseKinds.h"
@@ -102,9 +103,16 @@ bool isNumberedVariant(const std::string& stem, const std::string& base) {
     return stem.find_first_not_of("0123456789", base.size() + 1) == std::string::npos;
 }
 
+std::string userFilePath(const std::string& folder, const std::string& stem) { return folder + "/" + stem + ".db"; }
+
 bool userFileExists(const std::string& folder, const std::string& stem) {
     std::error_code ec;
-    return fs::exists(folder + "/" + stem + ".db", ec);
+    return fs::exists(userFilePath(folder, stem), ec);
+}
+
+// The box names the failed step; its text the file and the writer's reason.
+void report(const RecordFileFailure& failure) {
+    trov::showErrorBox(trov::safeWriteStepCaption(failure.step), failure.path + "\n" + failure.reason, 0);
 }
 
 }  // namespace
@@ -123,34 +131,22 @@ std::string Database::chooseUserFile(const DatabaseRecord& record, const std::un
     }
 }
 
-std::string_view recordFileStepCaption(RecordFileStep step) {
-    switch (step) {
-        case RecordFileStep::Open: return "Could not open file for writing";
-        case RecordFileStep::Write: return "Could not write file";
-        case RecordFileStep::Replace: return "Could not replace file";
-    }
-    return {};
-}
-
 std::optional<RecordFileFailure> Database::writeUserRecord(const DatabaseRecord& record, const std::string& folder,
                                                            const std::string& stem) {
-    const std::string path = folder + "/" + stem + ".db";
-    const auto failed = [&](RecordFileStep step) {
-        trov::showErrorBox(recordFileStepCaption(step), path, 0);
-        return RecordFileFailure{path, step};
-    };
+    const std::string path = userFilePath(folder, stem);
     trov::SafeFileWriter out(path);
-    if (!out.isOpen()) return failed(RecordFileStep::Open);
-    out.write(trov::strprintf("2004.1    %d\n", typeCode_));
-    out.write("1\n");
-    out.write(trov::strprintf("%s  0\n", record.getKey().c_str()));
-    out.write(record.getName());
-    out.write("\n");
-    record.print(out.stream());
-    // Flushed here, so that a commit that fails can only have failed to replace the file.
-    if (!out.stream().flush()) return failed(RecordFileStep::Write);
-    if (!out.commit()) return failed(RecordFileStep::Replace);
-    return std::nullopt;
+    if (out.isOpen()) {
+        out.write(trov::strprintf("2004.1    %d\n", typeCode_));
+        out.write("1\n");
+        out.write(trov::strprintf("%s  0\n", record.getKey().c_str()));
+        out.write(record.getName());
+        out.write("\n");
+        record.print(out.stream());
+    }
+    if (out.commit()) return std::nullopt;
+    RecordFileFailure failure{path, out.failedStep(), out.failure()};
+    report(failure);
+    return failure;
 }
 
 DatabaseSaveStatus Database::writeModifiedRecords(int typeCode, const std::optional<std::string>& folder,
@@ -160,6 +156,14 @@ DatabaseSaveStatus Database::writeModifiedRecords(int typeCode, const std::optio
     std::unordered_set<std::string> claimed;
     for (auto* n = records_.headNode(); n; n = n->next())
         if (!n->item()->userFileName().empty()) claimed.insert(n->item()->userFileName());
+    struct Written {
+        DatabaseRecord* record;
+        std::string stem;
+    };
+    std::vector<Written> written;
+    // The record files reach the disk together, at the batch's end: one wait for
+    // the disk for the whole save rather than one per record.
+    trov::SafeWriteBatch batch;
     for (DatabaseRecord* r = records_.first(); r; r = records_.next()) {
         if (r->getTypeCode() != typeCode || r->isLocked() || !r->isModified()) continue;
         const std::string stem = chooseUserFile(*r, claimed, dir);
@@ -169,9 +173,27 @@ DatabaseSaveStatus Database::writeModifiedRecords(int typeCode, const std::optio
             status.add(std::move(*failure));
             continue;
         }
-        r->clearModified();
-        r->setUserFileName(stem);
         claimed.insert(stem);
+        written.push_back({r, stem});
+    }
+    if (!batch.finish() && !batch.failure().empty())
+        trov::showErrorBox(trov::safeWriteStepCaption(batch.failedStep()), dir + "\n" + batch.failure(), 0);
+    // A record is clean once its file is in place and on the disk. A failed sync
+    // of the disk left every old file; after a failed sync of the folder the new
+    // files are in place, but may not stay there: their records are written again.
+    const bool renamed = batch.failedStep() != trov::SafeWriteStep::Sync;
+    for (const Written& w : written) {
+        const std::string path = userFilePath(dir, w.stem);
+        std::string own = batch.failureOf(path);
+        if (own.empty() && renamed) w.record->setUserFileName(w.stem);
+        if (own.empty() && batch.failure().empty()) {
+            w.record->clearModified();
+            continue;
+        }
+        RecordFileFailure failure = own.empty() ? RecordFileFailure{path, batch.failedStep(), batch.failure()}
+                                                : RecordFileFailure{path, RecordFileStep::Replace, std::move(own)};
+        if (failure.step == RecordFileStep::Replace) report(failure);
+        status.add(std::move(failure));
     }
     return status;
 }

@@ -7,21 +7,18 @@
 #include <string_view>
 #include <vector>
 
-enum class RecordFileStep {
-    Open,     // the temporary file beside the record file could not be made
-    Write,    // the record could not be written into it
-    Replace,  // the written file could not take the old record file's place
-};
+#include "platform/core/SafeFiles.h"
+
+// The step of a record file's save that failed: the safe writer's steps.
+using RecordFileStep = trov::SafeWriteStep;
 
 struct RecordFileFailure {
     std::string path;
     RecordFileStep step = RecordFileStep::Open;
+    std::string reason;  // the writer's words: the step, the file and the system's reason
 };
 
-// The box caption that names a failed step.
-std::string_view recordFileStepCaption(RecordFileStep step);
-
-class DatabaseSaveStatus {
+class [[nodiscard]] DatabaseSaveStatus {
 public:
     void add(RecordFileFailure failure) { failures_.push_back(std::move(failure)); }
     bool ok() const { return failures_.empty(); }

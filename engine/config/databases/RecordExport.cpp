@@ -12,11 +12,12 @@ std::string exportHead(int number, const DatabaseRecord& record) {
                            record.getComment(2).c_str());
 }
 
-bool exportToFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
+bool exportToFile(const std::string& path, const std::function<void(std::ostream&)>& write, std::string* why) {
     trov::SafeFileWriter out(trov::normalizeSeparators(path));
-    if (!out.isOpen()) return false;
-    write(out.stream());
-    return out.commit();
+    if (out.isOpen()) write(out.stream());
+    if (out.commit()) return true;
+    if (why) *why = out.failure();
+    return false;
 }
 
 }  // namespace record_export

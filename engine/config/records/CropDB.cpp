@@ -43,8 +43,8 @@ bool CropDB::loadExtra(const std::string& path) {
     return true;
 }
 
-void CropDB::exportTable(const std::string& path) {
-    record_export::exportToFile(path, [this](std::ostream& out) { exportTable(out); });
+bool CropDB::exportTable(const std::string& path, std::string* why) {
+    return record_export::exportToFile(path, [this](std::ostream& out) { exportTable(out); }, why);
 }
 
 void CropDB::exportTable(std::ostream& out) {

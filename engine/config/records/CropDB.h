@@ -87,8 +87,8 @@ public:
 
     // Loads another crop database file into this one; the database becomes dirty.
     bool loadExtra(const std::string& path);
-    // Every record as one tab-separated line, in list order; nothing when the
-    // file cannot be created.
-    void exportTable(const std::string& path);
+    // Every record as one tab-separated line, in list order; false when the
+    // file cannot be written, with the reason in *why when given.
+    [[nodiscard]] bool exportTable(const std::string& path, std::string* why = nullptr);
     void exportTable(std::ostream& out);
 };

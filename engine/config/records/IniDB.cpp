@@ -219,10 +219,13 @@ std::string IniRecord::tableFields() const {
            strprintf("%.5f\t%.5f\n", double(value(19)), double(value(20)));
 }
 
-bool IniDB::exportTable(const std::string& path) {
-    return record_export::exportToFile(path, [this](std::ostream& out) {
-        int number = 0;
-        for (DatabaseRecord* r = firstRecord(); r; r = nextRecord())
-            out << record_export::exportHead(++number, *r) << static_cast<const IniRecord*>(r)->tableFields();
-    });
+bool IniDB::exportTable(const std::string& path, std::string* why) {
+    return record_export::exportToFile(
+        path,
+        [this](std::ostream& out) {
+            int number = 0;
+            for (DatabaseRecord* r = firstRecord(); r; r = nextRecord())
+                out << record_export::exportHead(++number, *r) << static_cast<const IniRecord*>(r)->tableFields();
+        },
+        why);
 }

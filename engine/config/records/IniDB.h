@@ -88,6 +88,6 @@ public:
     IniDB(std::string_view name, std::string_view path, int flag, bool load);
 
     // Every record as one tab-separated line, numbered from 1; false (and no
-    // message) when the file cannot be written.
-    bool exportTable(const std::string& path);
+    // message) when the file cannot be written, with the reason in *why when given.
+    [[nodiscard]] bool exportTable(const std::string& path, std::string* why = nullptr);
 };

@@ -37,8 +37,8 @@ constexpr const char* kRearMounted = "Rear mounted";
 OperationsDB::OperationsDB(std::string_view name, std::string_view path, int flag, bool load)
     : RecordDatabase(name, path, flag, load, 1) {}
 
-void OperationsDB::exportTable(const std::string& path) {
-    record_export::exportToFile(path, [this](std::ostream& out) { exportTable(out); });
+bool OperationsDB::exportTable(const std::string& path, std::string* why) {
+    return record_export::exportToFile(path, [this](std::ostream& out) { exportTable(out); }, why);
 }
 
 void OperationsDB::exportTable(std::ostream& out) {

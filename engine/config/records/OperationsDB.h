@@ -96,9 +96,9 @@ class OperationsDB : public RecordDatabase<OperationsRecord> {
 public:
     OperationsDB(std::string_view name, std::string_view path, int flag, bool load);
 
-    // Every record as one tab-separated line, in list order; nothing when the
-    // file cannot be created.
-    void exportTable(const std::string& path);
+    // Every record as one tab-separated line, in list order; false when the
+    // file cannot be written, with the reason in *why when given.
+    [[nodiscard]] bool exportTable(const std::string& path, std::string* why = nullptr);
     void exportTable(std::ostream& out);
 
     // The built-in operations: found by key, or made on first request.

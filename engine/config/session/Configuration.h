@@ -162,9 +162,10 @@ public:
     void loadProfile(const std::string& installDir, std::string_view fileName);
     void setDefaults(std::string_view profilePath);
     void readProfile(trov::LineReader& in);
-    // Writes the profile when marked changed; false (reported) when it cannot be
-    // written. The runner's configuration is never written (true).
-    bool saveProfile();
+    // Writes the profile when marked changed; false when it cannot be written,
+    // after a box that names the file, the failed step and the reason. The
+    // runner's configuration is never written (true).
+    [[nodiscard]] bool saveProfile();
     void markProfileChanged() { profileChanged_ = true; }
 
     // URL table; the runner has none.

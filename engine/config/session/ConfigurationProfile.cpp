@@ -290,16 +290,16 @@ std::string Configuration::profileText() const {
 
 bool Configuration::saveProfile() {
     if (!profileChanged_ || !forms_.savesProfile) return true;
-    // A profile made read-only is not replaced; the safe writer keeps the old file
-    // whole when anything fails.
-    bool written = false;
-    if (!profilePath_.empty() && !trov::isReadOnlyFile(profilePath_)) {
-        trov::SafeFileWriter out(profilePath_);
-        if (out.isOpen()) {
-            out.write(profileText());
-            written = out.commit();
-        }
+    // A profile made read-only is not replaced.
+    if (profilePath_.empty() || trov::isReadOnlyFile(profilePath_)) {
+        trov::showErrorBox("Could not open file for writing",
+                           profilePath_.empty() ? profilePath_ : profilePath_ + "\nThe file is read-only.");
+        return false;
     }
-    if (!written) trov::showErrorBox("Could not open file for writing", profilePath_);
-    return written;
+    // The safe writer keeps the old file whole when anything fails; the box names the step and the reason.
+    trov::SafeFileWriter out(profilePath_);
+    if (out.isOpen()) out.write(profileText());
+    if (out.commit()) return true;
+    trov::showErrorBox(trov::safeWriteStepCaption(out.failedStep()), profilePath_ + "\n" + out.failure());
+    return false;
 }

@@ -22,25 +22,25 @@ namespace {
 
 constexpr size_t kMaxNameLength = 255;
 
-// The source opens before the destination is touched, so a missing source
-// never empties a file of that name in the runs folder.
-void copyInto(const fs::path& source, const fs::path& target) {
+// A source that is not there leaves the runs folder as it was; one that is
+// there must arrive whole, or the run would take other inputs than it was told.
+bool copyInto(const fs::path& source, const fs::path& target) {
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) return;
-    const std::optional<std::string> text = trov::readWholeFile(source);
-    if (!text) return;
-    // A run without a file it was told to take would give results of other inputs.
+    if (!fs::is_regular_file(source, ec)) return true;
     std::string why;
-    if (!trov::writeFileSafely(target, *text, &why)) trov::showErrorBox("Could not copy extra file", why, 0);
+    if (trov::copyFileSafely(source, target, &why)) return true;
+    trov::showErrorBox("Could not copy extra file", why, 0);
+    return false;
 }
 
 }  // namespace
 
-void copyExtraFiles(const std::string& workingDirectory) {
+bool copyExtraFiles(const std::string& workingDirectory) {
     const fs::path work = trov::normalizeSeparators(workingDirectory);
     const fs::path runs = work / "runs";
     trov::LineReader in(work / "extrafiles.txt");
-    if (!in.isOpen()) return;
+    if (!in.isOpen()) return true;
+    bool copied = true;
     std::string line;
     while (in.next(line)) {
         std::string_view name(line);
@@ -49,10 +49,11 @@ void copyExtraFiles(const std::string& workingDirectory) {
         if (start == std::string_view::npos) continue;
         name.remove_prefix(start);
         if (name.find_first_of("/\\") == std::string_view::npos) {
-            copyInto(work / name, runs / name);
+            copied = copyInto(work / name, runs / name) && copied;
             continue;
         }
         const fs::path source = trov::normalizeSeparators(name);
-        copyInto(source.is_absolute() ? source : work / source, runs / source.filename());
+        copied = copyInto(source.is_absolute() ? source : work / source, runs / source.filename()) && copied;
     }
+    return copied;
 }

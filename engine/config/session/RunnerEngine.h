@@ -19,6 +19,7 @@ bool initRunnerEngine(const std::string& workingDirectory);
 // Copies the files that "<work>/extrafiles.txt" lists, one name a line (leading
 // blanks and tabs skipped, at most 255 characters), into <work>/runs: a plain
 // name from <work>, a name with a folder part from where it says (relative to
-// <work> or absolute) under its own file name. A source that cannot be read
-// leaves the runs folder as it was. Nothing is reported.
-void copyExtraFiles(const std::string& workingDirectory);
+// <work> or absolute) under its own file name. A source that is not there
+// leaves the runs folder as it was. False when a file could not be copied
+// (reported; that file of the runs folder is then as it was).
+[[nodiscard]] bool copyExtraFiles(const std::string& workingDirectory);

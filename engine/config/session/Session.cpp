@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "engine/config/session/Configuration.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -46,12 +47,26 @@ std::string interfaceErrorText() {
     return "Need newer version: " + gDatabaseManager->versionText();
 }
 
-void termInterface() {
+int removeStaleSaveTemporaries() {
+    const std::set<std::string> folders = {
+        gDirectories.getUserDbDir(),     gDirectories.getProjectsDir(), gDirectories.getWatershedsDir(),
+        gDirectories.getManagementsDir(), gDirectories.soilsDir(),      gDirectories.getSlopesDir(),
+        gDirectories.climatesDir(),       gDirectories.getProgramDir()};
+    int removed = 0;
+    for (const std::string& folder : folders)
+        if (!folder.empty()) removed += trov::removeStaleTemporaries(trov::normalizeSeparators(folder));
+    return removed;
+}
+
+bool termInterface() {
+    // Each changed database saves as it goes; a record file that fails shows its own box.
     delete gDatabaseManager;
     gDatabaseManager = nullptr;
+    bool saved = true;
     if (gConfiguration) {
-        gConfiguration->saveProfile();
+        saved = gConfiguration->saveProfile();
         delete gConfiguration;
         gConfiguration = nullptr;
     }
+    return saved;
 }

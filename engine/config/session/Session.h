@@ -29,5 +29,11 @@ int initInterface(std::string_view cataloguePath, std::string_view installDir, s
 bool initConfiguration();
 // Why initConfiguration failed.
 std::string interfaceErrorText();
-// Deletes the manager (saving changed records), then saves the profile when changed.
-void termInterface();
+// Removes the temporaries that saves killed in earlier sessions left in the
+// folders where the desktop saves documents and user files (user records,
+// projects, watersheds, managements, soils, slopes, climates, the profile's
+// folder): only those of processes no longer running. How many went.
+int removeStaleSaveTemporaries();
+// Deletes the manager (saving changed records), then saves the profile when
+// changed; false when the profile could not be written (its box has said why).
+bool termInterface();

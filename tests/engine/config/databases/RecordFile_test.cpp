@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <optional>
 #include <vector>
 
 #include "DatabaseTestSupport.h"
@@ -12,6 +13,7 @@
 #include "engine/config/text/LineSource.h"
 #include "engine/config/records/RangeDB.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 
 using database_test::defaultBody;
 using database_test::filesIn;
@@ -243,22 +245,35 @@ TEST(RecordFile, RecordsOfOneFileNameGetDistinctFiles) {
     EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a-b (8) 3.db", "c (8).db"}));
 }
 
-// A record file that cannot be written is reported with the step that failed;
-// the others are written, and the database stays dirty for another try.
+// A record file that cannot be written is reported with the step that failed
+// and the system's reason; the others are written, and the database stays dirty
+// for another try.
 TEST(RecordFile, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
     struct Case {
         const char* why;
         RecordFileStep step;
         const char* caption;
+        const char* fault;   // an injected failure of the writer, or none
+        const char* reason;  // the writer's words after the folder
     };
-    for (const Case& c : {Case{"a file where the folder belongs", RecordFileStep::Open, "Could not open file for writing"},
-                          Case{"a folder in the way of the record's file", RecordFileStep::Replace,
-                               "Could not replace file"}}) {
+    for (const Case& c :
+         {Case{"a file where the folder belongs", RecordFileStep::Open, "Could not open file for writing", nullptr,
+               ": Not a directory"},
+          Case{"a folder in the way of the record's file", RecordFileStep::Replace, "Could not replace file", nullptr,
+               "/blocked (8).db: Is a directory"},
+          Case{"a write the disk refuses", RecordFileStep::Write, "Could not write file", "write",
+               "/blocked (8).db: Input/output error"},
+          Case{"a close that fails", RecordFileStep::Close, "Could not close file", "close",
+               "/blocked (8).db: Input/output error"}}) {
         SCOPED_TRACE(c.why);
         Sandbox box;
         std::string folder = box.userDb();
-        if (c.step == RecordFileStep::Open) folder = box.write("install/data/userdb-file", "");
-        else std::filesystem::create_directories(folder + "/blocked (8).db/inside");
+        if (c.step == RecordFileStep::Open)
+            folder = box.write("install/data/userdb-file", "");
+        else if (c.step == RecordFileStep::Replace)
+            std::filesystem::create_directories(folder + "/blocked (8).db/inside");
+        std::optional<testing_support::ScopedSaveFault> fault;
+        if (c.fault) fault.emplace(c.fault, "blocked");
         GrazeDB db("GrazeDef", "nowhere.db", 1, false);
         db.addRecord("B", "blocked")->setModified();
         trov::RecordingReporter rec;
@@ -267,11 +282,15 @@ TEST(RecordFile, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
         ASSERT_EQ(status.failures().size(), 1u);
         EXPECT_EQ(status.failures()[0].step, c.step);
         EXPECT_EQ(status.failures()[0].path, folder + "/blocked (8).db");
+        EXPECT_TRUE(status.failures()[0].reason.ends_with(folder + c.reason)) << status.failures()[0].reason;
         ASSERT_EQ(rec.errors().size(), 1u);
         EXPECT_EQ(rec.errors()[0].caption, c.caption);
-        EXPECT_EQ(rec.errors()[0].text, folder + "/blocked (8).db");
+        EXPECT_EQ(rec.errors()[0].text, folder + "/blocked (8).db\n" + status.failures()[0].reason);
         EXPECT_TRUE(db.isDirty());
         EXPECT_TRUE(db.findRecord("blocked")->isModified());
+        if (c.step != RecordFileStep::Open) {
+            EXPECT_EQ(filesIn(folder).size(), c.step == RecordFileStep::Replace ? 1u : 0u);
+        }
     }
 
     Sandbox box;
@@ -302,6 +321,50 @@ TEST(RecordFile, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
     EXPECT_TRUE(db.isDirty());
     EXPECT_TRUE(std::filesystem::is_regular_file(box.userDb() + "/free (8).db"));
     db.findRecord("stuck")->clearModified();
+}
+
+// The record files of a save reach the disk together: when that fails, one box
+// says so and no record counts as saved; the next save writes them all again.
+TEST(RecordFile, ASaveWhoseFilesCannotReachTheDiskLeavesEveryRecordModified) {
+    struct Case {
+        const char* fault;
+        const char* caption;
+        const char* oldText;  // what a record's file holds after the failed save
+    };
+    const std::string body = defaultBody(kGraze);
+    for (const Case& c : {Case{"sync", "Could not save file to disk", "old"},
+                          Case{"dirsync", "Could not save folder to disk", nullptr}}) {
+        SCOPED_TRACE(c.fault);
+        Sandbox box;
+        const std::string a = box.userDb() + "/a (8).db";
+        testing_support::writeText(a, "old");
+        GrazeDB db("GrazeDef", "nowhere.db", 1, false);
+        for (const char* name : {"a", "b", "c"}) db.addRecord(name, name)->setModified();
+        trov::RecordingReporter rec;
+        {
+            const testing_support::ScopedSaveFault fault(c.fault, "b (8)");
+            const DatabaseSaveStatus status = db.save();
+            EXPECT_EQ(status.failures().size(), 3u);
+            ASSERT_EQ(rec.errors().size(), 1u);
+            EXPECT_EQ(rec.errors()[0].caption, c.caption);
+            EXPECT_TRUE(rec.errors()[0].text.starts_with(box.userDb() + "\n")) << rec.errors()[0].text;
+            EXPECT_TRUE(rec.errors()[0].text.ends_with(": Input/output error")) << rec.errors()[0].text;
+        }
+        EXPECT_TRUE(db.isDirty());
+        for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(db.findRecord(name)->isModified()) << name;
+        if (c.oldText) {
+            EXPECT_EQ(readText(a), c.oldText);
+            EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a (8).db"}));
+        } else {
+            EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a (8).db", "b (8).db", "c (8).db"}));
+        }
+        rec.clear();
+        EXPECT_TRUE(db.save());
+        EXPECT_TRUE(rec.empty());
+        EXPECT_FALSE(db.isDirty());
+        EXPECT_EQ(readText(a), "2004.1    8\n1\na  0\na\n\n\n\n" + body);
+        EXPECT_EQ(filesIn(box.userDb()), (std::vector<std::string>{"a (8).db", "b (8).db", "c (8).db"}));
+    }
 }
 
 TEST(RecordFile, LoadMoreAddsRecordsWithoutMarkingTheDatabase) {

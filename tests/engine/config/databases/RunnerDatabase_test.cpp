@@ -221,7 +221,7 @@ TEST_F(RunnerDatabaseTest, ExtraFilesAreCopiedIntoTheRunsFolder) {
     writeText(work + "/runs/kept.cli", "older run input\n");
     writeText(work + "/extrafiles.txt", "  soil.sol\n\n" + absolute + "\n\tsub\\b.slp\nmissing.cli\nkept.cli\n" +
                                             std::string(400, 'x') + "\n");
-    copyExtraFiles(work);
+    EXPECT_TRUE(copyExtraFiles(work));
     EXPECT_EQ(readText(work + "/runs/soil.sol"), "soil text\n");
     EXPECT_EQ(readText(work + "/runs/a.cli"), "climate\r\nline two\n");
     EXPECT_EQ(readText(work + "/runs/b.slp"), "slope text\n");
@@ -233,6 +233,6 @@ TEST_F(RunnerDatabaseTest, ExtraFilesAreCopiedIntoTheRunsFolder) {
 }
 
 TEST_F(RunnerDatabaseTest, WithoutExtraFilesNothingIsCopied) {
-    copyExtraFiles(work);
+    EXPECT_TRUE(copyExtraFiles(work));
     EXPECT_TRUE(database_test::filesIn(work + "/runs").empty());
 }

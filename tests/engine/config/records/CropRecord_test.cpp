@@ -223,14 +223,18 @@ TEST(CropDB, ExportWritesOneLinePerRecordWithoutParameter33) {
     CropDB db("CropDef", box.write("install/data/crop.db", cropFile(kBody)), 1, true);
     db.firstRecord()->setComment(1, "with\ttab");
     const std::string path = box.root().string() + "/export.txt";
-    db.exportTable(path);
+    ASSERT_TRUE(db.exportTable(path));
     EXPECT_EQ(testing_support::readText(path),
               "1\t0\tCORN\tCorn\tfirst\twith tab\tthird\t1\tbu/a\t"
               "3.50000\t3.20000\t33.00000\t10.00000\t2.30000\t60.00000\t0.00000\t0.30480\t0.65000\t0.05080\t"
               "0.80000\t0.98000\t0.65000\t0.99000\t0.00000\t1600.00000\t0.50000\t2.43840\t2\t"
               "0.00650\t0.00650\t25.00000\t0.25000\t0.20320\t1.52400\t0.25000\t0.00000\t30\t0.00000\t"
               "-5.00000\t3.50000\t0.85000\n");
-    db.exportTable(box.root().string() + "/no/such/folder/export.txt");  // silently nothing
+    // A file that cannot be written is a failed export, with the reason.
+    std::string why;
+    EXPECT_FALSE(db.exportTable(box.root().string() + "/no/such/folder/export.txt", &why));
+    EXPECT_EQ(why, "Could not create a temporary file in " + box.root().string() +
+                       "/no/such/folder: No such file or directory");
 
     // Extra files join the database and mark it dirty.
     EXPECT_TRUE(db.loadExtra(box.write("install/data/more.db", "2004.1\n1\nSOY 1\nSoybeans\n\n\n\n" + kBody)));

@@ -44,7 +44,7 @@ TEST(IniRangeDB, BodyAndManagementEntry) {
     EXPECT_TRUE(rec.empty());
 
     // Written as a user record and read back, the comments and values stay.
-    db.saveAll();
+    ASSERT_TRUE(db.saveAll());
     IniRangeDB reread("IniRangeDef", box.install() + "/data/none.db", 1, false);
     ASSERT_EQ(reread.loadMore(box.userDb() + "/Shortgrass (9).db"), 1);
     EXPECT_EQ(printed(*static_cast<IniRangeRecord*>(reread.firstRecord())), kComments + kLines);

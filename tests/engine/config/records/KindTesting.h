@@ -158,7 +158,7 @@ void expectSavedRecordsReadBack(DB& db, const std::vector<std::string>& names, c
                                 Rename renamed) {
     const std::string folder = box.root().string() + "/written";
     std::filesystem::create_directories(folder);
-    db.saveAll(folder);
+    ASSERT_TRUE(db.saveAll(folder));
     DB back(db.getName(), "not_a_database", 1, false);
     for (const std::string& file : database_test::filesIn(folder)) back.loadMore(folder + "/" + file);
     ASSERT_EQ(back.getRecordCount(), static_cast<int>(names.size()));

@@ -271,7 +271,7 @@ TEST_F(OperationsRecordTest, SampleRecordsSurviveTheEditorAndTheUserRecordFile) 
 TEST_F(OperationsRecordTest, ExportWritesOneLinePerRecordWithoutParameters12And13) {
     load(kCultivatorBody);
     const std::string path = box.root().string() + "/export.txt";
-    db_->exportTable(path);
+    ASSERT_TRUE(db_->exportTable(path));
     EXPECT_EQ(testing_support::readText(path),
               "1\t1\tOP\tOperation\tc0\tc1\tc2\t1\t0.3500\t0.2500\t6\t3\t1\t"
               "0.0762\t0.7620\t0.3500\t0.2500\t0.0127\t0.8500\t0.0508\n");

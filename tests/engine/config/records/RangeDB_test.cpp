@@ -79,7 +79,7 @@ TEST(RangeDB, AUserRecordReadsBackEqual) {
     RangeRecord* copy = static_cast<RangeRecord*>(user.findRecord("My shortgrass"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(printed(*copy), printed(only(source)));
-    user.saveAll();
+    ASSERT_TRUE(user.saveAll());
     const std::string file = box.userDb() + "/My shortgrass (3).db";
     EXPECT_EQ(testing_support::readText(file).substr(0, 14), "2004.1    3\n1\n");
 

@@ -117,7 +117,7 @@ TEST(RangeKinds, UserRecordsOfRangeIniRangeContourAndDrainReadBackEqual) {
         for (DatabaseRecord* r = shipped->firstRecord(); r; r = shipped->nextRecord()) bodies.push_back(printed(*r));
         for (std::optional<std::string> name = shipped->firstRecordName(); name; name = shipped->nextRecordName())
             user->copyRecordFrom(*shipped, *name, *name);
-        user->saveAll();
+        ASSERT_TRUE(user->saveAll());
         std::unique_ptr<Database> reread = open(k.typeCode, box.install() + "/data/none.db", false);
         for (DatabaseRecord* r = user->firstRecord(); r; r = user->nextRecord())
             reread->loadMore(box.userDb() + "/" + r->fileName() + ".db");

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/config/session/Configuration.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -9,6 +11,7 @@
 #include "engine/config/databases/SprinklerDB.h"
 #include "platform/core/Reporter.h"
 #include "engine/config/databases/DatabaseTestSupport.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -91,8 +94,52 @@ TEST_F(SessionTest, UnchangedProfileIsNotWrittenAndAChangedOneIs) {
     ASSERT_TRUE(initConfiguration());
     gConfiguration->setMetric(true);
     gConfiguration->markProfileChanged();
-    termInterface();
+    EXPECT_TRUE(termInterface());
     EXPECT_NE(readText(profile).find("units = metric\n"), std::string::npos);
+}
+
+// A profile that cannot be saved at the end is told in a box and in the result.
+TEST_F(SessionTest, AProfileThatCannotBeSavedAtTheEndIsReported) {
+    const fs::path profile = fs::path(install) / "trovdesk/default.pro";
+    const std::string shipped = readText(profile);
+    ASSERT_EQ(start(), 1);
+    ASSERT_TRUE(initConfiguration());
+    gConfiguration->markProfileChanged();
+    trov::RecordingReporter rec;
+    {
+        const testing_support::ScopedSaveFault fault("sync", "default.pro");
+        EXPECT_FALSE(termInterface());
+    }
+    EXPECT_TRUE(rec.hasError("Could not save file to disk",
+                             profile.string() + "\nCould not sync " + profile.string() + ": Input/output error"));
+    EXPECT_EQ(readText(profile), shipped);
+}
+
+// The temporaries that killed saves left where the desktop saves its files go
+// at the next start; those of running processes and files that only look alike stay.
+TEST_F(SessionTest, TemporariesOfKilledSavesAreRemovedAtTheStart) {
+    ASSERT_EQ(start(), 1);
+    ASSERT_TRUE(initConfiguration());
+    const int gone = testing_support::idOfEndedProcess();
+    const std::string dead = ".x.tmp-" + std::to_string(gone) + "-12";
+    const std::string alive = ".x.tmp-" + std::to_string(::getpid()) + "-12";
+    const std::vector<std::string> folders = {gDirectories.getUserDbDir(),      gDirectories.getProjectsDir(),
+                                              gDirectories.getWatershedsDir(),  gDirectories.getManagementsDir(),
+                                              gDirectories.soilsDir(),          gDirectories.getSlopesDir(),
+                                              gDirectories.climatesDir(),       gDirectories.getProgramDir()};
+    for (const std::string& folder : folders) {
+        writeText(fs::path(folder) / dead, "torn");
+        writeText(fs::path(folder) / alive, "in progress");
+        writeText(fs::path(folder) / "x.tmp-1-2", "a user's");
+    }
+    EXPECT_EQ(removeStaleSaveTemporaries(), static_cast<int>(folders.size()));
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        EXPECT_FALSE(fs::exists(fs::path(folder) / dead));
+        EXPECT_TRUE(fs::exists(fs::path(folder) / alive));
+        EXPECT_TRUE(fs::exists(fs::path(folder) / "x.tmp-1-2"));
+    }
+    EXPECT_TRUE(termInterface());
 }
 
 TEST_F(SessionTest, AMissingConfigurationFileKeepsTheUsersPreferences) {
