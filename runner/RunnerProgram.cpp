@@ -9,6 +9,7 @@
 #include "engine/config/session/RunnerEngine.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/NetworkFaults.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Files.h"
@@ -184,6 +185,11 @@ bool RunnerProgram::runWatershed() {
     }
     std::printf("TROV Model: >>>%s<<<\n", settings_.modelProgram.c_str());
     std::printf("Watershed project opened OK\n");
+    if (const auto why = network_faults::runRefusal(watershed)) {
+        trov::showErrorBox("Can not run simulation", *why);
+        std::printf("Could not run\n");
+        return false;
+    }
     const std::optional<std::string> model = checkedModel();
     if (!model) return false;
     int result = 0;

@@ -11,8 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <fstream>
-
+#include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "stapick/CStapickView.h"
 
@@ -104,15 +103,15 @@ void CPluvexDlg::accept() {
     const int choice = interpolate_->isChecked() ? stapick::kInterpolate : stapick::kNearestStation;
     const float latitude = stapick::shownValue(latitude_), longitude = stapick::shownValue(longitude_);
     const std::string path = outFile_.empty() ? std::string("TrovClimate.txt") : outFile_;
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) {
-        trov::showErrorBox("Error", "Can't open file trovclimate.txt");
-        return;
-    }
-    out << stapick::resultFileText(latitude, longitude, stateCode_, choice, candidates_);
-    out.close();
-    if (!out) {
-        trov::showErrorBox("Error", "Can't open file trovclimate.txt");
+    // Through a temporary: a kill or a full disk leaves the old result whole.
+    trov::SafeFileWriter out(path);
+    const bool opened = out.isOpen();
+    if (opened) out.write(stapick::resultFileText(latitude, longitude, stateCode_, choice, candidates_));
+    if (!out.commit()) {
+        // The dialog stays open, so the user may try again or cancel.
+        trov::showErrorBox("Error", std::string(opened ? "Can't save file trovclimate.txt\n"
+                                                        : "Can't open file trovclimate.txt\n") +
+                                        out.failure());
         return;
     }
     QDialog::accept();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/ResourceIds.h"
+#include "desktop/common/TitleWidth.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ bool CProgressDlg::Create(QWidget* owner) {
         ownerDisabled_ = true;
     }
     setWindowTitle(windowCaption());
+    keepTitleWhole(*this);
     const bool years = mode_ == Hillslope || mode_ == WatershedMerge || mode_ == Watershed;
     if (years)
         status_->setText(QString("Year %1 of %2").arg(1).arg(totalYears_));

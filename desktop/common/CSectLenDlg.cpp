@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "desktop/common/FeetMeters.h"
+#include "desktop/common/TitleWidth.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -24,11 +26,17 @@ void CSectLenDlg::setLength(float length, float largest, const std::string& capt
 
 void CSectLenDlg::setTitle(const std::string& title) { title_ = title; }
 
+void CSectLenDlg::setQuantity(const QString& name) {
+    quantity_ = name;
+    if (auto* label = qobject_cast<QLabel*>(form()->labelForField(lengthEdit_))) label->setText(name);
+}
+
 bool CSectLenDlg::feetSelected() const { return unitList_->currentIndex() == 0; }
 
 void CSectLenDlg::initDialog() {
     unitList_->setCurrentIndex(unitFlag_ == 1 ? 0 : 1);
     if (!title_.empty()) setWindowTitle(QString::fromStdString(title_));
+    keepTitleWhole(*this);
     lengthEdit_->setText(formatFloat(static_cast<double>(length_)));
 }
 
@@ -45,15 +53,17 @@ void CSectLenDlg::unitListClosed() {
 }
 
 void CSectLenDlg::accept() {
-    const auto shown = readFloat(lengthEdit_, "Length", 0.0, 10000.0);
+    const auto shown = readFloat(lengthEdit_, quantity_, 0.0, 10000.0);
     if (!shown) return;
     const bool feet = feetSelected();
     const float metres = feet ? feetToMeters(*shown) : *shown;
     if (metres > largest_ || metres <= 0.0f) {
         const double inMetres = static_cast<double>(largest_);
         const double inFeet = static_cast<double>(metersToFeet(largest_));
-        const std::string text = feet ? trov::strprintf("The length is limited to %.2f ft (%.2f m)", inFeet, inMetres)
-                                      : trov::strprintf("The length is limited to %.2f m (%.2f ft)", inMetres, inFeet);
+        const std::string what = quantity_.toLower().toStdString();
+        const std::string text =
+            feet ? trov::strprintf("The %s is limited to %.2f ft (%.2f m)", what.c_str(), inFeet, inMetres)
+                 : trov::strprintf("The %s is limited to %.2f m (%.2f ft)", what.c_str(), inMetres, inFeet);
         trov::showInfoBox(caption_, text);
         return;
     }

@@ -20,6 +20,8 @@ public:
     void setLength(float length, float largest, const std::string& caption);
     // Replaces the window title when not empty.
     void setTitle(const std::string& title);
+    // What the value is, for its label and messages ("Width"); "Length" until set.
+    void setQuantity(const QString& name);
     // The accepted length in metres.
     float getLength() const { return length_; }
 
@@ -43,4 +45,5 @@ private:
     float largest_ = 10000.0f;
     std::string caption_;
     std::string title_;
+    QString quantity_ = QStringLiteral("Length");
 };

@@ -74,8 +74,7 @@ void CChannelObject::draw(MapSurface& dc, int, int labelKind) {
 }
 
 void CChannelObject::buildArrowRegion(QPoint head, QPoint tail) {
-    // A redraw in the same place keeps its region: making one from a polygon is costly.
-    if (shown && head == headDev && tail == tailDev) return;
+    // The ends a move or a handle drag stored already still need their region.
     headDev = head;
     tailDev = tail;
     const double t = getAngleRadians();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/common/FeetMeters.h"
 #include "desktop/common/NumberBox.h"
 #include "desktop/common/ValueDialog.h"
 #include "engine/config/session/Directories.h"
@@ -20,14 +21,15 @@
 
 namespace fs = std::filesystem;
 
-CHillNew::CHillNew(QWidget* parent, int mode)
+CHillNew::CHillNew(QWidget* parent, int mode, bool metric)
     : QDialog(parent),
       mode_(mode),
+      metric_(metric),
       projects_(new QComboBox(this)),
       useProjectSizeBox_(new QCheckBox(QStringLiteral("Use project size for hillslope"), this)),
-      lengthLabel_(new QLabel(QStringLiteral("Length"), this)),
+      lengthLabel_(new QLabel(metric ? QStringLiteral("Length (m)") : QStringLiteral("Length (ft)"), this)),
       lengthEdit_(new QLineEdit(this)),
-      widthLabel_(new QLabel(QStringLiteral("Width"), this)),
+      widthLabel_(new QLabel(metric ? QStringLiteral("Width (m)") : QStringLiteral("Width (ft)"), this)),
       widthEdit_(new QLineEdit(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QStringLiteral("Add Hillslope"));
@@ -74,6 +76,10 @@ std::vector<std::string> CHillNew::projectNames(const std::string& folder) {
               [](const std::string& a, const std::string& b) { return compareNamesIgnoringCase(a, b) < 0; });
     return names;
 }
+
+float CHillNew::getLength() const { return metric_ ? length_ : feetToMeters(length_); }
+
+float CHillNew::getWidth() const { return metric_ ? width_ : feetToMeters(width_); }
 
 void CHillNew::showSizes(bool useProjectSize) {
     lengthLabel_->setVisible(!useProjectSize);

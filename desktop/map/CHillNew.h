@@ -1,6 +1,7 @@
 #pragma once
 // "Add Hillslope": the hillslope project of a new watershed hillslope and
-// its Length (and Width, on a channel's top) or the project's own size.
+// its Length (and Width, on a channel's top) or the project's own size. The
+// sizes are shown and typed in the map's unit and handed over in metres.
 
 #include <QDialog>
 
@@ -19,14 +20,15 @@ class CHillNew : public QDialog {
 public:
     static constexpr float kLargestSize = 5000.0f;
 
-    // Mode 3 asks for Length and Width, any other mode for Length only.
-    CHillNew(QWidget* parent, int mode);
+    // Mode 3 asks for Length and Width, any other mode for Length only; in feet unless metric.
+    CHillNew(QWidget* parent, int mode, bool metric = true);
 
     // The chosen project file with ".prj"; empty when the projects folder holds none.
     std::string getProjectName() const { return projectFile_; }
     bool getUseProjectSize() const { return useProjectSize_; }
-    float getLength() const { return length_; }
-    float getWidth() const { return width_; }
+    // In metres.
+    float getLength() const;
+    float getWidth() const;
 
     // The project names of a folder without ".prj", sorted as the list shows them.
     static std::vector<std::string> projectNames(const std::string& folder);
@@ -47,6 +49,8 @@ private:
     bool exchange();
 
     int mode_;
+    bool metric_;
+    // As shown, in the map's unit.
     float length_ = 100.0f;
     float width_ = 100.0f;
     bool useProjectSize_ = true;

@@ -22,7 +22,6 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/map/CImpoundDlgPicture.h"
-#include "desktop/map/ImpoundPictures.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ImpoundDB.h"
 #include "engine/config/session/Session.h"
@@ -165,7 +164,7 @@ CImpoundDlg::CImpoundDlg(std::string recordName, std::vector<std::string> names,
         texts->addRow(commentSpecs[i].first, comments_[i]);
         connect(comments_[i], &QLineEdit::textEdited, this, [this] { edited_ = true; });
     }
-    frame_->setFixedSize(impound_pictures::kWidth * 3 / 4, impound_pictures::kHeight * 3 / 4);
+    frame_->setFixedSize(kStructurePictureWidth * 3 / 4, kStructurePictureHeight * 3 / 4);
     auto* top = new QHBoxLayout;
     top->addLayout(texts, 1);
     top->addWidget(frame_, 0, Qt::AlignTop);
@@ -382,7 +381,7 @@ void CImpoundDlg::editStructure(int box) {
 void CImpoundDlg::showStructurePicture(int kind) {
     const std::optional<std::string> file = pictureFileForKind(kind);
     if (file) {
-        const QImage image = impound_pictures::picture(*file);
+        const QImage image = readStructurePicture(*file);
         if (!image.isNull()) {
             pictureFile_ = *file;
             frame_->setPicture(image);

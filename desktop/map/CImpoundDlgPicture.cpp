@@ -4,8 +4,16 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "desktop/common/CDib.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/map/ImpoundPictures.h"
+#include "engine/config/session/Directories.h"
+#include "platform/core/Files.h"
+
+QImage readStructurePicture(const std::string& fileName) {
+    CDib dib;
+    if (!loadJpegIntoDib(trov::joinPath(gDirectories.getImpoundmentBitmapsDir(), fileName), dib)) return {};
+    return dib.toImage();
+}
 
 ImpoundPictureFrame::ImpoundPictureFrame(QWidget* parent) : QFrame(parent) {
     setObjectName(res::controlName(1131));
@@ -45,7 +53,7 @@ CBitmapDlg::CBitmapDlg(const QPoint& at, QWidget* owner) : QDialog(owner), frame
 }
 
 void CBitmapDlg::showStructure(const std::string& pictureFile, const QPoint& at) {
-    const QImage image = impound_pictures::picture(pictureFile);
+    const QImage image = readStructurePicture(pictureFile);
     if (!image.isNull()) {
         pictureFile_ = pictureFile;
         frame_->setPicture(image);

@@ -9,6 +9,15 @@
 
 #include <string>
 
+// The size the editor's frame is laid out for (the sample's pictures have it).
+inline constexpr int kStructurePictureWidth = 240;
+inline constexpr int kStructurePictureHeight = 160;
+
+// The structure picture of that file name ("culvert.jpg") in the
+// installation's impoundment bitmaps folder; null when the file is missing
+// or cannot be decoded.
+QImage readStructurePicture(const std::string& fileName);
+
 // Paints its picture stretched over the frame; a click asks for the picture window.
 class ImpoundPictureFrame : public QFrame {
     Q_OBJECT

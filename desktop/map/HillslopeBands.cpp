@@ -19,12 +19,8 @@ std::array<float, kSoilLossBands> soilLossBandValues(std::span<const float> dist
             sum += loss[j++];
             ++count;
         }
-        if (count >= 2)
-            value = sum / static_cast<float>(count);
-        else if (count == 1)
-            value = sum;
-        else
-            value = loss[std::min(j, n - 1)];
+        // Fewer than two points give no mean: the first point beyond the band stands for it.
+        value = count >= 2 ? sum / static_cast<float>(count) : loss[std::min(j, n - 1)];
         pos += band;
     }
     return values;

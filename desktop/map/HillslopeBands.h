@@ -11,8 +11,8 @@
 inline constexpr int kSoilLossBands = 20;
 
 // Each band's value: the mean of the points that fall in it (distances
-// measured from the tail), the one point when a single one does, else the
-// first point beyond it, and past the last point that last point's value.
+// measured from the tail) when two or more do, else the first point beyond
+// it, and past the last point that last point's value.
 // All zero without points.
 std::array<float, kSoilLossBands> soilLossBandValues(std::span<const float> distance, std::span<const float> loss,
                                                      float totalLength);

@@ -82,6 +82,8 @@ public:
     static void setMetricUnits(bool metric) { metricUnits = metric; }
     static bool isMetricUnits() { return metricUnits; }
     int getViewMode() const { return viewMode; }
+    // The colour of the result layer class it was given.
+    int getLayerValue() const { return layerValue; }
     void setViewMode(int mode) { viewMode = mode; }
     CHillPolygon& polygon() { return outline; }
     const CHillPolygon& polygon() const { return outline; }

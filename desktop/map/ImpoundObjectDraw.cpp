@@ -45,10 +45,7 @@ void ImpoundObject::draw(MapSurface& dc, int, int labelKind) {
 }
 
 void ImpoundObject::buildRegion(QPoint head, QPoint tailPoint, QPoint corner4, QPoint corner3) {
-    // A redraw in the same place keeps its region: making one from a polygon is costly.
-    const bool same = shown && head == headDev && corner4 == point4Dev && corner3 == point3Dev;
-    tailDev = tailPoint;
-    if (same) return;
+    // The corners a move or a handle drag stored already still need their region.
     headDev = head;
     tailDev = tailPoint;
     point4Dev = corner4;

@@ -20,14 +20,22 @@ const QRegion& MapObject::getRegion() const {
     if (regionShape_) {
         region_ = regionShape_->ellipse ? QRegion(*regionShape_->ellipse, QRegion::Ellipse)
                                         : QRegion(regionShape_->polygon, Qt::WindingFill);
+        madeShape_ = std::move(regionShape_);
         regionShape_.reset();
     }
     return region_;
 }
 
-void MapObject::setRegionPolygon(const QPolygon& polygon) { regionShape_ = RegionShape{polygon, std::nullopt}; }
+void MapObject::setRegionShape(RegionShape shape) {
+    if (madeShape_ && *madeShape_ == shape)
+        regionShape_.reset();
+    else
+        regionShape_ = std::move(shape);
+}
 
-void MapObject::setRegionEllipse(const QRect& box) { regionShape_ = RegionShape{{}, box}; }
+void MapObject::setRegionPolygon(const QPolygon& polygon) { setRegionShape(RegionShape{polygon, std::nullopt}); }
+
+void MapObject::setRegionEllipse(const QRect& box) { setRegionShape(RegionShape{{}, box}); }
 
 QRect MapObject::handleRectAt(QPoint device) const {
     const int h = handleSize / 2;

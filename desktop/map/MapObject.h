@@ -159,7 +159,8 @@ protected:
     bool regionContains(int x, int y) const { return shown && getRegion().contains(QPoint(x, y)); }
     // The hit region of a draw, kept as its shape and made when first asked
     // for: a region from a polygon or an ellipse is costly, and the first
-    // paint of a map need not wait for the regions of all its elements.
+    // paint of a map need not wait for the regions of all its elements. A
+    // draw in the same place keeps the region made.
     void setRegionPolygon(const QPolygon& polygon);
     void setRegionEllipse(const QRect& box);
     // A device point converted to map pixels, divided by the zoom when asked
@@ -188,7 +189,11 @@ private:
     struct RegionShape {
         QPolygon polygon;  // winding fill
         std::optional<QRect> ellipse;
+        bool operator==(const RegionShape&) const = default;
     };
+    // The shape waiting to become the region, and the one the region was made of.
+    void setRegionShape(RegionShape shape);
     mutable std::optional<RegionShape> regionShape_;
+    mutable std::optional<RegionShape> madeShape_;
     mutable QRegion region_;
 };

@@ -14,12 +14,19 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/ColourChooser.h"
+#include "desktop/map/MapPens.h"
+#include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CPageView.h"
 #include "desktop/shell/PreferencesText.h"
+#include "desktop/watershed/CLayoutView.h"
+#include "desktop/watershed/CWaterDoc.h"
+#include "desktop/watershed/CWaterView.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
+#include "platform/qt/DocManager.h"
+#include "platform/qt/DocTemplate.h"
 #include "platform/qt/GridCtrl.h"
 
 namespace {
@@ -45,6 +52,26 @@ public:
         if (value() != before && stepped) stepped(value());
     }
 };
+
+// The open watersheds draw with the new pens and shade with the new classes.
+void refreshOpenWatersheds() {
+    CHollinApp* app = CHollinApp::instance();
+    if (!app) return;
+    for (const auto& t : app->docManager().templates()) {
+        if (t->resourceId() != res::WatershedDocument) continue;
+        for (trov::qt::Document* d : t->documents()) {
+            auto* doc = dynamic_cast<CWaterDoc*>(d);
+            CWaterView* view = doc ? doc->getMapView() : nullptr;
+            if (!view) continue;
+            view->refreshResultLayers();
+            view->repaintMap();
+            if (CLayoutView* panel = view->getLayoutView()) {
+                panel->plotSlopeProfile();
+                panel->update();
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -316,6 +343,8 @@ bool CPageWatershed::OnOK() {
     c.setOptionFlag(kKeepLengthCode, keepSize_->isChecked());
     c.setOptionFlag(kNormalizedScaleCode, normalizedScale_->isChecked());
     pending_ = false;
+    createMapPens();
+    refreshOpenWatersheds();
     if (legendStoredHandler()) legendStoredHandler()();
     return true;
 }

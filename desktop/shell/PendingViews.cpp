@@ -23,6 +23,9 @@ CWaterView::StatusPanes watershedStatusPanes(CMainFrame& mainFrame) {
     panes.scale = [frame](float unitsPerPixel, bool metric) {
         if (frame) frame->setMapScale(unitsPerPixel, metric ? 1 : 0);
     };
+    panes.hideCoordinates = [frame] {
+        if (frame) frame->hideCoordinatePanes();
+    };
     return panes;
 }
 

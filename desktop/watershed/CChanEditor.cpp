@@ -19,14 +19,17 @@
 #include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
+#include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/CWaterView.h"
 #include "desktop/watershed/ChannelSlopeCombo.h"
+#include "desktop/watershed/MapEditController.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/MissingFile.h"
 #include "engine/projects/hillslope/ProjectPaths.h"
+#include "engine/projects/watershed/WsChannel.h"
 #include "platform/core/Reporter.h"
 
 namespace {
@@ -245,7 +248,8 @@ void CChanEditor::OnEditSlope() {
     slope* profile = edit_.profile();
     if (!profile) return;
     CSpetdlg1 dialog(*profile, edit_.slopePath(), metric_, this);
-    dialog.exec();
+    // Until another slope file is chosen the slope editor saves into the channel's own profile.
+    if (dialog.exec() == QDialog::Accepted && !edit_.profileChosen()) channelProfileEdited_ = true;
     fillSlopeList();
     refreshGraph();
 }
@@ -286,15 +290,24 @@ void CChanEditor::accept() {
         trov::showInfoBox("Error", *refusal);
         return;
     }
-    finish();
+    finish(true);
     QDialog::accept();
 }
 
 void CChanEditor::reject() {
-    finish();
+    finish(channelProfileEdited_);
     QDialog::reject();
 }
 
-void CChanEditor::finish() {
-    if (view_) view_->updateLayoutView();
+void CChanEditor::finish(bool channelChanged) {
+    if (!view_) return;
+    WsChannel& channel = edit_.channel();
+    // A new length moves what hangs on the channel's tail and may size its side hillslopes.
+    if (channel.length() != edit_.originalLength()) {
+        if (MapEditController* map = MapEditController::of(*view_)) map->matchHillslopeLengthToChannel(&channel);
+        channelChanged = true;
+    }
+    if (channelChanged)
+        if (CWaterDoc* doc = view_->getDocument()) doc->setModifiedAndRefresh();
+    view_->updateLayoutView();
 }

@@ -2,7 +2,9 @@
 // "Channel Editor": the slope profile, soil, channel definition record (and
 // through it the management) and width of one channel, with the profile as a
 // distance-elevation chart. Save stores the choices in the channel, all of
-// them or, when the width is refused, none; the watershed is saved elsewhere.
+// them or, when the width is refused, none, and marks the watershed changed;
+// the watershed is saved elsewhere. A new channel length, by Save or by the
+// slope editor, moves what hangs on the channel on the map.
 
 #include <QDialog>
 
@@ -88,7 +90,8 @@ private:
     void fillChannelTypes();
     void refreshGraph();
     void showManagement();
-    void finish();
+    // Tells the view what Save or Cancel left changed in the channel.
+    void finish(bool channelChanged);
 
     channel_edit::ChannelEdit edit_;
     bool metric_;
@@ -105,4 +108,5 @@ private:
     std::unique_ptr<GraphPlot> chart_;
     QPushButton* managementButton_ = nullptr;
     QPushButton* typeButton_ = nullptr;
+    bool channelProfileEdited_ = false;
 };

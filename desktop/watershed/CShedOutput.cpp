@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@ CShedOutput::CShedOutput(ProjectNet& watershed, bool metric, std::function<void(
       metric_(metric),
       closed_(std::move(closed)),
       model_(new ShedSummaryModel(this)),
+      note_(new QLabel(this)),
       grid_(new QTableView(this)) {
     setObjectName(res::dialogName(kDialogId));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -26,8 +28,12 @@ CShedOutput::CShedOutput(ProjectNet& watershed, bool metric, std::function<void(
     grid_->verticalHeader()->hide();
     grid_->setWordWrap(true);
     model_->setCellFont(grid_->font());
+    note_->setWordWrap(true);
+    note_->setContentsMargins(8, 6, 8, 6);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(note_);
     layout->addWidget(grid_);
     resize(1100, 500);
     setWindowTitle(QString::fromStdString(ShedSummaryTable::title(watershed_)));
@@ -39,8 +45,10 @@ CShedOutput::~CShedOutput() = default;
 void CShedOutput::refill() { fillGrid(); }
 
 void CShedOutput::fillGrid() {
-    // A watershed with pivots shows the grid of its size, empty.
     model_->setRows(ShedSummaryTable::build(watershed_, metric_));
+    const std::string note = ShedSummaryTable::note(watershed_);
+    note_->setText(QString::fromStdString(note));
+    note_->setVisible(!note.empty());
     grid_->resizeRowsToContents();
     for (int row = 0; row < model_->rowCount(); ++row)
         if (model_->isHeaderRow(row)) grid_->setRowHeight(row, kHeaderRowHeight);

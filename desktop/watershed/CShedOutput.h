@@ -9,6 +9,7 @@
 #include <functional>
 
 class ProjectNet;
+class QLabel;
 class QTableView;
 class ShedSummaryModel;
 
@@ -29,6 +30,8 @@ public:
     void closeFromOwner();
 
     QTableView* grid() const { return grid_; }
+    // The words above the grid (a watershed with a center pivot); hidden when empty.
+    QLabel* note() const { return note_; }
     const ShedSummaryModel& model() const { return *model_; }
 
     // Escape closes it as the close box does.
@@ -46,5 +49,6 @@ private:
     bool metric_;
     std::function<void(CShedOutput*)> closed_;
     ShedSummaryModel* model_;
+    QLabel* note_;
     QTableView* grid_;
 };

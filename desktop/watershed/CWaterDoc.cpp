@@ -11,6 +11,7 @@
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/results/COutlistDlg.h"
 #include "desktop/hillslope/run/CRunShedOptions.h"
 #include "desktop/watershed/CLayoutView.h"
@@ -20,6 +21,7 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/NetworkFaults.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -125,15 +127,32 @@ bool CWaterDoc::readOnlyRefused() const {
     return true;
 }
 
+void CWaterDoc::showSaveFailure(const std::string& target) const {
+    std::string text = "Could not save watershed project";
+    if (!watershedProject_->saveFailure().empty()) text += "\n" + watershedProject_->saveFailure();
+    if (const auto obstacle = writeObstacle(target)) text += "\n" + *obstacle;
+    trov::showErrorBox("Save failed", text);
+}
+
 bool CWaterDoc::saveProject(const std::optional<std::string>& newPath) {
     const bool saved = newPath ? watershedProject_->saveAs(*newPath) : watershedProject_->save();
     if (!saved) {
-        trov::showErrorBox("Save failed", "Could not save watershed project");
+        showSaveFailure(newPath.value_or(watershedProject_->path()));
         return false;
     }
     trov::showInfoBox("Save complete", "Watershed Project saved");
     setModifiedFlag(false);
     return true;
+}
+
+bool CWaterDoc::saveUnderAnotherName() {
+    const std::string& path = watershedProject_->path();
+    if (!trov::askYesNo(trov::strprintf("Project: %s", path.c_str()),
+                        trov::strprintf("%s was not read whole: %s.\nSaving over it would lose what was not read.\n\n"
+                                        "Save the watershed under another name?",
+                                        path.c_str(), watershedProject_->unreadReason().c_str())))
+        return false;
+    return saveAsChosenFile();
 }
 
 bool CWaterDoc::SaveModified() {
@@ -146,9 +165,11 @@ bool CWaterDoc::SaveModified() {
         case trov::qt::Answer::Yes: break;
     }
     if (readOnlyRefused()) return false;
+    // A project read in part is written under another name, or its window stays.
+    if (!watershedProject_->isReadWhole()) return saveUnderAnotherName();
     // A project that could not be written keeps its window, and its files.
     if (!watershedProject_->save()) {
-        trov::showErrorBox("Save failed", "Could not save watershed project");
+        showSaveFailure(watershedProject_->path());
         return false;
     }
     setModifiedFlag(false);
@@ -158,27 +179,46 @@ bool CWaterDoc::SaveModified() {
 
 void CWaterDoc::OnSave() {
     if (!watershedProject_ || readOnlyRefused()) return;
+    if (!watershedProject_->isReadWhole()) {
+        saveUnderAnotherName();
+        return;
+    }
     saveProject(std::nullopt);
 }
 
 void CWaterDoc::OnSaveAs() {
-    if (!watershedProject_) return;
+    if (watershedProject_) saveAsChosenFile();
+}
+
+bool CWaterDoc::saveAsChosenFile() {
     CSaveCheckFileDlg dialog(false, "prw", watershedProject_->path(),
                              "TROV Watersheds (*.prw)|*.prw|All Files (*.*)|*.*||", getMapView());
     dialog.setWindowTitle(QStringLiteral("Save a TROV Watershed Project"));
     dialog.setDirectory(QString::fromStdString(gDirectories.getProjectsDir()));
-    if (dialog.doModal() != QDialog::Accepted) return;
+    if (dialog.doModal() != QDialog::Accepted) return false;
     const fs::path chosen(dialog.getPathName());
     const std::string folder = trov::joinPath(gDirectories.getWatershedsDir(), chosen.stem().string());
     std::error_code ec;
     if (!fs::create_directories(folder, ec) && !fs::is_directory(folder)) {
         trov::showErrorBox(folder, "Could not create watershed working directory");
-        return;
+        return false;
     }
-    watershedProject_->renameHillslopeFiles(
-        trov::joinPath(gDirectories.getProjectsDir(), chosen.filename().string()));
-    if (saveProject(chosen.string())) setPathName(chosen.string());
+    // The project and its hillslopes move to the new name only once it is written.
+    const bool saved = saveProject(chosen.string());
+    if (saved) {
+        watershedProject_->renameHillslopeFiles(
+            trov::joinPath(gDirectories.getProjectsDir(), chosen.filename().string()));
+        setPathName(chosen.string());
+    }
     if (CWaterView* view = getMapView()) view->update();
+    return saved;
+}
+
+bool CWaterDoc::networkRefusesRun() const {
+    if (!watershedProject_) return false;
+    const std::optional<std::string> why = network_faults::runRefusal(*watershedProject_);
+    if (why) trov::showErrorBox("Can not run simulation", *why);
+    return why.has_value();
 }
 
 void CWaterDoc::OnExport() {
@@ -210,8 +250,11 @@ void CWaterDoc::OnTextOutput() {
 
 void CWaterDoc::OnChangeClimate() {
     if (!watershedProject_) return;
+    const std::string before = watershedProject_->climateFileName();
     CClimateSelectDlg dialog(watershedProject_, metric_, getMapView());
     dialog.exec();
+    // The dialog sets the climate as it is picked: a new one is an edit to keep.
+    if (watershedProject_->climateFileName() != before) setModifiedAndRefresh();
 }
 
 // ---- the side panel ----

@@ -79,8 +79,15 @@ private:
     void afterRun(int result);
     void finishRun();
     bool readOnlyRefused() const;
-    // Writes the project; the Part's boxes on success and failure.
+    // Writes the project; the boxes of success and failure.
     bool saveProject(const std::optional<std::string>& newPath);
+    void showSaveFailure(const std::string& target) const;
+    // Save As: the chosen file; true once the project is written there.
+    bool saveAsChosenFile();
+    // A project not read whole is not written over its file: asks for another name.
+    bool saveUnderAnotherName();
+    // A network no run may take (a loop) is refused in a box naming its elements.
+    bool networkRefusesRun() const;
     bool layoutPaneShown() const;
 
     bool hasResults_ = false;

@@ -45,6 +45,7 @@ void CWaterDoc::passUnits() {
 }
 
 void CWaterDoc::OnRunTotalWatershed() {
+    if (networkRefusesRun()) return;
     if (!watershedProject_) {
         trov::showInfoBox("No watershed project active", "No projects to run");
         return;
@@ -76,6 +77,7 @@ void CWaterDoc::OnRunTotalWatershed() {
 }
 
 void CWaterDoc::OnRunChannelsOnly() {
+    if (networkRefusesRun()) return;
     if (!watershedProject_) {
         trov::showInfoBox("No watershed project active", "No projects to run");
         return;

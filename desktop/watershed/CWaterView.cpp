@@ -16,6 +16,7 @@
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/ImpoundObject.h"
 #include "desktop/map/MapLayerLegend1.h"
+#include "desktop/hillslope/window/ProjectOpenReport.h"
 #include "desktop/map/PivotObject.h"
 #include "desktop/watershed/CLayoutView.h"
 #include "desktop/watershed/CShedOutput.h"
@@ -27,6 +28,7 @@
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
 #include "platform/qt/MdiChildFrame.h"
 
 namespace {
@@ -112,7 +114,10 @@ void CWaterView::onInitialUpdate() {
     zoom_ = 1.0f;
     CWaterDoc* doc = getDocument();
     if (!doc) return;
-    watershedProject_ = std::make_unique<ProjectNet>(doc->pathName());
+    if (!readProject(doc->pathName())) {
+        openFailed_ = true;
+        return;
+    }
     ProjectNet& net = *watershedProject_;
     doc->setProject(&net);
     doc->cleanUpHillslopeFiles();
@@ -146,6 +151,27 @@ void CWaterView::onInitialUpdate() {
     }
     showScale();
     repaintMap();
+}
+
+bool CWaterView::readProject(const std::string& path) {
+    {
+        // The reader's boxes of a file it could not read whole become the one box below.
+        ProjectOpenReport gathered;
+        watershedProject_ = std::make_unique<ProjectNet>(path);
+        if (watershedProject_->isReadWhole()) gathered.replay();
+    }
+    const ProjectNet& net = *watershedProject_;
+    if (net.isReadWhole()) return true;
+    if (!net.holdsElements()) {
+        trov::showErrorBox("Could not open TROV watershed project",
+                           path + "\n\nIt is not a readable watershed project: " + net.unreadReason() + ".");
+        watershedProject_.reset();
+        return false;
+    }
+    trov::showErrorBox("Watershed project not read whole",
+                       path + "\n\nIt was not read whole: " + net.unreadReason() +
+                           ".\nWhat was read is shown. Save does not write over this file: it asks for a new name.");
+    return true;
 }
 
 std::vector<NetworkNode*> CWaterView::nodesInOrder(const ProjectNet& net) {

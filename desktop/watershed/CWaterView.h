@@ -60,6 +60,8 @@ public:
         std::function<void(const QString& x, const QString& y)> coordinates;
         // Map units per screen pixel (metres), and the unit flag; negative turns the scale off.
         std::function<void(float unitsPerPixel, bool metric)> scale;
+        // Switches the X and Y panes off until the next coordinates.
+        std::function<void()> hideCoordinates;
     };
     static void setStatusPanes(StatusPanes panes);
     static const StatusPanes& statusPanes();
@@ -74,6 +76,8 @@ public:
 
     // Reads the project of the document's path and builds the map.
     void onInitialUpdate() override;
+    // The file holds no watershed that could be read: its window is not kept.
+    bool openFailed() const override { return openFailed_; }
     QSize sizeHint() const override { return {800, 600}; }
 
     CWaterDoc* getDocument() const;
@@ -265,6 +269,9 @@ private:
     bool hillslopeWindowOpen(const WsHillslope& hillslope) const;
     void closeHillslopeWindow(const WsHillslope& hillslope);
     void passLengthToHillslopeWindow(const WsHillslope& hillslope);
+    // The project of the file; false (said in a box) when the file holds no
+    // watershed. One read in part is kept, and said to be.
+    bool readProject(const std::string& path);
     void loadBackground(const ProjectNet& net);
     // The picture being decoded is taken in: whether it is shown, and the colour without it.
     void settleBackground();
@@ -296,6 +303,7 @@ private:
     void drawPrintedMap(QPainter& painter, const QRect& page, int dpi);
 
     std::unique_ptr<ProjectNet> watershedProject_;
+    bool openFailed_ = false;
     int firstNodeHillslopeCode_ = 0;
     int firstNodeImpoundmentCode_ = 0;
     int hillslopeViewMode_ = 0;

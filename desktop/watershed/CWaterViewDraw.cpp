@@ -24,6 +24,7 @@
 namespace {
 
 const QColor kNoticeColour(255, 255, 0);
+const QColor kNoticeBox(48, 48, 48);
 constexpr const char* kRunNeeded = "*Run model to update results*";
 
 QColor colourOf(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -126,8 +127,14 @@ void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
     const CWaterDoc* doc = getDocument();
     if (doc && doc->runNeeded()) {
         PainterStateGuard keep(&painter);
+        const QString notice = QString::fromLatin1(kRunNeeded);
+        const QPoint at = noticePosition(visible);
+        // Yellow alone vanishes on a pale picture: the notice sits on a dark box of its own.
+        const QFontMetrics metrics = painter.fontMetrics();
+        painter.fillRect(QRect(at - QPoint(3, 1), QSize(metrics.horizontalAdvance(notice) + 6, metrics.height() + 2)),
+                         kNoticeBox);
         painter.setPen(kNoticeColour);
-        textAt(painter, noticePosition(visible), QString::fromLatin1(kRunNeeded));
+        textAt(painter, at, notice);
     }
     drawGrid(painter, visible);
     PainterStateGuard keep(&painter);

@@ -28,11 +28,12 @@ namespace {
 constexpr float kLongestElement = 10000.0f;
 constexpr float kLargestPivotRadius = 1000.0f;
 
-// The length dialog on a value in metres; the accepted value in metres.
+// The length dialog on a value in metres, named as the quantity it asks for; the accepted value in metres.
 std::optional<float> askSize(QWidget* parent, bool metric, float metres, float limit, const std::string& caption,
-                             const std::string& title) {
+                             const std::string& title, const QString& quantity = QStringLiteral("Length")) {
     CSectLenDlg dialog(metric ? 0 : 1, parent);
     dialog.setTitle(title);
+    dialog.setQuantity(quantity);
     dialog.setLength(metric ? metres : metersToFeet(metres), limit, caption);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.getLength();
@@ -94,7 +95,7 @@ bool CWaterView::onElementCommand(int id, MapObject* hovered, QPoint cursorMapPo
 void CWaterView::changeHillslopeWidth() {
     WsHillslope* h = selectedObject_ ? selectedObject_->getHillslope() : nullptr;
     if (!h) return;
-    const auto width = askSize(this, metric_, h->base(), kLongestElement, "", "Change Hillslope Width");
+    const auto width = askSize(this, metric_, h->base(), kLongestElement, "", "Change Hillslope Width", "Width");
     if (!width) return;
     h->setWidth(*width);
     selectedObject_->resetPolygonToRectangle();
@@ -145,7 +146,7 @@ void CWaterView::undoChannelLength() {
 void CWaterView::changeChannelWidth() {
     WsChannel* c = selectedObject_ ? selectedObject_->getChannel() : nullptr;
     if (!c) return;
-    const auto width = askSize(this, metric_, c->width(), kLongestElement, "", "Change Channel Width");
+    const auto width = askSize(this, metric_, c->width(), kLongestElement, "", "Change Channel Width", "Width");
     if (!width) return;
     c->setWidth(*width);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
@@ -156,7 +157,8 @@ void CWaterView::changePivotSize(MapObject* hoveredPivot) {
     CenterPivot* pivot = hoveredPivot ? hoveredPivot->getPivot() : nullptr;
     if (!pivot) return;
     const auto radius =
-        askSize(this, metric_, pivot->radius(), kLargestPivotRadius, "Pivot radius limited to 1000m", "Change Pivot Radius");
+        askSize(this, metric_, pivot->radius(), kLargestPivotRadius, "Pivot radius limited to 1000m", "Change Pivot Radius",
+                "Radius");
     if (!radius) return;
     pivot->setRadius(*radius);
     hoveredPivot->recompute(0);
@@ -235,9 +237,6 @@ void CWaterView::chooseDirection() {
     if (!watershedProject_) return;
     CCompass compass(watershedProject_->orientation(), this);
     if (compass.exec() != QDialog::Accepted) return;
-    const float direction = compass.getDirection();
-    if (direction < 0.0f || direction > 360.0f) return;
-    watershedProject_->setOrientation(direction);
-    requestRedraw(3);
-    repaintMap();
+    // The direction is saved with the watershed: closing without saving asks.
+    setDirection(compass.getDirection());
 }

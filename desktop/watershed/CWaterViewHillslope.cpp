@@ -21,6 +21,7 @@
 #include "engine/projects/watershed/WsHillslope.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
 #include "platform/qt/MdiChildFrame.h"
 
 namespace fs = std::filesystem;
@@ -81,8 +82,12 @@ CHollinView* CWaterView::openHillslopeWindow(WsHillslope& hillslope) {
     }
     // The window reads the element's project from the file its path names.
     const std::string file = window.substr(0, window.size() - 1);
-    hillslope.saveProject(file);
-    if (!fs::exists(file) && !own->saveAs(file)) return nullptr;
+    // A project that could not be written would open as an older copy, or not at all.
+    if (!hillslope.saveProject(file) || (!fs::exists(file) && !own->saveAs(file))) {
+        trov::showErrorBox(trov::strprintf("Project: %s", file.c_str()),
+                           "Could not save TROV project.\nThe file could not be written.");
+        return nullptr;
+    }
     if (QWidget* old = findHillslopeDocument(window))
         if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(old)) frame->closeWithoutAsking();
 

@@ -109,7 +109,7 @@ void MapEditController::addChannelAt(int code, QPoint start, QPoint end) { addEl
 void MapEditController::addImpoundmentAt(int code, QPoint start, QPoint end) { addElementAt(false, code, start, end); }
 
 bool MapEditController::askNewHillslope(std::string& projectName, int code, float& length, float& width) {
-    CHillNew dialog(&view_, code);
+    CHillNew dialog(&view_, code, view_.metric_);
     if (dialog.exec() != QDialog::Accepted) return false;
     projectName = dialog.getProjectName();
     // Without a project in the projects folder there is nothing to add.
@@ -174,6 +174,8 @@ void MapEditController::matchHillslopeLengthToChannel(WsChannel* channel) {
 }
 
 void MapEditController::startBand(bool channel, int code, QPoint anchor) {
+    // The rubber band takes the place of the label.
+    clearHoverLabel();
     (channel ? addChannelPending_ : addImpoundmentPending_) = true;
     (channel ? channelBandActive_ : impoundmentBandActive_) = true;
     Band& band = channel ? channelBand_ : impoundmentBand_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -52,7 +53,10 @@ MapEditController::MapEditController(CWaterView& view)
     view.mapWidget()->setFocusPolicy(Qt::StrongFocus);
 }
 
-MapEditController::~MapEditController() = default;
+MapEditController::~MapEditController() {
+    // A map that goes takes its scale off the status bar.
+    if (CWaterView::statusPanes().scale) CWaterView::statusPanes().scale(-1, view_.isMetric());
+}
 
 MapEditController* MapEditController::of(const CWaterView& view) { return view.findChild<MapEditController*>(); }
 
@@ -152,6 +156,11 @@ bool MapEditController::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         case QEvent::FocusIn: view_.showScale(); return false;
+        case QEvent::FocusOut:
+            // A context menu of the map's own keeps the map in charge.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) focusLost();
+            return false;
+        case QEvent::Leave: clearHoverLabel(); return false;
         default: return false;
     }
 }
@@ -209,15 +218,26 @@ void MapEditController::hover(QPoint p) {
             hoverLabel_ = hoverTextOf(*hoveredObject_);
             view_.drawHoverLabel(p - QPoint(0, 15), QString::fromStdString(hoverLabel_));
         } else {
-            hoverLabel_.clear();
+            clearHoverLabel();
             setCursor(Qt::ArrowCursor);
-            view_.drawHoverLabel(QPoint(0, 0), QString());
             view_.drawFeedbackRect(std::nullopt);
             view_.drawFeedbackOutline4(std::nullopt);
         }
     }
     selectionHover(p);
     decorationsHover(p);
+}
+
+void MapEditController::clearHoverLabel() {
+    hoverLabel_.clear();
+    view_.drawHoverLabel(QPoint(0, 0), QString());
+}
+
+void MapEditController::focusLost() {
+    clearHoverLabel();
+    const CWaterView::StatusPanes& panes = CWaterView::statusPanes();
+    if (panes.hideCoordinates) panes.hideCoordinates();
+    if (panes.scale) panes.scale(-1, view_.isMetric());
 }
 
 void MapEditController::selectionHover(QPoint p) {
@@ -239,12 +259,10 @@ void MapEditController::selectionHover(QPoint p) {
         const QPoint m = cursorMapPoint_;
         if (h->polygon().findVertexNear(m.x(), m.y())) {
             setCursor(Qt::SizeAllCursor);
-            hoverLabel_.clear();
-            view_.drawHoverLabel(QPoint(0, 0), QString());
+            clearHoverLabel();
         } else if (h->polygon().findEdgeAt(m.x(), m.y())) {
             setCursor(Qt::PointingHandCursor);
-            hoverLabel_.clear();
-            view_.drawHoverLabel(QPoint(0, 0), QString());
+            clearHoverLabel();
         }
     }
 }

@@ -133,6 +133,10 @@ private:
 
     // Hover.
     bool elementAt(QPoint p);
+    // Takes the hover label off the map.
+    void clearHoverLabel();
+    // The map lost the focus to another window: the label and the status panes go.
+    void focusLost();
     std::string hoverTextOf(const MapObject& o) const;
     void hover(QPoint p);
     void selectionHover(QPoint p);
@@ -159,6 +163,9 @@ private:
     // first element, nothing when the selection cannot take one there.
     std::optional<network_attach::Target> attachTarget(int code) const;
     void addElementAt(bool channel, int code, QPoint start, QPoint end);
+
+    // The frame's Measure button follows the mode when a click, not the command, ends it.
+    void showMeasureState() const;
 
     // Zoom.
     void applyZoom(float zoom);

@@ -142,6 +142,8 @@ std::unique_ptr<QMenu> MapEditController::buildContextMenu() {
 void MapEditController::contextMenu(QPoint global) {
     std::unique_ptr<QMenu> menu = buildContextMenu();
     if (!menu) return;
+    // The pointer goes to the menu: the label under it goes.
+    clearHoverLabel();
     QAction* chosen = menu->exec(global);
     if (!chosen || chosen->menu()) return;
     const int id = chosen->data().toInt();

@@ -17,9 +17,6 @@
 #include "desktop/watershed/MapEditController.h"
 #include "desktop/watershed/MapFeedbackOverlay.h"
 #include "desktop/watershed/ElementCommands.h"
-#include "engine/config/databases/DatabaseManager.h"
-#include "engine/config/records/ImpoundDB.h"
-#include "engine/config/session/Session.h"
 #include "engine/projects/watershed/WsImpoundment.h"
 #include "platform/core/Reporter.h"
 
@@ -119,8 +116,7 @@ void MapEditController::selectAt(QPoint p, bool withHandles) {
         }
         hit->select();
         view_.selectedObject_ = hit;
-        hoverLabel_.clear();
-        view_.drawHoverLabel(QPoint(0, 0), QString());
+        clearHoverLabel();
         view_.requestRedraw(hint);
     } else if (s) {
         view_.previousSelection_ = s;
@@ -134,8 +130,7 @@ void MapEditController::grab(QPoint p, bool plain) {
     MapObject* s = selected();
     if (!s) return;
     if (s->hitHandle(p.x(), p.y(), false)) {
-        hoverLabel_.clear();
-        view_.drawHoverLabel(QPoint(0, 0), QString());
+        clearHoverLabel();
         captured_ = true;
         setCursor(Qt::SizeAllCursor);
         handleObject_ = s;
@@ -194,6 +189,8 @@ void MapEditController::leftButtonDown(QPoint p, Qt::MouseButtons buttons, Qt::K
     if ((addChannelPending_ || addImpoundmentPending_) && plain) {
         const bool channel = addChannelPending_;
         captured_ = true;
+        // The rubber band takes the place of the label.
+        clearHoverLabel();
         (channel ? channelBandActive_ : impoundmentBandActive_) = true;
         Band& band = channel ? channelBand_ : impoundmentBand_;
         band.start = band.end = p;
@@ -281,9 +278,10 @@ void MapEditController::leftDoubleClick(QPoint p, Qt::MouseButtons buttons, Qt::
     if (hoverHillslope_) forward(element_cmd::HillslopeViewEdit);
     if (hoverChannel_ && hoveredChannel_) forward(element_cmd::ChannelViewEdit);
     if (hoverImpoundment_ && hoveredImpoundment_) {
-        ImpoundDB* db = gDatabaseManager ? gDatabaseManager->getImpoundDB() : nullptr;
-        const std::string& name = hoveredImpoundment_->definition();
-        if (!db || !db->findRecord(name)) trov::showInfoBox(name, "Impoundmet record not found");
+        // The element keeps its record's key; the record is found by the name of that key.
+        const std::string& key = hoveredImpoundment_->definition();
+        const std::optional<std::string> name = WsImpoundment::definitionName(key);
+        if (!name || name->empty()) trov::showInfoBox(key, "Impoundmet record not found");
     }
     if (hoverClimateIcon_) {
         setCursor(Qt::PointingHandCursor);

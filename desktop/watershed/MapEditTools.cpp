@@ -1,6 +1,9 @@
 // Measuring distances and areas, scaling the map from two clicks, and zooming.
 
+#include <QAction>
+
 #include "desktop/common/CSectLenDlg.h"
+#include "desktop/common/CommandIds.h"
 #include "desktop/common/FeetMeters.h"
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/watershed/CWaterView.h"
@@ -26,6 +29,14 @@ void MapEditController::toggleMeasure() {
         measureMode_ = true;
     }
     measure_.reset();
+    showMeasureState();
+}
+
+void MapEditController::showMeasureState() const {
+    // The frame names each command's entry after its id.
+    if (QWidget* frame = view_.window())
+        if (auto* entry = frame->findChild<QAction*>(QStringLiteral("command%1").arg(cmd::Measure)))
+            if (entry->isCheckable()) entry->setChecked(measureMode_);
 }
 
 bool MapEditController::measureDown(QPoint p, bool plain) {
@@ -41,6 +52,8 @@ bool MapEditController::measureDown(QPoint p, bool plain) {
         return true;
     }
     captured_ = true;
+    // The rubber line takes the place of the label.
+    clearHoverLabel();
     if (scaleFirstPending_) {
         scaleSecondPending_ = true;
     } else {
@@ -61,6 +74,7 @@ void MapEditController::finishMeasure(QPoint p) {
     captured_ = false;
     measureMode_ = measureActive_ = false;
     const std::string text = measure_.finish(p, view_.metresPerPixel_, view_.metric_);
+    showMeasureState();
     trov::showInfoBox("Distance Measure", text);
     repaint();
     setStatus("");
@@ -85,6 +99,8 @@ void MapEditController::secondScalePoint(QPoint p) {
     dialog.setLength(metric ? measured : metersToFeet(measured), kLongestScale, "Limited to 10000m");
     if (dialog.exec() == QDialog::Accepted && dialog.getLength() != measured) {
         view_.rescaleMap(measured, dialog.getLength());
+        // The scale is saved with the watershed: closing without saving asks.
+        markChanged();
         view_.requestRedraw(4);
     }
     setStatus(kHelpText);

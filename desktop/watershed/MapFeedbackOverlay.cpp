@@ -1,6 +1,7 @@
 #include "desktop/watershed/MapFeedbackOverlay.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 #include "desktop/map/MapObject.h"
 #include "desktop/map/MapSurface.h"
@@ -28,6 +29,9 @@ void MapFeedbackOverlay::paintEvent(QPaintEvent*) {
         // The rubber-line pen: red, one pixel, inverting what lies under it.
         ScopedRasterOp invert(surface, MapRasterOp::Not);
         painter.setPen(QPen(QColor(255, 0, 0), 1));
-        painter.drawLine(c.measure_.previous(), c.measure_.current());
+        // The fixed segments stay; only the one to the cursor follows it.
+        QPolygon line(QList<QPoint>(c.measure_.fixedPoints().begin(), c.measure_.fixedPoints().end()));
+        line << c.measure_.current();
+        painter.drawPolyline(line);
     }
 }

@@ -55,7 +55,10 @@ std::string totalText(double distance, double area, bool closed, bool metric) {
 
 void Measure::reset() { *this = Measure(); }
 
-void Measure::begin(QPoint p) { start_ = previous_ = current_ = p; }
+void Measure::begin(QPoint p) {
+    start_ = previous_ = current_ = p;
+    fixed_ = {p};
+}
 
 double Measure::areaWith(QPoint p, const MapTransform& t) const {
     const double mpp = t.metresPerPixel();
@@ -73,6 +76,7 @@ void Measure::fix(const MapTransform& t) {
     distance_ += segmentLength(previous_, current_, t.zoom(), t.metresPerPixel());
     ++count_;
     previous_ = current_;
+    fixed_.push_back(current_);
 }
 
 std::string Measure::finish(QPoint p, float metresPerPixel, bool metric) {

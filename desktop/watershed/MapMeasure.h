@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <string>
+#include <vector>
 
 #include "desktop/map/MapTransform.h"
 
@@ -47,6 +48,8 @@ public:
     QPoint start() const { return start_; }
     QPoint previous() const { return previous_; }
     QPoint current() const { return current_; }
+    // The start and the points fixed since, in order: the drawn part of the polyline.
+    const std::vector<QPoint>& fixedPoints() const { return fixed_; }
     int pointCount() const { return count_; }
     double distance() const { return distance_; }
     double area() const { return area_; }
@@ -55,6 +58,7 @@ public:
 
 private:
     QPoint start_, previous_, current_;
+    std::vector<QPoint> fixed_;
     int count_ = 0;
     double distance_ = 0;
     double area_ = 0;

@@ -2,7 +2,8 @@
 // The cells of the Watershed Summary grid: the outlet values, then one row
 // per hillslope, channel and impoundment under their headers, in the units
 // asked for, with the row numbers in the first column. A watershed with a
-// center pivot gets the empty grid of its size.
+// center pivot is not run as a watershed: its grid holds the fields that ran
+// on their own, per unit area, and a note says why.
 
 #include <array>
 #include <string>
@@ -27,6 +28,8 @@ public:
     // Column 0 is 25 pixels, columns 1 to 7 are 120; the last one takes what
     // a client wider than 960 pixels leaves, else 120.
     static int columnWidth(int column, int clientWidth);
+    // The words shown above the grid; empty when the grid needs none.
+    static std::string note(const ProjectNet& watershed);
     // "Watershed Summary - <project name> - <climate station>".
     static std::string title(const ProjectNet& watershed);
 };

@@ -144,7 +144,11 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
         page.down(1);
     }
 
-    texts.push_back({profile_print::printFooterLine(QString::fromStdString(net.path())), false});
+    // The footer keeps its place unless the rows reach it; then it follows them, a line apart.
+    profile_print::ProfilePrintLine footer = profile_print::printFooterLine(QString::fromStdString(net.path()));
+    page.down(1);
+    footer.at.setY(std::min(footer.at.y(), page.y()));
+    texts.push_back({footer, false});
     return texts;
 }
 

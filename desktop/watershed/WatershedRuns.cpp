@@ -29,7 +29,9 @@ void removeQuietly(const std::string& path) {
     fs::remove(path, ec);
 }
 
-// Starts the batch file written for this run and follows its log until it ends.
+// Starts the batch file written for this run and follows its log until it
+// ends: 0 when it ended, 1 when it did not start, WatershedRunner::kStopped
+// when the user stopped it.
 int followBatch(const std::string& batch, const std::string& log, CProgressDlg& dialog) {
     run_log::LogFollower follower(log);
     const ProgressBatchRun run{batch, gDirectories.getRunsDir(), kPollMs, "Stop TROV from running?",
@@ -45,7 +47,7 @@ int followBatch(const std::string& batch, const std::string& log, CProgressDlg& 
         case ProgressBatchRun::Outcome::NotStarted:
             trov::showErrorBox("Error", "Could not run Trov ");
             return 1;
-        case ProgressBatchRun::Outcome::Cancelled: return 1;
+        case ProgressBatchRun::Outcome::Cancelled: return WatershedRunner::kStopped;
         case ProgressBatchRun::Outcome::Crashed:
         case ProgressBatchRun::Outcome::Finished: break;
     }
@@ -54,6 +56,7 @@ int followBatch(const std::string& batch, const std::string& log, CProgressDlg& 
 
 // A hillslope run counts only with the completion line in this run's log.
 int completedHillslope(const project& p, int ran) {
+    if (ran == kHillslopeRunStopped || ran == WatershedRunner::kStopped) return WatershedRunner::kStopped;
     return ran == 0 && run_log::scanConsoleLog(p.runErrFileName(true)).completed ? 0 : 1;
 }
 
@@ -86,7 +89,7 @@ int runWatershedBatch(ProjectNet& watershed, int years, int runType) {
     if (!watershed.writeBatchFile(batch, runType) || !fs::exists(batch)) return 1;
     CProgressDlg dialog(runType + 1);
     dialog.setYears(years);
-    return followBatch(batch, log, dialog);
+    return followBatch(batch, log, dialog) == 0 ? 0 : 1;
 }
 
 class ScopedWatershedRuns::Runner : public WatershedRunner {

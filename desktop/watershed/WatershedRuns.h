@@ -13,8 +13,9 @@ class CenterPivot;
 class ProjectNet;
 class project;
 
-// 0 when the hillslope model ran to its completion line, 1 otherwise (not
-// written, not started, stopped, or no completion line).
+// 0 when the hillslope model ran to its completion line,
+// WatershedRunner::kStopped when the user stopped it, 1 otherwise (not
+// written, not started, or no completion line).
 int runWatershedHillslope(project& hillslope, int years, int runIndex);
 // The same with the irrigation input "p%da.irr" the pivot writes for the
 // point (x, y) of the hillslope.

@@ -5,6 +5,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "tests/stapick/StapickFixture.h"
 
 namespace {
@@ -42,6 +51,58 @@ TEST(StapickProgram, CancelThenOkWritesTheResultInTheCurrentFolder) {
     EXPECT_NE(text.find("\nIN, 120784, "), std::string::npos) << text;
     EXPECT_NE(text.find(", 0.500,FERNHALL RIDGE IN\n"), std::string::npos) << text;
     EXPECT_NE(text.find(", 0.500,ASHCOMBE IN\n"), std::string::npos) << text;
+}
+
+// Killed at the moment before its result replaces the old one, the program
+// leaves the old result whole: never a file cut short.
+TEST(StapickProgram, AKillWhileTheResultIsSavedLeavesTheOldOneWhole) {
+    testing_support::TempDir work;
+    const fs::path result = work.path() / "TrovClimate.txt";
+    testing_support::writeText(result, "the result saved before\n");
+    testing_support::writeText(work.path() / "script.txt", "dblclick -86.7 39.8\nchoice 1\nok\n");
+    const std::string program = (installedMapData() / "stapick").string();
+    std::vector<std::string> args = {program, "-DataDir", installedMapData().string(), "-stations",
+                                     "cli_stat_2015.txt", "-state", "IN", "-EnInterpolation", "-OutFile",
+                                     result.string()};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("TROV_SAFE_WRITE_FAULT=") && !v.starts_with("STAPICK_SCRIPT=") &&
+            !v.starts_with("QT_QPA_PLATFORM="))
+            env.emplace_back(v);
+    }
+    env.push_back("TROV_SAFE_WRITE_FAULT=stop-before-rename:TrovClimate.txt");
+    env.push_back("STAPICK_SCRIPT=" + (work.path() / "script.txt").string());
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> out;
+        for (std::string& t : texts) out.push_back(t.data());
+        out.push_back(nullptr);
+        return out;
+    };
+    auto argv = pointers(args);
+    auto envp = pointers(env);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+
+    int status = 0;
+    const bool changed = testing_support::waitUntil(
+        [&] { return waitpid(pid, &status, WNOHANG | WUNTRACED) == pid; }, std::chrono::seconds(120));
+    const bool stopped = changed && WIFSTOPPED(status);
+    if (!changed || stopped) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(stopped) << "the program never reached the rename";
+
+    EXPECT_EQ(testing_support::readText(result), "the result saved before\n");
+    // The new result was whole in its temporary when the kill came.
+    std::string written;
+    for (const auto& entry : fs::directory_iterator(work.path()))
+        if (entry.path().filename().string().starts_with(".TrovClimate.txt.tmp"))
+            written = testing_support::readText(entry.path());
+    EXPECT_NE(written.find(", IN, 2\n"), std::string::npos) << written;
+    EXPECT_NE(written.find(", 0.500,ASHCOMBE IN\n"), std::string::npos) << written;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "desktop/map/ImpoundPictures.h"
+#include "tools/sampleimages/ImpoundPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,7 @@
 #pragma once
-// The structure pictures of the impoundment editor: a cross-section of the
-// pond and its embankment with the outlet structure, drawn for each picture name.
+// The sample installation's impoundment structure pictures: a cross-section
+// of the pond and its embankment with the outlet structure, drawn for each
+// picture name. The editor reads the files made from them.
 
 #include <QImage>
 

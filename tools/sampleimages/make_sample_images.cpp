@@ -1,15 +1,15 @@
 // Draws the sample installation's pictures, all our own:
 //  - the impoundment editor's six structure pictures ("bitmap/impoundments",
-//    drawn by the editor's own picture code), and
+//    drawn by ImpoundPictures.cpp beside this file; the editor reads the files), and
 //  - a map background for each sample watershed ("bitmap/backgrounds"): rolling
 //    ground with contour lines, a creek along the watershed's channels with its
 //    green margin, a pond at each impoundment, a farm road and a farmstead.
 //
 // Run once when the samples change, then commit the results:
-//   g++ -std=c++20 -fPIC -I../.. make_sample_images.cpp ../../desktop/map/ImpoundPictures.cpp \
+//   g++ -std=c++20 -fPIC -I../.. make_sample_images.cpp ImpoundPictures.cpp \
 //       $(pkg-config --cflags --libs Qt6Gui) -o make_sample_images
 //   QT_QPA_PLATFORM=offscreen ./make_sample_images ../../sample/install \
-//       fernhall-creek:800x600 brackenmoor-vale:1200x900
+//       fernhall-creek:800x600 brackenmoor-vale:1200x900 kestrel-farm:600x450
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "desktop/map/ImpoundPictures.h"
+#include "tools/sampleimages/ImpoundPictures.h"
 
 namespace {
 

@@ -571,7 +571,7 @@ RunOptions {
 
 
 def fernhall_creek(folder):
-    """Three hillslopes, two channels and a farm pond; a pivot beside the outlet channel."""
+    """Three hillslopes, two channels and a farm pond."""
     c1 = Channel("C1", 90.0, 200.0, 2.0, "ERODED", "harrowfield_silt_loam.sol",
                  [(0, 0.015), (0.5, 0.012), (1, 0.01)], head=(310.0, 400.0))
     c2 = Channel("C2", 0.0, 212.132, 1.5, "GRASSWW", "old_quarry_clay_loam.sol", [(0, 0.025), (1, 0.02)])
@@ -585,13 +585,12 @@ def fernhall_creek(folder):
     hang(c2, "i3", i1)
     hang(i1, "h3", h3)
     write(Path(folder) / "fernhall-creek.prw", "fernhall-creek",
-          ["Sample watershed: three hillslopes, two channels and a farm pond above the upper channel.",
-           "A center pivot irrigates the field beside the outlet channel."],
-          (800, 600), c1, [h1, h2, h3], [Pivot(420.0, 380.0, [60.0, 40.0])], "fernhall-creek.jpg")
+          ["Sample watershed: three hillslopes, two channels and a farm pond above the upper channel."],
+          (800, 600), c1, [h1, h2, h3], [], "fernhall-creek.jpg")
 
 
 def brackenmoor_vale(folder):
-    """A larger watershed: a main stem with two branches, a sediment basin, a pivot field."""
+    """A larger watershed: a main stem with two branches and a sediment basin."""
     def field_(name, base, height, soil, management, profile, aspect=180.0):
         return Hillslope(name, f"{management}-{soil}_{name}", base, height, soil, management, profile, aspect)
     gentle = [(0, 0.02), (0.5, 0.04), (1, 0.06)]
@@ -638,18 +637,33 @@ def brackenmoor_vale(folder):
     hang(c5, "h1", h[8])
     hang(c5, "h2", h[9])
     hang(c5, "h3", h[10])
-    # The pivot's field drains on its own, away from the channels.
-    pivot_field = Hillslope("H12", "irrigated-harrowfield_H12", 160.0, 160.0, "harrowfield", "irrigated",
-                            [(0, 0.01), (1, 0.02)], on_watershed=0, head=(880.0, 840.0), direction=90.0)
-    h.append(pivot_field)
     write(Path(folder) / "brackenmoor-vale.prw", "brackenmoor-vale",
-          ["Larger sample watershed: twelve hillslopes, five channels and a sediment basin.",
-           "The outlet channel takes two branches; the east branch drains through the basin.",
-           "A center pivot irrigates a field of its own beside the outlet."],
-          (1200, 900), c1, h, [Pivot(880.0, 760.0, [40.0, 35.0, 30.0])], "brackenmoor-vale.jpg")
+          ["Larger sample watershed: eleven hillslopes, five channels and a sediment basin.",
+           "The outlet channel takes two branches; the east branch drains through the basin."],
+          (1200, 900), c1, h, [], "brackenmoor-vale.jpg")
+
+
+def kestrel_farm(folder):
+    """A small watershed with a center pivot: the pivot's field drains on its own, so
+    a run runs that field alone and not the watershed."""
+    c1 = Channel("C1", 90.0, 200.0, 2.0, "GRASSWW", "harrowfield_silt_loam.sol",
+                 [(0, 0.012), (1, 0.018)], head=(200.0, 420.0))
+    h1 = Hillslope("H1", "corn-soybean-contour-harrowfield_H1", 200.0, 90.0, "harrowfield", "cornsoy",
+                   [(0, 0.02), (0.5, 0.04), (1, 0.06)])
+    h2 = Hillslope("H2", "brome-pasture-fenwick_H2", 200.0, 80.0, "fenwick", "brome", [(0, 0.08), (1, 0.14)])
+    hang(c1, "h1", h1)
+    hang(c1, "h2", h2)
+    field = Hillslope("H3", "continuous-corn-irrigated-harrowfield_H3", 140.0, 140.0, "harrowfield", "irrigated",
+                      [(0, 0.01), (1, 0.02)], on_watershed=0, head=(430.0, 400.0), direction=90.0)
+    write(Path(folder) / "kestrel-farm.prw", "kestrel-farm",
+          ["Small sample watershed with a center pivot: two hillslopes on one channel,",
+           "and a sprinkler-irrigated field of its own under the pivot beside them.",
+           "With a center pivot a run runs the field under the pivot only, not the watershed."],
+          (600, 450), c1, [h1, h2, field], [Pivot(400.0, 330.0, [40.0, 40.0])], "kestrel-farm.jpg")
 
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     fernhall_creek(out)
     brackenmoor_vale(out)
+    kestrel_farm(out)

@@ -169,7 +169,7 @@ void CCliUSEquivDlg::OnHelpFind() {
     if (!es::runFindBatch(es::programPath(install, es::kLookProgram), std::string(es::kLocalFile) + "\n\n\n",
                           "Finding station...", folder, this))
         return;
-    copyTempTo(wizard_.parFilePath);
+    if (!copyTempTo(wizard_.parFilePath)) return;
     readCandidates();
     wizard_.fromEquivalentStation = 1;
 }
@@ -198,7 +198,11 @@ bool CCliUSEquivDlg::copyStationToTemp() {
     if (fs::exists(temp, ec)) trov::makeWritable(temp);
     const bool plain = trov::net::isPlainFileName(stationParFile_) && trov::net::isPlainFileName(stateText_);
     const fs::path own = trov::joinPath(trov::joinPath(catalog_->folders().data, stateText_), stationParFile_);
-    if (plain && fs::is_regular_file(own, ec)) return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec);
+    if (plain && fs::is_regular_file(own, ec)) {
+        if (fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec)) return true;
+        trov::showErrorBox("Error", "Could not copy " + own.string() + " to " + temp.string() + ": " + ec.message());
+        return false;
+    }
     if (!trov::findFileIgnoringCase(trov::joinPath(catalog_->folders().install, archiveName()))) {
         trov::showErrorBox("Error", "Error (2) Getting .PAR file from archive");
         return false;
@@ -210,26 +214,41 @@ bool CCliUSEquivDlg::copyStationToTemp() {
 }
 
 bool CCliUSEquivDlg::copyTempTo(const std::string& parFilePath) const {
-    if (parFilePath.empty()) return false;
+    if (parFilePath.empty()) return true;  // no location file yet: nothing to write
     const fs::path target = parFileTarget(catalog_->folders().data, parFilePath);
     std::error_code ec;
     if (fs::exists(target, ec)) trov::makeWritable(target);
-    return fs::copy_file(dataFile(es::kStationFile), target, fs::copy_options::overwrite_existing, ec);
+    // The location's file may be the user's own: an old one stays whole when the copy fails.
+    std::string why;
+    if (trov::copyFileSafely(dataFile(es::kStationFile), target, &why)) return true;
+    trov::showErrorBox(target.string(), "Could not copy file\n" + why);
+    return false;
+}
+
+bool CCliUSEquivDlg::mergeLocalData() const {
+    const auto known = [this](std::string_view code) { return catalog_->nameForCode(code).has_value(); };
+    std::string why;
+    if (es::mergeParameters({dataFile(es::kStationFile), dataFile(es::kLocalFile), dataFile(es::kMergedFile)}, known,
+                            wizard_.locationCode, &why))
+        return true;
+    if (!why.empty())
+        trov::showErrorBox("Error",
+                           "The local data could not be merged; the US station's parameters are used.\n" + why);
+    return false;
 }
 
 bool CCliUSEquivDlg::validatePage() {
     if (!copyStationToTemp()) return false;
-    bool merged = false;
-    if (wizard_.fromEquivalentStation && candidateIndex_ >= 0) {
-        const auto known = [this](std::string_view code) { return catalog_->nameForCode(code).has_value(); };
-        merged = es::mergeParameters({dataFile(es::kStationFile), dataFile(es::kLocalFile), dataFile(es::kMergedFile)},
-                                     known, wizard_.locationCode);
-    }
+    const bool merged = wizard_.fromEquivalentStation && candidateIndex_ >= 0 && mergeLocalData();
+    if (!copyTempTo(wizard_.parFilePath)) return false;
     // Without the local data the file is the US station's: it still must name the new location,
     // or the climate made from it would carry the US station's name and state.
-    if (copyTempTo(wizard_.parFilePath) && !merged && !wizard_.locationCode.empty())
-        es::labelForLocation(parFileTarget(catalog_->folders().data, wizard_.parFilePath), wizard_.stationName,
-                             wizard_.locationCode);
+    if (!merged && !wizard_.locationCode.empty() && !wizard_.parFilePath.empty()) {
+        const fs::path target = parFileTarget(catalog_->folders().data, wizard_.parFilePath);
+        std::string why;
+        if (!es::labelForLocation(target, wizard_.stationName, wizard_.locationCode, &why) && !why.empty())
+            trov::showErrorBox(target.string(), "Could not copy file\n" + why);
+    }
     return true;
 }
 

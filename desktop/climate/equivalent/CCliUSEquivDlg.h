@@ -44,8 +44,12 @@ private:
     void readCandidates();
     bool selectState(const std::string& name);
     bool selectStation(const std::string& text, bool exact);
-    bool copyStationToTemp();
-    bool copyTempTo(const std::string& parFilePath) const;
+    // "temp.par" from the chosen station; false after its box.
+    [[nodiscard]] bool copyStationToTemp();
+    // "temp.par" as the new location's parameter file (when it has one); false after its box.
+    [[nodiscard]] bool copyTempTo(const std::string& parFilePath) const;
+    // The local data into "temp.par"; false, after a box, when they could not be.
+    [[nodiscard]] bool mergeLocalData() const;
     std::string dataFile(const char* name) const;
 
     ClimateWizardState& wizard_;

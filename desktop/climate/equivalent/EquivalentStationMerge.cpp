@@ -39,20 +39,25 @@ std::string withoutTrailingBlanks(std::string text) {
     return text;
 }
 
+bool failed(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+}
+
 // A name read with a long last word keeps the blanks of its whole field: they
 // would push the code out of the field again.
-bool labelStation(stationPar& par, const std::string& name, const std::string& code) {
+bool labelStation(stationPar& par, const std::string& name, const std::string& code, std::string* why) {
     const std::size_t room = kNameAndCode > code.size() ? kNameAndCode - code.size() - 1 : 0;
     par.setStationName(withoutTrailingBlanks(withoutTrailingBlanks(name).substr(0, room)));
     par.setStateCode(code);
-    return par.write();
+    return par.write() || failed(why, "Could not write " + par.getPath());
 }
 
 }  // namespace
 
-bool labelForLocation(const fs::path& file, const std::string& name, const std::string& code) {
+bool labelForLocation(const fs::path& file, const std::string& name, const std::string& code, std::string* why) {
     stationPar par(file.string());
-    return par.read() && labelStation(par, name, code);
+    return par.read() && labelStation(par, name, code, why);
 }
 
 std::string mergedLocationLine(const std::string& local, const std::string& station) {
@@ -65,12 +70,13 @@ std::string mergedLocationLine(const std::string& local, const std::string& stat
 }
 
 bool mergeParameters(const MergeFiles& files, const std::function<bool(std::string_view)>& isKnownCode,
-                     const std::string& locationCode) {
+                     const std::string& locationCode, std::string* why) {
     stationPar station(files.station.string());
     if (!station.read()) return false;
     const auto stationLines = readLines(files.station);
+    if (!stationLines) return failed(why, "Could not read " + files.station.string());
     const auto localLines = readLines(files.local);
-    if (!stationLines || !localLines) return false;
+    if (!localLines) return failed(why, "Could not read " + files.local.string());
 
     std::string text = lineAt(*localLines, 0) + "\n";
     text += mergedLocationLine(lineAt(*localLines, 1), lineAt(*stationLines, 1)) + "\n";
@@ -81,15 +87,14 @@ bool mergeParameters(const MergeFiles& files, const std::function<bool(std::stri
                             static_cast<double>(station.getTP5()), static_cast<double>(station.getTP6()));
     for (std::size_t i = 3; i < 3 + kMonthlyRows && i < localLines->size(); ++i) text += (*localLines)[i] + "\n";
     for (std::size_t i = kLocalLines; i < stationLines->size(); ++i) text += (*stationLines)[i] + "\n";
-    if (!trov::writeFileSafely(files.merged, text)) return false;
+    if (!trov::writeFileSafely(files.merged, text, why)) return false;
 
     stationPar merged(files.merged.string());
     if (merged.read() && !isKnownCode(merged.getStateCode()) &&
-        !labelStation(merged, merged.getStationName(), locationCode))
+        !labelStation(merged, merged.getStationName(), locationCode, why))
         return false;
-    std::error_code ec;
     trov::makeWritable(files.station);
-    return fs::copy_file(files.merged, files.station, fs::copy_options::overwrite_existing, ec);
+    return trov::copyFileSafely(files.merged, files.station, why);
 }
 
 }  // namespace equivalent_station

@@ -471,9 +471,9 @@ void CClidlg::writeAnswers(const std::string& command) {
     const std::string path = trov::joinPath(catalogue_->folders().data, pluvex_answers::kAnswerFile);
     const std::string text = fields_.version5() ? pluvex_answers::version5(fields_, command)
                                                 : pluvex_answers::version43(fields_);
-    if (!trov::writeFileSafely(path, text))
-        trov::showErrorBox(kProgramCaption,
-                           "Can't write climate option file.\n" + writeObstacle(path).value_or(path + " could not be written."));
+    std::string why;
+    if (!trov::writeFileSafely(path, text, &why))
+        trov::showErrorBox(kProgramCaption, "Can't write climate option file.\n" + writeObstacle(path).value_or(why));
 }
 
 // Why the generated file cannot become the climate; nothing when it can.
@@ -493,8 +493,9 @@ bool CClidlg::copyGeneratedFile(const std::string& incomingPath) {
     std::optional<std::string> fault = generatedFileFault(generated);
     const auto text = fault ? std::nullopt : trov::readWholeFile(generated);
     if (!fault && !text) fault = trov::strprintf("%s could not be read.", generated.c_str());
-    if (!fault && !trov::writeFileSafely(climateFilePath_, *text))
-        fault = writeObstacle(climateFilePath_).value_or("The file could not be written (the disk may be full).");
+    std::string why;
+    if (!fault && !trov::writeFileSafely(climateFilePath_, *text, &why))
+        fault = writeObstacle(climateFilePath_).value_or(why);
     if (fault) {
         trov::showErrorBox(climateFilePath_, "Could not create climate file\n" + *fault);
         return false;

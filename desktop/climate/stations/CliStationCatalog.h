@@ -60,7 +60,8 @@ public:
     // Extracts the parameter file from the archive (both relative to the folder,
     // itself relative to the installed folder) and copies it to "temp.par" of
     // the data folder. No message: the caller decides.
-    bool copyParToTemp(const std::string& folder, const std::string& archive, const std::string& parFileName) const;
+    [[nodiscard]] bool copyParToTemp(const std::string& folder, const std::string& archive,
+                                     const std::string& parFileName) const;
     // The listed station whose value lies nearest the target (the first of equals),
     // extracted into "temp.par" from its state's archive; its file name and code.
     std::optional<std::string> findParFile(double target, std::string& code) const;

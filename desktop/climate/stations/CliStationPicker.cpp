@@ -77,6 +77,15 @@ std::optional<std::size_t> labelEnd(std::string_view line, std::string_view labe
     return p;
 }
 
+// A result the picker did not finish (cut short, emptied) or could not have
+// written is no choice: the user hears why instead of seeing nothing happen.
+bool unusableResult(const std::string& why) {
+    const std::string path = trov::joinPath(gDirectories.climateGeneratorDir(), kResultFile);
+    trov::showErrorBox("Error", trov::strprintf("The map application left no usable result in %s:\n%s", path.c_str(),
+                                                why.c_str()));
+    return false;
+}
+
 }  // namespace
 
 const std::array<const char*, CliStationPicker::kRows>& CliStationPicker::labels() {
@@ -132,8 +141,8 @@ bool CliStationPicker::run(const std::string& stateText, bool interpolationAllow
     runner_->wait({kPollMs, -1, true, {}});
     running_ = false;
     if (!fs::exists(trov::joinPath(data, kResultFile), ec)) return false;
-    readResult();
-    return !stateFolder_.empty();
+    const bool usable = readResult();
+    return usable && !stateFolder_.empty();
 }
 
 bool CliStationPicker::readStationBlock(const std::string& line, const std::string& label, Row& row,
@@ -173,16 +182,23 @@ bool CliStationPicker::readStations(trov::LineReader& lines, int count) {
     std::unique_ptr<CProgressDlg> progress;
     std::string line;
     bool first = true;
+    int listed = 0;
     while (lines.next(line)) {
         if (trimmed(line).empty()) continue;
+        ++listed;
         const auto f = splitFields(line, 5);
         const auto number = f.size() == 5 ? scanInt(f[1]) : std::nullopt;
         const auto weightRead = f.size() == 5 ? scanFloat(f[3]) : std::nullopt;
         const std::string stationCode = f.empty() ? std::string() : codeField(f[0]);
         std::string text = f.size() == 5 ? f[4].substr(0, f[4].find('\'')) : std::string();
-        if (!number || !weightRead || stationCode.empty() || text.empty() || !scanFloat(f[2])) return false;
+        if (!number || !weightRead || stationCode.empty() || text.empty() || !scanFloat(f[2]))
+            return unusableResult(trov::strprintf("Station line %d does not give a station.", listed));
         if ((!interpolation_ || count == 1) && !alwaysBuild_) {
-            stateFolder_ = catalogue.nameForCode(stationCode).value_or(std::string());
+            const auto state = catalogue.nameForCode(stationCode);
+            if (!state)
+                return unusableResult(trov::strprintf("Station line %d names no known state (%s).", listed,
+                                                      stationCode.c_str()));
+            stateFolder_ = *state;
             stationName_ = text;
             return true;
         }
@@ -192,11 +208,17 @@ bool CliStationPicker::readStations(trov::LineReader& lines, int count) {
             progress->Create(nullptr);
         }
         const std::string parName = trov::strprintf("%.2s%06d.par", stationCode.c_str(), *number);
-        if (!catalogue.copyParToTemp(".", archiveName(), parName)) return false;
+        if (!catalogue.copyParToTemp(".", archiveName(), parName)) {
+            trov::showErrorBox("Error", trov::strprintf("Could not get the station parameters %s from %s.",
+                                                        parName.c_str(), archiveName().c_str()));
+            return false;
+        }
         std::error_code ec;
         if (first && !fs::copy_file(trov::joinPath(data, "temp.par"), trov::joinPath(data, "temp1.par"),
-                                    fs::copy_options::overwrite_existing, ec))
+                                    fs::copy_options::overwrite_existing, ec)) {
+            trov::showErrorBox("Error", "Could not copy temp.par to temp1.par: " + ec.message());
             return false;
+        }
         first = false;
         trov::LineReader par(trov::joinPath(data, "temp.par"));
         if (!par.isOpen()) {
@@ -211,39 +233,45 @@ bool CliStationPicker::readStations(trov::LineReader& lines, int count) {
                 return false;
         }
     }
+    // Weights of a result cut short would not add up.
+    if (listed < count)
+        return unusableResult(trov::strprintf("It names %d stations but lists %d.", count, listed));
     return true;
 }
 
-void CliStationPicker::readResult() {
+bool CliStationPicker::readResult() {
     const std::string data = gDirectories.climateGeneratorDir();
     trov::LineReader in(trov::joinPath(data, kResultFile));
     if (!in.isOpen()) {
         trov::showErrorBox("Error", "Error in opening file TrovClimate.txt");
-        return;
+        return false;
     }
     std::string line;
-    if (!in.next(line)) return;
+    if (!in.next(line)) return unusableResult("The file is empty.");
     const auto head = splitFields(line, 4);
-    if (head.size() != 4) return;
-    const auto lat = scanFloat(head[0]), lon = scanFloat(head[1]);
-    const auto count = scanInt(head[3]);
-    const std::string code = codeField(head[2]);
-    if (!lat || !lon || !count || *count < 1 || code.empty()) return;
+    const auto lat = head.size() == 4 ? scanFloat(head[0]) : std::nullopt;
+    const auto lon = head.size() == 4 ? scanFloat(head[1]) : std::nullopt;
+    const auto count = head.size() == 4 ? scanInt(head[3]) : std::nullopt;
+    const std::string code = head.size() == 4 ? codeField(head[2]) : std::string();
+    if (!lat || !lon || !count || code.empty())
+        return unusableResult("Its first line does not give the point, the state and the number of stations.");
+    if (*count < 1) return unusableResult("It lists no station.");
     latitude_ = *lat;
     longitude_ = *lon;
     rows_ = {};
-    const bool ok = readStations(in, *count);
-    const std::string folderChosen = stateFolder_;
-    if (ok && folderChosen.empty()) {
+    bool ok = readStations(in, *count);
+    if (ok && stateFolder_.empty()) {
         if (stationName_.empty()) {
             CAskInput ask("Specify a name for the selected location.", std::nullopt, parent_);
             if (ask.exec() == QDialog::Accepted) stationName_ = ask.text();
         }
-        if (!stationName_.empty()) buildParFile(code);
+        // No name given: the user chose to make nothing.
+        if (!stationName_.empty()) ok = buildParFile(code);
     }
     std::error_code ec;
     fs::remove(trov::joinPath(data, "temp.par"), ec);
     fs::remove(trov::joinPath(data, "temp1.par"), ec);
+    return ok;
 }
 
 bool CliStationPicker::buildParFile(const std::string& code) {
@@ -265,11 +293,17 @@ bool CliStationPicker::buildParFile(const std::string& code) {
     std::string line;
     int type = 0;
     float elevation = 0, tp5 = 0, tp6 = 0;
-    if (!templ.next(line) || !templ.next(line)) return false;
+    if (!templ.next(line) || !templ.next(line)) {
+        trov::showErrorBox("Error", "reading error in temp1.par!");
+        return false;
+    }
     if (const auto at = line.find("TYPE="); at != std::string::npos) type = scanInt(line.substr(at + 5)).value_or(0);
     out += trov::strprintf(" LATT=%7.2lf LONG=%7.2lf YEARS= 99. TYPE= %1d \n", static_cast<double>(latitude_),
                            static_cast<double>(longitude_), type);
-    if (!templ.next(line)) return false;
+    if (!templ.next(line)) {
+        trov::showErrorBox("Error", "reading error in temp1.par!");
+        return false;
+    }
     scanFormat(line, " ELEVATION =%f TP5 =%f TP6=%f ", {&elevation, &tp5, &tp6});
     out += trov::strprintf(" ELEVATION =  %-4.0f TP5 =%5.2f TP6=%5.2f \n", static_cast<double>(elevation),
                            static_cast<double>(tp5), static_cast<double>(tp6));
@@ -293,7 +327,10 @@ bool CliStationPicker::saveParFile(const std::string& code, const std::string& t
     const std::string state = catalogue.nameForCode(code).value_or(std::string());
     const std::string name = upper(trimmed(stationName_));
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
-    if (!trov::net::isPlainFileName(state)) return false;
+    if (!trov::net::isPlainFileName(state)) {
+        trov::showErrorBox("Error", trov::strprintf("The state code %s names no state folder.", code.c_str()));
+        return false;
+    }
     const std::string folder = trov::joinPath(gDirectories.climateGeneratorDir(), state);
     std::error_code ec;
     if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
@@ -301,8 +338,10 @@ bool CliStationPicker::saveParFile(const std::string& code, const std::string& t
         return false;
     }
     const std::string target = trov::joinPath(folder, fileName);
-    if (!trov::writeFileSafely(target, text)) {
-        trov::showErrorBox("Error", trov::strprintf("Could not save generated PAR file: %s", target.c_str()));
+    std::string why;
+    if (!trov::writeFileSafely(target, text, &why)) {
+        trov::showErrorBox("Error", trov::strprintf("Could not save generated PAR file: %s\n%s", target.c_str(),
+                                                    why.c_str()));
         return false;
     }
     stateFolder_ = state;

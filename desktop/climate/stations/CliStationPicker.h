@@ -43,18 +43,20 @@ public:
     static std::string windowTitle();
     // The picker's arguments for the state text.
     std::vector<std::string> arguments(const std::string& stateText) const;
-    // Reads "TrovClimate.txt" of the climate-generator data folder.
-    void readResult();
+    // Reads "TrovClimate.txt" of the climate-generator data folder; false when
+    // it gave no usable answer or the file it builds could not be made (told in a box).
+    [[nodiscard]] bool readResult();
     // One labelled row of twelve monthly values, each × weight added to the row.
-    bool readStationBlock(const std::string& line, const std::string& label, Row& row, float weight) const;
+    [[nodiscard]] bool readStationBlock(const std::string& line, const std::string& label, Row& row,
+                                        float weight) const;
     static std::string writeStationBlock(const std::string& label, const Row& row);
 
     static const std::array<const char*, kRows>& labels();
 
 private:
-    bool readStations(trov::LineReader& lines, int count);
-    bool buildParFile(const std::string& code);
-    bool saveParFile(const std::string& code, const std::string& name);
+    [[nodiscard]] bool readStations(trov::LineReader& lines, int count);
+    [[nodiscard]] bool buildParFile(const std::string& code);
+    [[nodiscard]] bool saveParFile(const std::string& code, const std::string& name);
 
     bool alwaysBuild_;
     bool running_ = false;

@@ -77,9 +77,12 @@ bool CCliBuildImportDlg::generate(int versionIndex) {
     // A run cut short leaves part of a climate: that is no climate file.
     const fs::path target = trov::joinPath(folder, name.value_or(std::string()));
     if (name && fs::exists(target, ec)) trov::makeWritable(target);
+    // An earlier climate of that name stays whole when the copy fails.
+    std::string why;
     const bool made = name && isCompleteClimateFile(generated.string()) &&
-                      fs::copy_file(generated, target, fs::copy_options::overwrite_existing, ec);
+                      trov::copyFileSafely(generated, target, &why);
     if (made) trov::showInfoBox(caption, "TROV Climate file created");
-    else trov::showErrorBox(caption, "Error saving TROV climate file");
+    else trov::showErrorBox(caption, why.empty() ? "Error saving TROV climate file"
+                                                 : "Error saving TROV climate file\n" + why);
     return made;
 }

@@ -37,11 +37,13 @@ std::string codeOfLine(std::string_view line) {
     return std::string(cut == std::string_view::npos ? rest : rest.substr(cut + 1));
 }
 
-// Replaces the target; a read-only target is made writable first.
-bool replaceFile(const fs::path& from, const fs::path& to) {
+// Replaces the target through a temporary, so a kill or a full disk leaves the
+// user's file whole; a read-only target is made writable first. False with the
+// reason in *why.
+bool replaceFile(const fs::path& from, const fs::path& to, std::string* why) {
     std::error_code ec;
     if (fs::exists(to, ec)) trov::makeWritable(to);
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return trov::copyFileSafely(from, to, why);
 }
 
 bool samePathIgnoringCase(const fs::path& a, const fs::path& b) {
@@ -104,8 +106,9 @@ bool registerCountry(const fs::path& countriesFile, const Country& country) {
             return true;
     if (!text.empty() && text.back() != '\n') text += '\n';
     text += trov::strprintf("%s   %s\n", country.code.c_str(), country.name.c_str());
-    if (!trov::writeFileSafely(countriesFile, text)) {
-        trov::showErrorBox("Could not open file", "Could not open countries.txt");
+    std::string why;
+    if (!trov::writeFileSafely(countriesFile, text, &why)) {
+        trov::showErrorBox("Could not open file", "Could not open countries.txt\n" + why);
         return false;
     }
     return true;
@@ -137,8 +140,9 @@ std::optional<std::string> LocationMaker::prepareFolder(const Choice& choice) co
 
 bool LocationMaker::adoptExistingFile(const fs::path& chosen, const Choice& choice, const std::string& folder) const {
     const fs::path copy = generatorDir() / folder / chosen.filename();
-    if (!samePathIgnoringCase(chosen, copy) && !replaceFile(chosen, copy)) {
-        trov::showErrorBox("Could not copy PAR file to PLUVEX subdirectory", copy.string());
+    std::string why;
+    if (!samePathIgnoringCase(chosen, copy) && !replaceFile(chosen, copy, &why)) {
+        trov::showErrorBox("Could not copy PAR file to PLUVEX subdirectory", copy.string() + "\n" + why);
         return false;
     }
     const std::string code = codeFor(choice);
@@ -174,8 +178,9 @@ bool LocationMaker::adoptPickedFile(const std::string& pickerFolder, const std::
         fs::create_directories(generatorDir() / choice.state, ec);
         const fs::path target = generatorDir() / choice.state / found->filename();
         trov::makeWritable(*found);
-        if (!replaceFile(*found, target)) {
-            trov::showErrorBox(target.string(), "Could not copy file");
+        std::string why;
+        if (!replaceFile(*found, target, &why)) {
+            trov::showErrorBox(target.string(), "Could not copy file\n" + why);
         } else {
             fs::remove(*found, ec);
             file = target;

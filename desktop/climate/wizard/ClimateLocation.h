@@ -58,17 +58,19 @@ public:
     // country list), made when missing; none after its box.
     std::optional<std::string> prepareFolder(const Choice& choice) const;
     // The user's own parameter file, copied into the folder and renamed after the station.
-    bool adoptExistingFile(const std::filesystem::path& chosen, const Choice& choice, const std::string& folder) const;
+    [[nodiscard]] bool adoptExistingFile(const std::filesystem::path& chosen, const Choice& choice,
+                                         const std::string& folder) const;
     // The file the station map picker built in its state's folder, moved into the chosen state's.
-    bool adoptPickedFile(const std::string& pickerFolder, const std::string& pickedName, const Choice& choice) const;
+    [[nodiscard]] bool adoptPickedFile(const std::string& pickerFolder, const std::string& pickedName,
+                                       const Choice& choice) const;
     // The listed station nearest the user's latitude, as the location's first file.
-    bool adoptNearestStation(const Choice& choice, const std::string& folder) const;
+    [[nodiscard]] bool adoptNearestStation(const Choice& choice, const std::string& folder) const;
 
     std::filesystem::path generatorDir() const;
 
 private:
     std::string codeFor(const Choice& choice) const;
-    bool copyToTemp() const;
+    [[nodiscard]] bool copyToTemp() const;
 
     ClimateWizardState& wizard_;
     const CliStationCatalog& catalogue_;

@@ -1,9 +1,7 @@
 #include "desktop/hillslope/calibration/CoverCalibration.h"
 
-#include <filesystem>
 #include <numeric>
 #include <span>
-#include <system_error>
 
 #include "desktop/hillslope/calibration/CoverCalibrationNames.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -91,9 +89,12 @@ CoverCalibration::Outcome CoverCalibration::prepare(float desiredCover, const Co
 
     const std::string calibrated = cc::calibratedFileName(path, cover);
     trov::makeWritable(calibrated);
-    if (!equalsIgnoringCase(calibrated, path)) {
-        std::error_code ec;
-        std::filesystem::copy_file(path, calibrated, std::filesystem::copy_options::overwrite_existing, ec);
+    // An earlier calibrated copy stays whole when this one cannot be made, and
+    // is not calibrated in its place.
+    std::string why;
+    if (!equalsIgnoringCase(calibrated, path) && !trov::copyFileSafely(path, calibrated, &why)) {
+        trov::showErrorBox(calibrated, "Could not copy management file\n" + why);
+        return Outcome::NotSaved;
     }
     trov::makeWritable(calibrated);
 

@@ -32,7 +32,7 @@ public:
         Calibrated,     // the copy is in the project (or the project refused it, as reported)
         NoPlantRecord,  // neither a planting nor an initial crop record
         NotLoaded,      // the calibrated file could not be read
-        NotSaved,       // a calibrated record or the copy could not be written (reported)
+        NotSaved,       // the copy or a calibrated record could not be made or saved (reported)
     };
     // Graphics variables of the averages, for overland flow element 1.
     static constexpr int kCoverVariable = 21;
@@ -54,7 +54,7 @@ public:
     // Makes the calibrated copy for the cover and puts it into the project as
     // the first management, with the simulation years set for the run. Boxes
     // tell the user what went wrong.
-    Outcome prepare(float desiredCover, const CoverPlantSettings& settings);
+    [[nodiscard]] Outcome prepare(float desiredCover, const CoverPlantSettings& settings);
     // The averages of the run's graphics output; none (after a box) when the
     // run left none.
     std::optional<CoverAverages> readAverages() const;

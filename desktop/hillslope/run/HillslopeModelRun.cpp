@@ -82,7 +82,7 @@ int runHillslopeModel(project& p, int years, QWidget* owner, int runIndex, int c
     (void)owner;  // the progress window disables the main window, whoever asked
     switch (run.run(dialog)) {
         case ProgressBatchRun::Outcome::NotStarted: return notStarted();
-        case ProgressBatchRun::Outcome::Cancelled: return 1;
+        case ProgressBatchRun::Outcome::Cancelled: return kHillslopeRunStopped;
         case ProgressBatchRun::Outcome::Crashed:
         case ProgressBatchRun::Outcome::Finished: break;
     }

@@ -8,9 +8,13 @@
 class QWidget;
 class project;
 
+// The result of runHillslopeModel when the user stopped the run.
+inline constexpr int kHillslopeRunStopped = 2;
+
 // Runs the project with the progress window ("Year %d of %d" up to years,
 // Cancel) and returns 0 when the program ended by itself, 1 when the batch
-// file could not be written or started or the user stopped it. The outputs
+// file could not be written or started, kHillslopeRunStopped when the user
+// stopped it. The outputs
 // of an earlier run of the project are removed first, so a run that fails
 // never leaves them looking current. runIndex > 0 is shown in the caption;
 // calibrate goes to the runner of an OPSBANK project.

@@ -66,6 +66,11 @@ ProjectNet::~ProjectNet() {
     watershed_folders::release(workingFolder_);
 }
 
+bool ProjectNet::holdsElements() const {
+    return !channels_.empty() || !impoundments_.empty() || !hillslopes_.empty() || !nodes_.empty() ||
+           !pivots_.empty();
+}
+
 void ProjectNet::setName(std::string_view name) { name_ = std::string(name.substr(0, kMaxNameLength)); }
 
 void ProjectNet::setOrientation(float degrees) {
@@ -195,7 +200,10 @@ int ProjectNet::runHillslopesAlone() {
             h->setMetric();
         else
             h->setEnglish();
-        if (!h->isRunWithWatershed() && !h->runAlone()) return 1;
+        if (!h->isRunWithWatershed() && !h->runAlone()) {
+            h->reportRunFailure();
+            return 1;
+        }
     }
     return 0;
 }

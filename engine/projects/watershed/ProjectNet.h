@@ -71,6 +71,14 @@ public:
     int readErrorCount() const { return readErrors_; }
     // The file was opened and read without a counted error.
     bool isLoaded() const { return opened_ && readErrors_ == 0; }
+    // Everything the file held was read, so a save writes it all back. A file
+    // that exists but could not be opened, or whose reading stopped early or
+    // passed over a part, is not read whole and is never written over;
+    // unreadReason() says why. A project with no file is whole.
+    bool isReadWhole() const { return unread_.empty(); }
+    const std::string& unreadReason() const { return unread_; }
+    // Any element, network node or pivot was read or added.
+    bool holdsElements() const;
 
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
@@ -239,8 +247,12 @@ public:
     int runHillslopesAlone();
 
     // ---- file ----
+    // False when the file could not be written, or is the one a project not
+    // read whole came from; saveFailure() then says why.
     bool save();
+    // The project takes the new path only once the file is written there.
     bool saveAs(const std::string& path);
+    const std::string& saveFailure() const { return saveFailure_; }
     // After Save As: the hillslope projects move to the working folder of the new name.
     void renameHillslopeFiles(const std::string& newPath);
     bool exportZip(bool withClimate) const;
@@ -354,6 +366,11 @@ private:
     void renameNodes(int kind, int removedNumber);
     void forgetNode(const NetworkNode* node);
     void writeFile(std::ostream& out) const;
+    bool writeTo(const std::string& path);
+    // The first reason a read was not whole is the one kept.
+    void markUnread(std::string reason) {
+        if (unread_.empty()) unread_ = std::move(reason);
+    }
     // ---- watershed run support ----
     // <prefix of the folder><stem><run number><suffix>
     std::string runFile(std::string_view stem, std::string_view suffix, bool absolute) const;
@@ -373,6 +390,8 @@ private:
     std::vector<int> freeChannels_;
     int readErrors_ = 0;
     bool opened_ = false;
+    std::string unread_;
+    std::string saveFailure_;
     int versionMajor_ = 0;
     int versionMinor_ = 0;
     int units_ = 0;

@@ -17,6 +17,7 @@ protected:
     std::string imageFolder() const override;
     std::optional<std::string> readBlockFile(const std::string& folder) override;
     bool findMissingFile(const std::string& folder, std::string_view pattern, std::string& path) override;
+    bool missingFileStopsReading() const override { return true; }
     void readChannelProfile(ChannelValues& v) override;
     // A channel's own soil and management do not carry over.
     void startNextChannel(ChannelValues& v) override;

@@ -4,9 +4,11 @@
 #include "engine/projects/watershed/WatershedReader.h"
 
 #include <array>
+#include <filesystem>
 
 #include "engine/config/session/EngineVariant.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/projects/watershed/NetworkFaults.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/RunnerWatershedReader.h"
 #include "platform/core/Files.h"
@@ -14,6 +16,14 @@
 #include "platform/core/Reporter.h"
 
 namespace {
+
+// A line as a box may show it: at most 60 characters, anything unprintable as '?'.
+std::string shownText(std::string_view line) {
+    constexpr size_t kShown = 60;
+    std::string out;
+    for (const char c : line.substr(0, kShown)) out += c >= ' ' && c < 127 ? c : '?';
+    return line.size() > kShown ? out + "..." : out;
+}
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -27,6 +37,8 @@ WatershedReader::WatershedReader(ProjectNet& net)
     : net_(net), in_(kLineLimit, [this](int lineNumber) {
           trov::showErrorBox(kCaption, trov::strprintf("Line %d of %s is longer than %d characters; the rest is not read.",
                                                        lineNumber, path_.c_str(), static_cast<int>(kLineLimit)));
+          net_.markUnread(trov::strprintf("line %d is longer than %d characters", lineNumber,
+                                          static_cast<int>(kLineLimit)));
       }) {}
 
 std::unique_ptr<WatershedReader> WatershedReader::forThisProgram(ProjectNet& net) {
@@ -38,11 +50,17 @@ void WatershedReader::read(const std::string& path) { forThisProgram(net_)->read
 
 void WatershedReader::readFile(const std::string& path) {
     path_ = path;
-    if (!in_.open(path)) return;
+    if (!in_.open(path)) {
+        // No file is a new project; a file that is there and cannot be read is not one to write over.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) net_.markUnread("it could not be opened");
+        return;
+    }
     net_.opened_ = true;
     while (net_.readErrors_ == 0 && in_.nextLine()) readTopLevelLine();
     net_.collectFreeNumbers();
     in_.close();
+    if (net_.isReadWhole()) network_faults::reportAfterReading(net_);
     if (writeBack_) net_.save();
 }
 
@@ -51,6 +69,7 @@ void WatershedReader::report(std::string_view text) const { trov::showErrorBox(k
 void WatershedReader::refuseElement(const std::string& name) const {
     report(trov::strprintf("Element %s is not kept: element numbers run from 1 to %d; on line", name.c_str(),
                            ProjectNet::kMaxElementNumber));
+    net_.markUnread(trov::strprintf("element %s on line %d was not kept", name.c_str(), in_.lineNumber()));
 }
 
 std::string WatershedReader::inFolder(const std::string& folder, const std::string& name) {
@@ -69,6 +88,8 @@ void WatershedReader::readTopLevelLine() {
     report("Unrecognized line");
     trov::showErrorBox("Buffer:", in_.line(), in_.lineNumber());
     ++net_.readErrors_;
+    net_.markUnread(trov::strprintf("line %d is not a statement of a watershed project (\"%s\"), and reading stopped there",
+                                    in_.lineNumber(), shownText(in_.line()).c_str()));
 }
 
 // The statements of one line: version, name, units and the map's settings.
@@ -138,8 +159,13 @@ bool WatershedReader::readBlockSection(std::string_view keyword) {
 bool WatershedReader::readBlockLines(const char* missingText, const std::function<void()>& onLine) {
     while (in_.nextEntry(kCarriageReturn)) onLine();
     if (in_.blockClosed()) return true;
-    if (missingText) trov::showErrorBox(kCaption, missingText);
+    if (missingText) fileEndsInBlock(missingText);
     return false;
+}
+
+void WatershedReader::fileEndsInBlock(const char* missingText) const {
+    trov::showErrorBox(kCaption, missingText);
+    net_.markUnread(std::string("the file ends inside a block: ") + missingText);
 }
 
 bool WatershedReader::readElements(const char* missingText,
@@ -158,7 +184,7 @@ void WatershedReader::readComments() {
     while (in_.nextInBlock())
         if (lines.size() < ProjectNet::kMaxComments) lines.push_back(in_.line() + "\n");
     net_.comments_ = std::move(lines);
-    if (!in_.blockClosed()) trov::showErrorBox(kCaption, "Missing ending } in comment section.");
+    if (!in_.blockClosed()) fileEndsInBlock("Missing ending } in comment section.");
 }
 
 // ---- values ----

@@ -50,6 +50,9 @@ protected:
     virtual std::optional<std::string> readBlockFile(const std::string& folder);
     // A missing file, chosen anew by the user. True when the path (possibly replaced) names a file.
     virtual bool findMissingFile(const std::string& folder, std::string_view pattern, std::string& path);
+    // A climate or image that is still missing stops the reading. On the desktop the
+    // rest is read all the same, the name kept, so that the network stays whole.
+    virtual bool missingFileStopsReading() const { return false; }
     // A channel's profile after "Profile =", inline or named: "temporary.slp" of the slopes folder.
     virtual void readChannelProfile(ChannelValues& v);
     // The values the next channel starts from; it takes every value of the last one.
@@ -107,6 +110,8 @@ private:
     bool readHeaderStatement(std::string_view keyword);
     bool readBlockSection(std::string_view keyword);
     bool readBlockLines(const char* missingText, const std::function<void()>& onLine);
+    // The box of a block the file ends inside; what followed in the file is not read.
+    void fileEndsInBlock(const char* missingText) const;
     // "Number = n" lines (the lists count themselves) and elements "<name> {" ... "}" of one key per line.
     bool readElements(const char* missingText,
                       const std::function<void(const std::string& name, const std::string& key)>& onKey,

@@ -31,7 +31,7 @@ void WatershedReader::readClimate() {
         net_.setClimateFile(*path);
         if (fileExists(*path)) return;
         if (findMissingFile(folder, "*.cli", *path)) return net_.setClimateFile(*path);
-        ++net_.readErrors_;
+        if (missingFileStopsReading()) ++net_.readErrors_;
         trov::showErrorBox("Missing Climate file:", *path);
     });
 }
@@ -41,9 +41,14 @@ void WatershedReader::readImage() {
     readBlockLines("Missing ending } in image section.", [&] {
         std::optional<std::string> path = readBlockFile(folder);
         if (!path) return;
+        const std::string named = *path;
         if (!fileExists(*path) && !findMissingFile(folder, "*.jpg", *path)) {
-            ++net_.readErrors_;
-            return;
+            if (missingFileStopsReading()) {
+                ++net_.readErrors_;
+                return;
+            }
+            // Kept as named: the map shows its colour instead, and a save keeps the name.
+            *path = named;
         }
         net_.setImageFile(*path);
     });

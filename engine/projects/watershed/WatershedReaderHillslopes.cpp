@@ -52,10 +52,9 @@ bool WatershedReader::prepareWorkingFolder() {
 }
 
 void WatershedReader::readHillslopes() {
-    if (prepareWorkingFolder())
-        readHillslopeElements();
-    else
-        in_.readNestedBlock();  // passed over
+    if (prepareWorkingFolder()) return readHillslopeElements();
+    in_.readNestedBlock();  // passed over
+    net_.markUnread("its hillslopes were not read: their working folder could not be made");
 }
 
 void WatershedReader::readHillslopeElements() {
@@ -104,7 +103,10 @@ std::string WatershedReader::unpackHillslopeProject(const std::string& token, st
     // The working folder's projects carry no extension; a ".prj" would send
     // the element to the projects folder.
     if (isPrjName(file)) file.resize(file.size() - 4);
-    unpackProject(trov::joinPath(net_.workingFolder(), file), token);
+    const std::string target = trov::joinPath(net_.workingFolder(), file);
+    if (!unpackProject(target, token))
+        net_.markUnread(trov::strprintf("the hillslope project %s could not be unpacked to %s", token.c_str(),
+                                        target.c_str()));
     return fs::path(net_.workingFolder()).filename().string() + "/" + file;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/config/session/EngineForms.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WatershedRunner.h"
 #include "platform/core/Files.h"
@@ -80,8 +79,7 @@ int ProjectNet::runTotalWatershed(int years) {
     for (auto& h : hillslopes_) {
         if (!h->isRunWithWatershed()) continue;
         if (!h->run(++runIndex)) {
-            trov::showErrorBox("Hillslope run failed",
-                               forms().watersheds.namesFailedHillslopeByLabel ? h->fileLabel() : h->projectFile(), 0);
+            h->reportRunFailure();
             clearResults();
             return 1;
         }

@@ -15,6 +15,7 @@
 //   (project::writeRunBatch), then the pivot writes that input for the point
 //   (x, y) (CenterPivot::writeIrrigationFile). 1 when an input cannot be
 //   written, else the run's result (0 success).
+// - Both hillslope runs give kStopped when the user stopped the run.
 // - runWatershedBatch: the model run of the whole watershed: "trovbat.bat" in
 //   the runs folder feeding the run answer file of the run type (2 "pwa%d.run",
 //   otherwise "pwb%d.run") to the long-run model program with its console log
@@ -29,6 +30,8 @@ class project;
 
 class WatershedRunner {
 public:
+    static constexpr int kStopped = 2;
+
     virtual ~WatershedRunner() = default;
     virtual int runWatershedHillslope(project& hillslope, int years, int runIndex) = 0;
     virtual int runPivotHillslopeModel(CenterPivot& pivot, project& hillslope, int years, float x, float y) = 0;

@@ -157,16 +157,42 @@ void ProjectNet::writeFile(std::ostream& out) const {
     writeRunOptions(out, options_);
 }
 
-bool ProjectNet::save() {
-    trov::SafeFileWriter writer(path_);
-    if (!writer.isOpen()) return false;
-    writeFile(writer.stream());
-    return writer.commit();
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(a, b, ec);
+    if (!ec) return same;
+    return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
+}  // namespace
+
+bool ProjectNet::writeTo(const std::string& path) {
+    saveFailure_.clear();
+    // What was not read would be lost from the file it is still in.
+    if (!isReadWhole() && sameFile(path, path_)) {
+        saveFailure_ = trov::strprintf("%s was not read whole (%s), so it is not written over.", path_.c_str(),
+                                       unread_.c_str());
+        return false;
+    }
+    trov::SafeFileWriter writer(path);
+    if (writer.isOpen()) {
+        writeFile(writer.stream());
+        if (writer.commit()) return true;
+    }
+    saveFailure_ = writer.failure();
+    return false;
+}
+
+bool ProjectNet::save() { return writeTo(path_); }
+
 bool ProjectNet::saveAs(const std::string& path) {
+    if (!writeTo(path)) return false;
     path_ = path;
-    return save();
+    // The new file holds all that the project holds.
+    unread_.clear();
+    return true;
 }
 
 void ProjectNet::renameHillslopeFiles(const std::string& newPath) {

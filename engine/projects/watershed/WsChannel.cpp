@@ -24,7 +24,7 @@ WsChannel::WsChannel(ProjectNet& owner, std::string_view elementName)
 
 WsChannel::~WsChannel() = default;
 
-std::string WsChannel::name() const { return trov::strprintf("C%d", sequenceNumber_); }
+std::string WsChannel::name() const { return trov::strprintf("C%d", number()); }
 
 int WsChannel::number() const { return elementNumberOf(elementName_); }
 

@@ -27,9 +27,12 @@ public:
     ProjectNet& owner() const { return *owner_; }
     // "C<number>" as read or given.
     const std::string& elementName() const { return elementName_; }
-    // The label "C%d" with the sequence number.
+    // The label "C%d" the user sees: the number of the element's name. The
+    // sequence number is the run's own and never shows.
     std::string name() const;
     int number() const;
+    // The channel's place in the last channel input written, by which the
+    // run's summary lists it.
     int sequenceNumber() const { return sequenceNumber_; }
     void setSequenceNumber(int n) { sequenceNumber_ = n; }
     void renumber(int n);

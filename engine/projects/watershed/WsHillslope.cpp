@@ -7,16 +7,12 @@
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/session/EngineTrace.h"
 #include "engine/config/text/TextScanner.h"
-#include "engine/inputs/Climate.h"
 #include "engine/inputs/Slope.h"
-#include "engine/projects/watershed/CenterPivot.h"
 #include "engine/projects/hillslope/MissingFile.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
-#include "engine/projects/watershed/WatershedRunner.h"
 #include "engine/projects/watershed/WatershedUnits.h"
-#include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsElement.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -58,24 +54,6 @@ std::string foundIgnoringCase(const std::string& path, std::string& file) {
     file = (fs::path(file).parent_path() / found->filename()).string();
     return found->string();
 }
-
-void replaceFile(const std::string& from, const std::string& to, bool copy) {
-    std::error_code ec;
-    fs::remove(to, ec);
-    if (copy)
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    else
-        fs::rename(from, to, ec);
-}
-
-// The aspect turned by the watershed's orientation o.
-float orientedAspect(float e, float o) {
-    float a = e > o ? e - o : 360 - (o - e);
-    if (a >= 360) a -= 360;
-    return a;
-}
-
-float foldDegrees(float a) { return a >= 360 ? a - 360 : a; }
 
 // The runner's form: the project lies in the working directory; a missing one
 // is noted and named by its file name alone.
@@ -233,10 +211,12 @@ bool WsHillslope::loadProject(const std::string& fileName) {
     return true;
 }
 
-void WsHillslope::saveProject(const std::string& path) {
-    if (!projectDirty_ || !project_) return;
-    project_.get()->saveAs(path);
+bool WsHillslope::saveProject(const std::string& path) {
+    if (!projectDirty_ || !project_) return true;
+    // A project that could not be written stays to be written.
+    if (!project_.get()->saveAs(path)) return false;
     projectDirty_ = false;
+    return true;
 }
 
 void WsHillslope::shareProject(project& p) {
@@ -256,118 +236,6 @@ bool WsHillslope::isProjectShared() const { return project_ && project_.get()->r
 bool WsHillslope::writeProject(std::ostream& out) const {
     if (!project_) return false;
     return project_.get()->write(out, false);
-}
-
-void WsHillslope::prepareProject(project& p, int& years) const {
-    const ProjectNet& w = *owner_;
-    p.setHillslopePassOutput(true);
-    p.setSmallEventBypass(true);
-    p.setGraphOutput(w.runOptions().graph);
-    if (slope* profile = p.profile()) {
-        profile->setWidth(width_);
-        const float length = profile->getLength();
-        if (length > 0 && length_ > 0 && length_ / length != 1) {
-            const float factor = length_ / length;
-            profile->scaleLength(factor, length_);
-            p.scaleBreaks(p.managementBreaks(), factor);
-            p.scaleBreaks(p.soilBreaks(), factor);
-            p.takeLengthFromProfile();
-        }
-    }
-    const climate* c = w.getClimate();
-    years = c && c->getSimulationMode() == 1 ? std::min(c->getYears(), w.simulationYears()) : 1;
-    p.setClimateFile(w.climateFileName());
-    p.setSimulationYears(years);
-
-    float e = 0;
-    if (channel_) {
-        const float d = channel_->direction() - 270;
-        switch (slotCode_) {
-            case 0: e = foldDegrees(std::fabs(std::fabs(d) - 90)); break;
-            case 1: e = foldDegrees(std::fabs(d)); break;
-            case 2: e = foldDegrees(std::fabs(d) + 90); break;
-            default: e = 0;
-        }
-    } else {
-        e = direction_ + angle_;
-        e = e > 0 ? 360 - e : -e;
-    }
-    if (slope* profile = p.profile()) profile->setAspect(orientedAspect(e, w.orientation()));
-}
-
-project* WsHillslope::setUpRun(int& years) {
-    if (!project_ || !project_.get()->isValid()) return nullptr;
-    project& p = *project_.get();
-    prepareProject(p, years);
-    if (metric_)
-        p.setMetric();
-    else
-        p.setEnglish();
-    return &p;
-}
-
-void WsHillslope::takeResults(project& p) {
-    const slope* profile = p.profile();
-    p.results().readLossSummary(p.lossFileName(true), p.plotFileName(true), profile ? profile->getLength() : 0,
-                                profile ? profile->getWidth() : 0, true);
-    precipitation_ = p.results().summaryValue(0, true);
-    runoff_ = p.results().summaryValue(1, true);
-    soilLoss_ = p.results().summaryValue(2, true);
-    sedimentYield_ = p.results().summaryValue(3, true);
-}
-
-void WsHillslope::moveOutputs(const project& p) const {
-    const std::string runs = gDirectories.getRunsDir();
-    const auto named = [&](const char* suffix) { return trov::joinPath(runs, name_ + suffix); };
-    replaceFile(p.passFileName(true), named("_pass.txt"), false);
-    std::error_code ec;
-    fs::remove(named("_plot.txt"), ec);
-    replaceFile(p.lossFileName(true), named("_out.txt"), false);
-    replaceFile(p.runSlopeFileName(true), named("_slp.txt"), true);
-    if (owner_->runOptions().graph) replaceFile(p.graphFileName(true), named("_graphics.txt"), false);
-}
-
-namespace {
-
-// Runs the prepared project through the installed runner; 0 is success.
-int runProject(project& p, int years, int runIndex, CenterPivot* pivot, PolygonPoint at) {
-    WatershedRunner* runner = watershedRunner();
-    if (!runner) return 1;
-    if (pivot) return runner->runPivotHillslopeModel(*pivot, p, years, at.x, at.y);
-    return runner->runWatershedHillslope(p, years, runIndex);
-}
-
-}  // namespace
-
-bool WsHillslope::run(int runIndex) {
-    int years = 1;
-    project* p = setUpRun(years);
-    if (!p) return false;
-    const bool ran = runProject(*p, years, runIndex, nullptr, {}) == 0;
-    takeResults(*p);
-    moveOutputs(*p);
-    return ran;
-}
-
-bool WsHillslope::runAlone() {
-    int years = 1;
-    project* p = setUpRun(years);
-    if (!p) return false;
-    const PolygonPoint at = irrigationPoint();
-    const bool ran = runProject(*p, years, 0, owner_->pivotCovering(at.x, at.y), at) == 0;
-    takeResults(*p);
-    return ran;
-}
-
-PolygonPoint WsHillslope::irrigationPoint() const {
-    if (polygon_.empty()) return {headX_, headY_};
-    double x = 0, y = 0;
-    for (const PolygonPoint& point : polygon_) {
-        x += point.x;
-        y += point.y;
-    }
-    const double n = static_cast<double>(polygon_.size());
-    return {static_cast<float>(x / n), static_cast<float>(y / n)};
 }
 
 void WsHillslope::readSummaryLine(std::string_view line) {

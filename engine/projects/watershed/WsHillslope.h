@@ -114,7 +114,9 @@ public:
 
     // Another project file for the element (of the projects folder); true when it is valid.
     bool loadProject(const std::string& fileName);
-    void saveProject(const std::string& path);
+    // Writes the project to the path when it has changes to write; false when
+    // the write failed, and the changes then stay to be written.
+    [[nodiscard]] bool saveProject(const std::string& path);
     // A hillslope window's project takes the place of the element's own until
     // it is restored (edits discarded) or the saved one dropped (edits kept).
     void shareProject(project& p);
@@ -127,11 +129,16 @@ public:
     // Prepares the project for a run in the watershed; gives back the years.
     void prepareProject(project& p, int& years) const;
     // Runs the project as part of a watershed run and moves its outputs under
-    // the element's name in the runs folder; true when the run succeeded.
+    // the element's name in the runs folder; true when the run succeeded. The
+    // project is prepared for the run and given back as it was afterwards.
     bool run(int runIndex);
     // Runs the project on its own (with its center pivot's irrigation when one
     // covers it); true when the run succeeded.
     bool runAlone();
+    // The last run or runAlone ended because the user stopped it.
+    bool runWasStopped() const { return runStopped_; }
+    // Tells the user the last run failed or was stopped; the watershed was not run.
+    void reportRunFailure() const;
     // The point a center pivot irrigates: the middle of the outline, or the head.
     PolygonPoint irrigationPoint() const;
 
@@ -184,4 +191,5 @@ private:
     int slotCode_ = 0;
     std::vector<PolygonPoint> polygon_;
     int runWithWatershed_ = 1;
+    bool runStopped_ = false;
 };

@@ -17,6 +17,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
@@ -161,6 +162,24 @@ TEST_F(CClidlgTest, StationListIsSorted) {
     climate made;
     made.readHeader(target);
     EXPECT_EQ(made.getStation(), "ASHCOMBE IN");
+}
+
+TEST_F(CClidlgTest, AClimateThatCannotBeSavedKeepsTheEarlierFileWhole) {
+    testing_support::writeText(target, "an earlier climate\n");
+    rec.answerYesNo(true);  // replace it
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    dlg.show();
+    {
+        const testing_support::ScopedSaveFault fault("rename", "new_ridge");
+        dlg.accept();
+    }
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].caption, target);
+    EXPECT_EQ(rec.errors()[0].text,
+              "Could not create climate file\nCould not replace " + target + ": Input/output error");
+    EXPECT_EQ(readText(target), "an earlier climate\n");
+    EXPECT_EQ(dlg.climateFilePath(), header.getFilePath());
 }
 
 // A generator folder that cannot be written (here its parent is a file, which

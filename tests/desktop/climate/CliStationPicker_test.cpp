@@ -6,6 +6,7 @@
 #include "desktop/climate/stations/CliStationPicker.h"
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
@@ -70,12 +71,10 @@ TEST_F(CliStationPickerTest, WeightedStationsBuildANewParameterFile) {
 }
 
 TEST_F(CliStationPickerTest, NothingChosenOrAnUnsafeNameIsNoChoice) {
-    CliStationPicker none(false);
-    answer("40.50,-86.80,IN,0\n");
-    EXPECT_FALSE(none.run("Indiana", true, nullptr));
     unsetenv("FAKE_STAPICK_RESULT");
     CliStationPicker closed(false);
     EXPECT_FALSE(closed.run("Indiana", true, nullptr));
+    EXPECT_TRUE(rec.empty());  // the picker closed without a choice
     setenv("FAKE_STAPICK_RESULT", (box.root() / "result.txt").c_str(), 1);
     answer("40.50,-86.80,IN,2\nIN,120784,1.0,0.6,FERNHALL RIDGE IN\nIN,121030,2.0,0.4,ASHCOMBE IN\n");
     CliStationPicker unsafe(true);
@@ -84,6 +83,65 @@ TEST_F(CliStationPickerTest, NothingChosenOrAnUnsafeNameIsNoChoice) {
     EXPECT_FALSE(fs::exists(box.pluvex() / "escape IN.par"));
     EXPECT_FALSE(fs::exists(box.root() / "data/escape IN.par"));
     EXPECT_EQ(rec.errors().size(), 1u);
+}
+
+// A result that a kill, a full disk or an older picker left cut short is no
+// choice, and the user is told why rather than seeing nothing happen.
+TEST_F(CliStationPickerTest, AResultThatGivesNoUsableAnswerIsTold) {
+    struct Case {
+        const char* result;
+        bool build;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", false, "The file is empty."},
+        {"40.10, -86.50, IN", false,
+         "Its first line does not give the point, the state and the number of stations."},
+        {"40.50,-86.80,IN,0\n", false, "It lists no station."},
+        {"40.10, -86.50, IN, 1\nIN,121030,3.2\n", false, "Station line 1 does not give a station."},
+        {"40.10, -86.50, IN, 1\n", false, "It names 1 stations but lists 0."},
+        {"40.10, -86.50, QQ, 1\nQQ,121030,3.2,1.0,NOWHERE QQ\n", false, "Station line 1 names no known state (QQ)."},
+        {"40.50,-86.80,IN,2\nIN,120784,1.0,0.6,FERNHALL RIDGE IN\n", true, "It names 2 stations but lists 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        rec.clear();
+        answer(c.result);
+        CliStationPicker picker(c.build);
+        picker.setStationName("lafayette");
+        EXPECT_FALSE(picker.run("Indiana", true, nullptr));
+        EXPECT_TRUE(picker.getStateFolder().empty());
+        ASSERT_EQ(rec.errors().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].caption, "Error");
+        EXPECT_EQ(rec.errors()[0].text, "The map application left no usable result in " +
+                                            (box.pluvex() / "TrovClimate.txt").string() + ":\n" + c.why)
+            << rec.errors()[0].text;
+        EXPECT_FALSE(fs::exists(box.pluvex() / "Indiana/LAFAYETTE IN.par"));
+    }
+}
+
+TEST_F(CliStationPickerTest, AStationFileThatCannotBeMadeIsTold) {
+    answer("40.50,-86.80,IN,2\nIN,120784,1.0,0.6,FERNHALL RIDGE IN\nIN,999999,2.0,0.4,NOWHERE IN\n");
+    CliStationPicker missing(true);
+    missing.setStationName("lafayette");
+    EXPECT_FALSE(missing.run("Indiana", true, nullptr));
+    EXPECT_TRUE(rec.hasError("Error", "Could not get the station parameters IN999999.par from parfiles-2015.zip."));
+
+    // The built file refused at its last step: the one saved before stays whole.
+    rec.clear();
+    const fs::path made = box.pluvex() / "Indiana/LAFAYETTE IN.par";
+    writeText(made, "an earlier LAFAYETTE\n");
+    answer("40.50,-86.80,IN,2\nIN,120784,1.0,0.6,FERNHALL RIDGE IN\nIN,121030,2.0,0.4,ASHCOMBE IN\n");
+    const testing_support::ScopedSaveFault fault("rename", "LAFAYETTE");
+    CliStationPicker refused(true);
+    refused.setStationName("lafayette");
+    EXPECT_FALSE(refused.run("Indiana", true, nullptr));
+    EXPECT_TRUE(refused.getStateFolder().empty());
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].text, "Could not save generated PAR file: " + made.string() + "\nCould not replace " +
+                                         made.string() + ": Input/output error");
+    EXPECT_EQ(readText(made), "an earlier LAFAYETTE\n");
+    EXPECT_FALSE(fs::exists(box.pluvex() / "temp.par"));
 }
 
 TEST_F(CliStationPickerTest, RowsReadTheSkewSpellingsAndWriteTheirFormats) {

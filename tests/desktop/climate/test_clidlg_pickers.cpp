@@ -244,6 +244,18 @@ TEST_F(ClidlgStationPicker, MapUsSelectsThePickedStation) {
     EXPECT_TRUE(rec.empty());
 }
 
+TEST_F(ClidlgStationPicker, MapUsSaysWhenThePickerLeftNoUsableResult) {
+    // What a picker killed while it wrote its result in place left behind.
+    writeText(box.root() / "result.txt", "");
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    const QString state = dlg.stateList()->currentText(), station = dlg.stationList()->currentText();
+    dlg.mapUsButton()->click();
+    EXPECT_TRUE(rec.hasError("Error", "The map application left no usable result in " +
+                                          (box.pluvex() / "TrovClimate.txt").string() + ":\nThe file is empty."));
+    EXPECT_EQ(dlg.stateList()->currentText(), state);
+    EXPECT_EQ(dlg.stationList()->currentText(), station);
+}
+
 TEST_F(ClidlgStationPicker, WhileThePickerRunsItIsOneAndCancelClosesIt) {
     setenv("FAKE_STAPICK_SLEEP", "20", 1);
     CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);

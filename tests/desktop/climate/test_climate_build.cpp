@@ -17,6 +17,7 @@
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
@@ -167,6 +168,25 @@ TEST_F(ClimateBuildPages, BuildPageMakesAHundredYearClimateWithEitherVersion) {
     qobject_cast<CCliBuildImportDlg*>(w.currentPage())->generate(1);
     EXPECT_TRUE(rec.hasError("Ridge Top_CAN.cli", "Error saving TROV climate file"));
     EXPECT_FALSE(fs::exists(box.pluvex() / "Ridge Top_CAN.cli"));
+}
+
+TEST_F(ClimateBuildPages, AClimateThatCannotBeSavedLeavesTheEarlierOneWhole) {
+    fs::copy_file(fs::path(TROV_SOURCE_DIR) / "sample/stations/par/in120784.par", box.pluvex() / "temp.par",
+                  fs::copy_options::overwrite_existing);
+    const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
+    writeText(made, "an earlier climate\n");
+    CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
+    w.state().stationName = "Ridge Top";
+    w.state().locationCode = "CAN";
+    {
+        const testing_support::ScopedSaveFault fault("rename", "Ridge Top_CAN");
+        w.button(QWizard::FinishButton)->click();
+    }
+    ASSERT_FALSE(rec.entries().empty());
+    EXPECT_EQ(rec.entries().back().caption, "Ridge Top_CAN.cli");
+    EXPECT_EQ(rec.entries().back().text,
+              "Error saving TROV climate file\nCould not replace " + made.string() + ": Input/output error");
+    EXPECT_EQ(readText(made), "an earlier climate\n");
 }
 
 }  // namespace

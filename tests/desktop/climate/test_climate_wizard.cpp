@@ -30,6 +30,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
@@ -80,6 +81,14 @@ protected:
         qt_testing::keyClicks(edit, text);
     }
     fs::path parFile() const { return box.pluvex() / wizard->state().parFilePath; }
+    // "West Ridge" in Indiana, with a parameter file of the user's own.
+    CClimWizard& ownFileRoute() {
+        CClimWizard& w = addLocation();
+        name("West Ridge");
+        w.locationPage()->stateList()->setCurrentText("Indiana");
+        w.locationPage()->yesButton()->click();
+        return w;
+    }
 
     climate_testing::ClimateSandbox box;
     trov::RecordingReporter rec;
@@ -192,11 +201,7 @@ TEST_F(ClimateWizardTest, OffMainlandStateKeepsTheChosenState) {
 }
 
 TEST_F(ClimateWizardTest, OwnParameterFileIsCopiedAndRenamed) {
-    CClimWizard& w = addLocation();
-    CCliObserved* page = w.locationPage();
-    name("West Ridge");
-    page->stateList()->setCurrentText("Indiana");
-    page->yesButton()->click();
+    CClimWizard& w = ownFileRoute();
     ModalDriver driver;
     driver.then(ModalDriver::reject);  // Cancel keeps the page
     w.next();
@@ -220,6 +225,25 @@ TEST_F(ClimateWizardTest, OwnParameterFileIsCopiedAndRenamed) {
     EXPECT_EQ(w.parameterPage()->OnWizardBack(), res::ActualDataPage);
     w.back();
     EXPECT_EQ(w.currentId(), res::ActualDataPage);
+}
+
+TEST_F(ClimateWizardTest, AnOwnFileThatCannotBeCopiedKeepsThePageAndTheEarlierCopy) {
+    CClimWizard& w = ownFileRoute();
+    const fs::path own = box.root() / "mine.par";
+    fs::copy_file(kSamplePar, own);
+    const fs::path copy = box.pluvex() / "Indiana/mine.par";
+    writeText(copy, "an earlier copy\n");
+    ModalDriver driver;
+    driver.then(chooseFile(own));
+    {
+        const testing_support::ScopedSaveFault fault("rename", "mine.par");
+        w.next();
+    }
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(w.currentId(), res::ClimateLocationPage);
+    EXPECT_TRUE(rec.hasError("Could not copy PAR file to PLUVEX subdirectory",
+                             copy.string() + "\nCould not replace " + copy.string() + ": Input/output error"));
+    EXPECT_EQ(readText(copy), "an earlier copy\n");
 }
 
 TEST_F(ClimateWizardTest, MainlandPlaceIsPickedOnTheStationMap) {

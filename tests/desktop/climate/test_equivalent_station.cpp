@@ -25,6 +25,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
@@ -351,6 +352,37 @@ TEST_F(EquivalentStationPage, FailedOrEmptySearchesMergeNothing) {
     search(ModalDriver::reject);
     EXPECT_EQ(page()->candidateIndex(), -1);
     EXPECT_TRUE(rec.errors().empty());
+}
+
+TEST_F(EquivalentStationPage, CopiesThatFailAreToldAndKeepTheLocationsFile) {
+    ASSERT_EQ(wizard->currentId(), res::EquivalentStationPage);
+    const std::string before = readText(parFile());
+    {
+        const testing_support::ScopedSaveFault fault("rename", "Ridge Top");
+        wizard->next();
+    }
+    EXPECT_EQ(wizard->currentId(), res::EquivalentStationPage);
+    EXPECT_TRUE(rec.hasError(parFile().string(), "Could not copy file\nCould not replace " + parFile().string() +
+                                                     ": Input/output error"));
+    EXPECT_EQ(readText(parFile()), before);
+
+    // Local data that cannot be merged: said, and the US station's parameters go on.
+    rec.clear();
+    search([](QWidget* w) { qobject_cast<CBestChoiceDlg*>(w)->accept(); });
+    ASSERT_GE(page()->candidateIndex(), 0);
+    {
+        const testing_support::ScopedSaveFault fault("rename", "temp.par");
+        wizard->next();
+    }
+    ASSERT_EQ(wizard->currentId(), res::ClimateParameterPage);
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].text, "The local data could not be merged; the US station's parameters are used.\n"
+                                    "Could not replace " + (box.pluvex() / "temp.par").string() +
+                                        ": Input/output error");
+    stationPar made(parFile().string());
+    ASSERT_TRUE(made.read());
+    EXPECT_EQ(made.getStationName(), "Ridge Top");
+    EXPECT_EQ(made.getStateCode(), "CAN");
 }
 
 TEST_F(EquivalentStationPage, MissingProgramsAndParameterFiles) {

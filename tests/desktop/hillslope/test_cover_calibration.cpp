@@ -14,6 +14,7 @@
 #include "engine/config/records/IniDB.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
+#include "support/SaveFault.h"
 #include "tests/desktop/hillslope/ProfileTestSupport.h"
 
 namespace {
@@ -178,17 +179,37 @@ TEST_F(CoverCalibrationSteps, NothingIsCopiedWithoutACropOrAReadableCopy) {
     EXPECT_EQ(crops().getRecordCount(), cropCount);
     EXPECT_FALSE(fs::exists(management("shortgrass-range-grazing_75_percent_cover.rot")));
 
-    // The management file went away after the project was read: no copy to read.
+    // The management file went away after the project was read: no copy to make.
     auto p = open("default.prj");
     CoverCalibration calibration(*p);
-    fs::remove(management("corn-soybean-contour.rot"));
-    EXPECT_EQ(calibration.prepare(75, settings(30)), Outcome::NotLoaded);
+    const std::string original = management("corn-soybean-contour.rot");
+    const std::string calibrated = management("corn-soybean-contour_75_percent_cover.rot");
+    const std::string kept = readText(original);
+    fs::remove(original);
+    EXPECT_EQ(calibration.prepare(75, settings(30)), Outcome::NotSaved);
     ASSERT_EQ(reporter.entries().size(), 1u);
     EXPECT_EQ(reporter.entries()[0].kind, Kind::Error);
-    EXPECT_EQ(reporter.entries()[0].caption, management("corn-soybean-contour_75_percent_cover.rot"));
-    EXPECT_EQ(reporter.entries()[0].text, "Could not load management file");
+    EXPECT_EQ(reporter.entries()[0].caption, calibrated);
+    EXPECT_EQ(reporter.entries()[0].text,
+              "Could not copy management file\nCould not open " + original + ": No such file or directory");
     EXPECT_EQ(crops().getRecordCount(), cropCount);
-    EXPECT_EQ(p->managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
+    EXPECT_EQ(p->managementBreakAt(0)->file(), original);
+
+    // A copy refused at its last step leaves an earlier calibration whole, and not calibrated instead.
+    testing_support::writeText(original, kept);
+    testing_support::writeText(calibrated, "an earlier calibration\n");
+    reporter.clear();
+    {
+        const testing_support::ScopedSaveFault fault("rename", "_75_percent_cover");
+        EXPECT_EQ(calibration.prepare(75, settings(30)), Outcome::NotSaved);
+    }
+    EXPECT_EQ(readText(calibrated), "an earlier calibration\n");
+    ASSERT_EQ(reporter.entries().size(), 1u);
+    EXPECT_EQ(reporter.entries()[0].caption, calibrated);
+    EXPECT_EQ(reporter.entries()[0].text,
+              "Could not copy management file\nCould not replace " + calibrated + ": Input/output error");
+    EXPECT_EQ(crops().getRecordCount(), cropCount);
+    EXPECT_EQ(p->managementBreakAt(0)->file(), original);
 }
 
 TEST_F(CoverCalibrationSteps, TheAveragesAreThoseOfTheFirstElementsDays) {

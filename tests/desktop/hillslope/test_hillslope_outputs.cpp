@@ -153,7 +153,8 @@ protected:
     void SetUp() override {
         OutputListTest::SetUp();
         ASSERT_TRUE(initConfiguration());
-        net = std::make_unique<ProjectNet>(install + "/data/projects/fernhall-creek.prw");
+        // The per-hillslope entries are those of a watershed with a center pivot.
+        net = std::make_unique<ProjectNet>(install + "/data/projects/kestrel-farm.prw");
         ASSERT_TRUE(net->isLoaded());
         ASSERT_FALSE(net->pivots().empty());
         ASSERT_FALSE(net->channels().empty());

@@ -106,14 +106,15 @@ TEST(HillslopeArrows, ArrowsFitTheHeadSideEveryFifteenPixels) {
 
 TEST(HillslopeBands, EachBandTakesItsPointsAndNeverReadsPastTheLast) {
     // 20 m of slope: bands of 1 m measured from the tail.
-    const std::vector<float> distance = {0.5f, 0.8f, 1.5f, 4.2f};
-    const std::vector<float> loss = {1, 3, 5, 9};
+    const std::vector<float> distance = {0.5f, 0.8f, 1.5f, 4.2f, 6.5f};
+    const std::vector<float> loss = {1, 3, 5, 9, 11};
     const auto values = soilLossBandValues(distance, loss, 20);
-    EXPECT_FLOAT_EQ(values[0], 2);  // the mean of two points
-    EXPECT_FLOAT_EQ(values[1], 5);  // its one point, not the next
-    EXPECT_FLOAT_EQ(values[2], 9);  // none: the next point
-    EXPECT_FLOAT_EQ(values[4], 9);  // its one point
-    for (int i = 5; i < kSoilLossBands; ++i) EXPECT_FLOAT_EQ(values[static_cast<size_t>(i)], 9) << i;  // past the last
+    EXPECT_FLOAT_EQ(values[0], 2);   // the mean of two points
+    EXPECT_FLOAT_EQ(values[1], 9);   // one point is no mean: the next point beyond the band
+    EXPECT_FLOAT_EQ(values[2], 9);   // none: the next point
+    EXPECT_FLOAT_EQ(values[4], 11);  // one point again
+    EXPECT_FLOAT_EQ(values[6], 11);  // the last point alone: nothing beyond, the last point
+    for (int i = 7; i < kSoilLossBands; ++i) EXPECT_FLOAT_EQ(values[static_cast<size_t>(i)], 11) << i;  // past the last
     for (float v : soilLossBandValues({}, {}, 20)) EXPECT_EQ(v, 0);
     // A single point serves every band.
     const std::vector<float> one = {30}, oneLoss = {-2};

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "desktop/map/ImpoundPictures.h"
 #include "desktop/map/ImpoundRecordForm.h"
 #include "engine/config/records/ImpoundDB.h"
 
@@ -38,8 +37,6 @@ TEST(ImpoundRecordForm, TitlesAndPictures) {
     EXPECT_EQ(pictureFileForKind(-1), "drop_spillway.jpg");
     EXPECT_EQ(pictureFileForKind(10), "culvert.jpg");
     EXPECT_EQ(pictureFileForKind(9), std::nullopt);
-    for (int kind : {-1, 3, 4, 5, 7, 8}) EXPECT_FALSE(impound_pictures::picture(*pictureFileForKind(kind)).isNull());
-    EXPECT_TRUE(impound_pictures::picture("other.jpg").isNull());
 }
 
 TEST(ImpoundRecordForm, TablesStoreTheirPointsUpToTheFirstIncompleteOne) {

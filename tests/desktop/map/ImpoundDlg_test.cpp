@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "desktop/common/CSaveImpoundDB.h"
 #include "desktop/map/CImpoundDlg.h"
 #include "desktop/map/CImpoundDlgPicture.h"
+#include "desktop/map/ImpoundRecordForm.h"
 #include "engine/config/records/ImpoundDB.h"
 #include "engine/config/session/Directories.h"
 #include "platform/qt/GridCtrl.h"
@@ -233,6 +235,44 @@ TEST_F(ImpoundDlgTest, ThePictureWindowFollowsTheEditor) {
     QPointer<CBitmapDlg> again = dlg->pictureWindow();
     dlg.reset();
     EXPECT_TRUE(again.isNull());
+}
+
+TEST_F(ImpoundDlgTest, ThePicturesAreTheInstallationsFilesAndABadOneKeepsThePrevious) {
+    // Every picture the table names is shipped with the sample and decodes.
+    for (int kind : {-1, 3, 4, 5, 7, 8}) EXPECT_FALSE(readStructurePicture(*impound_form::pictureFileForKind(kind)).isNull()) << kind;
+    const fs::path folder = gDirectories.getImpoundmentBitmapsDir();
+    QImage red(60, 40, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(red.save(QString::fromStdString((folder / "culvert.jpg").string()), "JPEG", 95));
+    fs::remove(folder / "rock-fill.jpg");
+    testing_support::writeText((folder / "em_spillway.jpg").string(), "not a picture");
+
+    auto dlg = open(kCulvert);
+    dlg->show();
+    auto* frame = dlg->findChild<ImpoundPictureFrame*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->picture().size(), QSize(60, 40));
+    EXPECT_EQ(QColor(frame->picture().pixel(30, 20)).red() / 20, 10);
+    // A click on the frame opens the picture window at the file's size.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(frame->mapToGlobal(QPoint(5, 5))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &press);
+    CBitmapDlg* window = dlg->pictureWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(60, 40));
+
+    // A missing file and one that is no picture leave the picture and the window as they were.
+    dlg->structureBox(3)->click();
+    dlg->editButton(3)->click();
+    EXPECT_EQ(dlg->pictureFile(), "culvert.jpg");
+    EXPECT_EQ(window->pictureFile(), "culvert.jpg");
+    EXPECT_EQ(frame->picture().size(), QSize(60, 40));
+    EXPECT_EQ(window->size(), QSize(60, 40));
+    dlg->switchRecord(kTable);
+    EXPECT_EQ(dlg->shownKind(), 6);
+    EXPECT_EQ(dlg->pictureFile(), "culvert.jpg");
+    EXPECT_TRUE(rec_.empty()) << "no message for a picture";
+    desktop_testing::grabToDir(*dlg, "impound_dlg_file_picture");
 }
 
 TEST_F(ImpoundDlgTest, AFailedSaveKeepsTheEditorOpen) {

@@ -101,6 +101,24 @@ TEST_F(ImpoundSessionTest, TheHillslopeDialogOpensOnTheProjectSizeAndChecksItsVa
     EXPECT_EQ(dialog.getProjectName(), names.front() + ".prj");
 }
 
+TEST_F(ImpoundSessionTest, TheHillslopeDialogShowsAndTakesTheMapsUnit) {
+    CHillNew metres(nullptr, 3, true);
+    EXPECT_EQ(metres.lengthLabel()->text(), "Length (m)");
+    EXPECT_EQ(metres.widthLabel()->text(), "Width (m)");
+    CHillNew feet(nullptr, 3, false);
+    feet.show();
+    EXPECT_EQ(feet.lengthLabel()->text(), "Length (ft)");
+    EXPECT_EQ(feet.widthLabel()->text(), "Width (ft)");
+    feet.useProjectSizeBox()->setChecked(false);
+    feet.lengthEdit()->setText("328.08399");
+    feet.widthEdit()->setText("32.808399");
+    desktop_testing::grabToDir(feet, "add-hillslope-dialog-feet");
+    feet.okButton()->click();
+    ASSERT_EQ(feet.result(), QDialog::Accepted);
+    EXPECT_NEAR(feet.getLength(), 100, 1e-3) << "handed over in metres";
+    EXPECT_NEAR(feet.getWidth(), 10, 1e-3);
+}
+
 TEST(CompassGeometry, DirectionsAreClockwiseFromUp) {
     const QPoint c(100, 80);
     struct Case {

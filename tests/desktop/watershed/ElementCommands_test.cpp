@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,12 +46,15 @@ void click(QWidget* w, QPoint at) {
 }
 
 // Types the length into the length dialog and presses OK.
-Handler typeLength(const QString& text, QString* title = nullptr, QString* shown = nullptr) {
+Handler typeLength(const QString& text, QString* title = nullptr, QString* shown = nullptr, QString* field = nullptr) {
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<CSectLenDlg*>(w);
         ASSERT_TRUE(dialog) << w->metaObject()->className();
         if (title) *title = dialog->windowTitle();
         if (shown) *shown = dialog->lengthEdit()->text();
+        if (field)
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy() == dialog->lengthEdit()) *field = label->text();
         dialog->lengthEdit()->setText(text);
         dialog->accept();
         if (dialog->isVisible()) dialog->reject();  // refused: the test reads the box
@@ -98,15 +103,15 @@ TEST_F(ElementCommands, TheSizeCommandsTakeALengthWithinTheirLimits) {
     };
     const SizeCase cases[] = {
         {element_cmd::HillslopeWidth, "H1", "Change Hillslope Width", "", "10000.5",
-         "The length is limited to 10000.00 m (32808.40 ft)", [](MapObject& o) { return o.getHillslope()->base(); }},
+         "The width is limited to 10000.00 m (32808.40 ft)", [](MapObject& o) { return o.getHillslope()->base(); }},
         {element_cmd::HillslopeLength, "H1", "Change Hillslope Length", "Hilllength limited to 10000m", "10001",
          "The length is limited to 10000.00 m (32808.40 ft)", [](MapObject& o) { return o.getHillslope()->height(); }},
         {element_cmd::ChannelWidth, "C1", "Change Channel Width", "", "10001",
-         "The length is limited to 10000.00 m (32808.40 ft)", [](MapObject& o) { return o.getChannel()->width(); }},
+         "The width is limited to 10000.00 m (32808.40 ft)", [](MapObject& o) { return o.getChannel()->width(); }},
         {element_cmd::ChannelLength, "C1", "Change Channel Length", "Channel length limited to 10000m", "10001",
          "The length is limited to 10000.00 m (32808.40 ft)", [](MapObject& o) { return o.getChannel()->length(); }},
         {element_cmd::PivotSize, nullptr, "Change Pivot Radius", "Pivot radius limited to 1000m", "1000.5",
-         "The length is limited to 1000.00 m (3280.84 ft)", [](MapObject& o) { return o.getPivot()->radius(); }},
+         "The radius is limited to 1000.00 m (3280.84 ft)", [](MapObject& o) { return o.getPivot()->radius(); }},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -120,9 +125,11 @@ TEST_F(ElementCommands, TheSizeCommandsTakeALengthWithinTheirLimits) {
 
         // 0 is refused with the limit's message under the command's caption, a length above the limit too;
         // nothing changes.
-        QString title, shown;
-        run(c.id, {typeLength("0", &title, &shown)}, hovered);
+        QString title, shown, field;
+        run(c.id, {typeLength("0", &title, &shown, &field)}, hovered);
         EXPECT_EQ(title.toStdString(), c.title);
+        // The field and its limit speak of what the dialog asks for.
+        EXPECT_NE(std::string(c.limitText).find(" " + field.toLower().toStdString() + " "), std::string::npos) << field.toStdString();
         EXPECT_NEAR(shown.toFloat(), before, 0.01);
         ASSERT_EQ(reporter.entries().size(), 1u);
         EXPECT_EQ(reporter.entries()[0].caption, c.caption);
@@ -210,7 +217,7 @@ TEST_F(ElementCommands, DisplayModesAndOutlineCorners) {
     look(view, "element-outline");
 }
 
-TEST_F(ElementCommands, SetDirectionTakesTheCompassDirectionWithoutMarkingTheWatershedChanged) {
+TEST_F(ElementCommands, SetDirectionTakesTheCompassDirectionAndMarksTheWatershedChanged) {
     docOf(view).setModifiedFlag(false);
     const auto clickAt = [](QPoint offset) {
         return [offset](QWidget* w) {
@@ -220,13 +227,15 @@ TEST_F(ElementCommands, SetDirectionTakesTheCompassDirectionWithoutMarkingTheWat
             compass->setButton()->click();
         };
     };
+    run(element_cmd::SetDirection, {qt_testing::ModalDriver::reject});
+    EXPECT_FALSE(docOf(view).isModified()) << "Cancel changes nothing";
     run(element_cmd::SetDirection, {clickAt(QPoint(20, 0))});
     EXPECT_NEAR(view->getProject()->orientation(), 90.0f, 0.5f);
+    EXPECT_TRUE(docOf(view).isModified()) << "the direction is saved with the watershed";
     run(element_cmd::SetDirection, {qt_testing::ModalDriver::reject});
     EXPECT_NEAR(view->getProject()->orientation(), 90.0f, 0.5f);
     run(element_cmd::SetDirection, {clickAt(QPoint(0, -20))});
     EXPECT_NEAR(view->getProject()->orientation(), 0.0f, 0.5f);
-    EXPECT_FALSE(docOf(view).isModified());
 }
 
 TEST_F(ElementCommands, TheChannelEditorLeavesItsChannelAsTheDefaultOfNewChannels) {

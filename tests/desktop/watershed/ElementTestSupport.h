@@ -132,10 +132,10 @@ protected:
         return view;
     }
 
-    // The sample watershed's center pivot.
+    // The center pivot of the sample with one.
     std::string samplePivot() const {
         std::smatch m;
-        const std::string text = testing_support::readText(sample());
+        const std::string text = testing_support::readText(pivotSample());
         return std::regex_search(text, m, std::regex("Irrigation \\{[^}]*\\}\n")) ? m.str() : std::string();
     }
 

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "WatershedWindowTestSupport.h"
+#include "MapEditTestSupport.h"
 #include "desktop/common/CAskOptionDialog.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
@@ -30,83 +30,8 @@
 
 namespace {
 
-using namespace watershed_window_testing;
+using namespace map_edit_testing;
 using Kind = trov::RecordingReporter::Kind;
-
-class MapEdit : public WatershedWindowTest {
-protected:
-    CWaterView* openMap() {
-        CWaterView* v = open(withoutPivot());
-        if (!v) return nullptr;
-        edit = MapEditController::of(*v);
-        map = v->mapWidget();
-        map->repaint();  // the objects' hit regions come from their draw
-        return v;
-    }
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QMouseEvent e(type, QPointF(at), QPointF(map->mapToGlobal(at)), button, held, modifiers);
-        QApplication::sendEvent(map, &e);
-    }
-    void move(QPoint at, Qt::MouseButtons held = Qt::NoButton) { send(QEvent::MouseMove, at, Qt::NoButton, held); }
-    void press(QPoint at, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, m);
-    }
-    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
-    void click(QPoint at, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        move(at);
-        press(at, m);
-        release(at);
-        map->repaint();
-    }
-    void doubleClick(QPoint at) {
-        click(at);
-        send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        release(at);
-    }
-    // The right button goes down: selection and what lies under the cursor.
-    void rightPress(QPoint at) {
-        move(at);
-        send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-    }
-    // A right click whose menu, open after the release, gets the item of that text chosen.
-    void rightClickChoosing(QPoint at, const QString& text) {
-        rightPress(at);
-        QTimer::singleShot(0, [text] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            for (QAction* a : menu->actions())
-                if (a->text() == text) menu->setActiveAction(a);
-            qt_testing::keyClick(menu, Qt::Key_Return);
-        });
-        send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-    }
-    static MapObject* named(CWaterView* v, const std::string& name) { return v->findObjectByName(name); }
-    // The enabled state of every item with a command in the menu built at the point.
-    std::map<int, bool> menuAt(QPoint at) {
-        rightPress(at);
-        std::map<int, bool> items;
-        const std::unique_ptr<QMenu> menu = edit->buildContextMenu();
-        if (!menu) return items;
-        std::function<void(QMenu&)> walk = [&](QMenu& m) {
-            for (QAction* a : m.actions()) {
-                if (a->menu()) walk(*a->menu());
-                if (a->data().toInt()) items[a->data().toInt()] = a->isEnabled();
-            }
-        };
-        walk(*menu);
-        return items;
-    }
-
-    MapEditController* edit = nullptr;
-    QWidget* map = nullptr;
-};
-
-// Sample geometry (metres = pixels at zoom 1): C1 the outlet from (310,400)
-// up to (310,200), C2 from there right to (522,200), I1 at its top.
-constexpr QPoint kOnC1(310, 350);
-constexpr QPoint kOnC2(420, 200);
-constexpr QPoint kEmpty(900, 800);
 
 TEST_F(MapEdit, ClicksSelectAndOnlyTheOutletIsDraggedWithWhatHangsOnIt) {
     CWaterView* view = openMap();

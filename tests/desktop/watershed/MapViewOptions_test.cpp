@@ -157,7 +157,7 @@ TEST_F(MapViewOptions, UseImageNeedsAnImageThatWasRead) {
 
 TEST_F(MapViewOptions, UnitsFollowInTheDocumentTheHillslopesAndTheScale) {
     std::vector<std::pair<float, bool>> scales;
-    CWaterView::setStatusPanes({{}, [&](float perPixel, bool metric) { scales.emplace_back(perPixel, metric); }});
+    CWaterView::setStatusPanes({{}, [&](float perPixel, bool metric) { scales.emplace_back(perPixel, metric); }, {}});
     CWaterView* view = open(sample());
     ASSERT_TRUE(view && view->isMetric());
     scales.clear();

@@ -1,15 +1,19 @@
-// The two sample watersheds as a user opens them: every upstream element hangs
+// The sample watersheds as a user opens them: every upstream element hangs
 // where the map puts it on the element it drains into, no slot holds two
 // inputs, nothing lies across a channel, every hillslope is drawn over the
 // sample's background, a save opens again to the same map and the same file,
-// and the larger one runs through the model stand-in.
+// and each runs through the model stand-in: the two without a pivot as whole
+// watersheds, the pivot sample as the field under its pivot.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <regex>
 
@@ -19,6 +23,7 @@
 #include "desktop/map/ImpoundObject.h"
 #include "desktop/watershed/CShedOutput.h"
 #include "desktop/watershed/ShedSummaryModel.h"
+#include "desktop/watershed/ShedSummaryTable.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/watershed/WsHillslope.h"
 
@@ -32,8 +37,9 @@ struct Sample {
     int hillslopes;
 };
 const Sample kSamples[] = {
-    {"fernhall-creek.prw", "phhhicc", 3},
-    {"brackenmoor-vale.prw", "hphhhhhhhhhhhcicccc", 12},
+    {"fernhall-creek.prw", "hhhicc", 3},
+    {"brackenmoor-vale.prw", "hhhhhhhhhhhcicccc", 11},
+    {"kestrel-farm.prw", "hphhc", 3},
 };
 
 std::string withoutTimestamp(const std::string& text) {
@@ -180,35 +186,123 @@ TEST_F(SampleWatersheds, ASavedSampleOpensToTheSameMapAndTheSameFile) {
     }
 }
 
-TEST_F(SampleWatersheds, TheLargerSampleRunsThroughTheModel) {
-    // Without its pivot the whole watershed runs; with it, the pivot's own field.
-    std::string text = testing_support::readText(projects() + "/brackenmoor-vale.prw");
-    testing_support::writeText(projects() + "/vale.prw", std::regex_replace(text, std::regex("Irrigation \\{[^}]*\\}\n"), ""));
-    for (const char* file : {"vale.prw", "brackenmoor-vale.prw"}) {
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> filesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = testing_support::readText(entry.path());
+    return files;
+}
+
+// The names the map shows.
+std::vector<std::string> labels(CWaterView* view) {
+    std::vector<std::string> names;
+    for (const auto& o : view->objects()) names.push_back(o->getLabel());
+    return names;
+}
+
+std::string cell(const CShedOutput& summary, int row, int column) {
+    return summary.model().index(row, column).data().toString().toStdString();
+}
+
+// What a save writes of the watershed and its hillslope projects, to compare before and after a run.
+struct SavedState {
+    std::string file;
+    std::map<std::string, std::string> folder;
+    bool operator==(const SavedState&) const = default;
+};
+
+class SampleRuns : public SampleWatersheds {
+protected:
+    CWaterView* openForTwoYears(const std::string& path) {
+        CWaterView* view = open(path);
+        if (view) view->getProject()->runOptions().simulationYears = 2;
+        return view;
+    }
+    SavedState save(CWaterView* view) {
+        docOf(view).onCommand(cmd::FileSave);
+        EXPECT_TRUE(!reporter.empty() && reporter.entries().back().caption == "Save complete");
+        reporter.clear();
+        const ProjectNet& net = *view->getProject();
+        return {withoutTimestamp(testing_support::readText(net.path())), filesOf(net.workingFolder())};
+    }
+};
+
+TEST_F(SampleRuns, EachSampleRunsEveryHillslopeAndTheWatershedAndKeepsItsProjectsAndNames) {
+    for (const char* file : {"fernhall-creek.prw", "brackenmoor-vale.prw"}) {
         SCOPED_TRACE(file);
-        CWaterView* view = open(projects() + "/" + file);
+        CWaterView* view = openForTwoYears(projects() + "/" + file);
         ASSERT_TRUE(view);
         ProjectNet& net = *view->getProject();
-        net.runOptions().simulationYears = 2;
-        docOf(view).onCommand(cmd::RunWatershed);
+        ASSERT_TRUE(net.pivots().empty());
+        const SavedState before = save(view);
+        ASSERT_FALSE(before.folder.empty());
+        const std::vector<std::string> names = labels(view);
+
+        // Run as a user does, from the side panel's Run button.
+        auto* run = view->getLayoutView()->findChild<QPushButton*>(res::controlName(CLayoutView::RunButton));
+        ASSERT_TRUE(run);
+        run->click();
         EXPECT_TRUE(reporter.empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
-        ASSERT_TRUE(view->summaryWindow());
-        EXPECT_FALSE(docOf(view).runNeeded());
-        if (net.firstPivot()) {
-            const WsHillslope* field = net.findHillslope("H12");
-            ASSERT_TRUE(field);
-            EXPECT_EQ(net.pivotCovering(field->irrigationPoint().x, field->irrigationPoint().y), net.firstPivot());
-            EXPECT_GT(field->soilLoss(), 0.0f);
-            continue;
+        for (const auto& h : net.hillslopes()) {
+            EXPECT_TRUE(h->isRunWithWatershed()) << h->name();
+            EXPECT_GT(h->soilLoss(), 0.0f) << h->name();
         }
         EXPECT_GT(net.summaryValue(14, true), 0.0f);
+
+        // The full summary, every element under the name the file gives it.
+        CShedOutput* summary = view->summaryWindow();
+        ASSERT_TRUE(summary);
+        EXPECT_TRUE(summary->note()->isHidden());
+        EXPECT_NE(cell(*summary, 2, 2), "0");
+        int row = ShedSummaryTable::kFirstHillslopeRow;
         for (const auto& h : net.hillslopes()) {
-            if (h->isRunWithWatershed()) {
-                EXPECT_GT(h->soilLoss(), 0.0f) << h->name();
-            }
+            EXPECT_EQ(cell(*summary, row, 1), h->name() + "-" + h->fileLabel());
+            EXPECT_NE(cell(*summary, row++, 3), "0.0") << h->name();  // soil loss
         }
-        EXPECT_GT(view->summaryWindow()->model().rowCount(), 0);
+        row += 2;
+        for (const auto& c : net.channels()) {
+            EXPECT_EQ(cell(*summary, row, 1), c->elementName() + "-" + c->definitionName());
+            EXPECT_NE(cell(*summary, row++, 2), "0.0") << c->elementName();
+        }
+        EXPECT_EQ(labels(view), names);
+        desktop_testing::grabToDir(*summary, std::string("sample-summary-") + fs::path(file).stem().string());
+
+        // The hillslopes ran 2 years with pass files; their projects are as they were.
+        EXPECT_TRUE(save(view) == before);
     }
+}
+
+TEST_F(SampleRuns, ThePivotSampleRunsTheFieldUnderThePivotAndSaysTheWatershedIsNotRun) {
+    CWaterView* view = openForTwoYears(pivotSample());
+    ASSERT_TRUE(view);
+    ProjectNet& net = *view->getProject();
+    ASSERT_EQ(net.pivots().size(), 1u);
+    const WsHillslope* field = net.findHillslope("H3");
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->isRunWithWatershed());
+    EXPECT_EQ(net.pivotCovering(field->irrigationPoint().x, field->irrigationPoint().y), net.firstPivot());
+    const SavedState before = save(view);
+    const std::vector<std::string> names = labels(view);
+
+    docOf(view).onCommand(cmd::RunWatershed);
+    EXPECT_TRUE(reporter.empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
+    EXPECT_GT(field->soilLoss(), 0.0f);
+    for (const char* onWatershed : {"H1", "H2"}) EXPECT_EQ(net.findHillslope(onWatershed)->soilLoss(), 0.0f);
+    EXPECT_EQ(net.summaryValue(14, true), 0.0f);
+    EXPECT_FALSE(docOf(view).runNeeded());
+
+    CShedOutput* summary = view->summaryWindow();
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(summary->note()->isHidden());
+    EXPECT_TRUE(summary->note()->text().contains("The watershed itself is not run when it has a center pivot"));
+    EXPECT_EQ(cell(*summary, 1, 1), "Hillslopes");
+    EXPECT_EQ(cell(*summary, 2, 1), "H3-" + field->fileLabel());
+    EXPECT_NE(cell(*summary, 2, 3), "0.000");
+    EXPECT_EQ(cell(*summary, 3, 1), "");
+    desktop_testing::grabToDir(*summary, "sample-summary-pivot");
+    EXPECT_EQ(labels(view), names);
+    EXPECT_TRUE(save(view) == before);
 }
 
 }  // namespace

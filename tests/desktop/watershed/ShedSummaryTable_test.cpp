@@ -1,5 +1,5 @@
 // The Watershed Summary grid's cells on the sample watershed: its sections,
-// headers and units, the empty grid of a watershed with a pivot, the column widths.
+// headers and units, the fields of a watershed with a pivot, the column widths.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "desktop/watershed/ShedSummaryModel.h"
 #include "desktop/watershed/ShedSummaryTable.h"
 #include "engine/inputs/Climate.h"
+#include "engine/projects/watershed/WsHillslope.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 
 namespace {
@@ -71,12 +72,30 @@ TEST_F(ShedSummaryTableTest, EnglishUnitsAndASingleStormChangeTheHeaders) {
     EXPECT_EQ(english[2].cells[6], "0.0");
 }
 
-TEST_F(ShedSummaryTableTest, AWatershedWithAPivotGetsTheEmptyGridOfItsSize) {
-    ASSERT_FALSE(net->pivots().empty());
+TEST_F(ShedSummaryTableTest, AWatershedWithAPivotShowsTheFieldsThatRanOnTheirOwnAndSaysWhy) {
+    EXPECT_EQ(ShedSummaryTable::note(*net), "");
+    ASSERT_TRUE(net->addPivot());
+    WsHillslope& field = *net->findHillslope("H2");
+    field.setRunWithWatershed(0);
+    // A field run on its own holds values per unit area: runoff mm, soil loss kg/m2, sediment t/ha.
+    field.readSummaryLine("2 12.5 0.25 0 3.5");
     const auto rows = ShedSummaryTable::build(*net, true);
     ASSERT_EQ(rows.size(), 21u);
-    for (const auto& row : rows)
-        for (const auto& cell : row.cells) EXPECT_EQ(cell, "");
+    EXPECT_TRUE(rows[1].header);
+    EXPECT_EQ(rows[1].cells[1], "Hillslopes");
+    EXPECT_EQ(rows[1].cells[2], "Runoff (mm/yr)");
+    EXPECT_EQ(rows[1].cells[3], "Soil Loss (kg/m^2/yr)");
+    EXPECT_EQ(rows[1].cells[4], "Sediment Yield (t/ha/yr)");
+    EXPECT_EQ(rows[2].cells[1], "H2-" + field.fileLabel());
+    EXPECT_EQ(rows[2].cells[2], "12.5");
+    EXPECT_EQ(rows[2].cells[3], "0.250");
+    EXPECT_EQ(rows[2].cells[4], "3.50");
+    // Nothing of the watershed, which did not run.
+    for (size_t r = 3; r < rows.size(); ++r)
+        for (size_t c = 1; c < rows[r].cells.size(); ++c) EXPECT_EQ(rows[r].cells[c], "") << r << "," << c;
+    const auto english = ShedSummaryTable::build(*net, false);
+    EXPECT_EQ(english[1].cells[3], "Soil Loss (ton/A/yr)");
+    EXPECT_NE(ShedSummaryTable::note(*net).find("not run when it has a center pivot"), std::string::npos);
 }
 
 TEST_F(ShedSummaryTableTest, TheLastColumnTakesTheWidthBeyond960Pixels) {

@@ -91,7 +91,6 @@ TEST_F(WatershedPrint, TheReportPrintsEveryElementsResultsInTheDisplayUnits) {
     expectInOrder(text, {"Simulation Report for TROV Watershed Project",
                          QString("Watershed Summary for %1 Year Simulation").arg(net.simulationYears()),
                          "Description:", "Sample watershed: three hillslopes",
-                         "A center pivot irrigates",
                          QString::fromStdString("Climate: " + net.getClimate()->getStation()),
                          "Watershed Area (ha)", "Discharge Vol (m^3/yr)", "Sediment Yield (tonne/yr)",
                          "Sediment Delivery Ratio", "Precipitation (mm/yr)",

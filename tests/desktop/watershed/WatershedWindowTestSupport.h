@@ -63,6 +63,8 @@ protected:
 
     std::string projects() const { return install + "/data/projects"; }
     std::string sample() const { return projects() + "/fernhall-creek.prw"; }
+    // The small sample with a center pivot over a field of its own.
+    std::string pivotSample() const { return projects() + "/kestrel-farm.prw"; }
     // The sample watershed without its center pivot (a pivot makes the hillslopes run on their own).
     std::string withoutPivot(const std::string& name = "creek.prw") const {
         std::string text = testing_support::readText(sample());

@@ -88,11 +88,11 @@ TEST_F(WatershedWindow, OpensTheMapBuiltFromTheProjectBesideTheSidePanel) {
     ASSERT_TRUE(net && net->isLoaded());
     EXPECT_EQ(docOf(view).getProject(), net);
     // The network's objects last in node order; before them the hillslopes
-    // the links made (the last made first) and the pivot.
+    // the links made (the last made first).
     std::string kinds, order;
     for (const auto& o : view->objects()) kinds += o->getTypeCode();
-    EXPECT_EQ(kinds, "phhhicc");
-    EXPECT_EQ(view->objects()[1]->getName(), "H1");
+    EXPECT_EQ(kinds, "hhhicc");
+    EXPECT_EQ(view->objects()[0]->getName(), "H1");
     for (MapObject* o = view->getFirstObject(); o; o = o->getNext()) order += o->getTypeCode();
     EXPECT_EQ(order, kinds);
     const MapObject* c1 = named(view, "C1");
@@ -143,7 +143,8 @@ TEST_F(WatershedWindow, TheStatusPanesShowTheCursorInMetresAndTheScale) {
     CWaterView::setStatusPanes({[&said](const QString& x, const QString& y) { said.push_back((x + " " + y).toStdString()); },
                                 [&said](float perPixel, bool metric) {
                                     said.push_back(trov::strprintf("scale %.2f %d", static_cast<double>(perPixel), metric));
-                                }});
+                                },
+                                {}});
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     view->cursorMoved(QPoint(120, 46));
@@ -284,7 +285,7 @@ TEST_F(WatershedWindow, AWatershedRunThatDoesNotCompleteOffersItsLogAndLeavesNoR
     EXPECT_EQ(view->summaryWindow(), nullptr);
 }
 
-TEST_F(WatershedWindow, CancelStopsTheModelAndTheRunFails) {
+TEST_F(WatershedWindow, CancelStopsTheModelAndTheRunSaysItWasCancelled) {
     CWaterView* view = runnable();
     ASSERT_TRUE(view);
     setenv("TROV_STANDIN_FAIL", "slow", 1);
@@ -295,9 +296,14 @@ TEST_F(WatershedWindow, CancelStopsTheModelAndTheRunFails) {
     docOf(view).onCommand(cmd::RunWatershed);
     // The stand-in sleeps 30 s after its first year unless it is ended.
     EXPECT_LT(clock.elapsed(), 25000);
-    ASSERT_FALSE(reporter.entries().empty());
+    ASSERT_EQ(reporter.entries().size(), 2u);
     EXPECT_EQ(reporter.entries().front().text, "Stop TROV from running?");
-    EXPECT_TRUE(reporter.hasError("Hillslope run failed"));
+    // Stopped by the user, the run says it was cancelled, not that it failed.
+    EXPECT_TRUE(reporter.errors().empty()) << reporter.errors().front().caption;
+    EXPECT_EQ(reporter.entries()[1].caption, "Hillslope run cancelled");
+    EXPECT_EQ(reporter.entries()[1].text,
+              "The run was cancelled at hillslope H1 (" + view->getProject()->findHillslope("H1")->fileLabel() +
+                  "); the watershed was not run.");
     EXPECT_EQ(watch.captions.size(), 1);
     EXPECT_TRUE(docOf(view).runNeeded());
 }

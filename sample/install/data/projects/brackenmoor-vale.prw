@@ -4,9 +4,8 @@
 Version = 99.1
 Name = brackenmoor-vale
 Comments {
-Larger sample watershed: twelve hillslopes, five channels and a sediment basin.
+Larger sample watershed: eleven hillslopes, five channels and a sediment basin.
 The outlet channel takes two branches; the east branch drains through the basin.
-A center pivot irrigates a field of its own beside the outlet.
 }
 Climate {
    File = "fernhall_ridge_in.cli"
@@ -108,7 +107,7 @@ Impoundments {
    }
 }
 Hillslopes {
-   Number = 12
+   Number = 11
    H1 {
       File = "cornsoy-harrowfield_H1"  {
 Landuse = 1
@@ -637,54 +636,6 @@ RunOptions {
             (796.000000,260.000000) (852.000000,316.000000) (909.000000,260.000000) (852.000000,203.000000) (796.000000,260.000000)
       }
    }
-   H12 {
-      File = "irrigated-harrowfield_H12"  {
-Landuse = 1
-Length = 160.000
-Profile {
-   Data {
-	180.0000  160.0000
-	2  160.0000
-	0, 0.01 1, 0.02 
-   }
-}
-Climate {
-   File = "fernhall_ridge_in.cli"
-}
-Soil {
-   Breaks = 0
-   Harrowfield silt loam {
-      Distance = 160.000
-      File = "harrowfield_silt_loam.sol"
-   }
-}
-Management {
-   Breaks = 0
-   Continuous corn, sprinkler irrigated, tile drained {
-      Distance = 160.000
-      File = "continuous-corn-irrigated.rot"
-   }
-}
-RunOptions {
-   Version = 1
-   SoilLossOutputType = 1
-   SoilLossOutputFile = AutoName
-   PlotFile = AutoName
-   SimulationYears = 10
-   SmallEventByPass = 1
-   Contouring2012 = 0
-}
-      }
-      Head = (880.000,840.000)
-      Direction = 90.000
-      Angle = 90.000
-      Base = 160.000
-      Height = 160.000
-      OnWatershed = 0
-      Polygon =   5 {
-            (800.000000,840.000000) (960.000000,840.000000) (960.000000,680.000000) (800.000000,680.000000) (800.000000,840.000000)
-      }
-   }
 }
 Network {
    C5 (H9, H10, H11,   0, 0, 0,   0, 0, 0)
@@ -693,22 +644,6 @@ Network {
    C4 (H6, H7, H8,   0, 0, 0,   0, 0, 0)
    C2 (H3, H4, 0,   C4, 0, 0,   0, 0, 0)
    C1 (H1, H2, 0,   C2, C3, 0,   0, 0, 0)
-}
-Irrigation {
-   Radius = 105.000000
-   Pivot = 880.000000,760.000000
-   Time = 43.000000
-   Capacity = 8.000000
-   On = 5/1/1 - 9/30/1
-   Sprinkler = "Spray, fixed plate 6 mm"
-   Spans = 3
-   SpanLengths = 40.0, 35.0 , 30.0 
-   NozzleSpacings = 2.5, 3.0 , 3.0 
-   PipeDiameters = 0.2, 0.2 , 0.2 
-   NozzleElevations = 1.5, 1.5 , 1.5 
-   Pressures = 140, 160 , 170 
-   ComputePressure = 1
-   CenterPressure = 210.000000
 }
 RunOptions {
    SummaryFile = AutoName

@@ -5,7 +5,6 @@ Version = 99.1
 Name = fernhall-creek
 Comments {
 Sample watershed: three hillslopes, two channels and a farm pond above the upper channel.
-A center pivot irrigates the field beside the outlet channel.
 }
 Climate {
    File = "fernhall_ridge_in.cli"
@@ -222,22 +221,6 @@ Network {
    I1 (0, 0, H3,   0, 0, 0,   0, 0, 0)
    C2 (H2, 0, 0,   0, 0, 0,   0, 0, I1)
    C1 (H1, 0, 0,   C2, 0, 0,   0, 0, 0)
-}
-Irrigation {
-   Radius = 100.000000
-   Pivot = 420.000000,380.000000
-   Time = 43.000000
-   Capacity = 8.000000
-   On = 5/1/1 - 9/30/1
-   Sprinkler = "Spray, fixed plate 6 mm"
-   Spans = 2
-   SpanLengths = 60.0, 40.0 
-   NozzleSpacings = 2.5, 3.0 
-   PipeDiameters = 0.2, 0.2 
-   NozzleElevations = 1.5, 1.5 
-   Pressures = 140, 160 
-   ComputePressure = 1
-   CenterPressure = 210.000000
 }
 RunOptions {
    SummaryFile = AutoName

@@ -248,7 +248,8 @@ TEST(WatershedFile, ReadingFaultsAreReportedAsTheFileFormatSays) {
         {"RunOptions {\n   Bogus = 1\n}\n", "Error in project file", "Unrecognized run option on line 2", 1},
         {"channels {\n}\n", "Error in project file", "Unrecognized line 1", 0},
         {"channels {\n}\n", "Buffer:", "channels { 1", 0},
-        {"Climate {\n   File = \"gone.cli\"\n}\n", "Missing Climate file:", "gone.cli", 0},
+        // A missing climate is said and the rest read all the same.
+        {"Climate {\n   File = \"gone.cli\"\n}\n", "Missing Climate file:", "gone.cli", 1},
         {"Hillslopes {\n   H1 {\n      File = \"h\"  {\n" + std::string(watershed_test::kInlineProject) +
              "      }\n      Polygon = 0 {\n      }\n   }\n}\n",
          "Error in loading polygon", "No polygon points", 1},
@@ -302,7 +303,7 @@ TEST(WatershedFile, BadInputNeverBreaksTheReader) {
         {"network cycle",
          "Channels {\n   C1 {\n   }\n   C2 {\n   }\n}\nNetwork {\n   C1 (0, 0, 0, C2, 0, 0, 0, 0, 0)\n"
          "   C2 (0, 0, 0, C1, 0, 0, 0, 0, 0)\n}\n",
-         ""},
+         "The network has a loop: C2 drains into C1 and C1 drains into C2."},
         {"escaping inline name",
          "Hillslopes {\n   H1 {\n      File = \"../../escape\"  {\n" + std::string(watershed_test::kInlineProject) +
              "      }\n   }\n}\n",

@@ -100,17 +100,22 @@ TEST(WatershedProject, AHillslopeRunMovesItsOutputsUnderItsNameAndTellsTheRunsRe
     ProjectNet net(box.writeWatershed("run.prw", kThreeHillslopes));
     WsHillslope& h = *net.findHillslope("H2");
     const project& p = *h.getProject();
+    const std::string before = FakeRunner::projectText(p);
+    const float aspect = p.profile()->getAspect();
     FakeRunner runner;
     ASSERT_TRUE(h.run(2));
     ASSERT_EQ(runner.calls.size(), 1u);
     // The climate is continuous: its years, at most the watershed's 4.
     const int years = std::min(4, net.getClimate()->getYears());
     EXPECT_EQ(runner.calls[0], trov::strprintf("hillslope %d years %d index 2", p.serialNumber(), years));
-    EXPECT_EQ(p.simulationYears(), years);
-    EXPECT_EQ(p.climateFile(), net.climateFileName());
-    EXPECT_TRUE(p.wants(ProjectOutput::Pass));
-    EXPECT_FALSE(p.wantsGraphOutput());
-    EXPECT_FLOAT_EQ(p.profile()->getWidth(), h.base());
+    // The run was given what it needs; the project is as it was before.
+    ASSERT_EQ(runner.asRun.size(), 1u);
+    EXPECT_NE(runner.asRun[0].find(trov::strprintf("SimulationYears = %d\n", years)), std::string::npos);
+    EXPECT_NE(runner.asRun[0].find("HillSlopePassFile = AutoName"), std::string::npos);
+    EXPECT_EQ(runner.asRun[0].find("GraphFile"), std::string::npos);
+    EXPECT_EQ(FakeRunner::projectText(p), before);
+    EXPECT_EQ(p.profile()->getAspect(), aspect);
+    EXPECT_FALSE(p.wants(ProjectOutput::Pass));
     EXPECT_EQ(readText(box.path("runs/H2_pass.txt")), "pass");
     EXPECT_EQ(readText(box.path("runs/H2_slp.txt")), "slope input");
     EXPECT_TRUE(fs::exists(box.path("runs/H2_out.txt")));
@@ -143,11 +148,14 @@ TEST(WatershedProject, HillslopesRunAloneStopAtTheFirstFailureAndUseTheirPivot) 
     EXPECT_EQ(runner.calls[0].rfind("hillslope ", 0), 0u);
     EXPECT_NE(runner.calls[1].find("pivot Pivot-1"), std::string::npos);
     EXPECT_NE(runner.calls[1].find("at 50,50"), std::string::npos);
-    EXPECT_TRUE(net.findHillslope("H1")->getProject()->isMetric());
+    ASSERT_EQ(runner.asRun.size(), 2u);
+    EXPECT_NE(runner.asRun[0].find("Units = Metric"), std::string::npos);
     runner.calls.clear();
     runner.result = 1;
+    trov::RecordingReporter rec;
     EXPECT_EQ(net.runHillslopesAlone(), 1);
     EXPECT_EQ(runner.calls.size(), 1u);
+    EXPECT_TRUE(rec.hasError("Hillslope run failed"));
     WatershedRunner* none = setWatershedRunner(nullptr);
     EXPECT_FALSE(net.findHillslope("H1")->runAlone());
     setWatershedRunner(none);

@@ -251,6 +251,60 @@ TEST_F(WatershedSampleRun, AWholeRunAndAChannelsOnlyRunFillTheProjectAndItsEleme
     EXPECT_TRUE(rec.empty());
 }
 
+// What the user sees of the elements, and the file a save writes.
+std::vector<std::string> shownNames(const ProjectNet& net) {
+    std::vector<std::string> names;
+    for (const auto& c : net.channels()) names.push_back(c->name());
+    for (const auto& m : net.impoundments()) names.push_back(m->displayLabel());
+    for (const auto& h : net.hillslopes()) names.push_back(h->name() + " " + h->fileLabel());
+    return names;
+}
+
+TEST_F(WatershedSampleRun, ARunLeavesTheHillslopeProjectsAndTheNamesAsTheFileHasThem) {
+    trov::RecordingReporter rec;
+    ProjectNet net(sample());
+    const std::string before = install + "/data/projects/before.prw";
+    ASSERT_TRUE(net.saveAs(before));
+    const std::vector<std::string> names = shownNames(net);
+    BatchRunner runner;
+    ASSERT_EQ(net.runTotalWatershed(2), 0) << (rec.empty() ? "" : rec.entries().front().text);
+    // The run numbered the channels its own way (the outlet C1 comes last); the names stay.
+    ASSERT_EQ(net.findChannel("C1")->sequenceNumber(), 2);
+    EXPECT_EQ(shownNames(net), names);
+    EXPECT_GT(net.findChannel("C1")->summaryValue(5, true), 0.0f);
+
+    // The hillslopes ran 2 years with pass files; their projects keep their own 10 years and no pass file.
+    const std::string after = install + "/data/projects/after.prw";
+    ASSERT_TRUE(net.saveAs(after));
+    using watershed_test::withoutTimestamp;
+    const std::string text = withoutTimestamp(testing_support::readText(after));
+    EXPECT_EQ(text, withoutTimestamp(testing_support::readText(before)));
+    EXPECT_EQ(text.find("HillSlopePassFile"), std::string::npos);
+    EXPECT_TRUE(rec.empty());
+}
+
+TEST(WatershedRunSequence, AHillslopeRunTheUserStoppedSaysItWasCancelled) {
+    WatershedSandbox box;
+    DefinitionDatabases databases(box);
+    ProjectNet net(box.writeWatershed("s.prw", channelsBlock({"C1"}) + twoHillslopes("fernhall_ridge_in.cli", "") +
+                                                   "Network {\n   C1 (H1, H2, 0,   0, 0, 0,   0, 0, 0)\n}\n"));
+    trov::RecordingReporter rec;
+    FakeRunner runner;
+    runner.result = WatershedRunner::kStopped;
+    EXPECT_EQ(net.runTotalWatershed(1), 1);
+    EXPECT_EQ(runner.calls.size(), 1u);
+    EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().caption;
+    ASSERT_EQ(rec.entries().size(), 1u);
+    EXPECT_EQ(rec.entries()[0].caption, "Hillslope run cancelled");
+    EXPECT_NE(rec.entries()[0].text.find("cancelled at hillslope H1"), std::string::npos);
+    EXPECT_FALSE(fs::exists(net.structureFileName(true)));
+    // A run that failed by itself still says so.
+    rec.clear();
+    runner.result = 1;
+    EXPECT_EQ(net.runTotalWatershed(1), 1);
+    EXPECT_TRUE(rec.hasError("Hillslope run failed"));
+}
+
 TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
     trov::RecordingReporter rec;
     ProjectNet net(sample());

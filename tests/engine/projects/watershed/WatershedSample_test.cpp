@@ -24,8 +24,8 @@ TEST_F(WatershedSample, TheSampleWatershedReadsChecksAndWritesBackUnchanged) {
         ASSERT_NE(h->getProject(), nullptr);
         EXPECT_TRUE(h->getProject()->isValid()) << h->name();
     }
-    ASSERT_EQ(net.pivotCount(), 1);
-    EXPECT_EQ(net.pivotCovering(400, 300), net.pivots()[0].get());
+    // The sample runs as a whole watershed: a center pivot would run only the fields under it.
+    EXPECT_EQ(net.pivotCount(), 0);
     EXPECT_TRUE(net.checkNetworkNode(net.rootNode())) << net.networkErrorText();
     std::vector<std::string> order;
     for (const NetworkNode* n : net.treeNodes()) order.push_back(n->name());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,12 +112,14 @@ public:
 
     int runWatershedHillslope(project& p, int years, int runIndex) override {
         calls.push_back(trov::strprintf("hillslope %d years %d index %d", p.serialNumber(), years, runIndex));
+        asRun.push_back(projectText(p) + (p.isMetric() ? "Units = Metric\n" : "Units = English\n"));
         leaveOutputs(p);
         return result;
     }
     int runPivotHillslopeModel(CenterPivot& pivot, project& p, int years, float x, float y) override {
         calls.push_back(trov::strprintf("pivot %s %d years %d at %g,%g", pivot.name().c_str(), p.serialNumber(), years,
                                         static_cast<double>(x), static_cast<double>(y)));
+        asRun.push_back(projectText(p) + (p.isMetric() ? "Units = Metric\n" : "Units = English\n"));
         leaveOutputs(p);
         return result;
     }
@@ -125,8 +128,17 @@ public:
         return 0;
     }
 
+    // The project in its embedded form.
+    static std::string projectText(const project& p) {
+        std::ostringstream out;
+        p.write(out, false);
+        return out.str();
+    }
+
     int result = 0;
     std::vector<std::string> calls;
+    // Each project as the run was given it, its units last.
+    std::vector<std::string> asRun;
 
 private:
     static void leaveOutputs(const project& p) {
