@@ -34,6 +34,13 @@ std::optional<fs::path> findBelow(const fs::path& base, const fs::path& relative
     return at;
 }
 
+// A listed name names a file of the installation: not absolute, not climbing out with "..".
+bool staysInInstall(const fs::path& listed) {
+    if (listed.empty() || listed.has_root_path()) return false;
+    const fs::path normal = listed.lexically_normal();
+    return !normal.empty() && *normal.begin() != "..";
+}
+
 }  // namespace
 
 bool checkInstallFiles(const std::string& dir) {
@@ -82,9 +89,10 @@ void makeListedFilesWritable(const std::string& installDir) {
     while (in.next(line)) {
         // The reader has taken the line end off; only a stray CR or LF may be left.
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        const fs::path named = fs::path(installDir) / trov::normalizeSeparators(line);
+        const fs::path listed = trov::normalizeSeparators(line);
+        const fs::path named = fs::path(installDir) / listed;
         const fs::path file = trov::findFileIgnoringCase(named).value_or(named);
-        bool ok = !line.empty() && fs::exists(file, ec);
+        bool ok = staysInInstall(listed) && fs::exists(file, ec);
         if (ok) {
             fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
             ok = !ec;

@@ -23,6 +23,8 @@ std::optional<int> simulationYear(std::string_view line) {
     if (line.size() < kYearLabel.size() || !startsWithIgnoringCase(line, kYearLabel)) return std::nullopt;
     // The number is read from one character after the label on.
     std::size_t at = kYearLabel.size() + 1;
+    // A line that ends at the label holds no number; nothing beyond its end is read.
+    if (at > line.size()) return std::nullopt;
     while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
     if (at < line.size() && line[at] == '+') ++at;
     int year = 0;

@@ -34,6 +34,8 @@ TEST(RunLogYear, TakesTheYearLinesOfTheModelAndNothingElse) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(simulationYear(c.line), c.year) << c.line;
+    // A line that ends right at the label takes no number from what lies beyond it.
+    EXPECT_EQ(simulationYear(std::string_view(" SIMULATION YEAR = 5").substr(0, 18)), std::nullopt);
 }
 
 TEST(RunLogScan, FindsErrorMarkersAndTheCompletionLineAtTheStartOfALine) {

@@ -55,6 +55,24 @@ TEST_F(StartupFilesTest, ListedFilesBecomeWritableAndEveryLineKeepsItsLastCharac
     EXPECT_EQ(rec.errors()[0].text, "Missing file");
 }
 
+TEST_F(StartupFilesTest, NamesOutsideTheInstallationAreRefusedAndTheirFilesKeepTheirPermissions) {
+    TempDir outside;
+    writeText(outside / "locked.txt", "x");
+    trov::makeReadOnly(outside / "locked.txt");
+    const fs::path install = dir / "install";
+    writeText(install / "trovdesk" / "kept.db", "x");
+    trov::makeReadOnly(install / "trovdesk" / "kept.db");
+    const std::string climbing = fs::relative(outside / "locked.txt", install).string();
+    writeText(install / "trovdesk" / "filelistwr.txt",
+              climbing + "\n" + (outside / "locked.txt").string() + "\ntrovdesk/../../" + climbing +
+                  "\ntrovdesk/../trovdesk/kept.db\n");
+    makeListedFilesWritable(install.string());
+    EXPECT_TRUE(trov::isReadOnlyFile(outside / "locked.txt"));
+    EXPECT_FALSE(trov::isReadOnlyFile(install / "trovdesk" / "kept.db"));
+    ASSERT_EQ(rec.errors().size(), 3u);
+    for (const auto& error : rec.errors()) EXPECT_EQ(error.text, "Missing file") << error.caption;
+}
+
 TEST_F(StartupFilesTest, AMissingFileListIsReportedWithItsPath) {
     makeListedFilesWritable(dir.str());
     EXPECT_TRUE(rec.hasError((dir / "trovdesk" / "filelistwr.txt").string(), "Could not open file"));
