@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "platform/core/Format.h"
+#include "stapick/DropDownBox.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ CMapToolBar::CMapToolBar(QWidget* parent) : QToolBar(QStringLiteral("Map"), pare
     add(kZoomOut, glyphIcon(QStringLiteral("\u2212"), Qt::darkGreen), "Zoom Out", "Zoom Out");
     QFont bold = font();
     bold.setBold(true);
-    scaleBox_ = new QComboBox(this);
+    scaleBox_ = new DropDownBox(this);
     scaleBox_->setObjectName(QStringLiteral("control105"));
     scaleBox_->setEditable(true);
     scaleBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -90,7 +91,7 @@ CMapToolBar::CMapToolBar(QWidget* parent) : QToolBar(QStringLiteral("Map"), pare
     scaleBox_->setMinimumWidth(80);
     scaleBox_->setToolTip(QStringLiteral("Select a scale"));
     scaleBox_->setStatusTip(QStringLiteral("Select a scale for Zooming"));
-    stateBox_ = new QComboBox(this);
+    stateBox_ = new DropDownBox(this);
     stateBox_->setObjectName(QStringLiteral("control106"));
     stateBox_->addItems(stateRows());
     stateBox_->setCurrentIndex(-1);
@@ -115,10 +116,13 @@ CMapToolBar::CMapToolBar(QWidget* parent) : QToolBar(QStringLiteral("Map"), pare
         "Quit the application; prompts to save documents");
     add(kHelp, glyphIcon(QStringLiteral("?"), Qt::darkBlue), "Help", "Help");
     connect(scaleBox_, &QComboBox::activated, this, &CMapToolBar::OnSelchangeScale);
+    // Typed text that chose no row leaves the box showing the scale in use.
+    connect(scaleBox_->lineEdit(), &QLineEdit::editingFinished, this, [this] { setScaleText(shownScale_); });
     connect(stateBox_, &QComboBox::activated, this, &CMapToolBar::OnSelchangeState);
 }
 
 void CMapToolBar::setScaleText(float scale) {
+    shownScale_ = scale;
     scaleBox_->setEditText(QString::fromStdString(trov::strprintf("%.1f%c", static_cast<double>(scale * 100), '%')));
 }
 

@@ -19,7 +19,7 @@ public:
 
     explicit CMapToolBar(QWidget* parent = nullptr);
 
-    // "150.0%" for 1.5.
+    // "150.0%" for 1.5: the scale in use.
     void setScaleText(float scale);
     // The first state row starting with the code, ignoring case; none: unchanged.
     void selectState(const QString& code);
@@ -39,5 +39,6 @@ private:
 
     QComboBox* scaleBox_;
     QComboBox* stateBox_;
+    float shownScale_ = 1.0f;
     std::map<Command, QAction*> actions_;
 };

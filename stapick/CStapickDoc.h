@@ -14,8 +14,9 @@ public:
     static constexpr int kMaxStates = 49;
 
     // Loads the data folder ("." when empty) and the station list
-    // ("cli_stat.txt" when empty); what was loaded before is dropped first.
-    // False, with a box saying which file failed, on any failure.
+    // ("cli_stat.txt" when empty) in place of what was loaded before.
+    // False, with a box saying which file failed and why, on any failure
+    // (a file missing or damaged); what was loaded before then stays.
     bool OnNewDocument(const std::string& dataDir, const std::string& stationFile, const stapick::MapScale* view);
 
     const std::vector<std::unique_ptr<CMapUSState>>& stateList() const { return states_; }

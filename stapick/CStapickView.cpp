@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <QWindow>
 
 #include "stapick/CPluvexDlg.h"
 #include "stapick/MapHover.h"
@@ -17,11 +19,30 @@ CStapickView::CStapickView(CStapickDoc& doc, const CClimateCmdLine& options, QWi
 }
 
 void CStapickView::placeWindow() {
-    if (options_.width > 0 && options_.height > 0 && window()) {
-        window()->move(0, 0);
-        window()->resize(options_.width, options_.height);
-        window()->raise();
+    QWidget* frame = window();
+    if (options_.width <= 0 || options_.height <= 0 || !frame) return;
+    // Never larger than the screen, title bar and borders included, so that
+    // it can still be moved and closed. The window manager tells the borders
+    // only once it has framed the window: then the bound is taken again.
+    const QMargins borders = frame->windowHandle() ? frame->windowHandle()->frameMargins() : QMargins();
+    if (borders.isNull()) frame->installEventFilter(this);
+    QSize size(options_.width, options_.height);
+    if (const QScreen* screen = frame->screen())
+        size = size.boundedTo(screen->availableGeometry().size() -
+                              QSize(borders.left() + borders.right(), borders.top() + borders.bottom()));
+    frame->move(0, 0);
+    frame->resize(size);
+    frame->raise();
+}
+
+bool CStapickView::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* frame = window();
+    if (watched == frame && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frame->windowHandle() && !frame->windowHandle()->frameMargins().isNull()) {
+        frame->removeEventFilter(this);
+        placeWindow();
     }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void CStapickView::OnInitialUpdate() {

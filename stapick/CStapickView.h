@@ -28,7 +28,8 @@ public:
 
     // After the document has loaded: the size and state options, the first history entry.
     void OnInitialUpdate();
-    // The size option: the main window at the top left with that size, on top.
+    // The size option: the main window at the top left with that size (at
+    // most the screen's), on top.
     // The program does it before it shows the window too, while the window
     // manager still takes a position it is given.
     void placeWindow();
@@ -69,6 +70,7 @@ signals:
     void locationPicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -1,5 +1,6 @@
 #include "stapick/MapDataFormats.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,12 @@ namespace {
 std::string bounded(std::string_view line, size_t limit) { return std::string(line.substr(0, limit)); }
 
 }  // namespace
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 std::optional<IndexEntry> parseIndexLine(std::string_view line) {
     const std::string text = bounded(line, 299);
@@ -55,6 +62,7 @@ CountyHeader splitCountyHeader(std::string_view line) {
         }
     }
     h.pointCount = digits.empty() ? 0 : std::atol(digits.c_str());
+    h.whole = line.starts_with('"') && closed[0] && field >= 2 && !digits.empty();
     return h;
 }
 

@@ -9,6 +9,9 @@
 
 namespace stapick {
 
+// State codes compared as the index and the toolbar compare them.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // "XX,KK,<outline offset>,<county offset>" of "mapdata.idx".
 struct IndexEntry {
     std::string stateCode;
@@ -28,10 +31,12 @@ std::optional<OutlineHeader> parseOutlineHeader(std::string_view line);
 // "\"KK\",\"<name>\",<count>" of "counties_n.bin", split character by
 // character: quotes open and close a field's text, commas move to the next
 // field (inside quotes too), the count keeps its decimal digits only.
+// Whole: a quoted key, three fields and a count with at least one digit.
 struct CountyHeader {
     std::string key;
     std::string name;
     long pointCount = 0;
+    bool whole = false;
 };
 constexpr size_t kCountyKeyLimit = 9, kCountyNameLimit = 49, kCountDigitsLimit = 9;
 CountyHeader splitCountyHeader(std::string_view line);

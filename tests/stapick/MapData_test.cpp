@@ -1,6 +1,8 @@
 // The loader on small fixture files and on the converted real map data.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/core/Reporter.h"
 #include "stapick/CStapickDoc.h"
 #include "stapick/MapDataFormats.h"
@@ -136,14 +138,71 @@ TEST_F(StapickLoader, EachFailureSaysWhichFile) {
     EXPECT_TRUE(far.hasError("Error", "bad data"));
 }
 
+// A damaged file is named with what is wrong in it; nothing of it is shown as
+// a map, and the map read before stays (Ctrl+N keeps the program going).
+TEST_F(StapickLoader, DamagedMapDataIsToldByFileAndTheMapBeforeStays) {
+    ASSERT_TRUE(load());
+    const std::string dir = files.dir().string();
+    const std::string statesBin = dir + "/states.bin", countiesBin = dir + "/counties_n.bin";
+    const std::string inStates = testing_support::readText(statesBin);
+    const std::string inCounties = testing_support::readText(countiesBin);
+    const size_t iaStates = inStates.find("\"IA\""), iaCounties = inCounties.find("\"17\"");
+    std::mt19937 bytes(58);
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = static_cast<char>(bytes());
+    const struct {
+        const char* name;
+        const char* file;
+        std::string content;
+        std::string text;
+    } cases[] = {
+        {"states cut before IA", "states.bin", inStates.substr(0, iaStates),
+         statesBin + " is damaged: it holds no outline of IA at byte " + std::to_string(iaStates) + "."},
+        {"states empty", "states.bin", "", statesBin + " is damaged: it holds no outline of IN at byte 0."},
+        {"states noise", "states.bin", noise, statesBin + " is damaged: it holds no outline of IN at byte 0."},
+        {"states cut in a record", "states.bin", inStates.substr(0, 40),
+         statesBin + " is damaged: the outline of IN at byte 0 announces 5 points, the file ends before them."},
+        {"counties cut before IA", "counties_n.bin", inCounties.substr(0, iaCounties),
+         countiesBin + " is damaged: it holds no county record of IA at byte " + std::to_string(iaCounties) + "."},
+        {"counties empty", "counties_n.bin", "",
+         countiesBin + " is damaged: it holds no county record of IN at byte 0."},
+        {"counties noise", "counties_n.bin", noise,
+         countiesBin + " is damaged: it holds no county record of IN at byte 0."},
+        {"index of garbage", "mapdata.idx", "IN,18,0,0\nnot a state\n\x01\x02\n",
+         dir + "/mapdata.idx is damaged: line 2 is not a state line."},
+        {"index empty", "mapdata.idx", "\n \r\n", dir + "/mapdata.idx is damaged: it holds no state."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.write();
+        std::ofstream(files.dir() / c.file, std::ios::binary | std::ios::trunc) << c.content;
+        trov::RecordingReporter r;
+        EXPECT_FALSE(doc.OnNewDocument(dir, "", &scale));
+        ASSERT_EQ(r.errors().size(), 1u);
+        EXPECT_EQ(r.errors()[0].caption, "Error");
+        EXPECT_EQ(r.errors()[0].text, "bad data\n" + c.text);
+        EXPECT_EQ(doc.stateList().size(), 2u);
+        EXPECT_EQ(doc.stationList().size(), 3u);
+    }
+}
+
 TEST_F(StapickLoader, StationListNamedAndTooLongTextsTold) {
     files.write();
     testing_support::writeText(files.dir() / "other.txt",
                                "40.42 -86.92 120784 FERNHALL RIDGE IN\n40 -86 7 " + std::string(120, 'X') + " IN\n");
+    const std::string other = (files.dir() / "other.txt").string();
     ASSERT_TRUE(doc.OnNewDocument(files.dir().string(), "other.txt", &scale));
     EXPECT_EQ(doc.stationList().size(), 1u);
     ASSERT_EQ(rec.errors().size(), 1u);
-    EXPECT_NE(rec.errors()[0].text.find("over 100 characters"), std::string::npos);
+    EXPECT_EQ(rec.errors()[0].text, "stapick: 1 station line of '" + other +
+                                        "' has a station text over 100 characters and was left out");
+    testing_support::writeText(files.dir() / "other.txt",
+                               "40 -86 7 " + std::string(120, 'X') + " IN\n40 -86 8 " + std::string(101, 'Y') + " IN\n");
+    rec.clear();
+    ASSERT_TRUE(doc.OnNewDocument(files.dir().string(), "other.txt", &scale));
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].text, "stapick: 2 station lines of '" + other +
+                                        "' have a station text over 100 characters and were left out");
 }
 
 TEST(StapickRealData, TheConvertedBoundariesLoad) {

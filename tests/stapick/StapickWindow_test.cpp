@@ -5,6 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,6 +24,7 @@
 #include "stapick/CStapickApp.h"
 #include "stapick/CStapickView.h"
 #include "platform/qt/QtTestSupport.h"
+#include "support/SaveFault.h"
 #include "tests/stapick/StapickFixture.h"
 
 namespace {
@@ -57,6 +62,11 @@ protected:
     }
     static void moveTo(CStapickView& v, QPoint at) {
         mouse(v.viewport(), QEvent::MouseMove, at);
+        QApplication::processEvents();
+    }
+    // A press on the box's arrow, as the mouse opens its list.
+    static void openList(QComboBox* box) {
+        mouse(box, QEvent::MouseButtonPress, {box->width() - 6, box->height() / 2});
         QApplication::processEvents();
     }
     fs::path result() const { return out.path() / "TrovClimate.txt"; }
@@ -150,6 +160,57 @@ TEST_F(StapickWindow, StartsAtTheStateAndPicksItsStations) {
     EXPECT_FALSE(frame.isVisible());
 }
 
+// OK that cannot save the result keeps the dialog and the result saved before,
+// and the box names the step that failed and why.
+TEST_F(StapickWindow, AResultThatCannotBeSavedIsToldAndTheOldOneStays) {
+    testing_support::writeText(out.path() / "afile", "");
+    const fs::path underFile = out.path() / "afile/TrovClimate.txt";
+    struct Case {
+        std::string step, namePart;
+        fs::path file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"write", "TrovClimate", result(),
+         "Can't save file trovclimate.txt\nCould not write " + result().string() + ": Input/output error"},
+        {"sync", "TrovClimate", result(),
+         "Can't save file trovclimate.txt\nCould not sync " + result().string() + ": Input/output error"},
+        {"rename", "TrovClimate", result(),
+         "Can't save file trovclimate.txt\nCould not replace " + result().string() + ": Input/output error"},
+        {"", "", underFile,
+         "Can't open file trovclimate.txt\nCould not create a temporary file in " + underFile.parent_path().string() +
+             ": Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        testing_support::writeText(result(), "the result saved before\n");
+        rec.clear();
+        CStapickApp app;
+        ASSERT_TRUE(app.InitInstance(args({"-state", "IN", "-OutFile", c.file.string()}))) << told();
+        CStapickView& view = *app.view();
+        QApplication::processEvents();
+        const testing_support::ScopedSaveFault fault(c.step, c.namePart);
+        ModalDriver driver;
+        driver.then([](QWidget* w) {
+            auto* dlg = qobject_cast<CPluvexDlg*>(w);
+            ASSERT_TRUE(dlg);
+            dlg->okButton()->click();
+            EXPECT_TRUE(dlg->isVisible());  // the user may cancel or try again
+            dlg->reject();
+        });
+        mouse(view.viewport(), QEvent::MouseButtonDblClick, view.clientPointOf(-86.7f, 39.8f));
+        EXPECT_EQ(driver.handled(), 1);
+        EXPECT_EQ(testing_support::readText(result()), "the result saved before\n");
+        ASSERT_EQ(rec.errors().size(), 1u) << told();
+        EXPECT_EQ(rec.errors()[0].caption, "Error");
+        EXPECT_EQ(rec.errors()[0].text, c.text);
+        QApplication::processEvents();
+        EXPECT_TRUE(app.mainFrame()->isVisible());
+        for (const auto& entry : fs::directory_iterator(out.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".TrovClimate")) << entry.path();
+    }
+}
+
 TEST_F(StapickWindow, ZoomsUndoRedoAndToggles) {
     CStapickApp app;
     ASSERT_TRUE(app.InitInstance(args({}))) << told();
@@ -241,6 +302,108 @@ TEST_F(StapickWindow, NoStationNearNoOkAndMissingDataEndsTheStart) {
     CStapickApp broken;
     EXPECT_FALSE(broken.InitInstance({"-DataDir", out.path().string()}));
     EXPECT_TRUE(rec.hasError("Error", "Can't open file mapdata.idx"));
+}
+
+// The state list drops 100 pixels below its box and scrolls to the chosen
+// state; the scale list is shorter than that. Keys choose a row there.
+TEST_F(StapickWindow, TheBoxesDropOneHundredPixels) {
+    CStapickApp app;
+    ASSERT_TRUE(app.InitInstance(args({"-state", "IN"}))) << told();
+    CMapToolBar& bar = *app.mainFrame()->toolBar();
+    QApplication::processEvents();
+    const float before = app.view()->mapViewport().value();
+    for (QComboBox* box : {bar.scaleBox(), bar.stateBox()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        openList(box);
+        QApplication::processEvents();
+        QAbstractItemView* list = box->view();
+        QWidget* popup = list->window();
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_NEAR(popup->y(), box->mapToGlobal(QPoint(0, box->height())).y(), 1);  // below the box
+        EXPECT_LE(popup->height(), 100);
+        EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(list->currentIndex())));
+        if (box == bar.stateBox()) {
+            EXPECT_EQ(popup->height(), 100);
+            EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+            grabToDir(*popup, "stapick_state_list");
+        }
+        qt_testing::keyClick(list, Qt::Key_Down);
+        qt_testing::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(popup->isVisible());
+    }
+    EXPECT_EQ(bar.stateBox()->currentText(), "KS ( Kansas )");
+    EXPECT_NE(app.view()->mapViewport().value(), before);
+}
+
+// Typed text that chose a row or none, or that the user left, gives way to
+// the scale in use.
+TEST_F(StapickWindow, TheScaleBoxShowsTheScaleInUse) {
+    CStapickApp app;
+    ASSERT_TRUE(app.InitInstance(args({}))) << told();
+    CMapToolBar& bar = *app.mainFrame()->toolBar();
+    CStapickView& view = *app.view();
+    QComboBox* box = bar.scaleBox();
+    QApplication::processEvents();
+    const auto type = [&](const QString& text, bool enter) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        qt_testing::keyClicks(box->lineEdit(), text);
+        if (enter) qt_testing::keyClick(box->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    type("250%", true);  // no row: refused
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.0f);
+    EXPECT_EQ(box->currentText(), "100.0%");
+    type("200%", true);  // a row's text: that row
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 2.0f);
+    EXPECT_EQ(box->currentText(), "200.0%");
+    type("x", false);  // then a row from the list
+    openList(box);
+    QApplication::processEvents();
+    box->view()->setCurrentIndex(box->model()->index(5, 0));
+    qt_testing::keyClick(box->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 10.0f);
+    EXPECT_EQ(box->currentText(), "1000.0%");
+    type("abc", false);  // then a click on the map, which takes the focus
+    ASSERT_TRUE(view.focusPolicy() & Qt::ClickFocus);
+    view.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 10.0f);
+    EXPECT_EQ(box->currentText(), "1000.0%");
+    type("abc", false);  // then Zoom Out
+    bar.action(C::kZoomOut)->trigger();
+    EXPECT_EQ(box->currentText(), "800.0%");
+}
+
+// A size beyond the screen gives a window as large as the screen, not one
+// whose frame and map run off it.
+TEST_F(StapickWindow, ASizeBeyondTheScreenIsBoundedToIt) {
+    CStapickApp app;
+    ASSERT_TRUE(app.InitInstance(args({"-size", "100000", "100000"}))) << told();
+    CMainFrame& frame = *app.mainFrame();
+    QApplication::processEvents();
+    const QRect screen = frame.screen()->availableGeometry();
+    EXPECT_EQ(frame.frameGeometry().topLeft(), screen.topLeft());
+    EXPECT_EQ(frame.frameGeometry().size(), screen.size());
+    EXPECT_LE(app.view()->viewport()->width(), screen.width());
+}
+
+// Damaged map data ends the start with a box naming the file: no map is shown
+// as if it were whole.
+TEST_F(StapickWindow, DamagedMapDataEndsTheStart) {
+    MapFiles files;
+    files.addState("IN", "18", {record("\"IN\",\"US\",5", square(-88, 38, 3))},
+                   {record("\"18\",\"Tippecanoe\",5", square(-87, 40, 1))});
+    files.addState("IA", "19", {}, {});  // cut off after Indiana
+    files.write();
+    CStapickApp app;
+    EXPECT_FALSE(app.InitInstance({"-DataDir", files.dir().string()}));
+    ASSERT_EQ(rec.errors().size(), 1u) << told();
+    EXPECT_TRUE(rec.hasError("Error", "bad data\n" + (files.dir() / "states.bin").string() + " is damaged: "))
+        << told();
+    EXPECT_FALSE(app.mainFrame() && app.mainFrame()->isVisible());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The station picker on the screen: placed at the top left with the size the
-// climate dialog asks for, and brought back to the front after the climate
-// dialog's box about it.
+// climate dialog asks for (never beyond the screen), and brought back to the
+// front after the climate dialog's box about it.
 
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "desktop/climate/generator/CClidlg.h"
@@ -32,7 +34,45 @@ protected:
     climate header;
 };
 
+namespace fs = std::filesystem;
+
 }  // namespace
+
+// Asked for a size far beyond the screen, the picker's window, title bar and
+// borders included, fits the screen at its top left; the window manager's
+// close ends the program without a result.
+TEST(StationPickerOnScreen, ASizeBeyondTheScreenStaysOnItAndTheWindowCloses) {
+    qt_testing::application();
+    ASSERT_TRUE(x11::available()) << "the tests need an X11 display";
+    testing_support::TempDir work;
+    const fs::path folder = fs::path(TROV_INSTALL_DIR) / "data" / "climates" / "pluvex";
+    const QString title = QStringLiteral("stapick beyond the screen");
+    QProcess picker;
+    picker.setWorkingDirectory(QString::fromStdString(work.str()));
+    picker.start(QString::fromStdString((folder / "stapick").string()),
+                 {"-wndtitle", title, "-size", "100000", "100000", "-state", "IN", "-DataDir",
+                  QString::fromStdString(folder.string()), "-OutFile",
+                  QString::fromStdString((work.path() / "TrovClimate.txt").string())});
+    ASSERT_TRUE(picker.waitForStarted());
+    std::optional<x11::WindowId> window;
+    ASSERT_TRUE(settle([&] { return (window = x11::findWindowByTitle(title)).has_value(); }));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect placed = frameGeometry(*window);
+    EXPECT_EQ(placed.topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(screen.contains(placed)) << placed.width() << "x" << placed.height();
+    EXPECT_GT(placed.width(), screen.width() * 9 / 10);  // as large as the screen lets it be
+    EXPECT_GT(placed.height(), screen.height() * 9 / 10);
+
+    closeWindow(*window);
+    EXPECT_TRUE(picker.waitForFinished(10000));
+    EXPECT_EQ(picker.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(picker.exitCode(), 0);
+    EXPECT_FALSE(fs::exists(work.path() / "TrovClimate.txt"));
+    if (picker.state() != QProcess::NotRunning) {
+        picker.kill();
+        picker.waitForFinished();
+    }
+}
 
 TEST_F(StationPickerWindows, ThePickerIsPlacedTopLeftAndComesBackToTheFrontAfterTheBox) {
     CClidlg dlg(&header, header.getFilePath(), false, frame, false);

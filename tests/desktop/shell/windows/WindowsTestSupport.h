@@ -96,23 +96,31 @@ inline QRect frameGeometry(x11::WindowId window) {
     return out;
 }
 
-// Asks the window manager to minimise the window, as its title bar's button does.
-inline void minimise(x11::WindowId window) {
+// A request about the window to the window manager, as its title bar's buttons send it.
+inline void tellWindowManager(x11::WindowId window, const std::string& name, std::uint32_t first,
+                              std::uint32_t second = 0) {
     xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const char name[] = "WM_CHANGE_STATE";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = atom ? atom->atom : 0;
-    event.data.data32[0] = 3;  // IconicState
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
     std::free(atom);
     xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
+
+// Minimises the window (IconicState), as its title bar's button does.
+inline void minimise(x11::WindowId window) { tellWindowManager(window, "WM_CHANGE_STATE", 3); }
+
+// Closes the window, as its title bar's button does (the request comes from the manager's own frame).
+inline void closeWindow(x11::WindowId window) { tellWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2); }
 
 // The started shell with the desktop's own message boxes in place of the
 // recording reporter; the boxes are answered through the modal driver.
