@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the readers' fuzz targets (the engine's, the desktop's, the soil tools')
-# with clang into ./build-fuzz (or the folder TROV_FUZZ_BUILD names) and replays
-# each over its seed corpus and its saved regressions (no timed fuzzing); any
-# sanitizer report fails. Without clang and its libFuzzer it does nothing.
+# Builds the readers' fuzz targets (the engine's, the desktop's, the runner's, the
+# station picker's, the soil tools') with clang into ./build-fuzz (or the folder
+# TROV_FUZZ_BUILD names) and replays each over its seed corpus and its saved
+# regressions (no timed fuzzing); any sanitizer report fails. Without clang and
+# its libFuzzer it does nothing.
 # To fuzz a target for real afterwards (absolute paths: a target works in a scratch folder):
 #   build-fuzz/fuzz/<target> -max_total_time=600 -artifact_prefix=$PWD/ \
 #       $PWD/build-fuzz/fuzz/corpus/<target> $PWD/fuzz/regressions/<target>

@@ -1,7 +1,8 @@
 // The observed breakpoint import: a daily file (TROV_FUZZ_EVENTS 0) or an event
 // file over the sample's daily table (1), each with the header its first line
 // may be, then the breakpoint climate file, the generator's answers and the
-// reading of a generated fill.
+// reading of a generated fill; or (2) a station parameter file whose station
+// heads the breakpoint climate file of the sample's daily table.
 #include <optional>
 
 #include "engine/inputs/BreakpointWriter.h"
@@ -9,6 +10,7 @@
 #include "engine/inputs/ObservedBreakDaily.h"
 #include "engine/inputs/ObservedBreakEvents.h"
 #include "engine/inputs/ObservedBreakHeaders.h"
+#include "engine/inputs/StationPar.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Files.h"
 
@@ -48,6 +50,17 @@ const ObservedDayTable& sampleDays() {
     return days;
 }
 
+// The station as the importer's "Create TROV Climate File" takes it from its parameter file.
+void writeWithStation(const std::string& path) {
+    stationPar station(path);
+    if (!station.read()) return;
+    breakpoint_writer::WriterInput in;
+    in.eventPath = in.dailyPath = path;
+    in.station = {station.getStationName(), station.getStateCode(), station.getLatitude(), station.getLongitude(),
+                  station.getElevation()};
+    breakpoint_writer::breakpointFileText(sampleDays(), in);
+}
+
 void writeAll(ObservedDayTable& days, const ob::ObservedBreakSettings& s, const std::string& path) {
     breakpoint_writer::WriterInput in;
     in.eventPath = in.dailyPath = path;
@@ -66,8 +79,12 @@ void writeAll(ObservedDayTable& days, const ob::ObservedBreakSettings& s, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::readInput(data, size, "fuzz_break.txt", fuzz::World::Folders, [](const std::string& path) {
-        const bool events = TROV_FUZZ_EVENTS != 0;
+        const bool events = TROV_FUZZ_EVENTS == 1;
         sampleDays();
+        if (TROV_FUZZ_EVENTS == 2) {
+            writeWithStation(path);
+            return;
+        }
         const ob::ObservedBreakSettings s = withHeader(path, events);
         ObservedDayTable days;
         if (events) {

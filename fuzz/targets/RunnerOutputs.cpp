@@ -1,7 +1,8 @@
 // The runner's post-processing of a hillslope run's outputs on the sample's
 // corn and soybean project in the runner's forms: TROV_FUZZ_OUTPUT 0 reads the
 // input as the graphics output (the plot files), 1 as the crop yield output
-// (the yields list), 2 as the event output (the yearly event loss).
+// (the yields list), 2 as the event output (the yearly event loss), 3 as the
+// loss summary (the runner's additions to the project's reading and the model's version).
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/projects/hillslope/Project.h"
 #include "fuzz/FuzzSupport.h"
 #include "runner/PostProcessing.h"
+#include "runner/RunnerLossSummary.h"
 
 namespace fs = std::filesystem;
 
@@ -44,15 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         project& p = sampleProject();
         const std::string output = TROV_FUZZ_OUTPUT == 0   ? p.graphFileName(true)
                                    : TROV_FUZZ_OUTPUT == 1 ? p.yieldFileName(true)
-                                                           : p.eventFileName(true);
+                                   : TROV_FUZZ_OUTPUT == 2 ? p.eventFileName(true)
+                                                           : p.lossFileName(true);
         std::error_code ec;
         fs::copy_file(path, output, fs::copy_options::overwrite_existing, ec);
-        if (TROV_FUZZ_OUTPUT == 0)
+        if (TROV_FUZZ_OUTPUT == 0) {
             writePlotFiles(p, PlotFileOptions{true, true});
-        else if (TROV_FUZZ_OUTPUT == 1)
+        } else if (TROV_FUZZ_OUTPUT == 1) {
             writeYieldsFile(p);
-        else
+        } else if (TROV_FUZZ_OUTPUT == 2) {
             writeYearlyEventLossFile(p);
+        } else {
+            readLossSummary(p);
+            readModelVersion(p);
+        }
     });
     return 0;
 }
