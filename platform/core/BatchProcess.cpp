@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 
 extern char** environ;
 
@@ -55,12 +55,14 @@ bool BatchProcess::spawn(const std::vector<std::string>& argv, const std::string
     posix_spawnattr_destroy(&attributes);
     if (rc != 0) return false;
     pid_ = pid;
+    end_ = ProcessEndWatch(pid);
     running_ = true;
     return true;
 }
 
 void BatchProcess::noteStatus(int status) {
     running_ = false;
+    end_ = ProcessEndWatch();
     if (WIFEXITED(status))
         exitCode_ = WEXITSTATUS(status);
     else
@@ -71,29 +73,55 @@ bool BatchProcess::isRunning() {
     if (!running_) return false;
     int status = 0;
     const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-    if (r == pid_)
+    if (r == pid_) {
         noteStatus(status);
-    else if (r < 0)
+    } else if (r < 0) {
         running_ = false;
+        end_ = ProcessEndWatch();
+    }
     return running_;
 }
 
 void BatchProcess::terminate() {
+    using std::chrono::steady_clock;
     if (!running_) return;
     ::kill(-pid_, SIGTERM);
-    for (int i = 0; i < 50 && isRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The leader's end wakes the wait; without a watch it looks every 10 ms.
+    const auto grace = steady_clock::now() + std::chrono::milliseconds(500);
+    while (isRunning() && steady_clock::now() < grace)
+        end_.sleepUntilEnd(std::min<steady_clock::duration>(grace - steady_clock::now(), std::chrono::milliseconds(10)));
     // The leader may be gone while others of its group linger.
     ::kill(-pid_, SIGKILL);
     if (running_) {
         int status = 0;
         if (::waitpid(pid_, &status, 0) == pid_) noteStatus(status);
         running_ = false;
+        end_ = ProcessEndWatch();
     }
     exitCode_.reset();
     signalled_ = true;
 }
 
-BatchProcess::End BatchProcess::wait(const WaitOptions& options) {
+void BatchProcess::sleepInterval(const WaitOptions& options, const Events& events) const {
+    using std::chrono::steady_clock;
+    if (options.pump) {
+        options.pump(options.intervalMs);
+        return;
+    }
+    const auto end = steady_clock::now() + std::chrono::milliseconds(options.intervalMs);
+    const auto slice = std::chrono::milliseconds(events.handle ? events.everyMs : options.intervalMs);
+    // Events are handled as they come during the interval, not once at its end.
+    while (steady_clock::now() < end) {
+        if (events.handle) events.handle();
+        const auto left = end - steady_clock::now();
+        if (left > steady_clock::duration::zero() && end_.sleepUntilEnd(std::min<steady_clock::duration>(left, slice)))
+            return;
+    }
+}
+
+BatchProcess::End BatchProcess::wait(const WaitOptions& options) { return wait(options, Events{}); }
+
+BatchProcess::End BatchProcess::wait(const WaitOptions& options, const Events& events) {
     if (!running_ && !exitCode_ && !signalled_) return End::NotStarted;
     for (int polls = 0; isRunning(); ++polls) {
         if (options.maxPolls >= 0 && polls >= options.maxPolls) {
@@ -104,10 +132,7 @@ BatchProcess::End BatchProcess::wait(const WaitOptions& options) {
             terminate();
             return End::Cancelled;
         }
-        if (options.pump)
-            options.pump(options.intervalMs);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(options.intervalMs));
+        sleepInterval(options, events);
     }
     return End::Finished;
 }

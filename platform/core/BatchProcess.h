@@ -1,8 +1,10 @@
 #pragma once
 // Runs a batch file (with /bin/sh) or a program in a folder, in a process group
-// of its own, and waits for it by polling. Terminating ends the whole group, so
-// the shell and what it started both stop. No user interface: a caller that
-// must stay live passes a pump that runs between polls.
+// of its own, and waits for it, polling at the caller's interval; a wait that
+// ends with the process wakes at once rather than at the next poll.
+// Terminating ends the whole group, so the shell and what it started both stop.
+// No user interface: a caller that must stay live passes what handles its events
+// while it waits.
 
 #include <sys/types.h>
 
@@ -10,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/ProcessEndWatch.h"
 
 namespace trov {
 
@@ -44,19 +48,29 @@ public:
         int intervalMs = 100;
         int maxPolls = -1;                // -1: no limit; at the limit the group is terminated
         std::function<bool()> keepGoing;  // asked at every poll; false cancels (terminates)
-        // Runs for the interval between polls (a user interface handles its
-        // events there); without one the caller sleeps.
+        // Runs for the whole interval between polls, so that the end of the
+        // process is seen at the next poll; without one the wait sleeps until
+        // the interval ends or the process does.
         std::function<void(int intervalMs)> pump;
+    };
+    // What handles the pending events of a user interface while the wait sleeps.
+    struct Events {
+        std::function<void()> handle;  // at least every everyMs
+        int everyMs = 10;
     };
     // Polls until the process ends, the caller cancels or the poll limit is reached.
     End wait(const WaitOptions& options);
+    End wait(const WaitOptions& options, const Events& events);
 
 private:
     bool spawn(const std::vector<std::string>& argv, const std::string& folder);
     void noteStatus(int status);
+    // One interval between polls; it ends early when the process ends.
+    void sleepInterval(const WaitOptions& options, const Events& events) const;
 
     std::string consoleOutput_;
     pid_t pid_ = -1;
+    ProcessEndWatch end_;
     bool running_ = false;
     bool signalled_ = false;
     std::optional<int> exitCode_;

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
-#include <thread>
 
 extern char** environ;
 
@@ -72,6 +72,7 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
         return false;
     }
     pid_ = pid;
+    end_ = ProcessEndWatch(pid);
     running_ = true;
     return true;
 }
@@ -82,6 +83,7 @@ bool ChildProcess::reap(bool block) {
     const pid_t r = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
     if (r == 0) return false;
     running_ = false;
+    end_ = ProcessEndWatch();
     if (r == pid_ && WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
     return true;
 }
@@ -89,7 +91,7 @@ bool ChildProcess::reap(bool block) {
 void ChildProcess::endGroup() {
     ::kill(-pid_, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + kTermGrace;
-    while (!reap(false) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kPollInterval);
+    while (!reap(false) && std::chrono::steady_clock::now() < deadline) sleepUntil(deadline);
     // Others of the group may linger after the leader is gone.
     ::kill(-pid_, SIGKILL);
     reap(true);
@@ -103,13 +105,20 @@ ChildProcess::End ChildProcess::waitFor(std::chrono::milliseconds limit) {
             endGroup();
             return End::TimedOut;
         }
-        std::this_thread::sleep_for(kPollInterval);
+        sleepUntil(deadline);
     }
     return End::Finished;
 }
 
+void ChildProcess::sleepUntil(std::chrono::steady_clock::time_point deadline) const {
+    // The child's end wakes the sleep; without a watch it looks every 10 ms.
+    end_.sleepUntilEnd(std::min<std::chrono::steady_clock::duration>(deadline - std::chrono::steady_clock::now(),
+                                                                     kPollInterval));
+}
+
 void ChildProcess::letGo() {
     if (!running_) return;
+    end_ = ProcessEndWatch();
     childrenLetGo().push_back(pid_);
     running_ = false;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ProcessEndWatch.h"
+
 namespace trov {
 
 class ChildProcess {
@@ -43,8 +45,11 @@ public:
 private:
     bool reap(bool block);
     void endGroup();
+    // Sleeps until the child ends, the deadline or 10 ms, whichever comes first.
+    void sleepUntil(std::chrono::steady_clock::time_point deadline) const;
 
     pid_t pid_ = -1;
+    ProcessEndWatch end_;
     bool running_ = false;
     std::optional<int> exitCode_;
     std::string error_;

@@ -1,31 +1,26 @@
 #include "platform/qt/BatchRunner.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <algorithm>
 
 #include "platform/core/ShellQuote.h"
 
 namespace trov::qt {
 
+namespace {
+
+// How often the user interface handles its events while a process runs.
+constexpr int kEventsEveryMs = 10;
+
+}  // namespace
+
 std::string BatchRunner::shellQuote(const std::string& argument) { return trov::shellQuote(argument); }
 
 BatchRunner::End BatchRunner::wait(const WaitOptions& options) {
-    BatchProcess::WaitOptions core{options.intervalMs, options.maxPolls, options.keepGoing, {}};
-    if (options.pumpEvents && QCoreApplication::instance()) {
-        core.pump = [](int intervalMs) {
-            QElapsedTimer clock;
-            clock.start();
-            // Events are handled as they come during the interval, not once at its end.
-            while (clock.elapsed() < intervalMs) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                const auto left = intervalMs - clock.elapsed();
-                if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
-            }
-        };
-    }
-    return process_.wait(core);
+    BatchProcess::Events events;
+    if (options.pumpEvents && QCoreApplication::instance())
+        events.handle = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, kEventsEveryMs); };
+    events.everyMs = kEventsEveryMs;
+    return process_.wait({options.intervalMs, options.maxPolls, options.keepGoing, {}}, events);
 }
 
 }  // namespace trov::qt

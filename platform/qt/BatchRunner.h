@@ -1,6 +1,7 @@
 #pragma once
 // Runs a batch file or a program like trov::BatchProcess, keeping the user
-// interface live between polls while it waits.
+// interface live between polls while it waits (its events are handled every
+// 10 ms); the wait ends as soon as the process does.
 
 #include <functional>
 #include <optional>

@@ -32,16 +32,20 @@ void takeSharesAsFractions(manEditOperation& row) {
     std::tie(row.firstFraction, row.secondFraction) = fractions;
 }
 
+// True when the row's shares are the ones read in percent, unchanged.
+bool goesBackToPercent(const manEditOperation& row) {
+    return row.sharesAsRead && holdsShares(row) &&
+           asFractions(*row.sharesAsRead) == std::pair{row.firstFraction, row.secondFraction};
+}
+
 }  // namespace
 
-std::vector<manEditOperation> rowsAsStored(std::span<const manEditOperation> rows) {
-    std::vector<manEditOperation> stored(rows.begin(), rows.end());
-    for (manEditOperation& row : stored) {
-        if (!row.sharesAsRead || !holdsShares(row)) continue;
-        if (asFractions(*row.sharesAsRead) == std::pair{row.firstFraction, row.secondFraction})
-            std::tie(row.firstFraction, row.secondFraction) = *row.sharesAsRead;
-    }
-    return stored;
+StoredRows::StoredRows(std::span<const manEditOperation> rows) : rows_(rows) {
+    if (std::none_of(rows.begin(), rows.end(), goesBackToPercent)) return;
+    changed_.assign(rows.begin(), rows.end());
+    for (manEditOperation& row : changed_)
+        if (goesBackToPercent(row)) std::tie(row.firstFraction, row.secondFraction) = *row.sharesAsRead;
+    rows_ = changed_;
 }
 
 std::vector<manEditOperation>& rotationCopyBuffer() {

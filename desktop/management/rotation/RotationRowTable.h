@@ -13,8 +13,20 @@
 class rotation;
 
 // The rows as a rotation file takes them: burning and shredding shares that a
-// file held in percent and that were not changed go back to percent.
-std::vector<manEditOperation> rowsAsStored(std::span<const manEditOperation> rows);
+// file held in percent and that were not changed go back to percent. The rows
+// are copied only when one of them goes back.
+class StoredRows {
+public:
+    explicit StoredRows(std::span<const manEditOperation> rows);
+    StoredRows(const StoredRows&) = delete;
+    StoredRows& operator=(const StoredRows&) = delete;
+
+    std::span<const manEditOperation> rows() const { return rows_; }
+
+private:
+    std::vector<manEditOperation> changed_;
+    std::span<const manEditOperation> rows_;
+};
 
 // The rows copied by Copy and Cut; kept for the session, so rows copied in one
 // rotation can be pasted into another.

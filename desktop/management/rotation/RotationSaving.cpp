@@ -45,7 +45,7 @@ bool isChanged(const rotation& r, const RotationEditorValues& values, int rowCou
 std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const manEditOperation> rows,
                                       std::string& message) {
     std::unique_ptr<rotation> copy = headerCopy(source);
-    if (!copy->validateEvents(rowsAsStored(rows), message)) return nullptr;
+    if (!copy->validateEvents(StoredRows(rows).rows(), message)) return nullptr;
     return copy;
 }
 
@@ -72,7 +72,7 @@ Result writeCopy(const rotation& source, std::span<const manEditOperation> rows,
 
 bool commit(rotation& r, std::span<const manEditOperation> rows, const RotationEditorValues& values) {
     std::string message;
-    if (!r.validateEvents(rowsAsStored(rows), message)) return false;
+    if (!r.validateEvents(StoredRows(rows).rows(), message)) return false;
     applyValues(r, values);
     return true;
 }

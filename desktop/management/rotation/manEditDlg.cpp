@@ -263,7 +263,7 @@ void manEditDlg::refreshRows() {
             auto [type, added] = typeTexts.try_emplace(row.type);
             if (added) type->second = QString::fromStdString(types_.displayName(row.type));
             grid_->setItemText(r, TypeColumn, type->second);
-            grid_->setItemText(r, DateColumn, QString::fromStdString(rotation_rows::dateText(row.month, row.day, row.year)));
+            grid_->setItemText(r, DateColumn, QString::fromLatin1(rotation_rows::dateText(row.month, row.day, row.year)));
             auto [comment, described] = comments.try_emplace(rotation_rows::describedValues(row));
             if (described) comment->second = QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_));
             grid_->setItemText(r, CommentsColumn, comment->second);

@@ -23,6 +23,29 @@ BatchRunner::WaitOptions every(int ms) {
     return o;
 }
 
+// A batch run to its end with a 20 ms timer going meanwhile.
+struct WaitWithTimer {
+    BatchRunner::End end = BatchRunner::End::NotStarted;
+    int ticks = 0;
+    qint64 milliseconds = 0;
+};
+WaitWithTimer waitWithTimer(const std::string& script, int intervalMs) {
+    qt_testing::application();
+    TempDir dir;
+    writeText(dir / "short.bat", script);
+    WaitWithTimer waited;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++waited.ticks; });
+    timer.start(20);
+    BatchRunner run;
+    if (!run.startBatch((dir / "short.bat").string(), dir.str())) return waited;
+    QElapsedTimer clock;
+    clock.start();
+    waited.end = run.wait(every(intervalMs));
+    waited.milliseconds = clock.elapsed();
+    return waited;
+}
+
 }  // namespace
 
 TEST(BatchRunner, RunsTheBatchInItsFolderAndGivesItsExitCode) {
@@ -101,15 +124,15 @@ TEST(BatchRunner, PollLimitTerminatesAHangingRunAfterThatManyPolls) {
 }
 
 TEST(BatchRunner, TheUserInterfaceStaysLiveWhileWaiting) {
-    qt_testing::application();
-    TempDir dir;
-    writeText(dir / "short.bat", "sleep 0.5\n");
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(20);
-    BatchRunner run;
-    ASSERT_TRUE(run.startBatch((dir / "short.bat").string(), dir.str()));
-    EXPECT_EQ(run.wait(every(200)), BatchRunner::End::Finished);
-    EXPECT_GE(ticks, 10);
+    const WaitWithTimer waited = waitWithTimer("sleep 0.5\n", 200);
+    EXPECT_EQ(waited.end, BatchRunner::End::Finished);
+    EXPECT_GE(waited.ticks, 10);
 }
+
+TEST(BatchRunner, AShortRunEndsTheWaitAtOnceWithTheInterfaceLiveMeanwhile) {
+    const WaitWithTimer waited = waitWithTimer("sleep 0.3\n", 3000);
+    EXPECT_EQ(waited.end, BatchRunner::End::Finished);
+    EXPECT_LT(waited.milliseconds, 2000);
+    EXPECT_GE(waited.ticks, 5);
+}
+
