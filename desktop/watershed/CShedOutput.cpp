@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "desktop/common/ResourceIds.h"
 #include "desktop/watershed/ShedSummaryModel.h"
@@ -35,7 +38,7 @@ CShedOutput::CShedOutput(ProjectNet& watershed, bool metric, std::function<void(
     layout->setSpacing(0);
     layout->addWidget(note_);
     layout->addWidget(grid_);
-    resize(1100, 500);
+    resize(kOpeningWidth, kOpeningHeight);
     setWindowTitle(QString::fromStdString(ShedSummaryTable::title(watershed_)));
     fillGrid();
 }
@@ -53,6 +56,17 @@ void CShedOutput::fillGrid() {
     for (int row = 0; row < model_->rowCount(); ++row)
         if (model_->isHeaderRow(row)) grid_->setRowHeight(row, kHeaderRowHeight);
     fitColumns();
+    // At opening, tall enough for every row while the screen has room; a size the user gave stays.
+    if (!isVisible()) fitHeightToRows();
+}
+
+void CShedOutput::fitHeightToRows() {
+    int rows = 2 * grid_->frameWidth();
+    for (int row = 0; row < model_->rowCount(); ++row) rows += grid_->rowHeight(row);
+    const int wanted = rows + (note_->isVisibleTo(this) ? note_->heightForWidth(width()) : 0);
+    const QScreen* shown = screen();
+    const int room = shown ? shown->availableGeometry().height() * 9 / 10 : wanted;
+    resize(width(), std::max(kOpeningHeight, std::min(wanted, room)));
 }
 
 void CShedOutput::fitColumns() {

@@ -19,6 +19,8 @@ public:
     static constexpr int kDialogId = 258;
     static constexpr int kGridId = 1148;
     static constexpr int kHeaderRowHeight = 50;
+    static constexpr int kOpeningWidth = 1100;
+    static constexpr int kOpeningHeight = 500;
 
     // closed: called once when the user closes the window (not when the owner does).
     CShedOutput(ProjectNet& watershed, bool metric, std::function<void(CShedOutput*)> closed = {});
@@ -44,6 +46,7 @@ protected:
 private:
     void fillGrid();
     void fitColumns();
+    void fitHeightToRows();
 
     ProjectNet& watershed_;
     bool metric_;

@@ -20,6 +20,12 @@ namespace {
 constexpr int kContinuous = 1;
 constexpr int kCompleted = 0;
 constexpr int kWatershedNotCompleted = 2;
+// Not the engine's: the user stopped the watershed model, so its log holds no answer.
+constexpr int kWatershedStopped = 3;
+
+int judged(int result, const ScopedWatershedRuns& runs) {
+    return result != kCompleted && runs.watershedStopped() ? kWatershedStopped : result;
+}
 
 }  // namespace
 
@@ -62,6 +68,8 @@ void CWaterDoc::OnRunTotalWatershed() {
         // Under a center pivot the hillslopes run on their own; the watershed does not run.
         if (watershedProject_->runHillslopesAlone() == 0) {
             if (view) view->showWatershedSummary();
+            // Summary opens the fields' results again once their window is closed.
+            if (CLayoutView* layout = view ? view->getLayoutView() : nullptr) layout->enableSummaryButton(true);
             changedSinceRun_ = false;
         } else {
             changedSinceRun_ = true;
@@ -72,7 +80,7 @@ void CWaterDoc::OnRunTotalWatershed() {
     if (!watershedProject_->firstChannel() || !watershedProject_->checkNetworkNode(watershedProject_->rootNode()))
         trov::showErrorBox("Can not run simulation", watershedProject_->networkErrorText());
     else
-        afterRun(watershedProject_->runTotalWatershed(*years));
+        afterRun(judged(watershedProject_->runTotalWatershed(*years), runs));
     finishRun();
 }
 
@@ -94,7 +102,7 @@ void CWaterDoc::OnRunChannelsOnly() {
     if (!watershedProject_->firstChannel() || !watershedProject_->checkNetworkNode(watershedProject_->rootNode()))
         trov::showErrorBox("Can not run simulation", watershedProject_->networkErrorText());
     else
-        afterRun(watershedProject_->runChannelsOnly(*years));
+        afterRun(judged(watershedProject_->runChannelsOnly(*years), runs));
     finishRun();
 }
 
@@ -107,6 +115,9 @@ void CWaterDoc::afterRun(int result) {
     }
     if (view) view->closeWatershedSummary();
     changedSinceRun_ = true;
+    if (result == kWatershedStopped)
+        trov::showInfoBox("Watershed run cancelled",
+                          "The run was cancelled in the watershed simulation; the watershed has no results.");
     if (result == kWatershedNotCompleted &&
         trov::askYesNo("Simulation has errors", "Do you want to view error messages?"))
         trov::qt::openFileWithDesktop(

@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 #include "desktop/hillslope/print/HillslopePrintJob.h"
 #include "desktop/map/MapSurface.h"
@@ -51,14 +53,25 @@ void CWaterView::OnPrint(QPainter& painter, const QRect& page, int dpi) {
             return deviceToTwips(boldMetrics.horizontalAdvance(QString::fromStdString(text)), dpi);
         };
     }
-    PainterStateGuard keep(&painter);
-    painter.setPen(Qt::black);
-    for (const watershed_report::Text& text :
-         watershed_report::reportTexts(*watershedProject_, metric_, metrics, formatTimestamp())) {
-        painter.setFont(text.bold ? bold : normal);
-        profile_print::drawPrintLine(painter, text.line, twips);
+    // The print job and the preview hand over one page; a longer report asks their printer for the next.
+    auto* printer = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    if (printer) metrics.pageHeight = deviceToTwips(page.height(), dpi);
+    const std::vector<watershed_report::Text> texts =
+        watershed_report::reportTexts(*watershedProject_, metric_, metrics, formatTimestamp());
+    const int pages = watershed_report::pageCount(texts);
+    for (int at = 0; at < pages; ++at) {
+        if (at > 0 && (!printer || !printer->newPage())) break;
+        {
+            PainterStateGuard keep(&painter);
+            painter.setPen(Qt::black);
+            for (const watershed_report::Text& text : texts) {
+                if (text.page != at) continue;
+                painter.setFont(text.bold ? bold : normal);
+                profile_print::drawPrintLine(painter, text.line, twips);
+            }
+        }
+        if (at == 0) drawPrintedMap(painter, page, dpi);
     }
-    drawPrintedMap(painter, page, dpi);
     // The status bar's scale belongs to the screen.
     if (statusPanes().scale) statusPanes().scale(-1, metric_);
 }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kValueColumn = 3720;
 constexpr int kGap = 120;
+constexpr int kHillslopeRowGap = 5;
 constexpr float kAcresPerHectare = 2.47f;
 constexpr float kFeetPerMetre = 3.2808399f;
 constexpr double kBarDevicePixels = 300;
@@ -43,22 +44,47 @@ struct Head {
     int offset;
 };
 
+// Lays the texts out down the pages. Every page ends with the footer, at its
+// own place or a line below the page's last row when the rows reach it; a row
+// that would leave no room for the footer starts the next page.
 class Page {
 public:
-    Page(std::vector<Text>& out, int lineHeight) : out_(out), lineHeight_(lineHeight) {}
+    Page(std::vector<Text>& out, const Metrics& metrics, QString document)
+        : out_(out), lineHeight_(metrics.lineHeight), bottom_(-metrics.pageHeight), document_(std::move(document)) {}
     void put(int x, std::string text, bool bold) {
-        out_.push_back({{QString::fromStdString(text), {x, y_}, false}, bold});
+        out_.push_back({{QString::fromStdString(text), {x, y_}, false}, bold, page_});
     }
     void heads(std::initializer_list<Head> heads, bool bold) {
         for (const Head& h : heads) put(kTextLeft + h.offset, h.text, bold);
     }
     void down(int lines, int extra = 0) { y_ -= lines * lineHeight_ + extra; }
-    int y() const { return y_; }
+    // Room for the lines before the footer, else a new page, with the block's heading first.
+    void keep(int lines, int extra = 0) {
+        if (bottom_ >= 0 || y_ - (lines + 2) * lineHeight_ - extra >= bottom_ || y_ == kContinuedTop) return;
+        footer();
+        ++page_;
+        y_ = kContinuedTop;
+        if (heading_) heading_();
+    }
+    // What a block repeats at the top of a page it goes on to; none between blocks.
+    void setHeading(std::function<void()> heading) { heading_ = std::move(heading); }
+    void footer() {
+        profile_print::ProfilePrintLine line = profile_print::printFooterLine(document_);
+        line.at.setY(std::min(line.at.y(), y_ - lineHeight_));
+        if (bottom_ < 0) line.at.setY(std::max(line.at.y(), bottom_ + lineHeight_));
+        out_.push_back({line, false, page_});
+    }
 
 private:
+    static constexpr int kContinuedTop = 0;
+
     std::vector<Text>& out_;
     int lineHeight_;
+    int bottom_;
+    QString document_;
     int y_ = kTextTop;
+    int page_ = 0;
+    std::function<void()> heading_;
 };
 
 std::string number(int decimals, float value) { return trov::strprintf("%.*f", decimals, static_cast<double>(value)); }
@@ -70,16 +96,18 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
     std::vector<Text> texts;
     texts.push_back({{QStringLiteral("Simulation Report for TROV Watershed Project"), {0, 0}, false}, true});
     texts.push_back({{QString::fromStdString(timestamp), {profile_print::kPrintRightEdge, 0}, true}, true});
-    Page page(texts, metrics.lineHeight);
+    Page page(texts, metrics, QString::fromStdString(net.path()));
 
     page.put(kTextLeft, trov::strprintf("Watershed Summary for %d Year Simulation", net.simulationYears()), true);
     page.down(2);
     page.put(kTextLeft, "Description:", true);
     for (const std::string& comment : net.comments()) {
+        page.keep(1);
         page.put(kTextLeft + metrics.descriptionIndent, comment, false);
         page.down(1);
     }
     page.down(2);
+    page.keep(2 + static_cast<int>(std::size(kOutletLines)));
     const climate* c = net.getClimate();
     page.put(kTextLeft, trov::strprintf("Climate: %s", c ? c->getStation().c_str() : ""), true);
     page.down(2);
@@ -94,15 +122,21 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
     }
     page.down(1);
 
-    page.put(kTextLeft, "Hillslopes:", true);
-    if (metric)
-        page.heads({{"Area (ha)", 2000}, {"Runoff(m^3/yr)", 3500}, {"Soil Loss(kg/yr)", 5200},
-                    {"Sediment Dep.(kg/yr)", 6500}, {"Sediment Yld.(kg/yr)", 8500}}, true);
-    else
-        page.heads({{"Area (A)", 2500}, {"Runoff(ft^3/yr)", 3500}, {"Soil Loss(ton/yr)", 5200},
-                    {"Sediment Dep.(ton/yr)", 6500}, {"Sediment Yld.(ton/yr)", 8500}}, true);
-    page.down(1);
+    const auto hillslopeHeading = [&page, metric] {
+        page.put(kTextLeft, "Hillslopes:", true);
+        if (metric)
+            page.heads({{"Area (ha)", 2000}, {"Runoff(m^3/yr)", 3500}, {"Soil Loss(kg/yr)", 5200},
+                        {"Sediment Dep.(kg/yr)", 6500}, {"Sediment Yld.(kg/yr)", 8500}}, true);
+        else
+            page.heads({{"Area (A)", 2500}, {"Runoff(ft^3/yr)", 3500}, {"Soil Loss(ton/yr)", 5200},
+                        {"Sediment Dep.(ton/yr)", 6500}, {"Sediment Yld.(ton/yr)", 8500}}, true);
+        page.down(1);
+    };
+    page.keep(2);
+    hillslopeHeading();
+    page.setHeading(hillslopeHeading);
     for (const auto& h : net.hillslopes()) {
+        page.keep(1, kHillslopeRowGap);
         page.put(kTextLeft + 200, trov::strprintf("H%d-%s", h->number(), h->fileLabel().c_str()), false);
         float area = h->height() * h->base() / 10000;
         if (!metric) area *= kAcresPerHectare;
@@ -113,43 +147,58 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
             page.put(kTextLeft + offset, number(1, h->summaryValue(code, metric)), false);
             offset += 1500;
         }
-        page.down(1, 5);
+        page.down(1, kHillslopeRowGap);
     }
+    page.setHeading({});
 
     page.down(2);
-    page.put(kTextLeft, "Channels:", true);
-    page.heads({{"Discharge Vol.", 2000}, {"Sediment Yld.", 3500}, {"Length", 5200}}, true);
-    page.down(1);
-    page.heads({{metric ? "(m^3/yr)" : "(ft^3/yr)", 2050}, {metric ? "(t/yr)" : "(ton/yr)", 3550},
-                {metric ? "(m)" : "(ft)", 5250}}, true);
-    page.down(1);
+    const auto channelHeading = [&page, metric] {
+        page.put(kTextLeft, "Channels:", true);
+        page.heads({{"Discharge Vol.", 2000}, {"Sediment Yld.", 3500}, {"Length", 5200}}, true);
+        page.down(1);
+        page.heads({{metric ? "(m^3/yr)" : "(ft^3/yr)", 2050}, {metric ? "(t/yr)" : "(ton/yr)", 3550},
+                    {metric ? "(m)" : "(ft)", 5250}}, true);
+        page.down(1);
+    };
+    page.keep(3);
+    channelHeading();
+    page.setHeading(channelHeading);
     for (const auto& ch : net.channels()) {
+        page.keep(1);
         page.put(kTextLeft + 200, ch->name() + "-" + ch->definitionName(), false);
         page.put(kTextLeft + 2230, number(1, ch->summaryValue(5, metric)), false);
         page.put(kTextLeft + 3730, number(1, ch->summaryValue(6, metric)), false);
         page.put(kTextLeft + 5230, number(2, metric ? ch->length() : ch->length() * kFeetPerMetre), false);
         page.down(1);
     }
+    page.setHeading({});
 
     page.down(2);
-    page.put(kTextLeft, "Impoundments:", true);
-    page.heads({{"Discharge Vol.", 2000}, {"Sediment Yld.", 3500}}, true);
-    page.down(1);
-    page.heads({{metric ? "(m^3/yr)" : "(ft^3/yr)", 2050}, {metric ? "(t/yr)" : "(ton/yr)", 3550}}, true);
-    page.down(1);
+    const auto impoundmentHeading = [&page, metric] {
+        page.put(kTextLeft, "Impoundments:", true);
+        page.heads({{"Discharge Vol.", 2000}, {"Sediment Yld.", 3500}}, true);
+        page.down(1);
+        page.heads({{metric ? "(m^3/yr)" : "(ft^3/yr)", 2050}, {metric ? "(t/yr)" : "(ton/yr)", 3550}}, true);
+        page.down(1);
+    };
+    page.keep(3);
+    impoundmentHeading();
+    page.setHeading(impoundmentHeading);
     for (const auto& im : net.impoundments()) {
+        page.keep(1);
         page.put(kTextLeft + 200, im->displayLabel() + "-" + im->definition(), false);
         page.put(kTextLeft + 2230, number(1, im->resultValue(11, metric)), false);
         page.put(kTextLeft + 3730, number(1, im->resultValue(12, metric)), false);
         page.down(1);
     }
-
-    // The footer keeps its place unless the rows reach it; then it follows them, a line apart.
-    profile_print::ProfilePrintLine footer = profile_print::printFooterLine(QString::fromStdString(net.path()));
-    page.down(1);
-    footer.at.setY(std::min(footer.at.y(), page.y()));
-    texts.push_back({footer, false});
+    page.footer();
     return texts;
+}
+
+int pageCount(const std::vector<Text>& texts) {
+    int last = 0;
+    for (const Text& t : texts) last = std::max(last, t.page);
+    return last + 1;
 }
 
 QString scaleLabel(int value, bool metric) {

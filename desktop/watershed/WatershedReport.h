@@ -1,8 +1,9 @@
 #pragma once
-// The one printed page of a watershed's results, on numbers: the texts of the
+// The printed pages of a watershed's results, on numbers: the texts of the
 // header, the watershed, hillslope, channel and impoundment blocks and the
-// footer at their twips positions (y upwards from the top of the page), and
-// the scale bar of the printed map.
+// footer at their twips positions (y upwards from the top of their page), and
+// the scale bar of the printed map. Rows that do not fit on the page go on to
+// the next one, under their block's heading again.
 
 #include <QString>
 
@@ -27,15 +28,19 @@ struct Metrics {
     int descriptionIndent = 0;  // the width of "Description:XX"
     // The width of a bold text; none: no text is too long for its column.
     std::function<int(const std::string&)> boldWidth;
+    // The height of the printable page; 0: one page however long the report.
+    int pageHeight = 0;
 };
 
 struct Text {
     profile_print::ProfilePrintLine line;
     bool bold = false;
+    int page = 0;  // from 0; the map and the title are on the first
 };
 
 std::vector<Text> reportTexts(const ProjectNet& watershed, bool metric, const Metrics& metrics,
                               const std::string& timestamp);
+int pageCount(const std::vector<Text>& texts);
 
 // The bar below the printed map's top right corner: two sections of
 // `sectionLength` map pixels labelled 0, `labels[1]` and `labels[2]`, the

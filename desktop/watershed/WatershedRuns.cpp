@@ -89,7 +89,7 @@ int runWatershedBatch(ProjectNet& watershed, int years, int runType) {
     if (!watershed.writeBatchFile(batch, runType) || !fs::exists(batch)) return 1;
     CProgressDlg dialog(runType + 1);
     dialog.setYears(years);
-    return followBatch(batch, log, dialog) == 0 ? 0 : 1;
+    return followBatch(batch, log, dialog);
 }
 
 class ScopedWatershedRuns::Runner : public WatershedRunner {
@@ -101,9 +101,12 @@ public:
         return ::runPivotHillslopeModel(pivot, p, years, x, y);
     }
     int runWatershedBatch(ProjectNet& watershed, int years, int runType) override {
-        return ::runWatershedBatch(watershed, years, runType);
+        const int ran = ::runWatershedBatch(watershed, years, runType);
+        watershedStopped = ran == kStopped;
+        return ran == 0 ? 0 : 1;
     }
     WatershedRunner* previous = nullptr;
+    bool watershedStopped = false;
 };
 
 ScopedWatershedRuns::ScopedWatershedRuns() : runner_(std::make_unique<Runner>()) {
@@ -111,3 +114,5 @@ ScopedWatershedRuns::ScopedWatershedRuns() : runner_(std::make_unique<Runner>())
 }
 
 ScopedWatershedRuns::~ScopedWatershedRuns() { setWatershedRunner(runner_->previous); }
+
+bool ScopedWatershedRuns::watershedStopped() const { return runner_->watershedStopped; }

@@ -22,8 +22,9 @@ int runWatershedHillslope(project& hillslope, int years, int runIndex);
 int runPivotHillslopeModel(CenterPivot& pivot, project& hillslope, int years, float x, float y);
 // The watershed model of the run type (2 the "pwa%d" files, otherwise "pwb%d")
 // through the long-run model program. 1 when the batch file could not be
-// written, the model could not start or the user stopped it; else 0. Whether
-// the run completed is read from its console log by the caller.
+// written or the model could not start, WatershedRunner::kStopped when the
+// user stopped it; else 0. Whether the run completed is read from its console
+// log by the caller.
 int runWatershedBatch(ProjectNet& watershed, int years, int runType);
 
 // Makes the three runs the engine's watershed runs for the scope of one run
@@ -34,6 +35,10 @@ public:
     ~ScopedWatershedRuns();
     ScopedWatershedRuns(const ScopedWatershedRuns&) = delete;
     ScopedWatershedRuns& operator=(const ScopedWatershedRuns&) = delete;
+
+    // The user stopped the watershed model in this scope. The engine judges
+    // that stage by its log alone, which a stopped run never completes.
+    bool watershedStopped() const;
 
 private:
     class Runner;

@@ -214,11 +214,6 @@ struct SavedState {
 
 class SampleRuns : public SampleWatersheds {
 protected:
-    CWaterView* openForTwoYears(const std::string& path) {
-        CWaterView* view = open(path);
-        if (view) view->getProject()->runOptions().simulationYears = 2;
-        return view;
-    }
     SavedState save(CWaterView* view) {
         docOf(view).onCommand(cmd::FileSave);
         EXPECT_TRUE(!reporter.empty() && reporter.entries().back().caption == "Save complete");

@@ -80,6 +80,12 @@ protected:
         QCoreApplication::processEvents();
         return dynamic_cast<CWaterView*>(doc->firstView());
     }
+    // Opened to run two years: the stand-in's runs stay short.
+    CWaterView* openForTwoYears(const std::string& path) {
+        CWaterView* view = open(path);
+        if (view) view->getProject()->runOptions().simulationYears = 2;
+        return view;
+    }
     static CWaterDoc& docOf(CWaterView* view) { return *view->getDocument(); }
     static CChildFrame* frameOf(QWidget* view) {
         for (QWidget* w = view; w; w = w->parentWidget())
