@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "desktop/common/ClimateListing.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 
@@ -54,6 +55,7 @@ void MultiSubTree::removeRow(int row) {
 
 void MultiSubTree::listFolder(const std::string& relative, const std::string& keyPrefix, int level) {
     const std::string dir = relative.empty() ? folder_ : trov::joinPath(folder_, relative);
+    const bool climates = climate_listing::isClimateMask(pattern_);
     std::error_code ec;
     std::vector<MultiSubEntry> folders, files;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -63,6 +65,10 @@ void MultiSubTree::listFolder(const std::string& relative, const std::string& ke
         const bool isDir = it->is_directory(kindError);
         if (!isDir && !trov::matchesMask(found, pattern_)) continue;
         const std::size_t dot = extensionStart(found);
+        if (climates && (isDir ? !climate_listing::holdsClimate(it->path())
+                               : climate_listing::isScratchClimate(std::string_view(found).substr(0, dot),
+                                                                   std::string_view(found).substr(dot))))
+            continue;
         const std::string shown = found.substr(0, dot);
         MultiSubEntry e{isDir, false, level, relative.empty() ? shown : relative + "/" + shown,
                         isDir ? std::string() : found.substr(dot)};

@@ -5,7 +5,8 @@
 // level, each group in case-insensitive order. Choosing a folder opens or
 // closes it; choosing a file gives its path relative to the folder, without the
 // extension ("sub/name"), and the file's own extension in its own letter case
-// (".SOL"). Rows the list's owner adds itself carry no entry.
+// (".SOL"). A list of climates offers only what climate_listing calls one.
+// Rows the list's owner adds itself carry no entry.
 
 #include <optional>
 #include <string>

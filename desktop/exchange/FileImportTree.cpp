@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/common/ClimateListing.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 
@@ -17,7 +18,7 @@ std::string lowered(std::string s) {
 
 // The generators leave these behind in the data folders.
 bool isScratchFile(std::string_view namePart, std::string_view extension) {
-    return (equalsIgnoringCase(extension, ".cli") && equalsIgnoringCase(namePart, "tmpout")) ||
+    return climate_listing::isScratchClimate(namePart, extension) ||
            (equalsIgnoringCase(extension, ".slp") && equalsIgnoringCase(namePart, "temporary"));
 }
 
@@ -43,6 +44,8 @@ public:
                 if (mask_ == "*.prj" && equalsIgnoringCase(name, "watersheds")) continue;
                 FileImportItem sub{true, name, {}, {}};
                 fill(sub, folder / name, above);
+                // Climates are offered alone: a folder with none in it or below is not one.
+                if (climate_listing::isClimateMask(mask_) && sub.children.empty()) continue;
                 item.children.push_back(std::move(sub));
             } else if (auto file = fileItem(name)) {
                 item.children.push_back(std::move(*file));

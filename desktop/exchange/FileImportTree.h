@@ -3,8 +3,8 @@
 // files of one kind ("*.sol"). Folders come before files at every level, each
 // group in case-insensitive order; files show their names without the
 // extension. Names beginning with "." are left out, and so are the generators'
-// scratch files ("tmpout.cli", "temporary.slp") and, for projects, the
-// watersheds folder.
+// scratch files ("tmpout.cli", "temporary.slp"), for projects the watersheds
+// folder, and for climates every folder without a climate in it or below.
 
 #include <optional>
 #include <string>

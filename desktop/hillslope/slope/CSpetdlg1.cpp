@@ -172,8 +172,11 @@ slope_edit::GridRows CSpetdlg1::gridRows() const {
 
 void CSpetdlg1::setColumnWidths() {
     const int client = grid_->viewport()->width();
-    const int dataWidth = client < 176 ? 65 : (client - kRowNumberWidth) / 2;
-    grid_->setColumnWidth(0, kRowNumberWidth);
+    // The corner ("Segmt", "Point") is never cut short.
+    const int rowNumbers =
+        std::max(kRowNumberWidth, grid_->fontMetrics().horizontalAdvance(grid_->getItemText(0, 0)) + 16);
+    const int dataWidth = client < 176 ? 65 : (client - rowNumbers) / 2;
+    grid_->setColumnWidth(0, rowNumbers);
     grid_->setColumnWidth(1, dataWidth);
     grid_->setColumnWidth(2, dataWidth);
 }

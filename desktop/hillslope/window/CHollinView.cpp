@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <fstream>
 
 #include "desktop/common/AppServices.h"
@@ -22,6 +23,7 @@
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/tools/ExternalTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeStartPath.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
@@ -189,6 +191,8 @@ void CHollinView::makeSectionGrids() {
     if (!getProject()) return;
     setupManagementGrid();
     setupSoilGrid();
+    // The panel below the drawing opens tall enough for several sections.
+    lowerPanelHeight_ = std::max(lowerPanelHeight_, hillslope_grids::sectionPanelHeight(*soilGrid_));
     // The grids keep the values of the last run until another one.
     if (resultsValid_) showResults();
     setResultColumnWidths();

@@ -60,16 +60,19 @@ void CHollinView::showResults() {
 void CHollinView::fillSoilNames() {
     if (!soilGrid_) return;
     if (const project* p = getProject()) hillslope_grids::fillSoilNames(*soilGrid_, *p, metric_);
+    setResultColumnWidths();
 }
 
 void CHollinView::fillManagementNames() {
     if (!managementGrid_) return;
     if (const project* p = getProject()) hillslope_grids::fillManagementNames(*managementGrid_, *p, metric_);
+    setResultColumnWidths();
 }
 
 void CHollinView::refreshSegmentLengths() {
     if (!soilGrid_) return;
     if (const project* p = getProject()) hillslope_grids::refreshSegmentLengths(*soilGrid_, *managementGrid_, *p, metric_);
+    setResultColumnWidths();
 }
 
 void CHollinView::fillSlopeCombo() {

@@ -17,6 +17,7 @@
 #include "desktop/hillslope/profile/ProfileTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "engine/projects/hillslope/Project.h"
@@ -97,6 +98,8 @@ void CHollinView::resizeEvent(QResizeEvent* event) {
 
 void CHollinView::layoutForm() {
     if (openFailed_) return;
+    // The section grids, made when first shown, set the panel's first height.
+    if (inputSelections_ && summaryGrid_->model()->rowCount() > 0) makeSectionGrids();
     HillslopeFormInputs in;
     in.client = size();
     in.lowerPanelHeight = lowerPanelHeight_;
@@ -129,9 +132,8 @@ void CHollinView::layoutForm() {
 
 void CHollinView::setResultColumnWidths() {
     if (!layout_.placed) return;
-    for (QTableView* grid : {managementGrid_, soilGrid_})
-        for (int c = hillslope_tables::kLengthColumn; c < grid->model()->columnCount(); ++c)
-            grid->setColumnWidth(c, layout_.resultColumnWidth);
+    for (HillslopeSegmentGrid* grid : {managementGrid_, soilGrid_})
+        hillslope_grids::fitSectionColumns(*grid);
 }
 
 // ---- hover label ----

@@ -23,7 +23,6 @@ HillslopeFormLayout layoutHillslopeForm(const HillslopeFormInputs& in) {
         out.managementGrid = QRect(5, h - p + 10, gridWidth, p - 45);
         out.soilGrid = QRect(w / 2 + 10, h - p + 10, gridWidth, p - 45);
         out.sidePanel = QRect(5, 5, HillslopeFormLayout::kSidePanelWidth, h - p);
-        out.resultColumnWidth = resultColumnWidth(gridWidth);
     } else {
         out.drawingFrame = QRect(10, 10, w - 10, rowY - 20);
     }

@@ -35,12 +35,10 @@ struct HillslopeFormLayout {
     std::optional<QRect> sidePanel;
     std::optional<QRect> managementGrid;
     std::optional<QRect> soilGrid;
-    // Width of each of the result columns (4 to 8) of the section grids.
-    int resultColumnWidth = 50;
 };
 
 HillslopeFormLayout layoutHillslopeForm(const HillslopeFormInputs& in);
 
-// The result columns of a section grid that many pixels wide: 50 pixels each
-// in a narrow grid, else a fifth of what the first four columns leave.
+// The result columns of a section grid with that many pixels for its columns:
+// 50 pixels each in a narrow grid, else a fifth of what the first four columns leave.
 int resultColumnWidth(int gridWidth);

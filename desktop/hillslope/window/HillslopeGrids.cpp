@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
 #include <span>
 
 #include "desktop/common/CMultiSubCombo.h"
+#include "desktop/hillslope/window/HillslopeFormLayout.h"
 #include "desktop/hillslope/window/HillslopeSegmentModel.h"
 #include "desktop/hillslope/window/HillslopeSummaryModel.h"
 #include "engine/config/databases/DatabaseManager.h"
@@ -23,19 +25,32 @@ namespace ht = hillslope_tables;
 
 namespace {
 
-// Sets the headers from firstColumn on; a header wraps between its words, never
-// inside one, so its column is made as wide as its longest word.
+// What the widest of the texts needs in a cell of the grid, its margins included; nothing for none.
+int cellWidth(const HillslopeSegmentGrid& grid, const QStringList& texts) {
+    const QFontMetrics metrics = grid.fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest == 0 ? 0 : widest + 16;
+}
+
+// A header wraps between its words, never inside one: its column needs its longest word.
+int headerWidth(const HillslopeSegmentGrid& grid, int column) {
+    return cellWidth(grid, grid.segments().index(0, column).data().toString().split(QLatin1Char(' '),
+                                                                                      Qt::SkipEmptyParts));
+}
+
+int namesWidth(const HillslopeSegmentGrid& grid) {
+    QStringList names;
+    for (int row = 1; row < grid.segments().rowCount(); ++row)
+        names.push_back(grid.segments().index(row, ht::kNameColumn).data().toString());
+    return cellWidth(grid, names);
+}
+
+// Sets the headers from firstColumn on, each column made as wide as its header needs.
 void writeHeaders(HillslopeSegmentGrid& grid, int firstColumn, std::span<const QString> texts) {
     grid.segments().setHeaders(firstColumn, texts);
-    const QFontMetrics metrics = grid.fontMetrics();
-    int column = firstColumn;
-    for (const QString& text : texts) {
-        int widest = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        if (grid.columnWidth(column) < widest + 16) grid.setColumnWidth(column, widest + 16);
-        ++column;
-    }
+    for (int column = firstColumn; column < firstColumn + static_cast<int>(texts.size()); ++column)
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), headerWidth(grid, column)));
 }
 
 void writeUnitHeaders(HillslopeSegmentGrid& grid, bool metric) {
@@ -60,6 +75,27 @@ void refill(CMultiSubCombo& combo, const std::string& folder, const char* patter
 }
 
 }  // namespace
+
+int sectionPanelHeight(const HillslopeSegmentGrid& grid, int sections) {
+    int height = 2 * grid.frameWidth() + grid.rowHeight(0) + grid.horizontalScrollBar()->sizeHint().height();
+    for (int row = 1; row <= sections && row < grid.segments().rowCount(); ++row) height += grid.rowHeight(row);
+    return height + kSectionPanelMargin;
+}
+
+void fitSectionColumns(HillslopeSegmentGrid& grid) {
+    // The columns share what the frame and the scroll bar that ten sections need leave.
+    const int room = grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
+    const int share = resultColumnWidth(room);
+    int others = 0;
+    for (int c = 0; c < grid.segments().columnCount(); ++c) {
+        if (c >= ht::kLengthColumn) grid.setColumnWidth(c, std::max(share, headerWidth(grid, c)));
+        if (c != ht::kNameColumn) others += grid.columnWidth(c);
+    }
+    // The name column gives up what its names do not need, so the others fit where they can.
+    const int widest = kSegmentColumnWidths[ht::kNameColumn];
+    const int least = std::min(widest, std::max(namesWidth(grid), headerWidth(grid, ht::kNameColumn)));
+    grid.setColumnWidth(ht::kNameColumn, std::clamp(room - others, least, widest));
+}
 
 void setupSummaryGrid(HillslopeSummaryGrid& grid, const project& p, bool metric) {
     HillslopeSummaryModel& summary = grid.summary();

@@ -25,6 +25,19 @@ inline constexpr int kHeaderRowHeight = 50;
 inline constexpr int kSegmentColumnWidths[hillslope_tables::kSegmentColumns] = {35, 25, 250, 30, 140,
                                                                                 140, 140, 140, 140};
 
+// What the panel below the drawing holds beside a section grid's own height.
+inline constexpr int kSectionPanelMargin = 45;
+// Sections a section grid shows at the panel's first height.
+inline constexpr int kSectionsShown = 4;
+
+// The height of the panel below the drawing at which a section grid shows its
+// header row and that many sections (a horizontal scroll bar included).
+int sectionPanelHeight(const HillslopeSegmentGrid& grid, int sections = kSectionsShown);
+// Makes the result columns (4 to 8) of a section grid share the grid's width by
+// the form's rule (resultColumnWidth), each at least as wide as its header needs;
+// the name column (250 pixels at most) gives up what its names do not need.
+void fitSectionColumns(HillslopeSegmentGrid& grid);
+
 // The summary grid: 5 x 3, row 0 fixed, read-only, titles from the project's
 // climate, the set-up units, and a value column as wide as "88888888".
 void setupSummaryGrid(HillslopeSummaryGrid& grid, const project& p, bool metric);

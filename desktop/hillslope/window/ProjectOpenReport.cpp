@@ -11,6 +11,19 @@ bool isRawLineBox(const std::string& caption) { return caption == "Error undefin
 
 }  // namespace
 
+class ProjectOpenReport::HandedBack {
+public:
+    explicit HandedBack(ProjectOpenReport& gathering) : gathering_(gathering) {
+        trov::setReporter(gathering.previous_);
+    }
+    ~HandedBack() { trov::setReporter(&gathering_); }
+    HandedBack(const HandedBack&) = delete;
+    HandedBack& operator=(const HandedBack&) = delete;
+
+private:
+    ProjectOpenReport& gathering_;
+};
+
 ProjectOpenReport::ProjectOpenReport() : previous_(trov::setReporter(this)) {}
 
 ProjectOpenReport::~ProjectOpenReport() { trov::setReporter(previous_); }
@@ -28,11 +41,16 @@ int ProjectOpenReport::errorBox(const std::string& caption, const std::string& t
 }
 
 void ProjectOpenReport::infoBox(const std::string& caption, const std::string& text) {
+    const HandedBack user(*this);
     if (previous_) previous_->infoBox(caption, text);
 }
 
 bool ProjectOpenReport::askYesNo(const std::string& caption, const std::string& text) {
-    const bool yes = previous_ && previous_->askYesNo(caption, text);
+    bool yes = false;
+    {
+        const HandedBack user(*this);
+        yes = previous_ && previous_->askYesNo(caption, text);
+    }
     if (caption != kMissingFileCaption) return yes;
     asked_ = text.substr(0, text.find('\n'));
     if (!yes && missingFile_.empty()) missingFile_ = asked_;
@@ -40,7 +58,11 @@ bool ProjectOpenReport::askYesNo(const std::string& caption, const std::string& 
 }
 
 std::optional<std::string> ProjectOpenReport::chooseDataFile(const trov::DataFileRequest& request) {
-    std::optional<std::string> chosen = previous_ ? previous_->chooseDataFile(request) : std::nullopt;
+    std::optional<std::string> chosen;
+    {
+        const HandedBack user(*this);
+        if (previous_) chosen = previous_->chooseDataFile(request);
+    }
     if (!chosen && missingFile_.empty()) missingFile_ = asked_;
     return chosen;
 }

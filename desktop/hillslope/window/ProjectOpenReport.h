@@ -1,7 +1,9 @@
 #pragma once
 // Gathers what reading a project reports, so a project that does not read gives
 // one box naming the file and its fault instead of the reader's line-by-line boxes.
-// Questions and file choices still reach the user as they come.
+// Questions and file choices still reach the user as they come, and while one is up the
+// previous reporter is back: a window the user opens from it (the import window's More
+// Climates) shows its own boxes at once.
 
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ private:
         std::string text;
     };
     std::string reason(const std::string& fallback) const;
+    // Puts the previous reporter back for the life of a question the user answers.
+    class HandedBack;
 
     trov::Reporter* previous_ = nullptr;
     std::vector<Box> boxes_;

@@ -91,6 +91,29 @@ TEST_F(MultiSubTreeTest, OpeningAndClosingFoldersKeepsTheTreeInPlace) {
     EXPECT_EQ(shown.changed, std::vector<int>{0});
 }
 
+TEST_F(MultiSubTreeTest, AClimateListOffersOnlyClimatesAndTheFoldersHoldingThem) {
+    // The generator's folder holds its programs, help and stations beside the climates.
+    const fs::path data = dir / "climates";
+    for (const char* f : {"pluvex/a.cli", "pluvex/tmpout.cli", "pluvex/stapick_help/index.html", "pluvex/pluvex",
+                          "pluvex/Indiana/s.par", "maps/us.jpg", "old/deeper/b.CLI", "TMPOUT.cli", "c.cli"})
+        writeText(data / f, "");
+    fs::create_directories(data / "empty");
+    // A link back up without a climate on the way ends the search.
+    fs::create_directory_symlink(data / "maps", data / "maps" / "again");
+    tree.setPattern("*.cli");
+    tree.setFolder(data.string() + "/");
+    tree.fill();
+    tree.expandFolder(rowOf("pluvex"));
+    tree.expandFolder(rowOf("old"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"old", "old/deeper", "pluvex", "pluvex/a", "c"}));
+    // Other kinds keep every folder.
+    MultiSubTree rotations;
+    rotations.setPattern("*.rot");
+    rotations.setFolder(data.string() + "/");
+    rotations.fill();
+    EXPECT_EQ(rotations.rowCount(), 4);
+}
+
 TEST_F(MultiSubTreeTest, ChoosingAFolderTogglesItAndAFileIsTheAnswer) {
     tree.fill();
     EXPECT_EQ(tree.choose(rowOf("A")), MultiSubTree::Choice::Folder);

@@ -33,10 +33,26 @@ TEST(FileImportTree, ScratchFilesAndTheWatershedsFolderAreLeftOutByKind) {
         const char* mask;
         const char* outline;
     };
-    for (const Case& c : {Case{"*.cli", "soils/\n  Watersheds/\n  kept\n"},
+    for (const Case& c : {Case{"*.cli", "soils/\n  kept\n"},
                           Case{"*.slp", "soils/\n  Watersheds/\n  tmpout\n"},
                           Case{"*.prj", "soils/\n  p\n"}})
         EXPECT_EQ(listed(data, c.mask), c.outline) << c.mask;
+}
+
+TEST(FileImportTree, AClimateListOffersOnlyFoldersThatHoldClimates) {
+    // The generator's folder holds its programs, help and stations beside the climates.
+    const DataFolder data{"pluvex/a.cli", "pluvex/tmpout.cli", "pluvex/stapick_help/index.html", "pluvex/Indiana/s.par",
+                          "maps/us.jpg", "old/deeper/b.CLI", "scratch/tmpout.cli", "empty/", "c.cli"};
+    EXPECT_EQ(listed(data, "*.cli"), "soils/\n"
+                                     "  old/\n"
+                                     "    deeper/\n"
+                                     "      b\n"
+                                     "  pluvex/\n"
+                                     "    a\n"
+                                     "  c\n");
+    // Other kinds keep every folder.
+    EXPECT_EQ(listed(data, "*.par"), "soils/\n  empty/\n  maps/\n  old/\n    deeper/\n  pluvex/\n    Indiana/\n"
+                                     "      s\n    stapick_help/\n  scratch/\n");
 }
 
 TEST(FileImportTree, EveryRealEntryIsListedEvenTheFirst) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "FileImportTestSupport.h"
+#include "MissingFileChooserSupport.h"
 #include "desktop/exchange/CFileImport.h"
 #include "desktop/exchange/MissingFileChooser.h"
 #include "engine/config/databases/DatabaseTestSupport.h"
@@ -18,47 +19,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using file_import_test::findItem;
+using file_import_test::InstalledChooser;
+using file_import_test::pick;
+using file_import_test::WindowChooserReporter;
 using qt_testing::ModalDriver;
-
-// Questions are recorded and answered from the script; the file itself is
-// chosen in the desktop's installed window.
-class WindowChooserReporter : public trov::RecordingReporter {
-public:
-    std::optional<std::string> chooseDataFile(const trov::DataFileRequest& request) override {
-        RecordingReporter::chooseDataFile(request);
-        return trov::qt::chooseWithInstalledChooser(request);
-    }
-};
-
-// The import window as the program installs it, for one test.
-class InstalledChooser {
-public:
-    InstalledChooser() : previous_(trov::qt::setDataFileChooser({})) {
-        installMissingFileChooser([this] { ++shown; });
-    }
-    ~InstalledChooser() { trov::qt::setDataFileChooser(std::move(previous_)); }
-    int shown = 0;
-
-private:
-    trov::qt::DataFileChooser previous_;
-};
-
-// Picks the file by its shown path in the import window and presses OK.
-ModalDriver::Handler pick(std::vector<const char*> path, const char* expectedTitle) {
-    return [path = std::move(path), expectedTitle](QWidget* w) {
-        auto* window = qobject_cast<CFileImport*>(w);
-        QTreeWidgetItem* item = window ? findItem(window->tree(), path) : nullptr;
-        if (!item) {
-            // A wrong window is closed, so the test fails instead of waiting.
-            ADD_FAILURE() << "no such file in the import window";
-            return ModalDriver::reject(w);
-        }
-        EXPECT_EQ(window->windowTitle(), expectedTitle);
-        item->setSelected(true);
-        window->findChild<QPushButton*>("control1")->click();
-    };
-}
 
 class MissingFileChooserTest : public desktop_testing::QtTest {
 protected:

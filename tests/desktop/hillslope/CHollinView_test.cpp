@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <fstream>
 
@@ -171,6 +172,34 @@ TEST_F(CHollinViewTest, ANewWindowsHeadersNameTheUnitsOfItsValues) {
         }
         look(view, metric ? "headers-metric" : "headers-english");
         frameOf(view)->closeWithoutAsking();
+    }
+}
+
+// Wide or narrow, the section grids show their headers and names whole and several sections.
+TEST_F(CHollinViewTest, TheSectionGridsShowWholeHeadersAndSeveralSections) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    if (!view->soilGrid().isVisible()) view->OnInputSelections();
+    for (const QSize size : {QSize(1500, 850), QSize(1000, 700), QSize(700, 560)}) {
+        frameOf(view)->showNormal();
+        frameOf(view)->resize(size);
+        QCoreApplication::processEvents();
+        for (int id : {V::SoilGrid, V::ManagementGrid}) {
+            auto* grid = control<QTableView>(view, id);
+            const QFontMetrics metrics = grid->fontMetrics();
+            const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            for (int c = hillslope_tables::kNameColumn; c < hillslope_tables::kSegmentColumns; ++c)
+                for (const QString& word : cellText(*grid, 0, c).split(' ', Qt::SkipEmptyParts))
+                    EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(word) + margins)
+                        << size.width() << " " << word.toStdString();
+            for (int row = 1; row <= 3; ++row)
+                EXPECT_GE(grid->columnWidth(hillslope_tables::kNameColumn),
+                          metrics.horizontalAdvance(cellText(*grid, row, hillslope_tables::kNameColumn)) + margins)
+                    << size.width() << " " << row;
+            EXPECT_LE(grid->rowViewportPosition(4) + grid->rowHeight(4), grid->viewport()->height())
+                << size.width() << " " << id;
+        }
+        look(view, "sections-" + std::to_string(size.width()));
     }
 }
 

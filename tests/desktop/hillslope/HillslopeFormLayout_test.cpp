@@ -44,14 +44,12 @@ TEST(HillslopeFormLayout, WithSelectionsThePanelAndSectionGridsShow) {
     EXPECT_EQ(*out.sidePanel, QRect(5, 5, 225, 600));
     EXPECT_EQ(*out.managementGrid, QRect(5, 610, 690, 155));
     EXPECT_EQ(*out.soilGrid, QRect(710, 610, 690, 155));
-    EXPECT_EQ(out.resultColumnWidth, (690 - 340) / 5);
 }
 
 TEST(HillslopeFormLayout, ResultColumnsKeepFiftyPixelsInANarrowGrid) {
     EXPECT_EQ(resultColumnWidth(590), 50);
     EXPECT_EQ(resultColumnWidth(591), 50);
     EXPECT_EQ(resultColumnWidth(840), 100);
-    EXPECT_EQ(layoutHillslopeForm(inputs({800, 600}, true, true)).resultColumnWidth, 50);
 }
 
 TEST(HillslopeFormLayout, WithoutGridsOnlyTheButtonsArePlaced) {

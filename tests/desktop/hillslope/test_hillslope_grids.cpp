@@ -242,10 +242,22 @@ TEST_F(HillslopeGrids, CombosSelectTheProjectsFiles) {
     EXPECT_EQ(slopes.pattern(), "*.slp");
     ASSERT_GE(slopes.currentIndex(), 0);
     EXPECT_EQ(slopes.entry(slopes.currentIndex())->name, "concave");
+    // The generator's folder holds its help, stations and scratch climate beside the climates.
+    const std::string pluvex = install + "/data/climates/pluvex";
+    testing_support::writeText(pluvex + "/tmpout.cli", "");
+    testing_support::writeText(pluvex + "/stapick_help/index.html", "");
     fillClimateCombo(climates, *p);
     EXPECT_EQ(climates.pattern(), "*.cli");
     ASSERT_GE(climates.currentIndex(), 0);
     EXPECT_EQ(climates.entry(climates.currentIndex())->name, "pluvex/fernhall_ridge_in");
+    for (int i = 0; i < climates.count(); ++i) {
+        const auto entry = climates.entry(i);
+        ASSERT_TRUE(entry);
+        if (entry->isFolder) {
+            EXPECT_EQ(entry->name, "pluvex");
+        }
+        EXPECT_NE(entry->name, "pluvex/tmpout");
+    }
 
     // Filling again starts from an empty list.
     const int listed = slopes.count();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
@@ -77,6 +79,9 @@ TEST_F(SlopeEditorTest, OpensSegmentsOrPointsInTheCallersUnit) {
     EXPECT_EQ(segments.grid()->rowCount(), 51);
     EXPECT_EQ(segments.grid()->columnCount(), 3);
     EXPECT_EQ(cell(segments, 0, 0), "Segmt");
+    // The corner is never cut short: its text and the cell's margins fit.
+    const int margins = 2 * (segments.grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    EXPECT_GE(segments.grid()->columnWidth(0), segments.grid()->fontMetrics().horizontalAdvance("Segmt") + margins);
     EXPECT_EQ(cell(segments, 0, 1), "Length (m)");
     EXPECT_EQ(cell(segments, 0, 2), "Slope(%)");
     EXPECT_EQ(cell(segments, 1, 0), "1");
@@ -349,6 +354,32 @@ TEST_F(SlopeEditorTest, ReadOnlyFileIsRefusedAndSaveAsWritesANewOne) {
     EXPECT_EQ(readText(shipped), before);
     EXPECT_FLOAT_EQ(caller.getLength(), 120);
     EXPECT_EQ(caller.getPath(), shipped);
+}
+
+// A Save As whose file cannot be written keeps the editor on the file it came
+// from: the next Save writes that one.
+TEST_F(SlopeEditorTest, AFailedSaveAsKeepsTheFileTheEditorCameFrom) {
+    const std::string path = slopeFile("convex.slp");
+    slope caller(path);
+    CSpetdlg1 dlg(caller, "", true);
+    setCell(dlg, 3, 1, "50");
+    const std::string copy = slopeFile("ridge.slp");
+    CSaveCheckFileDlg::setChooser([&](const CSaveCheckFileDlg&) { return std::optional<std::string>(copy); });
+    {
+        const testing_support::ScopedSaveFault fault("rename", "ridge");
+        button(dlg, CSpetdlg1::SaveAsButton)->click();
+    }
+    EXPECT_TRUE(rec.hasError(copy, "Could not save slope file. Directory/File is read-only"));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(dlg.windowTitle(), "Slope Profile Editor: convex.slp");
+
+    rec.clear();
+    button(dlg, CSpetdlg1::SaveButton)->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(rec.errors().empty());
+    EXPECT_FLOAT_EQ(slope(path).getLength(), 135);
+    EXPECT_EQ(caller.getPath(), path);
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 TEST_F(SlopeEditorTest, SaveAsOutsideTheSlopesFolderIsRefused) {
