@@ -68,13 +68,13 @@ public:
     bool calibrateCropYields(float tolerance, int simulationYears, const std::function<bool()>& runModel);
 
 private:
-    bool writeFactors(bool best) const;
+    [[nodiscard]] bool writeFactors(bool best) const;
     void copyInRuns(const std::string& from, const std::string& to) const;
     void adjustFactor(CalibrationCrop& c, int attempt, float bias);
     void holdAtOne(CalibrationCrop& c, const std::string& why);
     void giveUp(CalibrationCrop& c, const std::string& why);
     void report(CalibrationCrop& c, const std::string& text);
-    bool writeResults(float tolerance, int simulationYears) const;
+    [[nodiscard]] bool writeResults(float tolerance, int simulationYears) const;
     std::string inRuns(const std::string& name) const { return runs_ + "/" + name; }
 
     std::string work_;

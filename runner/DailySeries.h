@@ -37,25 +37,29 @@ std::vector<std::vector<int>> cropPlotDays(const rotation& r);
 std::vector<float> addSeries(std::span<const Series> series);
 
 // Per rotation year, the mean over its simulated years of each day in its day set.
-bool writeCropPlotSeries(const std::string& file, std::span<const Series> series, int years, const rotation& r);
+[[nodiscard]] bool writeCropPlotSeries(const std::string& file, std::span<const Series> series, int years,
+                                       const rotation& r);
 // Per rotation year that holds simulated years, days 1 to 365 with their mean.
-bool writeDailyPlotSeries(const std::string& file, Series series, int years, int rotationYearCount);
+[[nodiscard]] bool writeDailyPlotSeries(const std::string& file, Series series, int years, int rotationYearCount);
 // writeDailyPlotSeries of the series added up, the rotation years taken from the rotation.
-bool writeDailyValueSeries(const std::string& file, int years, const rotation& r, std::span<const Series> series);
-bool writeDailyAdditionSeries(const std::string& file, Series series, int years, const rotation& r, Series second,
+[[nodiscard]] bool writeDailyValueSeries(const std::string& file, int years, const rotation& r,
+                                         std::span<const Series> series);
+[[nodiscard]] bool writeDailyAdditionSeries(const std::string& file, Series series, int years, const rotation& r,
+                                            Series second,
                               Series third);
 // writeDailyPlotSeries with the mean turned from the model's sediment per unit
 // width into an amount per area: times 3.28084, 0.453592 and the width, over
 // the area, times 4.460544.
-bool writeDailySedimentSeries(const std::string& file, Series series, int years, int rotationYearCount, float width,
+[[nodiscard]] bool writeDailySedimentSeries(const std::string& file, Series series, int years, int rotationYearCount,
+                                            float width,
                               float area);
 // Every simulated day in order, dated with its own calendar and simulated year.
-bool writeDailySeriesAll(const std::string& file, Series series, int years);
+[[nodiscard]] bool writeDailySeriesAll(const std::string& file, Series series, int years);
 // Per rotation year and half month, the mean of the half-month sums over the
 // rotation year's simulated years, the largest minus the mean and the mean minus the smallest.
-bool writeHalfMonthSeries(const std::string& file, Series series, int years, int rotationYearCount);
+[[nodiscard]] bool writeHalfMonthSeries(const std::string& file, Series series, int years, int rotationYearCount);
 // One line "%-4d %f" per simulated year with its total.
-bool writeYearlySeries(const std::string& file, Series series, int years);
+[[nodiscard]] bool writeYearlySeries(const std::string& file, Series series, int years);
 // The total of each simulated year, values that are not numbers left out.
 std::vector<float> sumDailyByYear(Series series, int years);
 

@@ -16,11 +16,11 @@ struct PlotFileOptions {
 
 // The plot files from the graphics output, for a continuous simulation that
 // asked for one. False when one of them could not be written; the others are written.
-bool writePlotFiles(project& p, const PlotFileOptions& options);
+[[nodiscard]] bool writePlotFiles(project& p, const PlotFileOptions& options);
 
 // "yields.txt": each crop type of the crop yield output with its yield, for a
 // continuous simulation that asked for the yield output.
-bool writeYieldsFile(project& p);
+[[nodiscard]] bool writeYieldsFile(project& p);
 
 // "avgloss_qest_yearly.txt": the soil loss of each simulated year from the
 // event output, in tons per acre; returns the yearly average (0 without

@@ -108,7 +108,8 @@ void CWinterProcDlg2::accept() {
     const auto values = collect();
     if (!values) return;
     settings_ = *values;
-    if (use) settings_.save(path_);
+    // A failed save has said why (FrostSettings::save); the dialog stays with its values.
+    if (use && !settings_.save(path_)) return;
     QDialog::accept();
 }
 

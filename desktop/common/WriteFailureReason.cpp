@@ -35,3 +35,8 @@ std::string saveFailedText(const std::string& target) {
     if (const auto why = writeObstacle(target)) text += "\n" + *why;
     return text;
 }
+
+std::string saveFailedText(const std::string& target, const std::string& why) {
+    const std::string text = saveFailedText(target);
+    return why.empty() ? text : text + "\n" + why;
+}

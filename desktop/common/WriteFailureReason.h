@@ -10,3 +10,5 @@ std::optional<std::string> writeObstacle(const std::string& target);
 
 // "Save failed" with the file and, when the file system shows one, the reason.
 std::string saveFailedText(const std::string& target);
+// The same, followed by the writer's own account of the step that failed (when given).
+std::string saveFailedText(const std::string& target, const std::string& why);

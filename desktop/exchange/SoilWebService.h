@@ -32,7 +32,7 @@ public:
     // Writes the answer's soil text into the file (replacing it only when the
     // whole text was written). An answer without soil text is shown in a box
     // "response1". False, with the error text set, when nothing was written.
-    bool saveSoilFile(const std::filesystem::path& fileName, const std::string& answer);
+    [[nodiscard]] bool saveSoilFile(const std::filesystem::path& fileName, const std::string& answer);
 
 private:
     std::string post(const std::string& url, const std::string& request) const;

@@ -93,7 +93,7 @@ private:
     // Asks before the shown record's unsaved edits are left; false when storing them failed.
     bool leaveRecord();
     // Saves the database; a failure has been reported and keeps the editor open.
-    bool saveDatabase();
+    [[nodiscard]] bool saveDatabase();
 
     std::string recordName_;
     std::vector<std::string> names_;

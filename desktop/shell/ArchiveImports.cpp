@@ -34,7 +34,7 @@ ArchivedProjectKind archivedProjectKind(const std::string& archivePath) {
         else if (entry->find(".prj") != std::string::npos)
             kind = ArchivedProjectKind::Hillslope;
     }
-    zip.close();
+    (void)zip.close();
     return kind;
 }
 
@@ -76,7 +76,7 @@ void importDataArchive(const std::string& archivePath, const std::string& folder
             else if (wasReadOnly)
                 trov::makeReadOnly(target);
         }
-        zip.close();
+        (void)zip.close();
     }
     trov::showInfoBox("Data Unzipped", "Done importing data to TROV directory.");
 }

@@ -36,11 +36,11 @@ bool isPlainFileName(std::string_view name);
 
 // folder/oldName+extension to folder/newName+extension; false when it failed
 // (also when the new name is taken or not a plain name).
-bool renameDataFile(const std::string& folder, std::string_view oldName, std::string_view newName,
+[[nodiscard]] bool renameDataFile(const std::string& folder, std::string_view oldName, std::string_view newName,
                     std::string_view extension);
 bool deleteDataFile(const std::string& folder, std::string_view fileName);
 // The folder (a trailing separator is allowed) under its parent's new name.
-bool renameDataFolder(const std::string& folderPath, std::string_view newName);
+[[nodiscard]] bool renameDataFolder(const std::string& folderPath, std::string_view newName);
 
 enum class FolderRemoval { Removed, HoldsEntries, Failed };
 // Removes an empty folder; one that holds anything stays.

@@ -100,7 +100,9 @@ void CWaterDoc::hillslopeProjectClosed(project* hillslope, bool discarded) {
     // The window's path carries the marker "@" of a watershed hillslope; the file has none.
     std::string path = hillslope->filePath();
     if (!path.empty() && path.back() == '@') path.pop_back();
-    if (!hillslope->saveAs(path)) trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()), "Could not save TROV project.");
+    if (!hillslope->saveAs(path))
+        trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()),
+                           saveFailedText(path, hillslope->saveFailure()));
     setModifiedFlag(true);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/map/MapObject.h"
@@ -84,8 +85,7 @@ CHollinView* CWaterView::openHillslopeWindow(WsHillslope& hillslope) {
     const std::string file = window.substr(0, window.size() - 1);
     // A project that could not be written would open as an older copy, or not at all.
     if (!hillslope.saveProject(file) || (!fs::exists(file) && !own->saveAs(file))) {
-        trov::showErrorBox(trov::strprintf("Project: %s", file.c_str()),
-                           "Could not save TROV project.\nThe file could not be written.");
+        trov::showErrorBox(trov::strprintf("Project: %s", file.c_str()), saveFailedText(file, own->saveFailure()));
         return nullptr;
     }
     if (QWidget* old = findHillslopeDocument(window))

@@ -33,6 +33,6 @@ int writtenYear(int year);
 // The whole file; rows without a month 1 to 12 are no days of the file.
 std::string breakpointFileText(const ObservedDayTable& days, const WriterInput& input);
 // Writes the text safely; false when the file cannot be made.
-bool writeBreakpointFile(const std::string& path, const std::string& text);
+[[nodiscard]] bool writeBreakpointFile(const std::string& path, const std::string& text);
 
 }  // namespace breakpoint_writer

@@ -26,7 +26,7 @@ public:
     // or initial crop; then no "p%d.man" exists and "p%d_1.man" is kept), and
     // when the generation knows the file to be wrong (it is still completed so
     // that it can be looked at).
-    bool writeManagementFile(const std::string& runsFolder);
+    [[nodiscard]] bool writeManagementFile(const std::string& runsFolder);
 
     // Sections, each on the open file; the record sections return the number of blocks written.
     int writePlantSection(std::ostream& out);
@@ -49,7 +49,7 @@ public:
     int ofeYearValue(int count, int m, int k, int y) const;
     // The day calendars as plant numbers and day codes, for diagnosis when the
     // output folder holds a "debug.txt"; false (reported) when they could not be written.
-    bool writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const;
+    [[nodiscard]] bool writeCropNumberListing(std::span<const YearCalendar> calendars, int years) const;
 
     // The project's yearly scenarios as built by the last writeYearlyScenarios.
     const std::vector<YearlyScenario>& scenarios() const { return scenarios_; }

@@ -77,7 +77,8 @@ struct StationLocation {
 // Reads the parameter file, puts the statistics, location and years of the data
 // into it and writes it back. False (reported as "Could not load file") when it
 // cannot be read; false when it cannot be written.
-bool writeStationStatistics(const std::string& parPath, const WeatherData& data, const StationLocation& location);
+[[nodiscard]] bool writeStationStatistics(const std::string& parPath, const WeatherData& data,
+                                          const StationLocation& location);
 
 // "dailypar.txt": each record as read, "%3d%3d%6d %6.2f %6.2f %6.2f".
 std::string dailyParText(const WeatherData& data);

@@ -75,7 +75,7 @@ public:
     std::string toServiceRequestText() const { return writeJson(); }
     // Writes the document (without a line end); on success the path becomes the
     // rotation's path. False, with the old path kept, when it cannot be written.
-    bool saveJson(std::string_view path);
+    [[nodiscard]] bool saveJson(std::string_view path);
 
 private:
     void read(const std::string& text);

@@ -42,13 +42,13 @@ public:
     void copyFrom(const slope& other);
 
     // File output. write() remembers the path on success.
-    bool write(const std::string& path);
-    bool save();
+    [[nodiscard]] bool write(const std::string& path);
+    [[nodiscard]] bool save();
     void writeProjectData(std::ostream& out) const;
     void writeOfeBody(std::ostream& out) const;
     // The model's slope input of a hillslope run, cut into elements that end at
     // the given distances from the top (increasing; the last is the length).
-    bool writeModelSlopeFile(const std::string& path, std::span<const float> elementEnds) const;
+    [[nodiscard]] bool writeModelSlopeFile(const std::string& path, std::span<const float> elementEnds) const;
 
     // Building the profile.
     void addPoint(float distance, float steepnessPercent);

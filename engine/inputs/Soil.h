@@ -26,8 +26,8 @@ public:
 
     // Writes the soil under the given name (the object keeps its own); may raise
     // the version to 2006.2 when the restricting layer is in use.
-    bool write(const std::string& path, std::string_view name);
-    bool save();
+    [[nodiscard]] bool write(const std::string& path, std::string_view name);
+    [[nodiscard]] bool save();
     // The element, layer, restricting layer and colour lines, as write() puts them after its header.
     void dump(std::ostream& out) const;
     // The element and layer lines of a channel soil for the watershed soil input;

@@ -34,7 +34,7 @@ public:
     static bool checkElevation(float elevation, const std::string& path);
     // Writes the file (to the new path, which then becomes the object's path);
     // false when it cannot be written.
-    bool write(std::optional<std::string_view> newPath = std::nullopt);
+    [[nodiscard]] bool write(std::optional<std::string_view> newPath = std::nullopt);
     // One row line: the label right-aligned in 8 characters, then twelve values in 6 each.
     static std::string writeRows(std::string_view label, const Row& values);
 

@@ -42,11 +42,32 @@ fs::path currentFolder() {
 
 }  // namespace
 
+ZipLibrary::~ZipLibrary() {
+    dropWritten();
+    close();
+}
+
 bool ZipLibrary::create(const char* zipPath) {
     close();
     if (!zipPath) return false;
-    writer_ = zipOpen64(zipPath, APPEND_STATUS_CREATE);
+    const fs::path target(zipPath);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const auto temp = createUniqueFile(folder, "." + target.filename().string() + ".tmp");
+    if (!temp) return false;
+    target_ = zipPath;
+    written_ = temp->string();
+    writer_ = zipOpen64(written_.c_str(), APPEND_STATUS_CREATE);
+    if (!writer_) dropWritten();
     return writer_ != nullptr;
+}
+
+void ZipLibrary::dropWritten() {
+    if (writer_) zipClose(writer_, nullptr);
+    writer_ = nullptr;
+    std::error_code ec;
+    if (!written_.empty()) fs::remove(written_, ec);
+    written_.clear();
+    target_.clear();
 }
 
 bool ZipLibrary::open(const char* zipPath) {
@@ -58,9 +79,12 @@ bool ZipLibrary::open(const char* zipPath) {
 
 bool ZipLibrary::close() {
     bool ok = false;
-    if (writer_) ok = zipClose(writer_, nullptr) == ZIP_OK;
+    if (writer_) {
+        ok = zipClose(writer_, nullptr) == ZIP_OK && copyFileSafely(written_, target_);
+        writer_ = nullptr;
+        dropWritten();
+    }
     if (reader_) ok = unzClose(reader_) == UNZ_OK;
-    writer_ = nullptr;
     reader_ = nullptr;
     return ok;
 }

@@ -29,14 +29,23 @@ public:
     bool extract(const char* entryName, const char* destinationFolder) override;
 
 private:
-    ~ZipLibrary() override { close(); }
+    // An archive being written that was never closed is dropped: the file it
+    // was to replace stays as it was.
+    ~ZipLibrary() override;
     // The current entry's name as stored; nothing without one.
     std::optional<std::string> currentName() const;
     // Copies the current entry's name into the caller's buffer.
     const char* currentNameInto(char* buffer, std::size_t size) const;
     // Makes the current entry the one named, preferring the entry being walked.
     bool locate(const char* entryName);
-    bool writeCurrentTo(const std::string& target) const;
+    [[nodiscard]] bool writeCurrentTo(const std::string& target) const;
+    void dropWritten();
+
+    // An archive is written into a temporary beside it, which takes its place
+    // at close (synced, through the safe copy), so that a kill, a full disk or a
+    // failed addition never leaves a torn archive under the name.
+    std::string target_;
+    std::string written_;
 
     zipFile writer_ = nullptr;
     unzFile reader_ = nullptr;

@@ -20,21 +20,41 @@ namespace {
 
 constexpr int kExtractPollMs = 100;
 
-// Renames the file over the target; across file systems it is copied first.
-bool moveFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::create_directories(to.parent_path(), ec);
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    const fs::path temp = to.string() + ".pedex-tmp";
-    if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) return false;
-    fs::rename(temp, to, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
+// A failed file's line of the failure box: its name, and why when known.
+std::string failedEntry(const std::string& name, const std::string& why) {
+    return why.empty() ? name : name + " (" + why + ")";
+}
+
+// Copies each file over its target as one batch of safe writes: every target
+// is whole after a kill, a full disk or a power cut, whatever file system the
+// sources are on, and the batch waits for the disk once for all of them. The
+// sources that took their place are removed; the others are added to the
+// failures with the reason. Returns how many took their place.
+int moveAll(const std::vector<PendingMove>& moves, std::vector<std::string>& failures) {
+    std::vector<std::string> why(moves.size());
+    {
+        trov::SafeWriteBatch batch;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            std::error_code ec;
+            fs::create_directories(fs::path(moves[i].to).parent_path(), ec);
+            if (!trov::copyFileSafely(moves[i].from, moves[i].to, &why[i]) && why[i].empty())
+                why[i] = "Could not copy " + moves[i].from;
+        }
+        if (!batch.finish())
+            for (std::size_t i = 0; i < moves.size(); ++i)
+                if (why[i].empty()) why[i] = batch.failure().empty() ? batch.failureOf(moves[i].to) : batch.failure();
     }
-    fs::remove(from, ec);
-    return true;
+    int moved = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!why[i].empty()) {
+            failures.push_back(failedEntry(moves[i].name, why[i]));
+            continue;
+        }
+        std::error_code ec;
+        fs::remove(moves[i].from, ec);
+        ++moved;
+    }
+    return moved;
 }
 
 // A folder of its own inside the destination for one ZIP extraction, removed afterwards.
@@ -95,36 +115,39 @@ bool PedexModel::mayReplace(const std::string& entry) {
                                           entry.c_str()));
 }
 
-bool PedexModel::moveFromWorkFolder(const std::string& fileName) {
+bool PedexModel::queueFromWorkFolder(const std::string& fileName, std::vector<PendingMove>& moves) const {
     const fs::path from = fs::path(workFolder_) / fileName;
     const fs::path to = fs::path(destination) / fileName;
     std::error_code ec;
     if (fs::equivalent(from, to, ec)) return true;
     // A file of the destination, in whatever letter case, stays as it was; the new copy stays in the work folder.
     if (trov::findFileIgnoringCase(to) || !fs::is_regular_file(from, ec)) return false;
-    return moveFile(from, to);
+    moves.push_back({fileName, from.string(), to.string()});
+    return true;
 }
 
 int PedexModel::extractZip(PedexProgress& progress, std::vector<std::string>& failures) {
     // The archive listed is the one extracted from.
     ZipArchive zip(zipLibraries_);
-    zip.open(trov::joinPath(source, archives_.front()));
+    // An archive that does not open fails each selected file, as the box then lists.
+    const bool opened = zip.open(trov::joinPath(source, archives_.front()));
     const StagingFolder staging(destination);
-    int extracted = 0;
+    std::vector<PendingMove> moves;
     for (const std::string& entry : selection_) {
         if (!staysInFolder(entry)) {
             failures.push_back(entry);
         } else if (mayReplace(entry)) {
             const std::string relative = trov::normalizeSeparators(entry);
-            if (zip.extract(entry, staging.path.string()) &&
-                moveFile(staging.path / relative, fs::path(destination) / relative))
-                ++extracted;
+            if (opened && zip.extract(entry, staging.path.string()))
+                moves.push_back(
+                    {entry, (staging.path / relative).string(), (fs::path(destination) / relative).string()});
             else
                 failures.push_back(entry);
         }
         progress.step();
     }
-    zip.close();
+    (void)zip.close();
+    const int extracted = moveAll(moves, failures);
     statusLine = trov::strprintf("%3d file extracted successfully", extracted);
     return extracted;
 }
@@ -179,19 +202,25 @@ bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std
         progress.setMode(PedexProgress::Extracting);
         progress.setDone(0);
     }
+    // The files taken out so far go to the destination together, also when a later run is stopped.
+    std::vector<PendingMove> moves;
+    int settled = 0;  // files that are already where they belong
+    const auto moveQueued = [&] { moved = settled + moveAll(moves, failures); };
     for (const std::string& file : files) {
-        if (!allSelected && stopped(runner.run(extractCommands({file}), source, kExtractPollMs, poll), file))
+        if (!allSelected && stopped(runner.run(extractCommands({file}), source, kExtractPollMs, poll), file)) {
+            moveQueued();
             return false;
-        if (moveFromWorkFolder(file))
-            ++moved;
-        else
+        }
+        const std::size_t queued = moves.size();
+        if (!queueFromWorkFolder(file, moves))
             failures.push_back(file);
+        else if (moves.size() == queued)
+            ++settled;
         progress.step();
-        if (!allSelected) statusLine = trov::strprintf("%3d file extracted successfully", moved);
     }
-    if (allSelected)
-        statusLine = failures.empty() ? "All files extracted successfully"
-                                      : trov::strprintf("%3d file extracted successfully", moved);
+    moveQueued();
+    statusLine = allSelected && failures.empty() ? "All files extracted successfully"
+                                                 : trov::strprintf("%3d file extracted successfully", moved);
     return true;
 }
 

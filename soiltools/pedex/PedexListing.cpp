@@ -64,7 +64,7 @@ void PedexModel::listZip() {
     }
     std::string lines;
     for (auto name = zip.firstEntry(); name; name = zip.nextEntry()) lines += *name + "\n";
-    zip.close();
+    (void)zip.close();
     std::string why;
     if (!trov::writeFileSafely(listingFile(), lines, &why)) {
         trov::showErrorBox(archives_.front(), why);

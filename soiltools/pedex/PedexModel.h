@@ -22,6 +22,13 @@ inline constexpr const char* kError = "( Error )";
 inline constexpr const char* kCanceled = "( Canceled )";
 inline constexpr int kMaxSelection = 5000;
 
+// An extracted file to take its place in the destination with the others.
+struct PendingMove {
+    std::string name;
+    std::string from;
+    std::string to;
+};
+
 class PedexModel {
 public:
     PedexModel(std::string source, std::string destination, std::string workFolder);
@@ -76,7 +83,9 @@ private:
     bool listLzh(PedexProgress& progress);
     int extractZip(PedexProgress& progress, std::vector<std::string>& failures);
     bool extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures);
-    bool moveFromWorkFolder(const std::string& fileName);
+    // Queues the work folder's file for the destination; false when the
+    // destination keeps a file of that name (in any letter case) or there is none.
+    [[nodiscard]] bool queueFromWorkFolder(const std::string& fileName, std::vector<PendingMove>& moves) const;
     bool makeDestination();
     // Asks before replacing a file of the destination; false to skip the entry.
     bool mayReplace(const std::string& entry);

@@ -30,7 +30,7 @@ private:
     Outcome convertBatch(const GlebaItem& item);
     // Converts one item of a batch; the log line, or nothing when the item has no key.
     std::string writeLogEntry(const GlebaItem& item);
-    bool writeItem(const GlebaItem& item, const std::string& key);
+    [[nodiscard]] bool writeItem(const GlebaItem& item, const std::string& key);
     void processTree(const GlebaItem& item, std::string& log);
 
     const GlebaKeys& keys_;

@@ -37,7 +37,7 @@ public:
     void resetFilesCreated() { filesCreated_ = 0; }
 
     // Writes "<soil folder>/<survey area>/<map unit>/<component>.sol"; true when written.
-    bool writeSoilFile(const std::string& componentText, const std::string& surveyAreaText,
+    [[nodiscard]] bool writeSoilFile(const std::string& componentText, const std::string& surveyAreaText,
                        const std::string& mapUnitText, const std::string& componentKey);
     // The file a component lands in (folders made as far as they can be).
     std::string soilFilePath(const std::string& componentText, const std::string& surveyAreaText,

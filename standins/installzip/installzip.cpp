@@ -73,6 +73,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "installzip: cannot extract %s\n", entry->c_str());
             ++failures;
         }
-    zip.close();
+    (void)zip.close();
     return failures == 0 ? 0 : kUnpackFailed;
 }

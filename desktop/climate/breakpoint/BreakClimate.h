@@ -51,7 +51,7 @@ private:
     void showStation(const BreakStation& station);
     void showValues(float latitude, float longitude, float elevation, int simulatedYears, int observedYears);
     // The file of the generator's folder as the climates folder's copy; false after a message when it cannot be made.
-    bool copyToClimates(const std::string& fileName);
+    [[nodiscard]] bool copyToClimates(const std::string& fileName);
     std::string climatesPath(const std::string& fileName) const;
 
     const climate* header_;

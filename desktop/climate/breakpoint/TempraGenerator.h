@@ -14,7 +14,7 @@ inline constexpr const char* kAnswerFile = "clifile.tmp";
 inline constexpr const char* kConsoleFile = "Clierr.txt";
 
 // Writes the state code and the station number into the folder's answer file; false when it cannot be made.
-bool writeAnswers(const std::string& folder, const std::string& stateCode, int stationNumber);
+[[nodiscard]] bool writeAnswers(const std::string& folder, const std::string& stateCode, int stationNumber);
 // The program in the folder, its answers on standard input and its console into "Clierr.txt".
 std::string commandLine(const std::string& folder);
 // Runs the command in the folder with the progress window ("Running TEMPRA...")

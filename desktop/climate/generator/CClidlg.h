@@ -105,7 +105,7 @@ private:
     bool prepareStationFile(const std::string& parFile);
     void writeAnswers(const std::string& command);
     std::optional<std::string> generatedFileFault(const std::string& generated) const;
-    bool copyGeneratedFile(const std::string& incomingPath);
+    [[nodiscard]] bool copyGeneratedFile(const std::string& incomingPath);
     void closePicker();
     // A station chosen on a map: its state or country entry, then the first station beginning with its name.
     void takeStation(const std::string& stateEntry, const std::string& stationName);

@@ -58,9 +58,9 @@ public:
     void OnGraphTemperature();
 
     // The outputs.
-    bool writeDailyInput();
+    [[nodiscard]] bool writeDailyInput();
     void computeStationParameters();
-    bool writeGdsFile(const observed_weather::GdsStation& station);
+    [[nodiscard]] bool writeGdsFile(const observed_weather::GdsStation& station);
 
     const observed_weather::WeatherData& data() const { return data_; }
     int recordCount() const { return data_.recordCount(); }

@@ -35,8 +35,8 @@ bool CClimPortDlg::validatePage() {
 }
 
 bool CClimPortDlg::OnWizardFinish() {
-    if (wizard_.kind != ClimateWizardState::TextToGds) writeDailyInput();
-    return true;
+    // A file that could not be written has said why; the wizard stays open.
+    return wizard_.kind == ClimateWizardState::TextToGds || writeDailyInput();
 }
 
 bool CClimPortDlg::writeDailyInput() {

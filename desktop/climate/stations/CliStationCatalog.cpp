@@ -210,7 +210,7 @@ bool CliStationCatalog::copyParToTemp(const std::string& folder, const std::stri
             }
         const bool extracted = zip.extract(entry, folders_.data);
         parFile = entry;
-        zip.close();
+        (void)zip.close();
         if (!extracted) return false;
     }
     const fs::path extracted = trov::joinPath(folders_.data, parFile);

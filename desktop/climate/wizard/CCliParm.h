@@ -52,7 +52,7 @@ public:
     void OnRefresh();
     void OnUndoAllChanges();
     // The table and boxes into the station file; true when written (or nothing was loaded).
-    bool saveParameters();
+    [[nodiscard]] bool saveParameters();
 
     const stationPar* station() const { return station_.get(); }
     bool englishUnits() const { return englishUnits_; }

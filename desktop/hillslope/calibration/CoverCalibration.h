@@ -68,7 +68,7 @@ private:
     void calibrateInitialConditions(rotation& copy, const CropRecord& plant, const std::string& cropName,
                                     float desiredCover);
     // The crop and initial-conditions databases, with the calibrated records; false when one failed.
-    static bool saveRecords();
+    [[nodiscard]] static bool saveRecords();
     void setManagement(const std::string& path);
 
     project& project_;

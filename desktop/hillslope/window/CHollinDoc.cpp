@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/WriteFailureReason.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -63,8 +64,7 @@ bool CHollinDoc::SaveModified() {
 bool CHollinDoc::saveProject(const std::string& path) {
     if (!project_) return false;
     if (!project_->saveAs(path)) {
-        trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()),
-                           "Could not save TROV project.\nThe file could not be written.");
+        trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()), saveFailedText(path, project_->saveFailure()));
         return false;
     }
     setModifiedFlag(false);

@@ -35,7 +35,7 @@ public:
     bool saveModified() override { return SaveModified(); }
     // Writes the project to the path (its own or a new one) and clears the
     // modified flag; a failed write is reported and the flag stays.
-    bool saveProject(const std::string& path);
+    [[nodiscard]] bool saveProject(const std::string& path);
     // File > Export > Hillslope Project: the project's files into a zip beside it.
     void OnExportProject();
 

@@ -30,7 +30,7 @@ public:
 private:
     bool runClimateGenerator(const std::string& command) const;
     bool generateClimate() const;
-    bool writeProjectFile() const;
+    [[nodiscard]] bool writeProjectFile() const;
 
     ProjectChoices choices_;
     StationChoice station_;

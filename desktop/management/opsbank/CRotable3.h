@@ -113,7 +113,7 @@ private:
     void writeRowRecord(int gridRow, const OpsbankRowRecord& record);
     void setAmountCell(int gridRow, int column, const std::string& text);
     OpsbankEditorValues editorValues() const;
-    bool saveManagement(const std::string& path);
+    [[nodiscard]] bool saveManagement(const std::string& path);
 
     // Choosers of the clicked cell (CRotable3Cells.cpp).
     std::optional<std::string> chooseName(int row, int column);

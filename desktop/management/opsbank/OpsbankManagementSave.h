@@ -32,7 +32,8 @@ OpsbankEventRow eventOf(const OpsbankRowRecord& row);
 
 // True when the file at the path was written; the management then holds the
 // rows and its path is the path.
-bool saveManagement(OpsbankRotation& management, const OpsbankRowTable& rows, const OpsbankEditorValues& values,
+[[nodiscard]] bool saveManagement(OpsbankRotation& management, const OpsbankRowTable& rows,
+                                  const OpsbankEditorValues& values,
                     const std::string& path);
 
 }  // namespace opsbank_save

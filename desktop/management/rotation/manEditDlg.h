@@ -134,9 +134,9 @@ private:
 
     // Saving (manEditDlgSave.cpp).
     RotationEditorValues editorValues() const;
-    bool writeEditorRotation(rotation& checked);
+    [[nodiscard]] bool writeEditorRotation(rotation& checked);
     void finishSave();
-    bool saveAsOnce();
+    [[nodiscard]] bool saveAsOnce();
 
     // Parameters of one row (manEditDlgOperation.cpp).
     bool editPlant(int index, int gridRow, bool perennial);

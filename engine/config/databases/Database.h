@@ -81,7 +81,7 @@ public:
     DatabaseRecord* insertSorted(std::unique_ptr<DatabaseRecord> record);
     // False for a locked record; true otherwise, also when no record has the name.
     bool deleteRecord(std::string_view name);
-    bool renameRecord(std::string_view oldName, std::string_view newName);
+    [[nodiscard]] bool renameRecord(std::string_view oldName, std::string_view newName);
     // Copies the named record of a database of the same kind under a new name.
     void copyRecordFrom(Database& source, std::string_view name, std::string_view newName);
 

@@ -62,7 +62,7 @@ public:
     void setUserDir(std::string_view) {}
 
     // Writes "mydirs.txt" in the session root with the three roots; false when it cannot be written.
-    bool writeList() const;
+    [[nodiscard]] bool writeList() const;
 
 private:
     void deriveFolders();

@@ -45,6 +45,6 @@ bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::
         }
         if (isProjectFile(name)) projectPath = dataFolder + "/" + name;
     }
-    zip.close();
+    (void)zip.close();
     return result;
 }

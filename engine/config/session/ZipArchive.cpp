@@ -59,6 +59,12 @@ bool ZipArchive::close() { return api_ && api_->close(); }
 
 bool ZipArchive::addFile(const std::string& path) { return api_ && api_->addFile(path.c_str()); }
 
+bool ZipArchive::addFileIfPresent(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(trov::normalizeSeparators(path), ec)) return true;
+    return addFile(path);
+}
+
 bool ZipArchive::open(const std::string& zipPath) { return api_ && api_->open(zipPath.c_str()); }
 
 std::optional<std::string> ZipArchive::firstEntry() {

@@ -26,14 +26,20 @@ public:
     static std::vector<std::string> libraryCandidates();
 
     // Creates the archive for adding; without the library it says why.
-    bool create(const std::string& zipPath);
-    bool close();
-    bool addFile(const std::string& path);
+    [[nodiscard]] bool create(const std::string& zipPath);
+    // An archive being written takes its name here, whole, or not at all (false);
+    // one never closed is dropped and the file of that name stays as it was.
+    // Closing an archive that was only read loses nothing when it fails.
+    [[nodiscard]] bool close();
+    [[nodiscard]] bool addFile(const std::string& path);
+    // Adds a file that is there and passes over a name of no file (an export
+    // takes what it finds); false when a file that is there was not added.
+    [[nodiscard]] bool addFileIfPresent(const std::string& path);
     // Opens an archive for reading; false without a word (the caller reports).
-    bool open(const std::string& zipPath);
+    [[nodiscard]] bool open(const std::string& zipPath);
     std::optional<std::string> firstEntry();
     std::optional<std::string> nextEntry();
-    bool extract(const std::string& entryName, const std::string& destinationFolder);
+    [[nodiscard]] bool extract(const std::string& entryName, const std::string& destinationFolder);
 
 private:
     struct Release {

@@ -29,9 +29,9 @@ struct FrostSettings {
     // it to all three land uses, after an information box.
     static FrostSettings load(const std::string& path);
     // Writes both lines safely; a failure is reported and gives false.
-    bool save(const std::string& path) const;
+    [[nodiscard]] bool save(const std::string& path) const;
     // Removes the file; a missing file counts as removed.
-    static bool remove(const std::string& path);
+    [[nodiscard]] static bool remove(const std::string& path);
 
     // The start-up check: three integers, then at least four numbers.
     static bool isWellFormed(std::string_view text);

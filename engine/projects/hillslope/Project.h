@@ -145,8 +145,11 @@ public:
     // The project file handed to the headless runner: absolute paths, the
     // converted managements "<n>_FLDOP.rot" of the runs folder, the given years.
     bool writeRunnerProject(std::ostream& out, bool withHeader, int simulationYears) const;
-    bool saveAs(const std::string& path);
-    bool save();
+    // The path moves to the new file only once it is written; after a failed
+    // save saveFailure() names the step and the system's reason.
+    [[nodiscard]] bool saveAs(const std::string& path);
+    [[nodiscard]] bool save();
+    const std::string& saveFailure() const { return saveFailure_; }
     const std::string& filePath() const { return path_; }
     const std::string& getName() const { return name_; }
 
@@ -219,14 +222,14 @@ public:
     bool prepareRun(const std::optional<std::string>& pivotIrrigationFile = std::nullopt);
     bool prepareManagementOnly();
     void removeRunAnswerAndLog() const;
-    bool copyClimateInput() const;
-    bool writeSlopeInput();
-    bool writeSoilInput() const;
-    bool writeManagementFile();
+    [[nodiscard]] bool copyClimateInput() const;
+    [[nodiscard]] bool writeSlopeInput();
+    [[nodiscard]] bool writeSoilInput() const;
+    [[nodiscard]] bool writeManagementFile();
     // The kind code of the first entry written, 0 when nothing was written, -1
     // when the entries could not be written.
     int writeIrrigationInput(const std::string& name, int scheduleKind) const;
-    bool writeRunFile();
+    [[nodiscard]] bool writeRunFile();
     void copyRunInputs() const;
     void copyOutputsToProjectNames() const;
     void removeProjectNamedOutputs() const;
@@ -234,12 +237,14 @@ public:
     void keepInitialConditionsFile() const;
 
     // Batch files of a run (in the runs folder) and the hand-off to the runner.
-    bool writeRunBatch(const std::string& batchPath, const std::optional<std::string>& pivotIrrigationFile);
-    bool writeRunBatchNoErr(const std::string& batchPath, const std::optional<std::string>& pivotIrrigationFile);
-    bool writeRunnerBatch(const std::string& batchPath, bool calibrate);
+    [[nodiscard]] bool writeRunBatch(const std::string& batchPath,
+                                     const std::optional<std::string>& pivotIrrigationFile);
+    [[nodiscard]] bool writeRunBatchNoErr(const std::string& batchPath,
+                                          const std::optional<std::string>& pivotIrrigationFile);
+    [[nodiscard]] bool writeRunnerBatch(const std::string& batchPath, bool calibrate);
 
     // The project archive beside the project file.
-    bool exportZip(bool withClimate) const;
+    [[nodiscard]] bool exportZip(bool withClimate) const;
 
     // The outputs of the last run, as read back from its loss summary and plot file.
     HillslopeResults& results() { return results_; }
@@ -291,7 +296,7 @@ private:
     void removeRunFiles() const;
     std::string outputName(const char* kind, bool absolute) const;
     std::string runName(const char* suffix, bool absolute) const;
-    bool writeBatch(const std::string& batchPath, const std::optional<std::string>& pivot, bool withLog);
+    [[nodiscard]] bool writeBatch(const std::string& batchPath, const std::optional<std::string>& pivot, bool withLog);
 
     int referenceCount_ = 1;
     int runNumber_;
@@ -299,6 +304,7 @@ private:
     int units_ = 0;
     std::string name_;
     std::string path_;
+    std::string saveFailure_;
     int irrigationCode_ = 0;
     std::string profilePath_;
     std::string climatePath_;

@@ -18,9 +18,12 @@ bool project::exportZip(bool withClimate) const {
     archive.replace_extension(".zip");
     ZipArchive zip;
     if (!zip.create(archive.string())) return false;
-    zip.addFile(path_);
-    zip.addFile(profilePath_);
-    if (withClimate) zip.addFile(climatePath_);
+    // An archive missing a file that is there is dropped, not left under the name.
+    bool complete = true;
+    const auto add = [&](const std::string& file) { complete = zip.addFileIfPresent(file) && complete; };
+    add(path_);
+    add(profilePath_);
+    if (withClimate) add(climatePath_);
     std::vector<std::string> added;
     std::vector<std::string> records;
     const auto once = [](std::vector<std::string>& list, const std::string& item) {
@@ -31,15 +34,14 @@ bool project::exportZip(bool withClimate) const {
     };
     for (const auto& m : managements_) {
         if (!once(added, m->file())) continue;
-        zip.addFile(m->file());
+        add(m->file());
         if (m->getRotation()) m->getRotation()->collectReferencedRecords(records);
     }
     std::vector<std::string> recordsAdded;
     for (const std::string& name : records)
-        if (once(recordsAdded, name)) zip.addFile(trov::joinPath(gDirectories.getUserDbDir(), name + ".db"));
+        if (once(recordsAdded, name)) add(trov::joinPath(gDirectories.getUserDbDir(), name + ".db"));
     std::vector<std::string> soilsAdded;
     for (const auto& s : soils_)
-        if (once(soilsAdded, s->file())) zip.addFile(s->file());
-    zip.close();
-    return true;
+        if (once(soilsAdded, s->file())) add(s->file());
+    return complete && zip.close();
 }

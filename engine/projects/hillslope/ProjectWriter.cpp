@@ -143,11 +143,14 @@ bool project::writeRunnerProject(std::ostream& out, bool withHeader, int years) 
 }
 
 bool project::saveAs(const std::string& path) {
+    saveFailure_.clear();
     trov::SafeFileWriter writer(path);
-    if (!writer.isOpen()) return false;
-    write(writer.stream(), true);
+    if (writer.isOpen()) write(writer.stream(), true);
     // The path moves to the new file only once it is really written.
-    if (!writer.commit()) return false;
+    if (!writer.commit()) {
+        saveFailure_ = writer.failure();
+        return false;
+    }
     path_ = path;
     return true;
 }

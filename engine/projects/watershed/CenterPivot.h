@@ -89,7 +89,7 @@ public:
     // The irrigation input "p%da.irr" of the project's run for the point (x, y)
     // of the hillslope (map metres). False, after a message, when the pivot
     // cannot give application values or the file cannot be written.
-    bool writeIrrigationFile(const project& hillslope, float x, float y) const;
+    [[nodiscard]] bool writeIrrigationFile(const project& hillslope, float x, float y) const;
 
 private:
     static void copyIn(SpanValues& to, std::span<const float> from);

@@ -249,13 +249,13 @@ public:
     // ---- file ----
     // False when the file could not be written, or is the one a project not
     // read whole came from; saveFailure() then says why.
-    bool save();
+    [[nodiscard]] bool save();
     // The project takes the new path only once the file is written there.
-    bool saveAs(const std::string& path);
+    [[nodiscard]] bool saveAs(const std::string& path);
     const std::string& saveFailure() const { return saveFailure_; }
     // After Save As: the hillslope projects move to the working folder of the new name.
     void renameHillslopeFiles(const std::string& newPath);
-    bool exportZip(bool withClimate) const;
+    [[nodiscard]] bool exportZip(bool withClimate) const;
 
     // ---- watershed run support: model inputs, run answer file, run, summary ----
     // The two run types: 2 the whole watershed ("pwa%d" files), 3 the "pwb%d" files.
@@ -304,18 +304,18 @@ public:
 
     // The model inputs, each by its full path in the runs folder. False when
     // one could not be made; the reason has been shown.
-    bool writeStructureFile();
-    bool writeChannelFile();
-    bool writeImpoundmentFile();
+    [[nodiscard]] bool writeStructureFile();
+    [[nodiscard]] bool writeChannelFile();
+    [[nodiscard]] bool writeImpoundmentFile();
     // "pw%d.man" from the channels' managements, through a temporary hillslope
     // project whose elements are the channels; the short form without channels.
-    bool writeChannelManagement();
-    bool writeSlopeFile();
-    bool copyClimateFile();
-    bool writeSoilFile();
+    [[nodiscard]] bool writeChannelManagement();
+    [[nodiscard]] bool writeSlopeFile();
+    [[nodiscard]] bool copyClimateFile();
+    [[nodiscard]] bool writeSoilFile();
     // Removes the inputs of an earlier run, then writes them all in the
     // model's order; false at the first that could not be made.
-    bool writeModelInputs();
+    [[nodiscard]] bool writeModelInputs();
     // The channels and impoundments of the tree in the model's element order
     // (as the last structure input numbered them).
     std::vector<WsChannel*> channelsInElementOrder() const;
@@ -323,10 +323,10 @@ public:
 
     // The run answer file of the run type, with the marker "trov_ch.txt" of the
     // channel erodibility flag; the outputs of an earlier run are removed first.
-    bool writeRunFile(int runType, int years);
+    [[nodiscard]] bool writeRunFile(int runType, int years);
     // The batch file of the model run: one /bin/sh line feeding the run answer
     // file of the run type to the model and its console to the log.
-    bool writeBatchFile(const std::string& batchPath, int runType) const;
+    [[nodiscard]] bool writeBatchFile(const std::string& batchPath, int runType) const;
     bool needsLongRunModel() const { return true; }
     // Runs the model through the installed runner; true when its console log
     // shows the completion line.
@@ -366,7 +366,7 @@ private:
     void renameNodes(int kind, int removedNumber);
     void forgetNode(const NetworkNode* node);
     void writeFile(std::ostream& out) const;
-    bool writeTo(const std::string& path);
+    [[nodiscard]] bool writeTo(const std::string& path);
     // The first reason a read was not whole is the one kept.
     void markUnread(std::string reason) {
         if (unread_.empty()) unread_ = std::move(reason);
@@ -379,7 +379,7 @@ private:
     bool startRun();
     int runWatershedStage(int years);
     // A run file written whole; false (reported) when it could not be.
-    static bool writeRunText(const std::string& path, std::string_view text);
+    [[nodiscard]] static bool writeRunText(const std::string& path, std::string_view text);
     static bool inputFailed(const std::string& path);
     static void removeRunFile(const std::string& path);
     // ---- end of watershed run support ----

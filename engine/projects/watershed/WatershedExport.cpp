@@ -55,19 +55,22 @@ bool ProjectNet::exportZip(bool withClimate) const {
     archive.replace_extension(".zip");
     ZipArchive zip;
     if (!zip.create(archive.string())) return false;
-    zip.addFile(path_);
-    if (withClimate) zip.addFile(climatePath_);
+    // An archive missing a file that is there is dropped, not left under the name.
+    bool complete = true;
+    const auto add = [&](const std::string& file) { complete = zip.addFileIfPresent(file) && complete; };
+    add(path_);
+    if (withClimate) add(climatePath_);
 
     std::vector<std::string> added, records;
     const auto addFile = [&](const std::string& file) {
-        if (addOnce(added, file)) zip.addFile(file);
+        if (addOnce(added, file)) add(file);
     };
     for (const auto& h : hillslopes_) {
         const project* p = h->getProject();
         if (!p) continue;
         for (const auto& m : p->managementBreaks()) {
             if (!addOnce(added, m->file())) continue;
-            zip.addFile(m->file());
+            add(m->file());
             if (m->getRotation()) m->getRotation()->collectReferencedRecords(records);
         }
     }
@@ -76,13 +79,13 @@ bool ProjectNet::exportZip(bool withClimate) const {
         if (!c->definitionText()) continue;
         const std::string management = trov::joinPath(gDirectories.getManagementsDir(), *c->definitionText());
         if (!addOnce(added, management)) continue;
-        zip.addFile(management);
+        add(management);
         rotation(management).collectReferencedRecords(records);
     }
     for (const auto& m : impoundments_) addUserRecord(records, "ImpoundmentDef", m->definition());
     std::vector<std::string> recordsAdded;
     for (const std::string& name : records)
-        if (addOnce(recordsAdded, name)) zip.addFile(trov::joinPath(gDirectories.getUserDbDir(), name + ".db"));
+        if (addOnce(recordsAdded, name)) add(trov::joinPath(gDirectories.getUserDbDir(), name + ".db"));
 
     for (const auto& h : hillslopes_) {
         if (const project* p = h->getProject())
@@ -96,11 +99,10 @@ bool ProjectNet::exportZip(bool withClimate) const {
         const std::string inFolder = trov::joinPath(gDirectories.getBackgroundsDir(), name);
         if (*imagePath_ == inFolder) {
             CurrentFolder data(gDirectories.getDataDir());
-            zip.addFile("bitmap/backgrounds/" + name);
+            add("bitmap/backgrounds/" + name);
         } else {
-            zip.addFile(*imagePath_);
+            add(*imagePath_);
         }
     }
-    zip.close();
-    return true;
+    return complete && zip.close();
 }

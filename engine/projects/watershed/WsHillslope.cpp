@@ -132,7 +132,7 @@ WsHillslope::WsHillslope(ProjectNet& owner, std::string_view name, std::string_v
             file = fs::path(projectPath_).filename().string();
         } else if (!p.isWatershedCopy()) {
             p.setWatershedCopy();
-            p.saveAs(projectPath_);
+            writeWorkingCopy(p);
         }
         if (width == 0) {
             if (p.profile()) width_ = p.profile()->getWidth();
@@ -158,7 +158,11 @@ void WsHillslope::copyIntoWorkingFolder(project& p, const std::string& stem) {
         return;
     }
     projectPath_ = trov::joinPath(folder, stem + "_" + name_);
-    p.saveAs(projectPath_);
+    writeWorkingCopy(p);
+}
+
+void WsHillslope::writeWorkingCopy(project& p) {
+    if (!p.saveAs(projectPath_)) projectDirty_ = true;
 }
 
 std::string WsHillslope::projectFile() const {
@@ -280,7 +284,7 @@ void WsHillslope::renumber(int n) {
     else
         base += "_" + tag;
     projectPath_ = trov::joinPath(owner_->workingFolder(), base);
-    if (project_) project_.get()->saveAs(projectPath_);
+    if (project_) writeWorkingCopy(*project_.get());
     position_ = n;
     fileLabel_ = base;
     name_ = tag;
@@ -288,5 +292,5 @@ void WsHillslope::renumber(int n) {
 
 void WsHillslope::setProjectName(const std::string& workingFolder) {
     projectPath_ = trov::joinPath(workingFolder, fileLabel_);
-    if (project_) project_.get()->saveAs(projectPath_);
+    if (project_) writeWorkingCopy(*project_.get());
 }

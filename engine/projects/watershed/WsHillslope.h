@@ -165,6 +165,9 @@ private:
     project* setUpRun(int& years);
     void takeResults(project& p);
     void copyIntoWorkingFolder(project& p, const std::string& stem);
+    // Writes the project's copy at projectPath_; one that could not be written
+    // stays to be written by saveProject, which says so.
+    void writeWorkingCopy(project& p);
     void moveOutputs(const project& p) const;
 
     WsHillslope* next_ = nullptr;

@@ -96,7 +96,11 @@ TEST_F(CHollinDocTest, AFailedSaveKeepsTheWindowAndTheChanges) {
     EXPECT_TRUE(view->GetDocument()->isModified());
     EXPECT_TRUE(view->getProject());
     ASSERT_EQ(reporter.errors().size(), 1u);
-    EXPECT_NE(reporter.errors()[0].text.find("Could not save TROV project"), std::string::npos);
+    // The box names the file, what the file system shows and the writer's step.
+    const std::string folder = install + "/data/projects";
+    EXPECT_EQ(reporter.errors()[0].text, "Save failed\nCould not write " + path + ".\nThe folder " + folder +
+                                             " does not exist.\nCould not create a temporary file in " + folder +
+                                             ": No such file or directory");
     fs::rename(install + "/data/projects-gone", install + "/data/projects");
 }
 

@@ -10,9 +10,11 @@
 #include <sstream>
 
 #include "desktop/common/CMultiSubCombo.h"
+#include "desktop/common/ResourceIds.h"
 #include "engine/projects/hillslope/ProfileBreak.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
+#include "support/SaveFault.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 #include "tests/desktop/hillslope/test_soil_editor_support.h"
 
@@ -262,6 +264,30 @@ TEST_F(SoilEditorTest, ReadOnlySoilIsRefusedAndSaveAsWritesANewFile) {
     EXPECT_FLOAT_EQ(reread.getLayerDepth(3), 1500.0f);
     // The shipped file is untouched.
     EXPECT_EQ(soil(soilPath("old_quarry_clay_loam.sol")).getTexture(), "clay loam");
+}
+
+// A Save As whose file cannot be written keeps the editor on the soil it had:
+// the next Save writes that soil's own file.
+TEST_F(SoilEditorTest, AFailedSaveAsKeepsTheFileTheEditorCameFrom) {
+    CSoildlg& d = open("harrowfield_silt_loam.sol");
+    type(kTexture, "silty clay");
+    const std::string copy = soilPath("harrow_copy.sol");
+    saveAnswers = {copy};
+    {
+        const testing_support::ScopedSaveFault fault("rename", "harrow_copy");
+        d.findChild<QPushButton*>(res::controlName(kSaveAs))->click();
+    }
+    EXPECT_TRUE(reporter.hasError(copy, "Soil save error!"));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(d.currentSoil(), held.get());
+    EXPECT_EQ(d.wasSavedAs(), 0);
+
+    reporter.clear();
+    d.findChild<QPushButton*>(res::controlName(kSave))->click();
+    EXPECT_TRUE(reporter.errors().empty());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(soil(soilPath("harrowfield_silt_loam.sol")).getTexture(), "silty clay");
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 TEST_F(SoilEditorTest, SaveAsCancelledWritesNothing) {

@@ -96,7 +96,9 @@ TEST_F(ViewCommandsTest, SaveAsTitlesTheFrameWithTheRunNumberAndAFailedSaveKeeps
     fs::remove(target);
     fs::create_directories(target + "/in-the-way");
     view->onCommand(cmd::FileSave);
-    EXPECT_TRUE(reporter.hasError("Project: " + target, "Could not save TROV project."));
+    EXPECT_TRUE(reporter.hasError("Project: " + target, "Save failed\nCould not write " + target + ".\n" + target +
+                                                            " is a folder, not a file.\nCould not replace " + target))
+        << (reporter.empty() ? std::string() : reporter.entries().back().text);
     EXPECT_TRUE(view->GetDocument()->isModified());
     reporter.clear();
     const std::string blocked = projectPath("no-such-folder/x.prj");

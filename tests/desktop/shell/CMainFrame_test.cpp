@@ -7,12 +7,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
-
-// Qt's own hook for typed keys (the one its test library uses): the key goes the
-// window system's way, so shortcuts are tried before any widget sees it.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
@@ -46,18 +40,6 @@ protected:
     // Each menu on the bar opened as the user opens it, which gives it its items.
     void openMenus() const {
         for (QAction* a : frame->menuBar()->actions()) emit a->menu()->aboutToShow();
-    }
-    // Typed in the active frame as a keyboard sends it: the modifiers go down first and up last.
-    void type(int key, Qt::KeyboardModifiers modifiers) const {
-        QWindow* window = frame->windowHandle();
-        ASSERT_TRUE(window);
-        QApplication::setActiveWindow(frame);
-        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Shift, modifiers);
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
-        if (modifiers & Qt::ShiftModifier) qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
     }
     CMainFrame* frame = nullptr;
 };

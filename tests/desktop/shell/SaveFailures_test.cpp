@@ -23,22 +23,6 @@ namespace {
 
 class SaveFailuresTest : public StartedShell {
 protected:
-    // The entry at the end of a caption path, each menu opened as a user opens it.
-    QAction* entry(const QStringList& path) const {
-        QList<QAction*> actions = app->mainFrame()->menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : path) {
-            found = nullptr;
-            for (QAction* a : actions)
-                if (a->text().section(QLatin1Char('\t'), 0, 0) == caption) found = a;
-            if (!found) return nullptr;
-            if (QMenu* menu = found->menu()) {
-                emit menu->aboutToShow();
-                actions = menu->actions();
-            }
-        }
-        return found;
-    }
     static ModalDriver::Handler chooseFile(const fs::path& path) {
         return [path](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);

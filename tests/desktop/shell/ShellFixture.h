@@ -5,17 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 #include <regex>
 
 #include "desktop/shell/CHollinApp.h"
+#include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CSplashWnd.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/QtTestSupport.h"
 #include "support/TestSupport.h"
+
+// Qt's own hook for typed keys (the one its test library uses): the key goes the
+// window system's way, so shortcuts are tried before any widget sees it.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace shell_fixture {
 
@@ -56,6 +66,41 @@ protected:
     static bool runs(const CHollinApp::Outcome& o) { return o.kind == CHollinApp::Outcome::Kind::Run; }
     static bool endsAtOnce(const CHollinApp::Outcome& o, int code) {
         return o.kind == CHollinApp::Outcome::Kind::EndAtOnce && o.exitCode == code;
+    }
+
+    // The main menu's entry at the end of a caption path ("&Tools", "Change Background", "Import Image"),
+    // each menu opened as a user opens it; null when the path leads nowhere.
+    QAction* entry(const QStringList& path) const {
+        QList<QAction*> actions = app->mainFrame()->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : path) {
+            found = nullptr;
+            for (QAction* a : actions)
+                if (a->text().section(QLatin1Char('\t'), 0, 0) == caption) found = a;
+            if (!found) return nullptr;
+            if (QMenu* menu = found->menu()) {
+                emit menu->aboutToShow();
+                actions = menu->actions();
+            }
+        }
+        return found;
+    }
+
+    // Typed in the main frame as a keyboard sends it: the modifiers go down first and up last.
+    void type(int key, Qt::KeyboardModifiers modifiers) const {
+        CMainFrame* frame = app->mainFrame();
+        QWindow* window = frame->windowHandle();
+        ASSERT_TRUE(window);
+        QApplication::setActiveWindow(frame);
+        const auto modifier = [&](QEvent::Type kind, Qt::KeyboardModifier m, int k, Qt::KeyboardModifiers held) {
+            if (modifiers & m) qt_handleKeyEvent(window, kind, k, held);
+        };
+        modifier(QEvent::KeyPress, Qt::ControlModifier, Qt::Key_Control, Qt::ControlModifier);
+        modifier(QEvent::KeyPress, Qt::ShiftModifier, Qt::Key_Shift, modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
+        modifier(QEvent::KeyRelease, Qt::ShiftModifier, Qt::Key_Shift, modifiers & Qt::ControlModifier);
+        modifier(QEvent::KeyRelease, Qt::ControlModifier, Qt::Key_Control, Qt::NoModifier);
     }
 
     bool hasInfo(const std::string& caption, const std::string& textPart = {}) const {

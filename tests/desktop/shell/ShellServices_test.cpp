@@ -5,11 +5,6 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-// Qt's own hook for typed keys (the one its test library uses): the key goes the
-// window system's way, so shortcuts are tried before any widget sees it.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
-
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CSplashWnd.h"

@@ -11,6 +11,7 @@
 #include "desktop/watershed/ElementCommands.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WsHillslope.h"
+#include "support/SaveFault.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ TEST_F(HillslopeWindowSave, AProjectThatCannotBeWrittenOpensNoWindowAndStaysToBe
     view->onElementCommand(element_cmd::HillslopeViewEdit);
     unsetenv("TROV_SAFE_WRITE_FAULT");
     EXPECT_TRUE(opener.opened.empty());
-    EXPECT_TRUE(reporter.hasError("Project: " + file, "Could not save TROV project.")) << reporter.empty();
+    EXPECT_TRUE(reporter.hasError("Project: " + file, "Save failed\nCould not write " + file + ".\nCould not replace " +
+                                                          file + ": Input/output error"))
+        << reporter.empty();
     EXPECT_TRUE(h1.isProjectDirty());
     EXPECT_EQ(testing_support::readText(file), before);
 
@@ -51,6 +54,28 @@ TEST_F(HillslopeWindowSave, AProjectThatCannotBeWrittenOpensNoWindowAndStaysToBe
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_FALSE(h1.isProjectDirty());
     EXPECT_NE(testing_support::readText(file).find("Changed in memory."), std::string::npos);
+}
+
+// Closing the window hands the project back to the watershed, which writes it
+// to the element's file: a write that fails says which file and why.
+TEST_F(HillslopeWindowSave, AProjectHandedBackThatCannotBeWrittenSaysWhy) {
+    CWaterView* view = open(sample());
+    ASSERT_TRUE(view);
+    WsHillslope& h1 = *view->getProject()->findHillslope("H1");
+    const std::string file = h1.projectPath();
+    view->setSelectedObject(view->findObjectByName("H1"));
+    view->onElementCommand(element_cmd::HillslopeViewEdit);
+    QWidget* window = view->findHillslopeDocument(view->hillslopeWindowPath(h1));
+    ASSERT_TRUE(window);
+    reporter.clear();
+    {
+        const testing_support::ScopedSaveFault fault("sync", h1.fileLabel());
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(reporter.hasError("Project: " + file, "Save failed\nCould not write " + file + ".\nCould not sync " +
+                                                          file + ": Input/output error"))
+        << (reporter.empty() ? std::string() : reporter.entries().back().text);
 }
 
 }  // namespace

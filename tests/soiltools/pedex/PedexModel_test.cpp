@@ -8,6 +8,7 @@
 
 #include "platform/core/Reporter.h"
 #include "soiltools/pedex/PedexFixture.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 
 using namespace pedex_fixture;
@@ -234,6 +235,44 @@ TEST_F(PedexModelTest, ZipEntriesThatLeaveTheDestinationAreRefused) {
     EXPECT_FALSE(fs::exists(scratch.soils() / "escaped.sol"));
     EXPECT_FALSE(fs::exists("/tmp/trov-pedex-abs.sol"));
     EXPECT_TRUE(reports.hasError("Warning", "2 of the selected files could not be extracted:"));
+}
+
+// A file that cannot take its place in the destination is named with the
+// reason, the file there stays whole and the others arrive; from both kinds of archive.
+TEST_F(PedexModelTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+    const std::string clarion = (iowa() / "clarionc.sol").string();
+    scratch.copySample("usIA.lzh");
+    model.chooseState("IA ( Iowa )", progress);
+    reports.answerYesNo(false);  // do not exit
+    {
+        const testing_support::ScopedSaveFault fault("write", "clarionc");
+        EXPECT_FALSE(model.extract(rowsOf({"clarionc", "tama"}), progress));
+    }
+    EXPECT_FALSE(fs::exists(clarion));
+    EXPECT_TRUE(fs::is_regular_file(iowa() / "tama.sol"));
+    EXPECT_EQ(model.statusLine, "  1 file extracted successfully");
+    EXPECT_TRUE(reports.hasError("Warning", "1 of the selected files could not be extracted:\n\tclarionc.sol (Could "
+                                            "not write " + clarion + ": Input/output error)"));
+
+    fs::remove(scratch.source() / "usIA.lzh");
+    scratch.copySample("zip/IA_2020.zip");
+    ASSERT_TRUE(trov::writeFileSafely(clarion, "mine\n"));
+    model.chooseState("( None )", progress);
+    model.chooseState("IA ( Iowa )", progress);
+    ASSERT_TRUE(model.isZip());
+    reports.clear();
+    reports.answerYesNo(true);   // replace clarionc.sol
+    reports.answerYesNo(false);  // do not exit
+    {
+        const testing_support::ScopedSaveFault fault("rename", "clarionc");
+        model.extract(rowsOf({"clarionc.sol", "nicolletc.sol"}), progress);
+    }
+    EXPECT_EQ(trov::readWholeFile(clarion), "mine\n");
+    EXPECT_TRUE(fs::is_regular_file(iowa() / "nicolletc.sol"));
+    // The zip layer's extraction into the staging folder failed first: it gives no reason.
+    EXPECT_TRUE(reports.hasError("Warning", "1 of the selected files could not be extracted:\n\tclarionc.sol"));
+    for (const auto& entry : fs::directory_iterator(iowa()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST_F(PedexModelTest, ArchiveNamesReachTheArchiverAsTheyAre) {

@@ -10,6 +10,7 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/ZipArchive.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -195,7 +196,7 @@ TEST(ZipArchive, UnsafeEntryNamesAreRefused) {
         EXPECT_FALSE(zip.extract(*entry, (tmp / "out" / "dest").string())) << name;
         EXPECT_FALSE(fs::exists(tmp / "out")) << name;
         EXPECT_FALSE(fs::exists(tmp / "abs")) << name;
-        zip.close();
+        EXPECT_TRUE(zip.close());
     }
 }
 
@@ -214,6 +215,8 @@ TEST(ZipArchive, FailuresOfTheLibraryArePassedOn) {
     ASSERT_TRUE(zip.create(zipPath.string()));
     EXPECT_FALSE(zip.addFile((tmp / "missing.txt").string()));
     EXPECT_FALSE(zip.addFile(tmp.str()));  // a folder
+    EXPECT_TRUE(zip.addFileIfPresent((tmp / "missing.txt").string()));  // passed over
+    EXPECT_TRUE(zip.addFileIfPresent(tmp.str()));
     EXPECT_TRUE(zip.addFile((tmp / "f.txt").string()));
     EXPECT_TRUE(zip.close());
     ASSERT_TRUE(zip.open(zipPath.string()));
@@ -223,6 +226,48 @@ TEST(ZipArchive, FailuresOfTheLibraryArePassedOn) {
     EXPECT_FALSE(zip.extract("g.txt", (tmp / "out").string()));
     EXPECT_TRUE(zip.close());
     EXPECT_FALSE(fs::exists(tmp / "out"));
+}
+
+// An archive takes its name whole at close or not at all: one whose save fails,
+// or one released unclosed, leaves the old file and no temporary beside it.
+TEST(ZipArchive, AnArchiveReplacesTheOldOneOnlyWhole) {
+    TempDir tmp;
+    writeText(tmp / "f.txt", "new content");
+    const fs::path zipPath = tmp / "out" / "kept.zip";
+    writeText(zipPath, "the old archive");
+    const auto namesInFolder = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(zipPath.parent_path())) names.push_back(e.path().filename());
+        return names;
+    };
+    const std::vector<std::string> onlyTheArchive{"kept.zip"};
+    CurrentDir here(tmp.path());
+    const auto fill = [&](ZipArchive& zip) {
+        ASSERT_TRUE(zip.create(zipPath.string()));
+        ASSERT_TRUE(zip.addFile("f.txt"));
+    };
+    for (const char* step : {"write", "sync", "rename"}) {
+        const testing_support::ScopedSaveFault fault(step, "kept.zip");
+        ZipArchive zip(kLibrary);
+        fill(zip);
+        EXPECT_FALSE(zip.close()) << step;
+        EXPECT_EQ(readText(zipPath), "the old archive") << step;
+        EXPECT_EQ(namesInFolder(), onlyTheArchive) << step;
+    }
+    {
+        ZipArchive zip(kLibrary);
+        fill(zip);
+    }
+    EXPECT_EQ(readText(zipPath), "the old archive");
+    EXPECT_EQ(namesInFolder(), onlyTheArchive);
+
+    ZipArchive zip(kLibrary);
+    fill(zip);
+    ASSERT_TRUE(zip.close());
+    EXPECT_EQ(namesInFolder(), onlyTheArchive);
+    ASSERT_TRUE(zip.open(zipPath.string()));
+    EXPECT_EQ(zip.firstEntry(), "f.txt");
+    EXPECT_TRUE(zip.close());
 }
 
 // Without an interface object only create says why; the rest fail silently.

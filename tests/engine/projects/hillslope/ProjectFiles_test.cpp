@@ -27,7 +27,7 @@ TEST_F(ProjectFiles, TheArchiveHoldsTheProjectAndItsInputs) {
         ASSERT_TRUE(zip.open(install + "/data/projects/uniform-corn-soybean.zip"));
         std::vector<std::string> entries;
         for (auto e = zip.firstEntry(); e && entries.size() < 50; e = zip.nextEntry()) entries.push_back(*e);
-        zip.close();
+        EXPECT_TRUE(zip.close());
         std::sort(entries.begin(), entries.end());
         // The sample records are shipped (locked), so no user record goes in. The
         // installation is the current folder, so entries are named from there.

@@ -11,6 +11,7 @@
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/Slope.h"
 #include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 
 namespace {
 
@@ -204,6 +205,26 @@ TEST(WatershedProject, SaveAsMovesTheHillslopeProjectsToTheNewWorkingFolder) {
     EXPECT_EQ(net.findHillslope("H2")->projectPath(), box.watersheds() + "/after/slope_H2");
 }
 
+// A hillslope's copy that could not be written in the new working folder stays
+// to be written: the next save of the element writes it there.
+TEST(WatershedProject, AHillslopeCopyThatCouldNotBeWrittenStaysToBeWritten) {
+    WatershedSandbox box;
+    ProjectNet net(box.writeWatershed("before.prw", kThreeHillslopes));
+    WsHillslope& h2 = *net.findHillslope("H2");
+    ASSERT_TRUE(h2.saveProject(h2.projectPath()));
+    ASSERT_FALSE(h2.isProjectDirty());
+    const std::string newPath = box.data("projects/after.prw");
+    ASSERT_TRUE(net.saveAs(newPath));
+    {
+        const testing_support::ScopedSaveFault fault("rename", "slope_H2");
+        net.renameHillslopeFiles(newPath);
+    }
+    EXPECT_EQ(filesIn(net.workingFolder()), (std::vector<std::string>{"slope_H1", "slope_H3"}));
+    EXPECT_TRUE(h2.isProjectDirty());
+    ASSERT_TRUE(h2.saveProject(h2.projectPath()));
+    EXPECT_EQ(filesIn(net.workingFolder()), (std::vector<std::string>{"slope_H1", "slope_H2", "slope_H3"}));
+}
+
 TEST(WatershedProject, TheArchiveHoldsTheFilesTheWatershedNeeds) {
     WatershedSandbox box;
     DefinitionDatabases databases(box);
@@ -227,7 +248,7 @@ TEST(WatershedProject, TheArchiveHoldsTheFilesTheWatershedNeeds) {
         ASSERT_TRUE(zip.open(box.data("projects/zip.zip")));
         std::vector<std::string> entries;
         for (auto e = zip.firstEntry(); e && entries.size() < 50; e = zip.nextEntry()) entries.push_back(*e);
-        zip.close();
+        EXPECT_TRUE(zip.close());
         std::sort(entries.begin(), entries.end());
         std::vector<std::string> expected{"bitmap/backgrounds/map.jpg",      "managements/corn.rot",
                                           "managements/grass.rot",           "projects/zip.prw",
