@@ -33,6 +33,7 @@
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/SoilTools.h"
 #include "desktop/shell/UpdateCheck.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/OperationsDB.h"
@@ -94,6 +95,10 @@ CMainFrame::CMainFrame(CHollinApp& app) : app_(app) {
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea_);
+    // A window that closes hands the frame back to the one active before it (a hillslope
+    // window opened from a watershed to that watershed); Ctrl+F6 still steps in the order
+    // the windows were opened.
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A little smaller than the screen, at its top left corner. The position is
     // the frame's, so the title bar stays on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -378,6 +383,7 @@ void CMainFrame::addHandlers() {
     handlers_[FileOpen] = [this] { onFileOpen(); };
     handlers_[OpenWatershed] = [this] { onOpenWatershed(); };
     handlers_[TaskSelector] = [this] { onTaskSelector(); };
+    handlers_[watershed_cmd::TaskSelector] = [this] { onTaskSelector(); };
     handlers_[SoilArchiveProgram] = [] { startSoilExtractor(); };
     handlers_[HillslopeWizard] = [] { runStartTask(CStartScreen::kNewProject); };
     handlers_[DatabaseMaintenance] = [this] { onDatabaseMaintenance(); };
@@ -402,8 +408,8 @@ void CMainFrame::addHandlers() {
     handlers_[TextToGds] = [this] { runTextToGds(this); };
     handlers_[WindowCascade] = [this] { mdiArea_->cascadeSubWindows(); };
     handlers_[WindowTile] = [this] { mdiArea_->tileSubWindows(); };
-    handlers_[WindowNext] = [this] { mdiArea_->activateNextSubWindow(); };
-    handlers_[WindowPrevious] = [this] { mdiArea_->activatePreviousSubWindow(); };
+    handlers_[WindowNext] = [this] { stepWindow(1); };
+    handlers_[WindowPrevious] = [this] { stepWindow(-1); };
     for (int i = 0; i < kWindowListSize; ++i)
         handlers_[WindowList + i] = [this, i] {
             const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
@@ -427,6 +433,20 @@ void CMainFrame::addHandlers() {
             const auto& files = app_.recentFiles().files();
             if (static_cast<std::size_t>(i) < files.size()) app_.OpenDocumentFile(std::string(files[static_cast<std::size_t>(i)]));
         };
+}
+
+void CMainFrame::stepWindow(int by) {
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();  // in the order they were opened
+    const auto count = windows.size();
+    if (count == 0) return;
+    qsizetype at = windows.indexOf(mdiArea_->activeSubWindow());
+    if (at < 0) at = by > 0 ? count - 1 : 0;
+    for (qsizetype i = 1; i <= count; ++i) {
+        QMdiSubWindow* next = windows[((at + by * i) % count + count) % count];
+        if (next->isHidden()) continue;
+        mdiArea_->setActiveSubWindow(next);
+        return;
+    }
 }
 
 void CMainFrame::setStatusText(const QString& text) { statusBar_->setPaneText(CTrovStatusBar::Message, text); }

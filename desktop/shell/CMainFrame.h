@@ -92,6 +92,8 @@ private:
     void onFileOpen();
     void onOpenWatershed();
     void onTaskSelector();
+    // Window > Next (1) and Previous (-1): the next shown window in the order they were opened.
+    void stepWindow(int by);
     void onDatabaseMaintenance();
     void onImportProject();
     void onImportDataZip();

@@ -126,6 +126,9 @@ void CWaterView::importImpoundmentDefinition() {
     if (!chosen->empty() && selectedObject_ && selectedObject_->getNode())
         selectedObject_->getNode()->setImpoundmentDefinition(*chosen);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+    // The side panel shows the record the impoundment now has.
+    updateLayoutView();
+    repaintMap();
 }
 
 void CWaterView::editClimate() {

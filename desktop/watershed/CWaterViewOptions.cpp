@@ -156,6 +156,8 @@ std::optional<bool> CWaterView::commandEnabled(int id) const {
         case DownloadData:
         case map_menu::ScaleMap:
         case element_cmd::SetDirection:
+        case element_cmd::Undo:
+        case element_cmd::ImportImage:
         case WatershedStructure: return true;
         default: return std::nullopt;
     }
@@ -254,7 +256,8 @@ void CWaterView::openWatershedProject() {
     options.title = QStringLiteral("Select a Watershed Project File:");
     options.filter = QStringLiteral("TROV Watershed Files(*.prw)|*.prw||");
     options.defaultSuffix = QStringLiteral("prw");
-    options.initialPath = QString::fromStdString(gDirectories.getProjectsDir());
+    // "*.prw" as the name: the dialog opens on the folder's watersheds.
+    options.initialPath = QString::fromStdString(trov::joinPath(gDirectories.getProjectsDir(), "*.prw"));
     options.parent = this;
     if (auto path = trov::qt::chooseOpenFile(options)) appServices().openDocument(path->toStdString());
 }

@@ -29,6 +29,8 @@ inline constexpr int BackgroundColour = 32961;
 inline constexpr int OpenWatershedProject = 32822;
 inline constexpr int NewWatershedProject = 32935;
 inline constexpr int WatershedStructure = 33039;
+// The watershed window's own number for the task selector (the frame's is cmd::TaskSelector).
+inline constexpr int TaskSelector = 32921;
 inline constexpr int DownloadData = 33033;
 // The external tools after the first ("Water Balance", 33078): tool i from 1 to 9 is ExternalToolBase + i.
 inline constexpr int ExternalToolBase = 35010;

@@ -422,11 +422,12 @@ def check(name, channels, impoundments, hillslopes, pivots):
 # ---- writing ----
 
 def write(path, name, comments, size, outlet, hillslopes, pivots, image, colour=15790320):
-    nodes = walk(outlet)
+    nodes = walk(outlet) if outlet else []
     channels = sorted((n for n in nodes if isinstance(n, Channel)), key=lambda c: int(c.name[1:]))
     impoundments = sorted((n for n in nodes if isinstance(n, Impoundment)), key=lambda m: int(m.name[1:]))
     check(name, channels, impoundments, hillslopes, pivots)
-    outlet.outlet = True
+    if outlet:
+        outlet.outlet = True
     text = f"#\n# Watershed project file modified: {STAMP}\n#\nVersion = 99.1\nName = {name}\nComments {{\n"
     text += "".join(line + "\n" for line in comments)
     text += f"}}\nClimate {{\n   File = \"{CLIMATE}\"\n}}\n"
@@ -662,8 +663,14 @@ def kestrel_farm(folder):
           (600, 450), c1, [h1, h2, field], [Pivot(400.0, 330.0, [40.0, 40.0])], "kestrel-farm.jpg")
 
 
+def default_watershed(folder):
+    """The empty watershed that File > New Watershed Project opens."""
+    write(Path(folder) / "default.prw", "default", ["New watershed project."], (800, 600), None, [], [], None)
+
+
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "."
+    default_watershed(out)
     fernhall_creek(out)
     brackenmoor_vale(out)
     kestrel_farm(out)

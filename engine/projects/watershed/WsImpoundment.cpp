@@ -11,7 +11,7 @@ WsImpoundment::WsImpoundment(ProjectNet& owner, std::string_view name)
 
 int WsImpoundment::number() const { return elementNumberOf(name_); }
 
-std::string WsImpoundment::displayLabel() const { return trov::strprintf("I%d", displayNumber_); }
+std::string WsImpoundment::displayLabel() const { return trov::strprintf("I%d", number()); }
 
 void WsImpoundment::renumber(int n) {
     name_ = trov::strprintf("I%d", n);

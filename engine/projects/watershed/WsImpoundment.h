@@ -24,9 +24,12 @@ public:
     const std::string& name() const { return name_; }
     // The number after the first character of the name.
     int number() const;
+    // The impoundment's place in the last impoundment input written, by which the
+    // run's summary lists it; the number of the name until then.
     int displayNumber() const { return displayNumber_; }
     void setDisplayNumber(int n) { displayNumber_ = n; }
-    // "I%d" with the display number.
+    // The label "I%d" the user sees: the number of the element's name, which a
+    // run leaves as the file has it.
     std::string displayLabel() const;
     void renumber(int n);
 

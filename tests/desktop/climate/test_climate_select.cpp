@@ -64,6 +64,8 @@ protected:
 };
 
 TEST_F(ClimateSelectTest, ListsThePrebuiltFilesAndTheWatershedsStation) {
+    // Without the climates folder's copy of the sample's climate, its file lies in the generator folder only.
+    fs::remove(climates() / "fernhall_ridge_in.cli");
     copyIntoClimates("pluvex/fernhall_storm_in.cli", "Alpha.CLI");
     fs::create_directories(climates() / "folder.cli");
     CClimateSelectDlg dlg(net.get(), false, nullptr);
@@ -98,7 +100,7 @@ TEST_F(ClimateSelectTest, AChoiceIsAppliedAtOnceAndCancelKeepsIt) {
 
 TEST_F(ClimateSelectTest, WithoutAWatershedNothingIsApplied) {
     CClimateSelectDlg dlg(nullptr, false, nullptr);
-    EXPECT_EQ(dlg.climateList()->count(), 1);
+    EXPECT_EQ(dlg.climateList()->count(), 2);
     EXPECT_EQ(dlg.climateList()->currentIndex(), -1);
     EXPECT_EQ(dlg.stationLabel()->text(), "");
     dlg.climateList()->setCurrentIndex(0);

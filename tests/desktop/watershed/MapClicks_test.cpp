@@ -2,15 +2,20 @@
 // double click finds its record by its key, an element moved or dragged
 // answers where it was drawn last, measuring keeps its fixed segments, the
 // hover label and the status panes go when the pointer or the focus goes,
-// and Set Direction and Scale Map are edits that closing asks about.
+// Set Direction and Scale Map are edits that closing asks about, and the side
+// panel shows the record an impoundment was given.
 
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include <QListWidget>
+#include <QTableView>
 
 #include "MapEditTestSupport.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/climate/stations/CClimateSelectDlg.h"
+#include "desktop/map/CImpoundListDlg.h"
+#include "desktop/watershed/CLayoutView.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/CCompass.h"
 #include "desktop/map/MapSurface.h"
@@ -239,6 +244,38 @@ TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAbout) {
     EXPECT_NE(view->getProject()->climateFileName(), before);
     EXPECT_TRUE(docOf(view).isModified());
     EXPECT_TRUE(closingAsks(view));
+}
+
+TEST_F(MapClicks, TheSidePanelShowsTheRecordAnImpoundmentIsGiven) {
+    CWaterView* view = openMap();
+    ASSERT_TRUE(view && edit);
+    CLayoutView* panel = view->getLayoutView();
+    ASSERT_TRUE(panel);
+    const auto shown = [panel] {
+        auto* grid = panel->findChild<QTableView*>(res::controlName(CLayoutView::DetailsGrid));
+        return grid ? grid->model()->index(1, 1).data().toString().toStdString() : std::string("no grid");
+    };
+    click(kInI1);
+    ASSERT_EQ(shown(), "FPOND1_I1");
+    const std::string before = WsImpoundment::definitionName("FPOND1").value_or("");
+    {
+        qt_testing::ModalDriver driver;
+        driver.then([&before](QWidget* w) {
+            auto* dialog = qobject_cast<CImpoundListDlg*>(w);
+            ASSERT_TRUE(dialog);
+            // Another record than the one the sample gives it.
+            for (int row = 0; row < dialog->list()->count(); ++row) {
+                dialog->list()->setCurrentRow(row);
+                if (dialog->list()->currentItem()->text().toStdString() != before) break;
+            }
+            dialog->accept();
+        });
+        rightClickChoosing(kInI1, "Import Impoundment");
+        EXPECT_EQ(driver.handled(), 1);
+    }
+    const std::string now = view->findObjectByName("I1")->getImpoundment()->definition();
+    ASSERT_NE(now, "FPOND1");
+    EXPECT_EQ(shown(), now + "_I1");
 }
 
 }  // namespace

@@ -47,15 +47,7 @@ inline bool settle(const std::function<bool()>& condition) {
     return condition();
 }
 
-// A click as the mouse gives it: press and release, the press giving focus.
-inline void click(QWidget* widget) {
-    const QPointF at = QRectF(widget->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &e);
-    }
-}
+using shell_fixture::click;
 
 // The display's top-level windows from bottom to top, of this program only.
 inline std::vector<x11::WindowId> ownStacking() {

@@ -193,6 +193,31 @@ TEST_F(WatershedInputs, AWatershedWithoutChannels) {
     EXPECT_TRUE(rec.empty());
 }
 
+// The run lists the impoundments in its own order; what the user sees of them stays the file's names.
+TEST_F(WatershedInputs, TheImpoundmentsKeepTheirNamesWhateverOrderTheRunGivesThem) {
+    ProjectNet net(box.writeWatershed(
+        "ponds.prw", std::string(kClimate) + channelsBlock({"C1"}) + impoundmentsBlock({"I1", "I2"}) +
+                         hillslopesBlock({"H1", "H2"}) +
+                         "Network {\n   I1 (H1, 0, 0,   0, 0, 0,   0, 0, 0)\n   I2 (H2, 0, 0,   0, 0, 0,   0, 0, 0)\n"
+                         "   C1 (0, 0, 0,   0, 0, 0,   I1, I2, 0)\n}\n"));
+    const auto labels = [&net] {
+        std::vector<std::string> out;
+        for (const auto& m : net.impoundments()) out.push_back(m->displayLabel());
+        return out;
+    };
+    const std::vector<std::string> before = labels();
+    ASSERT_EQ(before, (std::vector<std::string>{"I1", "I2"}));
+    ASSERT_TRUE(net.writeStructureFile() && net.writeImpoundmentFile());
+    WsImpoundment& i1 = *net.findImpoundment("I1");
+    WsImpoundment& i2 = *net.findImpoundment("I2");
+    ASSERT_EQ(i2.displayNumber(), 1) << "the tree is walked upstream first, the second inlet first";
+    ASSERT_EQ(i1.displayNumber(), 2);
+    EXPECT_EQ(labels(), before);
+    // The run's summary finds each impoundment by the run's number.
+    EXPECT_EQ(net.impoundmentBySequence(1), &i2);
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(WatershedInputs, TheHighestChannelNumberIsWritten) {
     ProjectNet net(box.writeWatershed(
         "c75.prw", std::string(kClimate) + "Channels {\n" + channel("C75", "GRASSWW", "harrowfield_silt_loam.sol", 0) +
