@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto components = database.rows("component");
         for (const soiltools::SoilRow& c : components) {
             writer.clearNotes();
-            writer.writeSoilFile(c["compname"].value_or("soil"), "area", "unit", c["cokey"].value_or(""));
+            // A soil that cannot be written is one of the outcomes being tried.
+            (void)writer.writeSoilFile(c["compname"].value_or("soil"), "area", "unit", c["cokey"].value_or(""));
         }
     });
     return 0;
