@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPairs.h"
+
 namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -77,6 +79,20 @@ inline int runWithRatio(int argc, char** argv, const std::string& label, const s
     benchmark::Shutdown();
     reporter.printRatio(label, measured, baselines);
     if (after) after(reporter);
+    return 0;
+}
+
+// Runs the benchmarks, then the paired figures when the measured benchmark
+// ran and `pairs` ("--pairs=<n>", else as given) is above 0; `atEnd` runs last.
+inline int runThenPairs(int argc, char** argv, int& pairs, const std::string& measured,
+                        const std::function<void()>& paired, const std::function<void()>& atEnd = {}) {
+    benchmark::Initialize(&argc, argv);
+    pairs = pairsArgument(argc, argv, pairs);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (pairs > 0 && reporter.times(measured)) paired();
+    if (atEnd) atEnd();
     return 0;
 }
 

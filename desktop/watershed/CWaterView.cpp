@@ -128,14 +128,14 @@ void CWaterView::onInitialUpdate() {
 
     for (const auto& node : nodesInOrder(net)) addNodeObject(node);
     outletObject_ = objects_.empty() ? nullptr : objects_.back().get();
+    ObjectIndex index(objects_);
     if (outletObject_) {
         outletObject_->markOutlet();
-        std::vector<const MapObject*> visited;
-        linkUpstream(outletObject_, nullptr, visited);
+        linkUpstream(outletObject_, nullptr, index);
     }
     for (CenterPivot* p = net.firstPivot(); p; p = net.nextPivot()) addPivotObject(p);
     // Hillslopes the network does not hold are still drawn.
-    for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get());
+    for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get(), &index);
     for (const auto& o : objects_) {
         o->setZoom(zoom_);
         o->setMetresPerPixel(metresPerPixel_);
@@ -218,11 +218,16 @@ unsigned CWaterView::getBackgroundColour() {
 MapObject* CWaterView::putObject(std::unique_ptr<MapObject> object, bool atHead) {
     MapObject* o = object.get();
     o->setZoom(zoom_);
-    if (atHead)
+    // Only the new object's neighbours change their links: a watershed of
+    // many elements is not relinked whole for each one added.
+    if (atHead) {
+        o->setNext(objects_.empty() ? nullptr : objects_.front().get());
         objects_.insert(objects_.begin(), std::move(object));
-    else
+    } else {
+        o->setNext(nullptr);
+        if (!objects_.empty()) objects_.back()->setNext(o);
         objects_.push_back(std::move(object));
-    relinkList();
+    }
     return o;
 }
 
@@ -262,11 +267,40 @@ MapObject* CWaterView::addPivotObject(CenterPivot* pivot) {
     return pivot ? putObject(std::make_unique<PivotObject>(pivot, metresPerPixel_), true) : nullptr;
 }
 
-MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope) {
+MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* index) {
     if (!hillslope) return nullptr;
-    for (const auto& o : objects_)
-        if (o->getHillslope() == hillslope) return nullptr;  // one object per element
-    return addHillslopeObject(hillslope);
+    if (index) {
+        // One object per element.
+        if (index->drawnHillslopes.count(hillslope)) return nullptr;
+    } else {
+        for (const auto& o : objects_)
+            if (o->getHillslope() == hillslope) return nullptr;
+    }
+    MapObject* o = addHillslopeObject(hillslope);
+    if (index && o) index->add(*o, true);
+    return o;
+}
+
+// ---- the index of the object list while a watershed is linked ----
+
+CWaterView::ObjectIndex::ObjectIndex(const std::vector<std::unique_ptr<MapObject>>& objects) {
+    for (const auto& o : objects) add(*o, false);
+}
+
+void CWaterView::ObjectIndex::add(MapObject& o, bool first) {
+    if (o.getHillslope()) drawnHillslopes.insert(o.getHillslope());
+    // As the list is searched: the first object of a name that is not a pivot.
+    if (o.getTypeCode() == 'p') return;
+    if (first)
+        byName[o.getName()] = &o;
+    else
+        byName.emplace(o.getName(), &o);
+}
+
+MapObject* CWaterView::ObjectIndex::find(const std::string& name) const {
+    if (isNone(name)) return nullptr;
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<MapObject> CWaterView::removeMapObject(MapObject* object) {
@@ -290,32 +324,33 @@ MapObject* CWaterView::findObjectByName(const std::string& name) const {
 }
 
 void CWaterView::linkUpstream(MapObject* object, MapObject* downstream) {
-    std::vector<const MapObject*> visited;
-    linkUpstream(object, downstream, visited);
+    ObjectIndex index(objects_);
+    linkUpstream(object, downstream, index);
 }
 
-void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, std::vector<const MapObject*>& visited) {
+void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index) {
     if (!object) return;
     object->setDownstream(downstream);
     NetworkNode* node = object->getNode();
     // A network that names an element twice, or drains into itself, is linked once.
-    if (!node || std::find(visited.begin(), visited.end(), object) != visited.end()) return;
-    visited.push_back(object);
+    if (!node || !index.visited.insert(object).second) return;
     const auto follow = [&](MapObject* up) {
-        if (up && std::find(visited.begin(), visited.end(), up) == visited.end() && up != object) {
-            linkUpstream(up, object, visited);
+        if (up && !index.visited.count(up) && up != object) {
+            linkUpstream(up, object, index);
             return up;
         }
         return static_cast<MapObject*>(nullptr);
     };
-    const auto hillslopeOr = [&](MapObject* found, WsHillslope* h) { return found ? found : hillslopeObjectFor(h); };
-    object->setRightLink(follow(hillslopeOr(findObjectByName(node->impoundmentName2()), node->hillslope2())));
-    object->setChannelLink2(follow(findObjectByName(node->channelName2())));
-    MapObject* top = findObjectByName(node->channelName3());
-    if (!top) top = findObjectByName(node->impoundmentName3());
+    const auto hillslopeOr = [&](MapObject* found, WsHillslope* h) {
+        return found ? found : hillslopeObjectFor(h, &index);
+    };
+    object->setRightLink(follow(hillslopeOr(index.find(node->impoundmentName2()), node->hillslope2())));
+    object->setChannelLink2(follow(index.find(node->channelName2())));
+    MapObject* top = index.find(node->channelName3());
+    if (!top) top = index.find(node->impoundmentName3());
     object->setTopLink(follow(hillslopeOr(top, node->hillslope3())));
-    object->setChannelLink1(follow(findObjectByName(node->channelName1())));
-    object->setLeftLink(follow(hillslopeOr(findObjectByName(node->impoundmentName1()), node->hillslope1())));
+    object->setChannelLink1(follow(index.find(node->channelName1())));
+    object->setLeftLink(follow(hillslopeOr(index.find(node->impoundmentName1()), node->hillslope1())));
 }
 
 // ---- geometry ----

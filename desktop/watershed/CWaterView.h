@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "desktop/watershed/MapBackground.h"
@@ -277,8 +279,21 @@ private:
     void settleBackground();
     MapObject* putObject(std::unique_ptr<MapObject> object, bool atHead);
     void relinkList();
-    void linkUpstream(MapObject* object, MapObject* downstream, std::vector<const MapObject*>& visited);
-    MapObject* hillslopeObjectFor(WsHillslope* hillslope);
+    // The object list by name and by hillslope while a watershed's objects are
+    // linked, so that linking many elements never searches the list per link;
+    // and the objects linked so far.
+    struct ObjectIndex {
+        explicit ObjectIndex(const std::vector<std::unique_ptr<MapObject>>& objects);
+        // An object put in the list; `first` when it went to the head.
+        void add(MapObject& object, bool first);
+        MapObject* find(const std::string& name) const;
+        std::unordered_map<std::string, MapObject*> byName;
+        std::unordered_set<const WsHillslope*> drawnHillslopes;
+        std::unordered_set<const MapObject*> visited;
+    };
+    void linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index);
+    // The object of a hillslope that has none yet; the index, when given, knows the list.
+    MapObject* hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* index = nullptr);
     void showScale() const;
     void updateFrameTitle();
     void drawCompass(QPainter& painter) const;

@@ -353,6 +353,14 @@ private:
     static void relink(std::vector<std::unique_ptr<T>>& list) {
         for (size_t i = 0; i < list.size(); ++i) list[i]->next_ = i + 1 < list.size() ? list[i + 1].get() : nullptr;
     }
+    // The same after an element was added at the end: only the one before it
+    // changes, so reading many elements never relinks the list for each one.
+    template <class T>
+    static void linkLast(std::vector<std::unique_ptr<T>>& list) {
+        if (list.empty()) return;
+        list.back()->next_ = nullptr;
+        if (list.size() > 1) list[list.size() - 2]->next_ = list.back().get();
+    }
     // The desktop's channel profile: through "temporary.slp" of the slopes folder.
     static void loadChannelProfile(WsChannel& c, std::string_view profileFile, float length);
     template <class T>

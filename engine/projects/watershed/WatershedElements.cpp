@@ -116,7 +116,7 @@ bool ProjectNet::insertChannel(std::string_view name, float headX, float headY, 
     auto channel = std::make_unique<WsChannel>(*this, name);
     WsChannel& c = *channel;
     channels_.push_back(std::move(channel));
-    relink(channels_);
+    linkLast(channels_);
     c.setHead(headX, headY);
     c.setTail(tailX, tailY);
     c.setDefinition(definition);
@@ -164,7 +164,7 @@ bool ProjectNet::insertImpoundment(std::string_view name, float headX, float hea
     impoundment->setDirection(direction);
     impoundment->setDefinition(definition);
     impoundments_.push_back(std::move(impoundment));
-    relink(impoundments_);
+    linkLast(impoundments_);
     return true;
 }
 
@@ -176,7 +176,7 @@ bool ProjectNet::insertHillslope(std::string_view name, std::string_view file, f
         std::make_unique<WsHillslope>(*this, name, file, headX, headY, direction, angle, base, height, onWatershed);
     if (!polygon.empty()) hillslope->setPolygon(polygon);
     hillslopes_.push_back(std::move(hillslope));
-    relink(hillslopes_);
+    linkLast(hillslopes_);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the walk every writer follows, and the check before a run.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsElement.h"
@@ -33,7 +34,7 @@ bool ProjectNet::setNetworkLine(std::string_view element, std::string_view h1, s
     const int kind = !element.empty() && (element.front() == 'C' || element.front() == 'c') ? NetworkNode::kChannel
                                                                                             : NetworkNode::kImpoundment;
     nodes_.push_back(std::make_unique<NetworkNode>(*this, element, kind));
-    relink(nodes_);
+    linkLast(nodes_);
     NetworkNode& node = *nodes_.back();
     const std::array<std::string_view, 3> hillslopes{h1, h2, h3}, channels{c1, c2, c3}, impoundments{i1, i2, i3};
     for (int i = 0; i < NetworkNode::kSlotCount; ++i) {
@@ -173,10 +174,13 @@ bool ProjectNet::checkWholeNetwork(NetworkNode* root) {
             once(impoundmentInputs, n->impoundment(i), n->impoundmentName(i));
         }
     }
+    std::unordered_set<const void*> treeElements;
+    for (const NetworkNode* n : tree) {
+        if (n->channelElement()) treeElements.insert(n->channelElement());
+        if (n->impoundmentElement()) treeElements.insert(n->impoundmentElement());
+    }
     const auto inTree = [&](const WsChannel* c, const WsImpoundment* m) {
-        return std::any_of(tree.begin(), tree.end(), [&](const NetworkNode* n) {
-            return (c && n->channelElement() == c) || (m && n->impoundmentElement() == m);
-        });
+        return treeElements.count(c ? static_cast<const void*>(c) : static_cast<const void*>(m)) > 0;
     };
     std::vector<std::string> outside, undefined;
     for (const auto& c : channels_) {
