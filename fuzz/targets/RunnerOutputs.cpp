@@ -50,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                            : p.lossFileName(true);
         std::error_code ec;
         fs::copy_file(path, output, fs::copy_options::overwrite_existing, ec);
+        // A write that fails on what was read is one of the outcomes being tried.
         if (TROV_FUZZ_OUTPUT == 0) {
-            writePlotFiles(p, PlotFileOptions{true, true});
+            (void)writePlotFiles(p, PlotFileOptions{true, true});
         } else if (TROV_FUZZ_OUTPUT == 1) {
-            writeYieldsFile(p);
+            (void)writeYieldsFile(p);
         } else if (TROV_FUZZ_OUTPUT == 2) {
             writeYearlyEventLossFile(p);
         } else {
