@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 
 #include "MapEditTestSupport.h"
