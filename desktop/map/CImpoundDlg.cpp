@@ -230,9 +230,9 @@ CImpoundDlg::CImpoundDlg(std::string recordName, std::vector<std::string> names,
     resize(1150, 680);
 }
 
-CImpoundDlg::~CImpoundDlg() {
-    if (pictureWindow_) delete pictureWindow_;
-}
+CImpoundDlg::~CImpoundDlg() { delete pictureWindow_.data(); }
+
+CBitmapDlg* CImpoundDlg::pictureWindow() const { return pictureWindow_.data(); }
 
 void CImpoundDlg::buildStructureBoxes(QWidget* group) {
     auto* grid = new QGridLayout(group);
@@ -396,7 +396,6 @@ void CImpoundDlg::openPictureWindow() {
         pictureWindow_ = new CBitmapDlg(at, this);
         // Closed by the user, the window goes at once (it deletes itself later).
         connect(pictureWindow_, &QDialog::finished, this, [this] { pictureWindow_ = nullptr; });
-        connect(pictureWindow_, &QObject::destroyed, this, [this] { pictureWindow_ = nullptr; });
         pictureWindow_->show();
     }
     pictureWindow_->showStructure(pictureFile_, at);

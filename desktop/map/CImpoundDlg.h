@@ -6,6 +6,7 @@
 // the structure picture in a frame and in a picture window beside the editor.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <string>
@@ -48,7 +49,7 @@ public:
     bool isEnglish() const { return english_; }
     int shownKind() const { return shownKind_; }
     const std::string& pictureFile() const { return pictureFile_; }
-    CBitmapDlg* pictureWindow() const { return pictureWindow_; }
+    CBitmapDlg* pictureWindow() const;
     const impound_form::PendingStructures& pending() const { return pending_; }
 
     QComboBox* nameBox() const { return nameBox_; }
@@ -105,7 +106,9 @@ private:
     bool edited_ = false;
     bool filling_ = false;
     std::string pictureFile_;
-    CBitmapDlg* pictureWindow_ = nullptr;
+    // Null once closed or gone; Qt tracks it, since the window goes with the dialog
+    // too, when no handler may write here any more.
+    QPointer<CBitmapDlg> pictureWindow_;
 
     QComboBox* nameBox_;
     std::array<QLineEdit*, 3> comments_{};

@@ -121,6 +121,9 @@ CMainFrame::~CMainFrame() {
         window->close();
     }
     projectSetWindow() = nullptr;
+    // The document windows go while the frame is whole: a view going tells the
+    // frame (the map's scale pane), which must not be half taken down by then.
+    delete mdiArea_;
 }
 
 QPointer<QWidget>& CMainFrame::projectSetWindow() {

@@ -90,6 +90,9 @@ CWaterView::CWaterView(QWidget* parent)
 }
 
 CWaterView::~CWaterView() {
+    // The controller filters the canvas's events and reads the view as it goes: it
+    // goes first, while the view is whole, not among the children after the canvas.
+    delete MapEditController::of(*this);
     closeWatershedSummary();
     // The objects point into the project's elements: they go first.
     selectedObject_ = previousSelection_ = outletObject_ = nullptr;

@@ -137,7 +137,8 @@ TEST(RunnerProjectFile, TheRunnerWritesBareNamesThatItFindsAgain) {
     EXPECT_NE(text.find("      File = \"fenwick_loam_over_till.sol\"\n"), std::string::npos);
     EXPECT_NE(text.find("      File = \"hay.rot\"\n"), std::string::npos);
     EXPECT_NE(text.find("   SmallEventByPass = 1\n}\n"), std::string::npos);
-    for (const char* absent : {"Contouring2012", "RunID", "Model", "WindErosion", "DailyLossPlot", box.data("").c_str()})
+    const std::string dataFolder = box.data("");  // kept: the loop's list would hold its text only
+    for (const char* absent : {"Contouring2012", "RunID", "Model", "WindErosion", "DailyLossPlot", dataFolder.c_str()})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 
     project again(work.write("again.prj", text), work.form());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
 #include <filesystem>
 
 #include "desktop/common/CMultiSubCombo.h"
@@ -92,10 +93,11 @@ std::optional<float> CSoildlg::shownValue(int kind, bool english, const QLineEdi
 
 void CSoildlg::keepShownValues(soil& s) const {
     using Setter = void (soil::*)(float);
-    constexpr Setter kSetters[kModelValues] = {&soil::setInterrillErodibility, &soil::setRillErodibility,
-                                               &soil::setCriticalShear, &soil::setEffectiveConductivity};
-    for (int i = 0; i < kModelValues; ++i)
-        if (const auto kept = shownValue(i, english(), modelEdits_[static_cast<std::size_t>(i)])) (s.*kSetters[i])(*kept);
+    // A std::array: GCC 12's bounds sanitizer misreads the index into a plain array of member pointers.
+    constexpr std::array<Setter, kModelValues> kSetters = {&soil::setInterrillErodibility, &soil::setRillErodibility,
+                                                           &soil::setCriticalShear, &soil::setEffectiveConductivity};
+    for (std::size_t i = 0; i < kSetters.size(); ++i)
+        if (const auto kept = shownValue(static_cast<int>(i), english(), modelEdits_[i])) (s.*kSetters[i])(*kept);
     if (const auto kept = shownValue(ShownAlbedo, false, albedo_)) s.setAlbedo(*kept);
     if (const auto kept = shownValue(ShownSaturation, false, saturation_)) s.setInitialSaturation(*kept);
     if (s.hasRestrictingLayer())

@@ -79,7 +79,7 @@ TEST_F(HillslopeOpsbankRun, ConvertsCalibratesAndRunsThroughTheRunner) {
     EXPECT_EQ(reporter.entries().size(), 1u) << reporter.entries().back().text;
     ASSERT_EQ(conversions(stub), 1);
     // Both sections' rotations went to the service, with the first one's contour.
-    const std::string& body = stub.requests().front().body;
+    const std::string body = stub.requests().front().body;
     EXPECT_NE(body.find("\"contour\""), std::string::npos);
     EXPECT_NE(body.find("},{\"rotation\""), std::string::npos);
 

@@ -6,6 +6,7 @@
 #include "desktop/shell/WatershedRoutesSupport.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QThread>
 
