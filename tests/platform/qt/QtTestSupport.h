@@ -14,8 +14,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace qt_testing {
 
@@ -83,6 +85,9 @@ public:
         timer_.start();
     }
     void then(Handler h) { handlers_.push_back(std::move(h)); }
+    // Modal windows of the class (a progress window that comes and goes by
+    // itself, caught or not as the timing goes) are left to themselves.
+    void leaveAlone(const char* className) { leftAlone_.push_back(className); }
     int handled() const { return handled_; }
     // Modal windows that came up with no handler left (each was closed).
     int unexpected() const { return unexpected_; }
@@ -107,6 +112,9 @@ private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == last_) return;
+        // The window below it, in front again when it goes, is no new one.
+        for (const char* name : leftAlone_)
+            if (std::strcmp(modal->metaObject()->className(), name) == 0) return;
         last_ = modal;
         if (handlers_.empty()) {
             // A window nobody expected would hang the test: close it and say so.
@@ -123,6 +131,7 @@ private:
 
     QTimer timer_;
     std::deque<Handler> handlers_;
+    std::vector<const char*> leftAlone_;
     QPointer<QWidget> last_;
     int handled_ = 0;
     int unexpected_ = 0;
