@@ -16,10 +16,10 @@
 #include "desktop/hillslope/wizard/CProjWizard.h"
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellServices.h"
+#include "desktop/shell/StartScreenFrost.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/qt/StandardIcons.h"
 
@@ -142,28 +142,6 @@ void CStartScreen::reject() {
     QDialog::reject();
 }
 
-std::string CStartScreen::winterLine(const std::string& frostPath) {
-    const char* const mostDetailed =
-        "   Most detailed winter simulations (1cm and 2cm freeze layers, water redistribution).";
-    trov::LineReader in(frostPath);
-    if (!in.isOpen()) return mostDetailed;
-    std::string first;
-    in.next(first);
-    first = first.substr(0, 255);
-    int a = 0, b = 0, c = 0;
-    if (std::sscanf(first.c_str(), "%d %d %d", &a, &b, &c) != 3) return {};
-    // A zero divisor gives the same infinite value the old division gave.
-    const auto share = [](double top, int by) { return top / static_cast<double>(by); };
-    if (a == 0 && b <= 3 && c <= 3)
-        return trov::strprintf(
-            "  Bypassing most detailed winter processing: (%.1fcm and %.1fcm freeze layers, no water redistribution).",
-            share(10, b), share(20, c));
-    if (a == 1 && b == 10 && c == 10) return mostDetailed;
-    return trov::strprintf(
-        "   Bypassing some detailed winter processing: (%.1fcm and %.1fcm freeze layers, water redistribution).",
-        share(10, b), share(20, c));
-}
-
 std::string CStartScreen::summaryText() {
     std::string s;
     if (gConfiguration) {
@@ -176,7 +154,7 @@ std::string CStartScreen::summaryText() {
     s += trov::strprintf("  Project Files: %s\n", gDirectories.getProjectsDir().c_str());
     s += trov::strprintf("  Install: %s\n", gDirectories.getInstallDir().c_str());
     s += "\nCurrent Winter Settings:\n";
-    s += winterLine(Directories::join(gDirectories.getRunsDir(), "/frost.txt"));
+    s += start_screen::winterLine(Directories::join(gDirectories.getRunsDir(), "/frost.txt"));
     return s;
 }
 

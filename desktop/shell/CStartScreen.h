@@ -45,9 +45,6 @@ public:
 
     // The summary text for the session's configuration and folders.
     static std::string summaryText();
-    // The winter line of the summary from a "frost.txt"; empty when its first
-    // line does not hold three integers.
-    static std::string winterLine(const std::string& frostPath);
 
     void accept() override;
     void reject() override;

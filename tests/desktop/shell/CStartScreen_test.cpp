@@ -22,7 +22,6 @@
 using namespace shell_fixture;
 using res::controlName;
 using testing_support::readText;
-using testing_support::writeText;
 
 namespace {
 
@@ -36,28 +35,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(StartScreenWinterLine, FollowsTheFirstLineOfTheWinterSettings) {
-    testing_support::TempDir dir;
-    const std::string most = "   Most detailed winter simulations (1cm and 2cm freeze layers, water redistribution).";
-    struct Case {
-        const char* text;
-        std::string line;
-    };
-    const Case cases[] = {
-        {"0 2 2\n1 1 1 1\n",
-         "  Bypassing most detailed winter processing: (5.0cm and 10.0cm freeze layers, no water redistribution)."},
-        {"1 10 10\n", most},
-        {"1 5 5\n", "   Bypassing some detailed winter processing: (2.0cm and 4.0cm freeze layers, water redistribution)."},
-        {"1 5\n", ""},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        writeText(dir / "frost.txt", c.text);
-        EXPECT_EQ(CStartScreen::winterLine((dir / "frost.txt").string()), c.line) << c.text;
-    }
-    EXPECT_EQ(CStartScreen::winterLine((dir / "none.txt").string()), most);
-}
 
 TEST_F(CStartScreenTest, SummarisesTheSessionAndPicksATaskByItsPictureButton) {
     CStartScreen screen;
