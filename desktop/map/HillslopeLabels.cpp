@@ -1,5 +1,6 @@
 #include "desktop/map/HillslopeLabels.h"
 
+#include "desktop/common/Units.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "platform/core/Format.h"
@@ -9,7 +10,6 @@ namespace hillslope_label {
 namespace {
 
 constexpr int kNoLayer = 5;
-constexpr float kAcresPerHectare = 2.47f;
 
 double d(float v) { return static_cast<double>(v); }
 
@@ -42,7 +42,7 @@ std::string text(const WsHillslope& hillslope, int kind, int fillLayer, bool met
         case kArea: {
             const float hectares = hillslope.base() * hillslope.height() / 10000;
             return metric ? trov::strprintf("%.1f ha", d(hectares))
-                          : trov::strprintf("%.1f A", d(hectares * kAcresPerHectare));
+                          : trov::strprintf("%.1f A", d(units::toAcres(hectares)));
         }
         case kResult: return fillLayer == kNoLayer ? std::string() : resultText(hillslope, fillLayer, metric);
         default: return {};

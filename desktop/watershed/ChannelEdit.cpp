@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/common/Units.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ChannelDB.h"
 #include "engine/config/session/Directories.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kWidthTextLength = 31;
 
 Database* channelDB() { return gDatabaseManager ? gDatabaseManager->getChannelDB() : nullptr; }
 
-float shown(float metres, bool metric) { return metric ? metres : metres * kFeetPerMetre; }
+float shown(float metres, bool metric) { return metric ? metres : units::toFeet(metres); }
 
 // The management named by the definition record of that name, under the managements folder.
 std::optional<std::string> managementOfRecord(std::string_view name) {
@@ -151,14 +152,14 @@ ProfileChart ChannelEdit::chart(bool metric) const {
     slope::shiftToEndZero(points, c.pointY);
     if (!metric)
         for (auto* values : {&c.x, &c.y, &c.pointX, &c.pointY})
-            for (float& v : *values) v *= kFeetPerMetre;
+            for (float& v : *values) v = units::toFeet(v);
     return c;
 }
 
 std::optional<float> ChannelEdit::parseWidth(std::string_view text, bool metric) {
     const auto value = scanFloat(text.substr(0, std::min(text.size(), kWidthTextLength)));
     if (!value || !(*value > 0)) return std::nullopt;
-    return metric ? *value : *value / kFeetPerMetre;
+    return metric ? *value : units::toMetres(*value);
 }
 
 std::optional<std::string> ChannelEdit::apply(const std::optional<std::string>& soilEntry,

@@ -17,7 +17,6 @@ class soil;
 
 namespace channel_edit {
 
-inline constexpr float kFeetPerMetre = 3.2808399f;
 inline constexpr int kChartPositions = 50;
 // The slopes folder's "temporary.slp" is listed under this text.
 inline constexpr const char* kCurrentProfileEntry = "Current, Click to Change";

@@ -1,6 +1,6 @@
 #include "desktop/watershed/ElementDetails.h"
 
-#include "desktop/common/FeetMeters.h"
+#include "desktop/common/Units.h"
 #include "desktop/watershed/SidePanelElement.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -12,7 +12,6 @@ namespace element_details {
 
 namespace {
 
-constexpr float kAcresPerHectare = 2.47f;
 constexpr int kLastRow = kGridRows - 1;
 
 float shownLength(float metres, bool metric) { return metric ? metres : metersToFeet(metres); }
@@ -83,7 +82,7 @@ SizeRow sizeRow(const SidePanelElement* e, bool metric) {
         const float hectares = width * length / 10000.0f;
         size.header = e->definitionName;
         size.row = metric ? Row{"Area (ha)", strprintf("%0.4f ha (%0.1fm x %0.1fm)", hectares, length, width)}
-                          : Row{"Area (A)", strprintf("%0.4f A (%0.1fft x %0.1fft)", hectares * kAcresPerHectare,
+                          : Row{"Area (A)", strprintf("%0.4f A (%0.1fft x %0.1fft)", units::toAcres(hectares),
                                                       metersToFeet(length), metersToFeet(width))};
     } else if (e->channel) {
         const WsChannel& c = *e->channel;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "desktop/common/Units.h"
 #include "desktop/watershed/SidePanelElement.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/Project.h"
@@ -11,7 +12,7 @@ namespace side_panel {
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
+constexpr auto kFeetPerMetre = static_cast<float>(units::kFeetPerMetreShort);
 
 slope* profileOf(const SidePanelElement& e) {
     if (e.hillslope) {

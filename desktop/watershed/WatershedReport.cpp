@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/common/Units.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsChannel.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int kValueColumn = 3720;
 constexpr int kGap = 120;
 constexpr int kHillslopeRowGap = 5;
-constexpr float kAcresPerHectare = 2.47f;
-constexpr float kFeetPerMetre = 3.2808399f;
 constexpr double kBarDevicePixels = 300;
 constexpr double kFallbackDevicePixels = 50;
 
@@ -139,7 +138,7 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
         page.keep(1, kHillslopeRowGap);
         page.put(kTextLeft + 200, trov::strprintf("H%d-%s", h->number(), h->fileLabel().c_str()), false);
         float area = h->height() * h->base() / 10000;
-        if (!metric) area *= kAcresPerHectare;
+        if (!metric) area = units::toAcres(area);
         page.put(kTextLeft + 2500, number(3, area), false);
         int offset = 4000;
         for (int code : {WsHillslope::kRunoff, WsHillslope::kSoilLoss, WsHillslope::kDeposition,
@@ -168,7 +167,7 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
         page.put(kTextLeft + 200, ch->name() + "-" + ch->definitionName(), false);
         page.put(kTextLeft + 2230, number(1, ch->summaryValue(5, metric)), false);
         page.put(kTextLeft + 3730, number(1, ch->summaryValue(6, metric)), false);
-        page.put(kTextLeft + 5230, number(2, metric ? ch->length() : ch->length() * kFeetPerMetre), false);
+        page.put(kTextLeft + 5230, number(2, metric ? ch->length() : units::toFeet(ch->length())), false);
         page.down(1);
     }
     page.setHeading({});
@@ -211,7 +210,7 @@ ScaleBar scaleBar(double devicePerMapPixel, float metresPerPixel, bool metric) {
     ScaleBar bar;
     if (!(devicePerMapPixel > 0) || !(metresPerPixel > 0)) return bar;
     // Ground units (metres or feet) per map pixel.
-    const double unitsPerPixel = static_cast<double>(metresPerPixel) * (metric ? 1.0 : 1.0 / 0.3048);
+    const double unitsPerPixel = static_cast<double>(metresPerPixel) * (metric ? 1.0 : 1.0 / units::kMetresPerFoot);
     const double inv = 1.0 / devicePerMapPixel;
     const auto truncated = [](double v) { return static_cast<int>(std::min(v, 2e9)); };
     int n = truncated(inv * kBarDevicePixels * unitsPerPixel);

@@ -1,5 +1,6 @@
 #include "desktop/climate/wizard/ParVerifyTable.h"
 
+#include "desktop/common/Units.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Format.h"
 
@@ -8,7 +9,7 @@ namespace par_verify {
 namespace {
 
 constexpr float kMmPerInch = 25.4f;
-constexpr float kMetresPerFoot = 0.3048f;
+constexpr auto kMetresPerFoot = static_cast<float>(units::kMetresPerFoot);
 constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Station parameter rows read for the derived values.

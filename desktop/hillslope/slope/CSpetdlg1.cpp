@@ -15,6 +15,7 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/common/Units.h"
 #include "desktop/hillslope/slope/SlopeGridChecks.h"
 #include "desktop/hillslope/slope/SlopeGridStore.h"
 #include "desktop/hillslope/slope/SlopeProfileChart.h"
@@ -302,7 +303,7 @@ void CSpetdlg1::OnMetric() { changeUnit(true); }
 void CSpetdlg1::changeUnit(bool metric) {
     if (numberCheck() && metric != metric_) {
         metric_ = metric;
-        details_->setUnits(metric_, metric_ ? 1 / slope_edit::kFeetPerMetre : slope_edit::kFeetPerMetre);
+        details_->setUnits(metric_, metric_ ? 1 / units::kFeetPerMetre : units::kFeetPerMetre);
         slope_edit::GridRows rows = gridRows();
         slope_edit::convertLengths(rows, metric_, &shown_);
         writeRows(rows);

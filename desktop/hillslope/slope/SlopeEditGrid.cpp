@@ -1,6 +1,7 @@
 #include "desktop/hillslope/slope/SlopeEditGrid.h"
 
 #include <array>
+#include "desktop/common/Units.h"
 #include "desktop/hillslope/slope/SlopeGridChecks.h"
 #include "desktop/hillslope/window/ShownValues.h"
 #include "engine/inputs/Slope.h"
@@ -19,9 +20,9 @@ std::string distanceHeader(GridMode mode, bool metric) {
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-double toDisplayLength(double metres, bool metric) { return metric ? metres : metres * kFeetPerMetre; }
+double toDisplayLength(double metres, bool metric) { return metric ? metres : units::toFeet(metres); }
 
-double toMetres(double shown, bool metric) { return metric ? shown : shown / kFeetPerMetre; }
+double toMetres(double shown, bool metric) { return metric ? shown : units::toMetres(shown); }
 
 std::string formatLength(double shown) { return trov::strprintf("%7.3f", shown); }
 
@@ -46,7 +47,7 @@ void convertLengths(GridRows& rows, bool toMetric, ShownValues* shown) {
         const std::optional<double> number = readNumber(row.distance);
         if (!number) continue;
         const std::string before = row.distance;
-        row.distance = formatLength(toMetric ? *number / kFeetPerMetre : *number * kFeetPerMetre);
+        row.distance = formatLength(toMetric ? units::toMetres(*number) : units::toFeet(*number));
         if (!shown) continue;
         const auto metres = static_cast<float>(toMetres(*number, !toMetric));
         shown->note(ShownDistance, !toMetric, row.distance, shown->storedOr(ShownDistance, toMetric, before, metres));

@@ -14,7 +14,6 @@ class slope;
 namespace slope_edit {
 
 // The editor's own factor between metres and feet.
-inline constexpr double kFeetPerMetre = 3.2808399;
 
 enum class GridMode { Segments, Points };
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/ResourceIds.h"
+#include "desktop/common/Units.h"
 #include "desktop/hillslope/wizard/ProjectWizardSaveName.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
@@ -23,7 +24,7 @@ using project_wizard::SlopeField;
 
 namespace {
 
-constexpr float kFeetPerMetreFactor = 0.3048f;
+constexpr auto kMetresPerFoot = static_cast<float>(units::kMetresPerFoot);
 
 QString shown(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
 
@@ -188,7 +189,7 @@ void CProjWizSlpDlg::OnEnglishUnit() {
         english_->setChecked(!english);
         return;
     }
-    const float factor = english ? 1.0f / kFeetPerMetreFactor : kFeetPerMetreFactor;
+    const float factor = english ? 1.0f / kMetresPerFoot : kMetresPerFoot;
     input_.length *= factor;
     input_.width *= factor;
     input_.english = english;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "desktop/common/Units.h"
 #include "desktop/hillslope/slope/SlopeProfileChart.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Slope.h"
@@ -11,7 +12,7 @@ namespace project_wizard {
 
 namespace {
 
-constexpr float kFeetToMetres = 0.3048f;
+constexpr auto kFeetToMetres = static_cast<float>(units::kMetresPerFoot);
 constexpr float kSouthAspect = 180.0f;
 
 bool validForPreview(const SlopeInput& in) {

@@ -1,5 +1,6 @@
 #include "desktop/management/opsbank/OpsbankDescriptors.h"
 
+#include "desktop/common/Units.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Format.h"
 
@@ -152,7 +153,7 @@ std::string convertValue(std::string_view raw, std::string_view conversion, Conv
     if (conversion == "YESNO") return yesNo(raw);
     if (!crop && conversion == "MM2IN") return scaled(raw, [](double v) { return v / 25.4; });
     if (crop && conversion == "C2F") return scaled(raw, [](double v) { return v * 1.8 + 32.0; });
-    if (crop && conversion == "METER2FT") return scaled(raw, [](double v) { return v * 3.28084; });
+    if (crop && conversion == "METER2FT") return scaled(raw, [](double v) { return v * units::kFeetPerMetreShort; });
     if (crop && conversion == "CROPTYPE") return cropType(raw);
     return std::string(raw);
 }

@@ -18,6 +18,7 @@
 
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/common/Units.h"
 #include "desktop/hillslope/slope/CSlpDetails.h"
 #include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "desktop/plotting/GraphPlot.h"
@@ -200,7 +201,7 @@ TEST_F(SlopeEditorTest, SavingInFeetKeepsTheLengthsNotEdited) {
             EXPECT_EQ(lengths[i], readLengths[i]) << i;
         }
     }
-    EXPECT_FLOAT_EQ(lengths[1], static_cast<float>(100 / slope_edit::kFeetPerMetre));
+    EXPECT_FLOAT_EQ(lengths[1], static_cast<float>(100 / units::kFeetPerMetre));
     // The width shown as 131.234 ft is written as read; the file's lines with it too.
     EXPECT_EQ(reread.getWidth(), before.getWidth());
     EXPECT_EQ(reread.getAspect(), before.getAspect());
@@ -211,7 +212,7 @@ TEST_F(SlopeEditorTest, SavingInFeetKeepsTheLengthsNotEdited) {
     CSpetdlg1 second(again, "", false);
     second.details()->widthEdit()->setText("100");
     second.OnSave();
-    EXPECT_FLOAT_EQ(slope(path).getWidth(), static_cast<float>(100 / slope_edit::kFeetPerMetre));
+    EXPECT_FLOAT_EQ(slope(path).getWidth(), static_cast<float>(100 / units::kFeetPerMetre));
 }
 
 TEST_F(SlopeEditorTest, EnteredPointsAreSavedWithoutSegments) {

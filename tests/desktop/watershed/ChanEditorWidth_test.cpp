@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/watershed/ChannelEdit.h"
+#include "desktop/common/Units.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(ChanEditorWidth, ParsesLikeTheWidthField) {
     const Case cases[] = {
         {"2", true, 2.0f},
         {" 3.5 m", true, 3.5f},  // the leading number counts
-        {"12.5", false, 12.5f / channel_edit::kFeetPerMetre},
+        {"12.5", false, units::toMetres(12.5f)},
         {"0", true, std::nullopt},
         {"-1", true, std::nullopt},
         {"wide", true, std::nullopt},

@@ -12,6 +12,7 @@
 
 #include "WatershedWindowTestSupport.h"
 #include "desktop/common/CMultiSubCombo.h"
+#include "desktop/common/Units.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/watershed/CChanEditor.h"
 #include "desktop/watershed/ChannelEdit.h"
@@ -25,7 +26,6 @@
 namespace {
 
 using namespace watershed_window_testing;
-using channel_edit::kFeetPerMetre;
 
 class ChanEditorTest : public WatershedWindowTest {
 protected:
@@ -97,7 +97,7 @@ TEST_F(ChanEditorTest, RefusedWidthLeavesTheChannelAsItWas) {
     EXPECT_EQ(channel->soilName(), "old_quarry_clay_loam.sol");
     EXPECT_EQ(channel->profileFileName(), channel_edit::kScratchProfile);
     EXPECT_FLOAT_EQ(channel->length(), lengthBefore);
-    EXPECT_FLOAT_EQ(channel->width(), 12.5f / kFeetPerMetre);
+    EXPECT_FLOAT_EQ(channel->width(), units::toMetres(12.5f));
     EXPECT_EQ(channel->definitionName(), "ERODED");  // "Channel Type" untouched
 }
 
@@ -158,10 +158,10 @@ TEST_F(ChanEditorTest, UnitsChangeTheTextsOnly) {
     control<QCheckBox>(*e, CChanEditor::EnglishUnitsBox)->click();
     EXPECT_FALSE(e->metric());
     EXPECT_EQ(lengthText->text().toStdString(),
-              trov::strprintf("Channel Length (ft): %.1f", double(length * kFeetPerMetre)));
+              trov::strprintf("Channel Length (ft): %.1f", double(units::toFeet(length))));
     EXPECT_EQ(control<QLabel>(*e, CChanEditor::WidthLabel)->text(), "Channel Width (ft):");
     EXPECT_EQ(control<QLineEdit>(*e, CChanEditor::WidthEdit)->text().toStdString(),
-              trov::strprintf("%.1f", double(width * kFeetPerMetre)));
+              trov::strprintf("%.1f", double(units::toFeet(width))));
     EXPECT_EQ(e->chart()->xLabel(), "Distance (ft)");
     EXPECT_EQ(e->chart()->yLabel(), "Elevation (ft)");
     EXPECT_EQ(e->chart()->pointCount(1), channel_edit::kChartPositions);
