@@ -59,8 +59,6 @@ private:
     CWaterView& view_;
 };
 
-bool isNone(const std::string& name) { return name.empty() || name == "0"; }
-
 }  // namespace
 
 void CWaterView::setStatusPanes(StatusPanes panes) { gStatusPanes = std::move(panes); }
@@ -95,8 +93,7 @@ CWaterView::~CWaterView() {
     delete MapEditController::of(*this);
     closeWatershedSummary();
     // The objects point into the project's elements: they go first.
-    selectedObject_ = previousSelection_ = outletObject_ = nullptr;
-    objects_.clear();
+    state_.clearObjects();
     if (CWaterDoc* doc = getDocument()) doc->setProject(nullptr);
     // The project's end empties the watershed's working folder.
     watershedProject_.reset();
@@ -114,7 +111,7 @@ CLayoutView* CWaterView::getLayoutView() const {
 // ---- set-up ----
 
 void CWaterView::onInitialUpdate() {
-    zoom_ = 1.0f;
+    state_.setZoom(1.0f);
     CWaterDoc* doc = getDocument();
     if (!doc) return;
     if (!readProject(doc->pathName())) {
@@ -126,22 +123,23 @@ void CWaterView::onInitialUpdate() {
     doc->cleanUpHillslopeFiles();
     firstNodeHillslopeCode_ = net.firstNodeHillslopeCode();
     firstNodeImpoundmentCode_ = net.firstNodeImpoundmentCode();
-    metresPerPixel_ = net.scale() > 0 ? net.scale() : 1.0f;
+    state_.setMetresPerPixel(net.scale() > 0 ? net.scale() : 1.0f);
     loadBackground(net);
 
     for (const auto& node : nodesInOrder(net)) addNodeObject(node);
-    outletObject_ = objects_.empty() ? nullptr : objects_.back().get();
-    ObjectIndex index(objects_);
-    if (outletObject_) {
-        outletObject_->markOutlet();
-        linkUpstream(outletObject_, nullptr, index);
+    MapObject* outlet = state_.objects().empty() ? nullptr : state_.objects().back().get();
+    state_.setOutlet(outlet);
+    ObjectIndex index(state_.objects());
+    if (outlet) {
+        outlet->markOutlet();
+        linkUpstream(outlet, nullptr, index);
     }
     for (CenterPivot* p = net.firstPivot(); p; p = net.nextPivot()) addPivotObject(p);
     // Hillslopes the network does not hold are still drawn.
     for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get(), &index);
-    for (const auto& o : objects_) {
-        o->setZoom(zoom_);
-        o->setMetresPerPixel(metresPerPixel_);
+    for (const auto& o : state_.objects()) {
+        o->setZoom(state_.zoom());
+        o->setMetresPerPixel(state_.metresPerPixel());
     }
     // The arrows are off at construction: the two toggles switch them on.
     toggleChannelDirection();
@@ -218,27 +216,6 @@ unsigned CWaterView::getBackgroundColour() {
 
 // ---- the object list ----
 
-MapObject* CWaterView::putObject(std::unique_ptr<MapObject> object, bool atHead) {
-    MapObject* o = object.get();
-    o->setZoom(zoom_);
-    // Only the new object's neighbours change their links: a watershed of
-    // many elements is not relinked whole for each one added.
-    if (atHead) {
-        o->setNext(objects_.empty() ? nullptr : objects_.front().get());
-        objects_.insert(objects_.begin(), std::move(object));
-    } else {
-        o->setNext(nullptr);
-        if (!objects_.empty()) objects_.back()->setNext(o);
-        objects_.push_back(std::move(object));
-    }
-    return o;
-}
-
-void CWaterView::relinkList() {
-    for (size_t i = 0; i < objects_.size(); ++i)
-        objects_[i]->setNext(i + 1 < objects_.size() ? objects_[i + 1].get() : nullptr);
-}
-
 namespace {
 
 std::unique_ptr<MapObject> nodeObject(NetworkNode* node, float metresPerPixel) {
@@ -253,21 +230,22 @@ std::unique_ptr<MapObject> nodeObject(NetworkNode* node, float metresPerPixel) {
 }  // namespace
 
 MapObject* CWaterView::addNodeObject(NetworkNode* node) {
-    auto o = node ? nodeObject(node, metresPerPixel_) : nullptr;
-    return o ? putObject(std::move(o), false) : nullptr;
+    auto o = node ? nodeObject(node, state_.metresPerPixel()) : nullptr;
+    return o ? state_.put(std::move(o), false) : nullptr;
 }
 
 MapObject* CWaterView::insertNodeObject(NetworkNode* node) {
-    auto o = node ? nodeObject(node, metresPerPixel_) : nullptr;
-    return o ? putObject(std::move(o), true) : nullptr;
+    auto o = node ? nodeObject(node, state_.metresPerPixel()) : nullptr;
+    return o ? state_.put(std::move(o), true) : nullptr;
 }
 
 MapObject* CWaterView::addHillslopeObject(WsHillslope* hillslope) {
-    return hillslope ? putObject(std::make_unique<HillslopeObject>(hillslope, metresPerPixel_), true) : nullptr;
+    return hillslope ? state_.put(std::make_unique<HillslopeObject>(hillslope, state_.metresPerPixel()), true)
+                     : nullptr;
 }
 
 MapObject* CWaterView::addPivotObject(CenterPivot* pivot) {
-    return pivot ? putObject(std::make_unique<PivotObject>(pivot, metresPerPixel_), true) : nullptr;
+    return pivot ? state_.put(std::make_unique<PivotObject>(pivot, state_.metresPerPixel()), true) : nullptr;
 }
 
 MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* index) {
@@ -276,7 +254,7 @@ MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* i
         // One object per element.
         if (index->drawnHillslopes.count(hillslope)) return nullptr;
     } else {
-        for (const auto& o : objects_)
+        for (const auto& o : state_.objects())
             if (o->getHillslope() == hillslope) return nullptr;
     }
     MapObject* o = addHillslopeObject(hillslope);
@@ -301,33 +279,21 @@ void CWaterView::ObjectIndex::add(MapObject& o, bool first) {
 }
 
 MapObject* CWaterView::ObjectIndex::find(const std::string& name) const {
-    if (isNone(name)) return nullptr;
+    if (WatershedMapState::namesNothing(name)) return nullptr;
     const auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<MapObject> CWaterView::removeMapObject(MapObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
-    if (it == objects_.end()) return nullptr;
+    if (!state_.holds(object)) return nullptr;
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    std::unique_ptr<MapObject> taken = std::move(*it);
-    objects_.erase(it);
-    taken->setNext(nullptr);
-    relinkList();
-    for (MapObject** p : {&selectedObject_, &previousSelection_, &outletObject_})
-        if (*p == object) *p = nullptr;
-    return taken;
+    return state_.take(object);
 }
 
-MapObject* CWaterView::findObjectByName(const std::string& name) const {
-    if (isNone(name)) return nullptr;
-    for (const auto& o : objects_)
-        if (o->getTypeCode() != 'p' && o->getName() == name) return o.get();
-    return nullptr;
-}
+MapObject* CWaterView::findObjectByName(const std::string& name) const { return state_.findByName(name); }
 
 void CWaterView::linkUpstream(MapObject* object, MapObject* downstream) {
-    ObjectIndex index(objects_);
+    ObjectIndex index(state_.objects());
     linkUpstream(object, downstream, index);
 }
 
@@ -359,9 +325,8 @@ void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, ObjectIn
 // ---- geometry ----
 
 void CWaterView::setZoom(float zoom) {
-    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-    for (const auto& o : objects_) o->setZoom(zoom_);
-    const int extent = static_cast<int>(std::trunc(kMapExtent * static_cast<double>(zoom_)));
+    state_.setZoom(zoom);
+    const int extent = static_cast<int>(std::trunc(kMapExtent * static_cast<double>(state_.zoom())));
     canvas_->resize(extent, extent);
     showScale();
     repaintMap();
@@ -369,27 +334,24 @@ void CWaterView::setZoom(float zoom) {
 
 void CWaterView::setMetresPerPixel(float metresPerPixel) {
     if (!(metresPerPixel > 0)) return;
-    metresPerPixel_ = metresPerPixel;
     if (watershedProject_) watershedProject_->setScale(metresPerPixel);
-    for (const auto& o : objects_) {
-        o->setMetresPerPixel(metresPerPixel);
-        o->recompute(1);
-    }
+    state_.setMetresPerPixel(metresPerPixel);
     showScale();
     repaintMap();
 }
 
 void CWaterView::rescaleMap(float measured, float wanted) {
-    if (measured > 0) setMetresPerPixel(wanted / measured * metresPerPixel_);
+    if (measured > 0) setMetresPerPixel(wanted / measured * state_.metresPerPixel());
 }
 
 void CWaterView::showScale() const {
-    if (gStatusPanes.scale) gStatusPanes.scale(metresPerPixel_ / zoom_, metric_);
+    if (gStatusPanes.scale) gStatusPanes.scale(state_.metresPerPixel() / state_.zoom(), metric_);
 }
 
 void CWaterView::cursorMoved(QPoint device) {
-    const QPoint map = MapTransform(zoom_, {}, metresPerPixel_).toMap(device);
-    cursorWorld_ = QPointF(map.x() * static_cast<double>(metresPerPixel_), map.y() * static_cast<double>(metresPerPixel_));
+    const QPoint map = state_.transform().toMap(device);
+    const double metresPerPixel = state_.metresPerPixel();
+    cursorWorld_ = QPointF(map.x() * metresPerPixel, map.y() * metresPerPixel);
     if (gStatusPanes.coordinates)
         gStatusPanes.coordinates(QString::asprintf("X:%.1f", cursorWorld_.x()), QString::asprintf("Y:%.1f", cursorWorld_.y()));
 }
@@ -433,7 +395,7 @@ std::optional<SidePanelElement> CWaterView::sidePanelElement(const MapObject* o)
 void CWaterView::updateLayoutView() {
     CLayoutView* layout = getLayoutView();
     if (!layout) return;
-    layout->showComponentDetails(sidePanelElement(selectedObject_));
+    layout->showComponentDetails(sidePanelElement(state_.selected()));
     layout->plotSlopeProfile();
 }
 
@@ -458,10 +420,10 @@ std::optional<bool> CWaterView::onDocumentCommandUpdate(int code) const {
     switch (code) {
         case MeasureCode: return MapEditController::of(*this)->measureMode();
         case PolygonModeCode: return hillslopeViewMode_ == 1;
-        case ManagementLayerCode: return layerMode_ == 1;
-        case SoilLayerCode: return layerMode_ == 2;
-        case ClearLayersCode: return layerMode_ == 0;
-        case ErosionLayerCode: return layerMode_ == 3 && hillslopeViewMode_ == 0;
+        case ManagementLayerCode: return state_.layer() == ShownLayer::Management;
+        case SoilLayerCode: return state_.layer() == ShownLayer::Soil;
+        case ClearLayersCode: return state_.layer() == ShownLayer::None;
+        case ErosionLayerCode: return state_.layer() == ShownLayer::ErosionOutput && hillslopeViewMode_ == 0;
         case SoilLossLegendCode: return resultLayerOn_[2];
         case SedimentLegendCode: return resultLayerOn_[1];
         case RunoffLegendCode: return resultLayerOn_[0];

@@ -2,7 +2,8 @@
 // The map view of a watershed window: it reads the watershed project of its
 // document and owns it, keeps one map object per channel, impoundment,
 // hillslope and center pivot in one list (hillslopes and pivots first, the
-// network's objects after them in node order), links the objects along the
+// network's objects after them in node order) in the map's editing state
+// (with the selection, zoom, scale and layer), links the objects along the
 // drainage network from the outlet upstream, and draws the background (the
 // project's image or colour) and the objects on the 3000 x 3000 map at its
 // zoom, in a scroll area. It also holds the result legends and the summary
@@ -30,6 +31,7 @@
 #include "desktop/watershed/MapViewOptions.h"
 #include "desktop/watershed/CShedOutput.h"
 #include "desktop/watershed/SidePanelElement.h"
+#include "desktop/watershed/WatershedMapState.h"
 #include "platform/qt/View.h"
 
 class CenterPivot;
@@ -49,12 +51,11 @@ class project;
 
 class CWaterView : public trov::qt::View {
     Q_OBJECT
-    friend class MapEditController;
 
 public:
     static constexpr int kMapExtent = 3000;
-    static constexpr float kMinZoom = 0.125f;
-    static constexpr float kMaxZoom = 8.0f;
+    static constexpr float kMinZoom = WatershedMapState::kMinZoom;
+    static constexpr float kMaxZoom = WatershedMapState::kMaxZoom;
     static constexpr int kHelpTopic = 0x20000 + 245;
 
     // The main frame's X, Y and scale panes, installed by the program.
@@ -87,11 +88,15 @@ public:
     // The document's side panel, or null.
     CLayoutView* getLayoutView() const;
 
+    // The map's objects, outlet, selection, zoom, scale, layer and measure.
+    WatershedMapState& mapState() { return state_; }
+    const WatershedMapState& mapState() const { return state_; }
+
     // ---- the object list ----
-    const std::vector<std::unique_ptr<MapObject>>& objects() const { return objects_; }
-    MapObject* getFirstObject() const { return objects_.empty() ? nullptr : objects_.front().get(); }
-    MapObject* getOutletObject() const { return outletObject_; }
-    MapObject* getSelectedObject() const { return selectedObject_; }
+    const std::vector<std::unique_ptr<MapObject>>& objects() const { return state_.objects(); }
+    MapObject* getFirstObject() const { return state_.firstObject(); }
+    MapObject* getOutletObject() const { return state_.outlet(); }
+    MapObject* getSelectedObject() const { return state_.selected(); }
     MapObject* addNodeObject(NetworkNode* node);
     MapObject* insertNodeObject(NetworkNode* node);
     MapObject* addHillslopeObject(WsHillslope* hillslope);
@@ -102,13 +107,16 @@ public:
     void linkUpstream(MapObject* object, MapObject* downstream);
 
     // ---- map geometry ----
-    float getZoom() const { return zoom_; }
+    float getZoom() const { return state_.zoom(); }
     void setZoom(float zoom);
-    float getMetresPerPixel() const { return metresPerPixel_; }
+    float getMetresPerPixel() const { return state_.metresPerPixel(); }
     void setMetresPerPixel(float metresPerPixel);
     void rescaleMap(float measured, float wanted);
+    // The map's scale on the status bar.
+    void showScale() const;
     bool isMetric() const { return metric_; }
-    int getLayerMode() const { return layerMode_; }
+    // The layer's number, as the map objects draw it.
+    int getLayerMode() const { return WatershedMapState::layerCode(state_.layer()); }
     int getLabelKind() const { return labels_.labelKind; }
     bool hasBackgroundImage();
     unsigned getBackgroundColour();
@@ -123,10 +131,18 @@ public:
     // The map widget's paint: the back buffer of the visible part, brought up
     // to date as the redraw hint says, then the feedback drawings over it.
     void paintCanvas(QPainter& painter, const QRect& visible);
-    // What the next paint redraws: 0 the selected object, 1 the previous
-    // selection, 2 both, above 2 everything. Every paint leaves 3.
-    void requestRedraw(int hint);
-    int redrawHint() const { return redrawHint_; }
+    // What the next paint redraws: the selected object, the previous
+    // selection, both, or everything. Every paint leaves RedrawAll; mouse moves
+    // wait while RedrawAfterEdit is pending, for the map drawn anew.
+    enum RedrawHint {
+        RedrawSelected = 0,
+        RedrawPreviousSelection = 1,
+        RedrawSelectionChange = 2,
+        RedrawAll = 3,
+        RedrawAfterEdit = 4,
+    };
+    void requestRedraw(RedrawHint hint);
+    RedrawHint redrawHint() const { return redrawHint_; }
     void repaintMap();
     bool isPrinting() const { return printing_; }
     // Where the run-needed notice lies in the visible part.
@@ -266,6 +282,7 @@ public:
 
 private:
     class DeletionHost;
+    using ShownLayer = WatershedMapState::Layer;
     // The hillslope window opened from this watershed on the element: open,
     // closed, and given the element's length.
     bool hillslopeWindowOpen(const WsHillslope& hillslope) const;
@@ -277,8 +294,6 @@ private:
     void loadBackground(const ProjectNet& net);
     // The picture being decoded is taken in: whether it is shown, and the colour without it.
     void settleBackground();
-    MapObject* putObject(std::unique_ptr<MapObject> object, bool atHead);
-    void relinkList();
     // The object list by name and by hillslope while a watershed's objects are
     // linked, so that linking many elements never searches the list per link;
     // and the objects linked so far.
@@ -294,7 +309,6 @@ private:
     void linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index);
     // The object of a hillslope that has none yet; the index, when given, knows the list.
     MapObject* hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* index = nullptr);
-    void showScale() const;
     void updateFrameTitle();
     void drawCompass(QPainter& painter) const;
     void drawClimate(QPainter& painter, const QRect& visible) const;
@@ -306,7 +320,7 @@ private:
     void setFillLayerOfHillslopes(int fillCode);
     void switchResultLayersOff();
     void toggleResultLayer(int layer);
-    void showSectionLayer(int mode);
+    void showSectionLayer(ShownLayer layer);
     void toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clearsSoilLoss);
     void chooseGrid(map_view::GridOptions::Spacing spacing);
     void useImage();
@@ -327,15 +341,9 @@ private:
     bool backgroundLoaded_ = false;  // the picture is shown; Use Image off keeps it loaded
     bool backgroundSettling_ = false;  // the project's picture is being decoded
     unsigned backgroundColour_ = 0;
-    float zoom_ = 1.0f;
-    float metresPerPixel_ = 1.0f;
     QPointF cursorWorld_;
     bool metric_ = false;
-    int layerMode_ = 0;
-    std::vector<std::unique_ptr<MapObject>> objects_;
-    MapObject* outletObject_ = nullptr;
-    MapObject* selectedObject_ = nullptr;
-    MapObject* previousSelection_ = nullptr;
+    WatershedMapState state_;
     std::array<std::unique_ptr<MapLayerLegend1>, 3> legends_;  // runoff, sediment, soil loss
     QPointer<CShedOutput> summary_;
     project* editedHillslope_ = nullptr;
@@ -346,7 +354,7 @@ private:
     QWidget* canvas_;
 
     // Painting.
-    int redrawHint_ = 3;
+    RedrawHint redrawHint_ = RedrawAll;
     bool redrawPending_ = false;
     bool feedbackOnly_ = false;
     QImage backBuffer_;

@@ -22,12 +22,12 @@ public:
     explicit DeletionHost(CWaterView& view) : view_(view) {}
     ProjectNet& project() override { return *view_.watershedProject_; }
     std::unique_ptr<MapObject> unlink(MapObject& object) override { return view_.removeMapObject(&object); }
-    void setSelection(MapObject* object) override { view_.selectedObject_ = object; }
-    MapObject* outlet() const override { return view_.outletObject_; }
-    void setOutlet(MapObject* object) override { view_.outletObject_ = object; }
+    void setSelection(MapObject* object) override { view_.state_.select(object); }
+    MapObject* outlet() const override { return view_.state_.outlet(); }
+    void setOutlet(MapObject* object) override { view_.state_.setOutlet(object); }
     void refresh() override {
         view_.updateLayoutView();
-        view_.requestRedraw(3);
+        view_.requestRedraw(RedrawAll);
         view_.repaintMap();
     }
 
@@ -36,20 +36,20 @@ private:
 };
 
 void CWaterView::deleteChannel() {
-    if (!watershedProject_ || !selectedObject_ || selectedObject_->getTypeCode() != 'c') return;
+    if (!watershedProject_ || !state_.selected() || state_.selected()->getTypeCode() != 'c') return;
     DeletionHost host(*this);
-    ElementDeletion(host).deleteChannel(*selectedObject_);
+    ElementDeletion(host).deleteChannel(*state_.selected());
 }
 
 void CWaterView::deleteImpoundment() {
-    if (!watershedProject_ || !selectedObject_ || selectedObject_->getTypeCode() != 'i') return;
+    if (!watershedProject_ || !state_.selected() || state_.selected()->getTypeCode() != 'i') return;
     DeletionHost host(*this);
-    ElementDeletion(host).deleteImpoundment(*selectedObject_);
+    ElementDeletion(host).deleteImpoundment(*state_.selected());
 }
 
 void CWaterView::deleteSelectedObject() {
-    if (!selectedObject_) return;
-    switch (selectedObject_->getTypeCode()) {
+    if (!state_.selected()) return;
+    switch (state_.selected()->getTypeCode()) {
         case 'c': deleteChannel(); break;
         case 'i': deleteImpoundment(); break;
         case 'h': deleteHillslope(); break;
@@ -58,7 +58,7 @@ void CWaterView::deleteSelectedObject() {
 }
 
 void CWaterView::deleteHillslope() {
-    MapObject* object = selectedObject_;
+    MapObject* object = state_.selected();
     if (!watershedProject_ || !object || !object->getHillslope()) return;
     if (!trov::askYesNo(object->getName(), "Remove hillslope?")) return;
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
@@ -70,9 +70,8 @@ void CWaterView::deleteHillslope() {
         for (auto s : {ElementDeletion::Slot::Right, ElementDeletion::Slot::Top, ElementDeletion::Slot::Left})
             if (ElementDeletion::link(*downstream, s) == object) slot = s;
     std::unique_ptr<MapObject> taken = removeMapObject(object);
-    selectedObject_ = downstream;
+    state_.select(downstream);
     if (downstream) {
-        downstream->select();
         if (slot) {
             if (*slot == ElementDeletion::Slot::Right) downstream->setRightLink(nullptr);
             if (*slot == ElementDeletion::Slot::Top) downstream->setTopLink(nullptr);
@@ -83,12 +82,12 @@ void CWaterView::deleteHillslope() {
     watershedProject_->removeHillslope(hillslope);
     taken.reset();
     updateLayoutView();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
 void CWaterView::editImpoundmentRecord() {
-    WsImpoundment* impoundment = selectedObject_ ? selectedObject_->getImpoundment() : nullptr;
+    WsImpoundment* impoundment = state_.selected() ? state_.selected()->getImpoundment() : nullptr;
     ImpoundDB* database = gDatabaseManager ? gDatabaseManager->getImpoundDB() : nullptr;
     if (!impoundment || !database) return;
     std::vector<std::string> names;

@@ -87,9 +87,9 @@ void CWaterView::drawClimate(QPainter& painter, const QRect& visible) const {
 
 void CWaterView::drawGrid(QPainter& painter, const QRect& visible) const {
     const CWaterDoc* doc = getDocument();
-    if (!grid_.shown || !doc || !(metresPerPixel_ > 0)) return;
-    const float spacing = doc->gridSpacing() / metresPerPixel_;
-    MapSurface surface(&painter, MapTransform(zoom_, {}, metresPerPixel_));
+    if (!grid_.shown || !doc || !(state_.metresPerPixel() > 0)) return;
+    const float spacing = doc->gridSpacing() / state_.metresPerPixel();
+    MapSurface surface(&painter, state_.transform());
     // Only the lines that can show are drawn.
     const QPoint from = surface.toMap(visible.topLeft()), to = surface.toMap(visible.bottomRight());
     PainterStateGuard keep(&painter);
@@ -102,20 +102,22 @@ void CWaterView::drawGrid(QPainter& painter, const QRect& visible) const {
 }
 
 void CWaterView::drawObjects(MapSurface& surface) {
-    for (const auto& o : objects_)
-        if (o.get() != selectedObject_) o->draw(surface, layerMode_, labels_.labelKind);
+    const int layer = getLayerMode();
+    MapObject* selected = state_.selected();
+    for (const auto& o : state_.objects())
+        if (o.get() != selected) o->draw(surface, layer, labels_.labelKind);
     // The selection lies on top.
-    if (selectedObject_) selectedObject_->draw(surface, layerMode_, labels_.labelKind);
+    if (selected) selected->draw(surface, layer, labels_.labelKind);
 }
 
 void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
-    redrawHint_ = 3;
+    redrawHint_ = RedrawAll;
     redrawPending_ = false;
     updateFrameTitle();
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : visible;
     settleBackground();
     if (backgroundLoaded_) {
-        const QImage& picture = backgroundImage_.atZoom(zoom_);
+        const QImage& picture = backgroundImage_.atZoom(state_.zoom());
         // White where the picture does not reach, the picture over the rest.
         for (const QRect& r : QRegion(clip).subtracted(QRegion(picture.rect()))) painter.fillRect(r, Qt::white);
         painter.drawImage(clip.topLeft(), picture, clip);
@@ -138,28 +140,30 @@ void CWaterView::paintMap(QPainter& painter, const QRect& visible) {
     }
     drawGrid(painter, visible);
     PainterStateGuard keep(&painter);
-    MapSurface surface(&painter, MapTransform(zoom_, {}, metresPerPixel_));
+    MapSurface surface(&painter, state_.transform());
     drawObjects(surface);
 }
 
 void CWaterView::paintSelectionChange(QPainter& painter) {
     PainterStateGuard keep(&painter);
-    MapSurface surface(&painter, MapTransform(zoom_, {}, metresPerPixel_));
+    MapSurface surface(&painter, state_.transform());
     const auto draw = [&](MapObject* o) {
-        if (o) o->draw(surface, layerMode_, labels_.labelKind);
+        if (o) o->draw(surface, getLayerMode(), labels_.labelKind);
     };
+    MapObject* selected = state_.selected();
+    MapObject* previous = state_.previousSelection();
     switch (redrawHint_) {
-        case 0: draw(selectedObject_); break;
-        case 1: draw(previousSelection_); break;
-        case 2:
-            if (selectedObject_ && previousSelection_) {
-                draw(previousSelection_);
-                draw(selectedObject_);
+        case RedrawSelected: draw(selected); break;
+        case RedrawPreviousSelection: draw(previous); break;
+        case RedrawSelectionChange:
+            if (selected && previous) {
+                draw(previous);
+                draw(selected);
             }
             break;
         default: break;
     }
-    redrawHint_ = 3;
+    redrawHint_ = RedrawAll;
     redrawPending_ = false;
 }
 
@@ -177,7 +181,7 @@ void CWaterView::paintCanvas(QPainter& painter, const QRect& visible) {
         }
         QPainter buffer(&backBuffer_);
         buffer.translate(-visible.topLeft());
-        if (moved || redrawHint_ > 2)
+        if (moved || redrawHint_ > RedrawSelectionChange)
             paintMap(buffer, visible);
         else
             paintSelectionChange(buffer);
@@ -186,16 +190,16 @@ void CWaterView::paintCanvas(QPainter& painter, const QRect& visible) {
     if (!feedback_.isEmpty()) feedback_.paint(painter);
 }
 
-void CWaterView::requestRedraw(int hint) {
+void CWaterView::requestRedraw(RedrawHint hint) {
     // Two different partial redraws before one paint become a full one.
-    if (redrawPending_ && redrawHint_ != hint) hint = std::max(hint, 4);
+    if (redrawPending_ && redrawHint_ != hint) hint = std::max(hint, RedrawAfterEdit);
     redrawHint_ = hint;
     redrawPending_ = true;
     feedbackOnly_ = false;
     canvas_->update();
 }
 
-void CWaterView::repaintMap() { requestRedraw(4); }
+void CWaterView::repaintMap() { requestRedraw(RedrawAfterEdit); }
 
 void CWaterView::showRunNeededNotice() { repaintMap(); }
 

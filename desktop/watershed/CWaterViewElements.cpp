@@ -45,13 +45,9 @@ CChannelObject* asChannel(MapObject* o) { return dynamic_cast<CChannelObject*>(o
 }  // namespace
 
 void CWaterView::setSelectedObject(MapObject* object) {
-    if (selectedObject_ == object) return;
-    if (selectedObject_) selectedObject_->deselect();
-    previousSelection_ = selectedObject_;
-    selectedObject_ = object;
-    if (object) object->select();
+    if (!state_.select(object)) return;
     updateLayoutView();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
@@ -93,58 +89,58 @@ bool CWaterView::onElementCommand(int id, MapObject* hovered, QPoint cursorMapPo
 // ---- sizes ----
 
 void CWaterView::changeHillslopeWidth() {
-    WsHillslope* h = selectedObject_ ? selectedObject_->getHillslope() : nullptr;
+    WsHillslope* h = state_.selected() ? state_.selected()->getHillslope() : nullptr;
     if (!h) return;
     const auto width = askSize(this, metric_, h->base(), kLongestElement, "", "Change Hillslope Width", "Width");
     if (!width) return;
     h->setWidth(*width);
-    selectedObject_->resetPolygonToRectangle();
+    state_.selected()->resetPolygonToRectangle();
     repaintMap();
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
 }
 
 void CWaterView::changeHillslopeLength() {
-    WsHillslope* h = selectedObject_ ? selectedObject_->getHillslope() : nullptr;
+    WsHillslope* h = state_.selected() ? state_.selected()->getHillslope() : nullptr;
     if (!h) return;
     const auto length =
         askSize(this, metric_, h->height(), kLongestElement, "Hilllength limited to 10000m", "Change Hillslope Length");
     if (!length) return;
     h->setLength(*length);
-    selectedObject_->recompute(0);
-    selectedObject_->resetPolygonToRectangle();
+    state_.selected()->recompute(0);
+    state_.selected()->resetPolygonToRectangle();
     passLengthToHillslopeWindow(*h);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     repaintMap();
 }
 
 void CWaterView::changeChannelLength() {
-    CChannelObject* object = asChannel(selectedObject_);
+    CChannelObject* object = asChannel(state_.selected());
     if (!object || !object->getChannel()) return;
     savedChannelLength_ = object->getChannel()->length();
     const auto length = askSize(this, metric_, savedChannelLength_, kLongestElement,
                                 "Channel length limited to 10000m", "Change Channel Length");
     if (!length) return;
-    channel_length_match::decide(channel_length_match::sideHillslopeAt(objects_, object->getTailPoint()), this);
-    object->setLength(MapSurface(nullptr, MapTransform(zoom_, {}, metresPerPixel_)), *length);
+    channel_length_match::decide(channel_length_match::sideHillslopeAt(state_.objects(), object->getTailPoint()), this);
+    object->setLength(MapSurface(nullptr, state_.transform()), *length);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
     if (!trov::askYesNo("Keep Setting?", "Do you want to use this new channel length\n and watershed configuration?"))
         undoChannelLength();
 }
 
 void CWaterView::undoChannelLength() {
-    CChannelObject* object = asChannel(selectedObject_);
+    CChannelObject* object = asChannel(state_.selected());
     if (!(savedChannelLength_ > 0) || !object || !object->getChannel()) return;
-    object->setLength(MapSurface(nullptr, MapTransform(zoom_, {}, metresPerPixel_)), savedChannelLength_);
+    object->setLength(MapSurface(nullptr, state_.transform()), savedChannelLength_);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     savedChannelLength_ = 0;
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
 void CWaterView::changeChannelWidth() {
-    WsChannel* c = selectedObject_ ? selectedObject_->getChannel() : nullptr;
+    WsChannel* c = state_.selected() ? state_.selected()->getChannel() : nullptr;
     if (!c) return;
     const auto width = askSize(this, metric_, c->width(), kLongestElement, "", "Change Channel Width", "Width");
     if (!width) return;
@@ -162,7 +158,7 @@ void CWaterView::changePivotSize(MapObject* hoveredPivot) {
     if (!radius) return;
     pivot->setRadius(*radius);
     hoveredPivot->recompute(0);
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
 }
@@ -170,7 +166,7 @@ void CWaterView::changePivotSize(MapObject* hoveredPivot) {
 // ---- editors ----
 
 void CWaterView::editChannel() {
-    CChannelObject* object = asChannel(selectedObject_);
+    CChannelObject* object = asChannel(state_.selected());
     WsChannel* c = object ? object->getChannel() : nullptr;
     if (!c) return;
     {
@@ -182,7 +178,7 @@ void CWaterView::editChannel() {
     channelDefaults_.soil = c->soilName();
     channelDefaults_.slope = c->profileFileName();
     object->recomputeTail();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
     updateLayoutView();
 }
@@ -190,35 +186,35 @@ void CWaterView::editChannel() {
 // ---- hillslope display and outline ----
 
 void CWaterView::viewHillslopeAs(int mode) {
-    HillslopeObject* object = asHillslope(selectedObject_);
+    HillslopeObject* object = asHillslope(state_.selected());
     if (!object || object->getViewMode() == mode) return;
     object->setViewMode(mode);
     if (mode != HillslopeObject::kPolygon) {
         hillslopeViewMode_ = mode;
     } else {
         bool all = true;
-        for (const auto& o : objects_)
+        for (const auto& o : state_.objects())
             if (auto* h = asHillslope(o.get()); h && h->getViewMode() != HillslopeObject::kPolygon) all = false;
         if (all) hillslopeViewMode_ = HillslopeObject::kPolygon;
     }
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
 void CWaterView::addVertex(QPoint mapPoint) {
-    HillslopeObject* object = asHillslope(selectedObject_);
+    HillslopeObject* object = asHillslope(state_.selected());
     if (!object || object->getViewMode() != HillslopeObject::kPolygon) return;
     object->polygon().insertVertexOnEdge(mapPoint.x(), mapPoint.y(), 0);
     object->setLengthFromPolygonArea();
     object->storePolygon();
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     object->polygon().updateBounds();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
 void CWaterView::deleteVertex(QPoint mapPoint) {
-    HillslopeObject* object = asHillslope(selectedObject_);
+    HillslopeObject* object = asHillslope(state_.selected());
     if (!object || object->getViewMode() != HillslopeObject::kPolygon) return;
     QPoint vertex;
     if (!object->polygon().findVertexNear(mapPoint.x(), mapPoint.y(), &vertex)) return;
@@ -227,7 +223,7 @@ void CWaterView::deleteVertex(QPoint mapPoint) {
     object->storePolygon();
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     updateLayoutView();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 

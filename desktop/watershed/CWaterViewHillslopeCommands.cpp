@@ -22,7 +22,7 @@ trov::qt::MdiChildFrame* frameOf(QWidget* w) {
 }  // namespace
 
 void CWaterView::editHillslope() {
-    WsHillslope* h = selectedObject_ ? selectedObject_->getHillslope() : nullptr;
+    WsHillslope* h = state_.selected() ? state_.selected()->getHillslope() : nullptr;
     if (!h) return;
     // A maximized watershed window would hide the small hillslope window.
     if (trov::qt::MdiChildFrame* frame = frameOf(this); frame && frame->isMaximized() && frame->mdiArea()) {

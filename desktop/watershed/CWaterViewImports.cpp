@@ -54,7 +54,7 @@ void CWaterView::importHillslope() {
     // The sub-folder under the projects folder ("mine/"), then the name.
     const std::string name =
         DatabaseManager::subdirUnder(folder, full.string()).value_or("") + full.stem().string() + ".prj";
-    WsHillslope* h = selectedObject_ ? selectedObject_->getHillslope() : nullptr;
+    WsHillslope* h = state_.selected() ? state_.selected()->getHillslope() : nullptr;
     if (!h) return;
     const bool wasOpen = hillslopeWindowOpen(*h);
     if (wasOpen) closeHillslopeWindow(*h);
@@ -62,7 +62,7 @@ void CWaterView::importHillslope() {
     if (wasOpen) editHillslope();
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     updateLayoutView();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
@@ -73,7 +73,7 @@ void CWaterView::importClimate() {
     if (!chosen) return;
     watershedProject_->setClimateFile((fs::path(folder) / *chosen).string());
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
@@ -100,7 +100,7 @@ void CWaterView::importChannelSlope(MapObject* hoveredChannel) {
         return;
     }
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
     updateLayoutView();
 }
@@ -109,7 +109,7 @@ void CWaterView::importChannelDefinition(MapObject* hoveredChannel) {
     const auto chosen = chooseRecord(this, 0);
     if (!chosen) return;
     ChannelDB* database = gDatabaseManager ? gDatabaseManager->getChannelDB() : nullptr;
-    if (!chosen->empty() && selectedObject_ && database) {
+    if (!chosen->empty() && state_.selected() && database) {
         const std::optional<std::string> key = database->keyForName(*chosen);
         if (WsChannel* c = channelOf(hoveredChannel); key && c) {
             c->setDefinition(*key);
@@ -123,8 +123,8 @@ void CWaterView::importChannelDefinition(MapObject* hoveredChannel) {
 void CWaterView::importImpoundmentDefinition() {
     const auto chosen = chooseRecord(this, 1);
     if (!chosen) return;
-    if (!chosen->empty() && selectedObject_ && selectedObject_->getNode())
-        selectedObject_->getNode()->setImpoundmentDefinition(*chosen);
+    if (!chosen->empty() && state_.selected() && state_.selected()->getNode())
+        state_.selected()->getNode()->setImpoundmentDefinition(*chosen);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     // The side panel shows the record the impoundment now has.
     updateLayoutView();
@@ -139,7 +139,7 @@ void CWaterView::editClimate() {
     if (!taken || taken->empty()) return;
     watershedProject_->setClimateFile(*taken);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }
 
@@ -162,6 +162,6 @@ void CWaterView::importBackgroundImage() {
     backgroundLoaded_ = true;
     watershedProject_->setImageFile(*kept);
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(3);
+    requestRedraw(RedrawAll);
     repaintMap();
 }

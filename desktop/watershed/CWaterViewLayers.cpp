@@ -37,7 +37,7 @@ constexpr const char* kShapeQuestion =
 
 std::vector<HillslopeObject*> CWaterView::hillslopeObjects() const {
     std::vector<HillslopeObject*> found;
-    for (const auto& o : objects_)
+    for (const auto& o : state_.objects())
         if (auto* h = dynamic_cast<HillslopeObject*>(o.get()); h && h->getHillslope()) found.push_back(h);
     return found;
 }
@@ -69,7 +69,7 @@ void CWaterView::toggleResultLayer(int layer) {
     labels_.showResults();
     switchResultLayersOff();
     on = true;
-    layerMode_ = 0;
+    state_.setLayer(ShownLayer::None);
     if (layout) {
         layout->setMetric(metric_);
         layout->clearLegend();
@@ -110,8 +110,8 @@ void CWaterView::refreshResultLayers(int) {
     showRunNeededNotice();
 }
 
-void CWaterView::showSectionLayer(int mode) {
-    const bool management = mode == HillslopeObject::kManagementSections;
+void CWaterView::showSectionLayer(ShownLayer layer) {
+    const bool management = layer == ShownLayer::Management;
     CLayoutView* layout = getLayoutView();
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
@@ -119,12 +119,12 @@ void CWaterView::showSectionLayer(int mode) {
         layout->clearLegend();
         layout->showLegendPane(false);
     }
-    if (layerMode_ == mode) {
-        layerMode_ = 0;
+    if (state_.layer() == layer) {
+        state_.setLayer(ShownLayer::None);
         repaintMap();
         return;
     }
-    layerMode_ = mode;
+    state_.setLayer(layer);
     const auto sectionsOf = [management](const project& p) -> const BreakList& {
         return management ? p.managementBreaks() : p.soilBreaks();
     };
@@ -155,25 +155,25 @@ void CWaterView::showSectionLayer(int mode) {
     repaintMap();
 }
 
-void CWaterView::toggleManagementLayer() { showSectionLayer(HillslopeObject::kManagementSections); }
-void CWaterView::toggleSoilLayer() { showSectionLayer(HillslopeObject::kSoilSections); }
+void CWaterView::toggleManagementLayer() { showSectionLayer(ShownLayer::Management); }
+void CWaterView::toggleSoilLayer() { showSectionLayer(ShownLayer::Soil); }
 
 void CWaterView::toggleErosionLayer() {
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
-    layerMode_ = layerMode_ == HillslopeObject::kSoilLossProfile ? 0 : HillslopeObject::kSoilLossProfile;
+    state_.setLayer(state_.layer() == ShownLayer::ErosionOutput ? ShownLayer::None : ShownLayer::ErosionOutput);
     repaintMap();
 }
 
 void CWaterView::clearLayers() {
-    layerMode_ = 0;
+    state_.setLayer(ShownLayer::None);
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
     repaintMap();
 }
 
 void CWaterView::setHillslopeViews(int mode) {
-    if (hillslopeViewMode_ == HillslopeObject::kRectangle && layerMode_ != 0 && mode == HillslopeObject::kPolygon) {
+    if (hillslopeViewMode_ == HillslopeObject::kRectangle && state_.layer() != ShownLayer::None && mode == HillslopeObject::kPolygon) {
         bool warn = false;
         if (gConfiguration) gConfiguration->getOptionFlag(kWarnShapeChange, warn);
         if (warn) {

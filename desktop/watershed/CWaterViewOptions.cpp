@@ -172,7 +172,7 @@ void CWaterView::toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clea
 void CWaterView::toggleChannelDirection() {
     showChannelDirection_ = !showChannelDirection_;
     bool any = false;
-    for (const auto& o : objects_)
+    for (const auto& o : state_.objects())
         if (auto* c = dynamic_cast<CChannelObject*>(o.get())) {
             c->setShowDirection(showChannelDirection_ ? 1 : 0);
             any = true;
@@ -209,7 +209,7 @@ void CWaterView::toggleMetric() {
         layout->setMetric(metric_);
         updateLayoutView();
         const CWaterDoc* doc = getDocument();
-        if (auto outlet = sidePanelElement(outletObject_); outlet && doc && doc->hasRunResults())
+        if (auto outlet = sidePanelElement(state_.outlet()); outlet && doc && doc->hasRunResults())
             layout->showBriefResults(*outlet);
     }
     HillslopeObject::setMetricUnits(metric_);

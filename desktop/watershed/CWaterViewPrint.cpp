@@ -79,7 +79,7 @@ void CWaterView::OnPrint(QPainter& painter, const QRect& page, int dpi) {
 void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
     // The part of the map the window shows, in map pixels.
     const QRect shown = canvas_->visibleRegion().boundingRect();
-    const MapTransform screen(zoom_, {}, metresPerPixel_);
+    const MapTransform screen = state_.transform();
     const QPoint topLeft = screen.toMap(shown.topLeft());
     const double width = std::max(1.0, shown.width() / screen.scale());
     const double height = std::max(1.0, shown.height() / screen.scale());
@@ -90,7 +90,7 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
     const QPoint bandCorner = page.topLeft() + QPoint(0, twipsToDevice(watershed_report::kMapTop, dpi));
     const QPoint origin = bandCorner - QPoint(static_cast<int>(topLeft.x() * printScale),
                                               static_cast<int>(topLeft.y() * printScale));
-    const MapTransform printed(static_cast<float>(s), origin, metresPerPixel_);
+    const MapTransform printed(static_cast<float>(s), origin, state_.metresPerPixel());
     const QRectF mapRect(topLeft, QSizeF(width, height));
 
     PainterStateGuard keep(&painter);
@@ -115,7 +115,7 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
         // The scale bar below the top right corner, in map pixels. Its sizes
         // are pixels of a 600 dpi printer, so it reads the same on any page.
         const double k = std::max(1.0, dpi / kBarDpi);
-        const watershed_report::ScaleBar bar = watershed_report::scaleBar(printScale / k, metresPerPixel_, metric_);
+        const watershed_report::ScaleBar bar = watershed_report::scaleBar(printScale / k, state_.metresPerPixel(), metric_);
         const double unit = k / printScale;  // map pixels per bar pixel
         const double top = mapRect.top() + 100 * unit, right = mapRect.right() - 150 * unit;
         const double len = bar.sectionLength, h = 15 * unit, left = right - 2 * len;

@@ -1,5 +1,6 @@
 // Adding channels, impoundments and hillslopes from the map's gestures: the
 // element in the project, its network node, its map object and the links.
+// The gestures themselves are the add tool's and the context menus'.
 
 #include <utility>
 
@@ -27,15 +28,10 @@ void setLink(MapObject& selected, MapObject* fresh, int code, char kind) {
 
 }  // namespace
 
-QPointF MapEditController::toMetres(QPoint p) const {
-    const double z = view_.zoom_, mpp = view_.metresPerPixel_;
-    return {p.x() / z * mpp, p.y() / z * mpp};
-}
-
 std::optional<network_attach::Target> MapEditController::attachTarget(int code) const {
     ProjectNet& net = *view_.getProject();
     if (!net.firstNetworkNode()) return network_attach::Target{};
-    MapObject* s = selected();
+    MapObject* s = context_.selected();
     if (!s || !network_attach::isKnownCode(code) || (s->getTypeCode() != 'c' && s->getTypeCode() != 'i'))
         return std::nullopt;
     network_attach::Target target;
@@ -49,12 +45,13 @@ std::optional<network_attach::Target> MapEditController::attachTarget(int code) 
 
 void MapEditController::addElementAt(bool channel, int code, QPoint start, QPoint end) {
     if (code == network_attach::kNewOutlet) std::swap(start, end);
-    if (!trov::askYesNo("", channel ? "Add channel here?" : "Add impoundment here?")) return repaint();
+    if (!trov::askYesNo("", channel ? "Add channel here?" : "Add impoundment here?")) return context_.repaint();
     ProjectNet* net = view_.getProject();
     const auto target = net ? attachTarget(code) : std::nullopt;
     // The gestures only offer places an element can go; anything else adds nothing.
-    if (!target) return repaint();
-    const QPointF a = toMetres(start), b = toMetres(end);
+    if (!target) return context_.repaint();
+    WatershedMapState& state = view_.mapState();
+    const QPointF a = state.toMetres(start), b = state.toMetres(end);
     const auto ax = static_cast<float>(a.x()), ay = static_cast<float>(a.y());
     const auto bx = static_cast<float>(b.x()), by = static_cast<float>(b.y());
     // A new channel takes the values of the channel last seen in the channel editor.
@@ -64,18 +61,18 @@ void MapEditController::addElementAt(bool channel, int code, QPoint start, QPoin
     if (!added) {
         trov::showErrorBox(channel ? "Add Channel" : "Add Impoundment",
                            "No more elements of this kind can be added: their numbers are used up.");
-        return repaint();
+        return context_.repaint();
     }
     const std::string name = channel ? net->lastChannel()->elementName() : net->lastImpoundment()->name();
     const bool first = !target->node;
     NetworkNode* node = network_attach::attachNode(
         *net, name, channel ? NetworkNode::kChannel : NetworkNode::kImpoundment, code, *target);
-    MapObject* s = selected();
+    MapObject* s = state.selected();
     MapObject* fresh = nullptr;
     if (first || code == network_attach::kNewOutlet) {
         fresh = view_.addNodeObject(node);
-        if (fresh && !first && view_.outletObject_) view_.outletObject_->clearOutlet();
-        view_.outletObject_ = fresh;
+        if (fresh && !first && state.outlet()) state.outlet()->clearOutlet();
+        state.setOutlet(fresh);
         if (fresh) fresh->markOutlet();
         if (fresh && !first) {
             fresh->setTopLink(s);
@@ -88,19 +85,16 @@ void MapEditController::addElementAt(bool channel, int code, QPoint start, QPoin
             fresh->setDownstream(s);
         }
     }
-    markChanged();
+    context_.markChanged();
     if (fresh) {
-        fresh->setZoom(view_.zoom_);
-        fresh->setMetresPerPixel(view_.metresPerPixel_);
+        fresh->setZoom(state.zoom());
+        fresh->setMetresPerPixel(state.metresPerPixel());
     }
-    repaint();
+    context_.repaint();
     if (!channel || !fresh) return;
     if (auto* c = dynamic_cast<CChannelObject*>(fresh)) c->setShowDirection(view_.showsChannelDirection() ? 1 : 0);
-    if (MapObject* old = selected()) old->deselect();
-    view_.previousSelection_ = selected();
-    view_.selectedObject_ = fresh;
-    fresh->select();
-    view_.requestRedraw(2);
+    state.select(fresh);
+    view_.requestRedraw(CWaterView::RedrawSelectionChange);
     forward(element_cmd::ChannelViewEdit);
 }
 
@@ -109,7 +103,7 @@ void MapEditController::addChannelAt(int code, QPoint start, QPoint end) { addEl
 void MapEditController::addImpoundmentAt(int code, QPoint start, QPoint end) { addElementAt(false, code, start, end); }
 
 bool MapEditController::askNewHillslope(std::string& projectName, int code, float& length, float& width) {
-    CHillNew dialog(&view_, code, view_.metric_);
+    CHillNew dialog(&view_, code, view_.isMetric());
     if (dialog.exec() != QDialog::Accepted) return false;
     projectName = dialog.getProjectName();
     // Without a project in the projects folder there is nothing to add.
@@ -125,19 +119,20 @@ bool MapEditController::askNewHillslope(std::string& projectName, int code, floa
 void MapEditController::addHillslopeAt(int code, QPoint first, QPoint second) {
     std::string name;
     float length = 0, width = 0;
-    if (!askNewHillslope(name, code, length, width)) return repaint();
+    if (!askNewHillslope(name, code, length, width)) return context_.repaint();
     ProjectNet* net = view_.getProject();
-    MapObject* s = selected();
+    WatershedMapState& state = view_.mapState();
+    MapObject* s = state.selected();
     if (!net || !net->firstNetworkNode() || !s) return;
     NetworkNode* node = net->findNetworkNode(s->getName());
     if (!node) node = s->getNode();
     if (!node || code < 1 || code > 3) return;
-    const QPointF a = toMetres(first), b = toMetres(second);
+    const QPointF a = state.toMetres(first), b = state.toMetres(second);
     const float direction = network_attach::hillslopeDirection(s->getAngleRadians(), code);
     if (!net->addHillslope(name, static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
                            static_cast<float>(b.y()), direction, code)) {
         trov::showErrorBox("Add Hillslope", "No more hillslopes can be added: their numbers are used up.");
-        return repaint();
+        return context_.repaint();
     }
     WsHillslope* h = net->lastHillslope();
     const auto applySize = [&] {
@@ -153,40 +148,22 @@ void MapEditController::addHillslopeAt(int code, QPoint first, QPoint second) {
     auto* object = static_cast<HillslopeObject*>(fresh);
     object->setShowDirection(view_.showsHillslopeDirection() ? 1 : 0);
     object->recompute(0);
-    object->setZoom(view_.zoom_);
-    object->setMetresPerPixel(view_.metresPerPixel_);
+    object->setZoom(state.zoom());
+    object->setMetresPerPixel(state.metresPerPixel());
     if (view_.hillslopeViewMode() == HillslopeObject::kPolygon) object->setViewMode(HillslopeObject::kPolygon);
-    markChanged();
-    repaint();
+    context_.markChanged();
+    context_.repaint();
 }
 
 void MapEditController::matchHillslopeLengthToChannel(WsChannel* channel) {
     MapObject* found = nullptr;
-    for (const auto& o : view_.objects_)
+    for (const auto& o : view_.objects())
         if (o->getChannel() == channel) found = o.get();
     auto* c = dynamic_cast<CChannelObject*>(found);
     if (!channel || !c) return;
-    handlePoint_ = c->getSecondDevicePoint();
-    channel_length_match::decide(sideHillslopeAt(handlePoint_, true), &view_);
-    c->setLength(mapDC(), channel->length());
-    markChanged();
-    repaint();
-}
-
-void MapEditController::startBand(bool channel, int code, QPoint anchor) {
-    // The rubber band takes the place of the label.
-    clearHoverLabel();
-    (channel ? addChannelPending_ : addImpoundmentPending_) = true;
-    (channel ? channelBandActive_ : impoundmentBandActive_) = true;
-    Band& band = channel ? channelBand_ : impoundmentBand_;
-    band.code = code;
-    band.start = band.end = anchor;
-    band.target = selected();
-    setStatus(kFirstPoint);
-}
-
-void MapEditController::startPending(bool channel) {
-    (channel ? addChannelPending_ : addImpoundmentPending_) = true;
-    (channel ? channelBand_ : impoundmentBand_).target = selected();
-    setStatus(kFirstPoint);
+    const QPoint upstream = c->getSecondDevicePoint();
+    channel_length_match::decide(MapEditHandleTool::sideHillslopeAt(view_.objects(), upstream, true), &view_);
+    c->setLength(context_.mapDC(), channel->length());
+    context_.markChanged();
+    context_.repaint();
 }

@@ -1,26 +1,18 @@
 // Installing the map's editing on the view's map widget, the event routing,
-// the view's parts it works through, and the hover feedback.
+// and the hover feedback.
 
 #include "desktop/watershed/MapEditController.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <cmath>
 #include <filesystem>
 
-#include "desktop/common/AppServices.h"
-#include "desktop/map/HillslopeObject.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/map/MapSurface.h"
-#include "desktop/watershed/CLayoutView.h"
-#include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/CWaterView.h"
 #include "desktop/watershed/MapDecorations.h"
 #include "desktop/watershed/MapFeedbackOverlay.h"
@@ -47,7 +39,16 @@ std::string baseNames(const BreakList& sections) {
 }  // namespace
 
 MapEditController::MapEditController(CWaterView& view)
-    : QObject(&view), view_(view), overlay_(new MapFeedbackOverlay(*this, view.mapWidget())) {
+    : QObject(&view),
+      view_(view),
+      context_(view),
+      vertices_(context_),
+      add_(context_,
+           [this](bool channel, const Band& band) { addElementAt(channel, band.code, band.start, band.end); }),
+      measure_(context_),
+      select_(context_),
+      handles_(context_) {
+    context_.setOverlay(new MapFeedbackOverlay(*this, view.mapWidget()));
     setObjectName(QStringLiteral("MapEditController"));
     view.mapWidget()->installEventFilter(this);
     view.mapWidget()->setFocusPolicy(Qt::StrongFocus);
@@ -60,62 +61,18 @@ MapEditController::~MapEditController() {
 
 MapEditController* MapEditController::of(const CWaterView& view) { return view.findChild<MapEditController*>(); }
 
-// ---- the view's parts ----
-
-MapObject* MapEditController::selected() const { return view_.selectedObject_; }
-
-MapTransform MapEditController::transform() const { return {view_.zoom_, {}, view_.metresPerPixel_}; }
-
-MapSurface MapEditController::mapDC() const { return MapSurface(nullptr, transform()); }
-
-QRect MapEditController::clientRect() const {
-    const QWidget* viewport = view_.scrollArea()->viewport();
-    return {view_.mapWidget()->mapFrom(viewport, QPoint(0, 0)), viewport->size()};
-}
-
-bool MapEditController::holds(const MapObject* object) const {
-    for (const auto& o : view_.objects_)
-        if (o.get() == object) return true;
-    return false;
-}
-
-void MapEditController::markChanged() {
-    if (CWaterDoc* doc = view_.getDocument()) doc->setModifiedAndRefresh();
-}
-
-void MapEditController::setCursor(Qt::CursorShape shape) { view_.mapWidget()->setCursor(shape); }
-
-void MapEditController::setStatus(const std::string& text) { appServices().setStatusText(QString::fromStdString(text)); }
-
-void MapEditController::updateLayout(bool withProfile) {
-    CLayoutView* layout = view_.getLayoutView();
-    if (!layout) return;
-    layout->showComponentDetails(CWaterView::sidePanelElement(selected()));
-    if (withProfile) layout->plotSlopeProfile();
-}
-
-void MapEditController::repaint() {
-    view_.requestRedraw(3);
-    updateOverlay();
-}
-
-void MapEditController::updateOverlay() {
-    if (overlay_) overlay_->update();
-}
-
-HillslopeObject* MapEditController::selectedPolygon() const {
-    auto* h = dynamic_cast<HillslopeObject*>(selected());
-    return h && h->getViewMode() == HillslopeObject::kPolygon ? h : nullptr;
-}
+bool MapEditController::measureMode() const { return view_.mapState().measuring().mode; }
+bool MapEditController::measureActive() const { return view_.mapState().measuring().active; }
+const map_measure::Measure& MapEditController::measure() const { return view_.mapState().measuring().measure; }
+bool MapEditController::scaleFirstPending() const { return view_.mapState().measuring().scaleFirstPending; }
+bool MapEditController::scaleSecondPending() const { return view_.mapState().measuring().scaleSecondPending; }
 
 // ---- events ----
 
 bool MapEditController::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_.mapWidget()) return false;
     switch (event->type()) {
-        case QEvent::Resize:
-            if (overlay_) overlay_->resize(view_.mapWidget()->size());
-            return false;
+        case QEvent::Resize: context_.fitOverlay(); return false;
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
             mouseMove(e->position().toPoint(), e->buttons(), e->modifiers());
@@ -160,7 +117,7 @@ bool MapEditController::eventFilter(QObject* watched, QEvent* event) {
             // A context menu of the map's own keeps the map in charge.
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) focusLost();
             return false;
-        case QEvent::Leave: clearHoverLabel(); return false;
+        case QEvent::Leave: context_.clearHoverLabel(); return false;
         default: return false;
     }
 }
@@ -175,10 +132,12 @@ bool MapEditController::elementAt(QPoint p) {
     hoveredPivot_ = nullptr;
     hoveredObject_ = nullptr;
     view_.setFeedbackPen(kGreen);
-    const MapSurface dc = mapDC();
+    const MapSurface dc = context_.mapDC();
     MapObject* hit = nullptr;
-    if (selected() && selected()->hitTest(p.x(), p.y(), dc)) hit = selected();
-    for (auto it = view_.objects_.begin(); !hit && it != view_.objects_.end(); ++it)
+    MapObject* s = context_.selected();
+    if (s && s->hitTest(p.x(), p.y(), dc)) hit = s;
+    const auto& objects = view_.objects();
+    for (auto it = objects.begin(); !hit && it != objects.end(); ++it)
         if ((*it)->hitTest(p.x(), p.y(), dc)) hit = it->get();
     if (!hit) return false;
     hoveredObject_ = hit;
@@ -200,10 +159,11 @@ std::string MapEditController::hoverTextOf(const MapObject& o) const {
         case 'h': {
             const WsHillslope* h = o.getHillslope();
             if (!h) return "";
-            const int layer = view_.layerMode_;
-            if ((layer == 1 || layer == 2) && h->getProject()) {
+            using Layer = WatershedMapState::Layer;
+            const Layer layer = view_.mapState().layer();
+            if ((layer == Layer::Management || layer == Layer::Soil) && h->getProject()) {
                 const project& p = *h->getProject();
-                return h->name() + "-" + baseNames(layer == 1 ? p.managementBreaks() : p.soilBreaks());
+                return h->name() + "-" + baseNames(layer == Layer::Management ? p.managementBreaks() : p.soilBreaks());
             }
             return trov::strprintf("H%d-%s", h->number(), h->fileLabel().c_str());
         }
@@ -212,14 +172,13 @@ std::string MapEditController::hoverTextOf(const MapObject& o) const {
 }
 
 void MapEditController::hover(QPoint p) {
-    if (clientRect().contains(p)) {
+    if (context_.clientRect().contains(p)) {
         if (elementAt(p)) {
-            setCursor(Qt::PointingHandCursor);
-            hoverLabel_ = hoverTextOf(*hoveredObject_);
-            view_.drawHoverLabel(p - QPoint(0, 15), QString::fromStdString(hoverLabel_));
+            context_.setCursor(Qt::PointingHandCursor);
+            context_.showHoverLabel(p - QPoint(0, 15), hoverTextOf(*hoveredObject_));
         } else {
-            clearHoverLabel();
-            setCursor(Qt::ArrowCursor);
+            context_.clearHoverLabel();
+            context_.setCursor(Qt::ArrowCursor);
             view_.drawFeedbackRect(std::nullopt);
             view_.drawFeedbackOutline4(std::nullopt);
         }
@@ -228,26 +187,21 @@ void MapEditController::hover(QPoint p) {
     decorationsHover(p);
 }
 
-void MapEditController::clearHoverLabel() {
-    hoverLabel_.clear();
-    view_.drawHoverLabel(QPoint(0, 0), QString());
-}
-
 void MapEditController::focusLost() {
-    clearHoverLabel();
+    context_.clearHoverLabel();
     const CWaterView::StatusPanes& panes = CWaterView::statusPanes();
     if (panes.hideCoordinates) panes.hideCoordinates();
     if (panes.scale) panes.scale(-1, view_.isMetric());
 }
 
 void MapEditController::selectionHover(QPoint p) {
-    MapObject* s = selected();
+    MapObject* s = context_.selected();
     if (!s) return;
     if (s->hitHandle(p.x(), p.y(), true)) {
-        setCursor(Qt::SizeAllCursor);
+        context_.setCursor(Qt::SizeAllCursor);
         return;
     }
-    if (!s->hitTest(p.x(), p.y(), mapDC())) return;
+    if (!s->hitTest(p.x(), p.y(), context_.mapDC())) return;
     switch (s->getTypeCode()) {
         case 'c': hoverChannel_ = true; break;
         case 'h': hoverHillslope_ = true; break;
@@ -255,23 +209,14 @@ void MapEditController::selectionHover(QPoint p) {
         case 'p': hoverPivot_ = true; break;
         default: hoverImpoundment_ = hoverHillslope_ = hoverChannel_ = false; break;
     }
-    if (HillslopeObject* h = selectedPolygon()) {
-        const QPoint m = cursorMapPoint_;
-        if (h->polygon().findVertexNear(m.x(), m.y())) {
-            setCursor(Qt::SizeAllCursor);
-            clearHoverLabel();
-        } else if (h->polygon().findEdgeAt(m.x(), m.y())) {
-            setCursor(Qt::PointingHandCursor);
-            clearHoverLabel();
-        }
-    }
+    vertices_.hover(cursorMapPoint_);
 }
 
 void MapEditController::decorationsHover(QPoint p) {
     const QPoint d = p - map_decorations::kCompassCentre;
     hoverCompass_ = static_cast<int>(std::sqrt(static_cast<double>(d.x()) * d.x() + static_cast<double>(d.y()) * d.y())) <
                     map_decorations::kCompassRadius;
-    const int left = clientRect().width() / 2;
+    const int left = context_.clientRect().width() / 2;
     hoverClimateIcon_ = p.x() >= left && p.x() < left + 32 && p.y() >= 30 && p.y() < 62;
-    if (hoverCompass_ || hoverClimateIcon_) setCursor(Qt::PointingHandCursor);
+    if (hoverCompass_ || hoverClimateIcon_) context_.setCursor(Qt::PointingHandCursor);
 }

@@ -57,12 +57,12 @@ void gray(QMenu& menu, const std::set<int>& ids) {
 std::unique_ptr<QMenu> MapEditController::buildContextMenu() {
     if (hoverCompass_) return nullptr;
     auto menu = std::make_unique<QMenu>(&view_);
-    MapObject* s = selected();
+    MapObject* s = context_.selected();
     if (hoverClimateIcon_) {
         item(*menu, "View/Edit", ec::ClimateViewEdit);
         item(*menu, "Import", ec::ImportClimate);
     } else if (hoverHillslope_) {
-        const HillslopeItems h = hillslopeItems(s, contextPoint_ / view_.zoom_);
+        const HillslopeItems h = hillslopeItems(s, contextPoint_ / view_.getZoom());
         item(*menu, "Import Hillslope", ec::ImportHillslope);
         item(*menu, "View/Edit", ec::HillslopeViewEdit);
         editItems(*menu);
@@ -143,7 +143,7 @@ void MapEditController::contextMenu(QPoint global) {
     std::unique_ptr<QMenu> menu = buildContextMenu();
     if (!menu) return;
     // The pointer goes to the menu: the label under it goes.
-    clearHoverLabel();
+    context_.clearHoverLabel();
     QAction* chosen = menu->exec(global);
     if (!chosen || chosen->menu()) return;
     const int id = chosen->data().toInt();
@@ -154,31 +154,31 @@ void MapEditController::forward(int id) {
     // The element commands act on the element under the cursor where it matters.
     const QPoint at = hoveredObject_ && id != element_cmd::AddVertex && id != element_cmd::DeleteVertex
                           ? cursorMapPoint_
-                          : contextPoint_ / view_.zoom_;
+                          : contextPoint_ / view_.getZoom();
     if (!view_.onElementCommand(id, hoveredObject_, at)) view_.onCommand(id);
 }
 
 bool MapEditController::onCommand(int id) {
-    MapObject* s = selected();
+    MapObject* s = context_.selected();
     auto* c = dynamic_cast<CChannelObject*>(s);
     auto* m = dynamic_cast<ImpoundObject*>(s);
     const QPoint upstream = s ? s->getSecondDevicePoint() : QPoint();
     const QPoint downstream = s ? s->getFirstDevicePoint() : QPoint();
     switch (id) {
-        case ChannelChannelCentre: if (c) startBand(true, 3, upstream); return true;
-        case ChannelChannelRight: if (c) startBand(true, 1, upstream); return true;
-        case ChannelChannelLeft: if (c) startBand(true, 2, upstream); return true;
-        case ChannelChannelOutlet: if (c) startBand(true, 8, downstream); return true;
-        case ImpoundmentChannelCentre: if (m) startBand(true, 3, upstream); return true;
-        case ImpoundmentChannelLeft: if (m) startBand(true, 2, m->getPoint3Device()); return true;
-        case ImpoundmentChannelRight: if (m) startBand(true, 1, m->getPoint4Device()); return true;
-        case ImpoundmentChannelOutlet: if (m) startBand(true, 8, downstream); return true;
-        case ChannelImpoundmentTop: if (c) startBand(false, 3, upstream); return true;
-        case ChannelImpoundmentRight: if (c) startBand(false, 1, c->getLeftDevicePoint()); return true;
-        case ChannelImpoundmentLeft: if (c) startBand(false, 2, c->getRightDevicePoint()); return true;
-        case ChannelImpoundmentOutlet: if (c) startBand(false, 8, downstream); return true;
-        case ViewAddChannel: startPending(true); return true;
-        case ViewAddImpoundment: startPending(false); return true;
+        case ChannelChannelCentre: if (c) add_.startBand(true, 3, upstream); return true;
+        case ChannelChannelRight: if (c) add_.startBand(true, 1, upstream); return true;
+        case ChannelChannelLeft: if (c) add_.startBand(true, 2, upstream); return true;
+        case ChannelChannelOutlet: if (c) add_.startBand(true, 8, downstream); return true;
+        case ImpoundmentChannelCentre: if (m) add_.startBand(true, 3, upstream); return true;
+        case ImpoundmentChannelLeft: if (m) add_.startBand(true, 2, m->getPoint3Device()); return true;
+        case ImpoundmentChannelRight: if (m) add_.startBand(true, 1, m->getPoint4Device()); return true;
+        case ImpoundmentChannelOutlet: if (m) add_.startBand(true, 8, downstream); return true;
+        case ChannelImpoundmentTop: if (c) add_.startBand(false, 3, upstream); return true;
+        case ChannelImpoundmentRight: if (c) add_.startBand(false, 1, c->getLeftDevicePoint()); return true;
+        case ChannelImpoundmentLeft: if (c) add_.startBand(false, 2, c->getRightDevicePoint()); return true;
+        case ChannelImpoundmentOutlet: if (c) add_.startBand(false, 8, downstream); return true;
+        case ViewAddChannel: add_.startPending(true); return true;
+        case ViewAddImpoundment: add_.startPending(false); return true;
         case ChannelHillslopeTop: if (c) addHillslopeAt(3, upstream, downstream); return true;
         case ChannelHillslopeLeft: if (c) addHillslopeAt(2, c->getRightDevicePoint(), downstream); return true;
         case ChannelHillslopeRight: if (c) addHillslopeAt(1, c->getLeftDevicePoint(), downstream); return true;
@@ -186,13 +186,13 @@ bool MapEditController::onCommand(int id) {
         case UndoZoom: undoZoom(); return true;
         case cmd::ZoomIn: zoomIn(); return true;
         case cmd::ZoomOut: zoomOut(); return true;
-        case cmd::Measure: toggleMeasure(); return true;
-        case ScaleMap: scaleMap(); return true;
+        case cmd::Measure: measure_.toggle(); return true;
+        case ScaleMap: measure_.scaleMap(); return true;
         default: return false;
     }
 }
 
 std::optional<bool> MapEditController::commandChecked(int id) const {
-    if (id == cmd::Measure) return measureMode_;
+    if (id == cmd::Measure) return measureMode();
     return std::nullopt;
 }

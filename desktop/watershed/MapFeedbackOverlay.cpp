@@ -5,7 +5,6 @@
 
 #include "desktop/map/MapObject.h"
 #include "desktop/map/MapSurface.h"
-#include "desktop/watershed/CWaterView.h"
 #include "desktop/watershed/MapEditController.h"
 
 MapFeedbackOverlay::MapFeedbackOverlay(MapEditController& controller, QWidget* mapWidget)
@@ -18,20 +17,22 @@ MapFeedbackOverlay::MapFeedbackOverlay(MapEditController& controller, QWidget* m
 
 void MapFeedbackOverlay::paintEvent(QPaintEvent*) {
     const MapEditController& c = controller_;
-    const bool measuring = c.measureActive_ || c.scaleSecondPending_;
-    if (!c.moveActive_ && !c.handleDragActive_ && !measuring) return;
+    const bool measuring = c.measureActive() || c.scaleSecondPending();
+    if (!c.moveActive() && !c.handleDragActive() && !measuring) return;
     QPainter painter(this);
     MapSurface surface(&painter, c.transform());
-    if (c.moveActive_ && c.moveObject_) c.moveObject_->drawMoveOutline(surface, c.moveOffset_.x(), c.moveOffset_.y());
-    if (c.handleDragActive_ && c.handleObject_)
-        c.handleObject_->drawHandleDrag(surface, c.handleOffset_.x(), c.handleOffset_.y());
+    if (c.moveActive() && c.moveObject())
+        c.moveObject()->drawMoveOutline(surface, c.moveOffset().x(), c.moveOffset().y());
+    if (c.handleDragActive() && c.handleObject())
+        c.handleObject()->drawHandleDrag(surface, c.handleOffset().x(), c.handleOffset().y());
     if (measuring) {
         // The rubber-line pen: red, one pixel, inverting what lies under it.
         ScopedRasterOp invert(surface, MapRasterOp::Not);
         painter.setPen(QPen(QColor(255, 0, 0), 1));
         // The fixed segments stay; only the one to the cursor follows it.
-        QPolygon line(QList<QPoint>(c.measure_.fixedPoints().begin(), c.measure_.fixedPoints().end()));
-        line << c.measure_.current();
+        const map_measure::Measure& measure = c.measure();
+        QPolygon line(QList<QPoint>(measure.fixedPoints().begin(), measure.fixedPoints().end()));
+        line << measure.current();
         painter.drawPolyline(line);
     }
 }

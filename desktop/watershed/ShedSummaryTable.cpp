@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "desktop/watershed/OutletResultCodes.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
@@ -80,16 +81,17 @@ Cells impoundmentHeader(bool metric, bool perYear) {
 }
 
 Cells watershedValues(const ProjectNet& net, bool u, bool perYear) {
+    using namespace outlet_result;
     Cells c;
-    c[1] = fixed(2, net.summaryValue(14, u));
-    c[2] = fixed(0, net.summaryValue(18, u));
-    c[3] = fixed(1, net.summaryValue(17, u));
-    c[4] = fixed(1, net.summaryValue(13, u));
-    c[5] = fixed(3, net.summaryValue(15, u));
+    c[1] = fixed(2, net.summaryValue(kContributingArea, u));
+    c[2] = fixed(0, net.summaryValue(kDischargeVolume, u));
+    c[3] = fixed(1, net.summaryValue(kSedimentYield, u));
+    c[4] = fixed(1, net.summaryValue(kSedimentYieldPerArea, u));
+    c[5] = fixed(3, net.summaryValue(kSedimentDeliveryRatio, u));
     if (perYear)
-        c[6] = fixed(0, net.summaryValue(16, u));
+        c[6] = fixed(0, net.summaryValue(kPrecipitationVolume, u));
     else if (const WsHillslope* first = net.firstHillslope())
-        c[6] = fixed(1, first->summaryValue(0, u));
+        c[6] = fixed(1, first->summaryValue(WsHillslope::kPrecipitation, u));
     else
         c[6] = "0.0";
     return c;
@@ -108,9 +110,9 @@ Cells hillslopeCells(const WsHillslope& h, bool u) {
 
 Cells hillslopeValues(const WsHillslope& h, bool u) {
     Cells c = hillslopeCells(h, u);
-    // Runoff, soil loss, deposition, sediment yield.
     size_t column = 2;
-    for (int code : {1, 2, 4, 3}) c[column++] = fixed(1, h.summaryValue(code, u));
+    for (int code : {WsHillslope::kRunoff, WsHillslope::kSoilLoss, WsHillslope::kDeposition, WsHillslope::kSedimentYield})
+        c[column++] = fixed(1, h.summaryValue(code, u));
     return c;
 }
 
@@ -130,8 +132,8 @@ void numberRows(std::vector<ShedSummaryRow>& rows) {
 Cells channelValues(const WsChannel& ch, bool u) {
     Cells c;
     c[1] = ch.name() + "-" + ch.definitionName();
-    c[2] = fixed(1, ch.summaryValue(5, u));
-    c[3] = fixed(1, ch.summaryValue(6, u));
+    c[2] = fixed(1, ch.summaryValue(WsChannel::kDischargeVolume, u));
+    c[3] = fixed(1, ch.summaryValue(WsChannel::kSedimentYield, u));
     c[4] = fixed(2, length(ch.length(), u));
     c[5] = fixed(2, length(ch.width(), u));
     return c;
@@ -140,8 +142,8 @@ Cells channelValues(const WsChannel& ch, bool u) {
 Cells impoundmentValues(const WsImpoundment& i, bool u) {
     Cells c;
     c[1] = i.displayLabel() + "-" + i.definition();
-    c[2] = fixed(1, i.resultValue(11, u));
-    c[3] = fixed(1, i.resultValue(12, u));
+    c[2] = fixed(1, i.resultValue(WsImpoundment::kDischargeVolume, u));
+    c[3] = fixed(1, i.resultValue(WsImpoundment::kSedimentYield, u));
     return c;
 }
 

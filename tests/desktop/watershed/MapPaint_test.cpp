@@ -56,7 +56,7 @@ TEST_F(MapPaint, TheBackBufferIsRedrawnAsTheHintSaysAndKeptUnderTheFeedback) {
     EXPECT_EQ(view->redrawHint(), 3);
     // The project turned without the view knowing: a selection redraw leaves the compass as it was.
     view->getProject()->setOrientation(90);
-    view->requestRedraw(0);
+    view->requestRedraw(CWaterView::RedrawSelected);
     EXPECT_EQ(rgb(paintCanvas(view), {40, 20}), kYellow);
     EXPECT_EQ(view->redrawHint(), 3);
 
