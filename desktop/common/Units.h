@@ -15,6 +15,7 @@ inline constexpr double kFeetPerMetreShort = 3.28084;
 // Lengths typed in feet (wizards, elevations, the scale bar).
 inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kSquareFeetPerAcre = 43560;
+inline constexpr double kSquareMetresPerHectare = 10000;
 inline constexpr double kAcresPerHectare = 2.47;
 
 // In the precision of the value, as each screen has computed it.

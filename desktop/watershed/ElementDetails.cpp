@@ -1,6 +1,7 @@
 #include "desktop/watershed/ElementDetails.h"
 
 #include "desktop/common/Units.h"
+#include "desktop/watershed/OutletResultCodes.h"
 #include "desktop/watershed/SidePanelElement.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -125,12 +126,12 @@ std::array<std::string, 3> briefResultLines(const SidePanelElement& outlet, bool
     if (outlet.channel) {
         const WsChannel& c = *outlet.channel;
         return {strprintf("Discharge Volume:  \t%.2f %s", c.summaryValue(WsChannel::kDischargeVolume, metric), volume),
-                strprintf("Contributing Area:\t%.2f %s", c.owner().summaryValue(14, metric), area),
+                strprintf("Contributing Area:\t%.2f %s", c.owner().summaryValue(outlet_result::kContributingArea, metric), area),
                 strprintf("Sediment Yield:   \t%.2f %s", c.summaryValue(WsChannel::kSedimentYield, metric), sediment)};
     }
     const WsImpoundment* i = outlet.impoundment;
     const float discharge = i ? i->resultValue(WsImpoundment::kDischargeVolume, metric) : 0.0f;
-    const float contributing = i ? i->owner().summaryValue(14, metric) : 0.0f;
+    const float contributing = i ? i->owner().summaryValue(outlet_result::kContributingArea, metric) : 0.0f;
     const float yield = i ? i->resultValue(WsImpoundment::kSedimentYield, metric) : 0.0f;
     return {strprintf("Discharge Volume  \t%.2f %s", discharge, volume),
             strprintf("Contributing Area\t%.2f %s", contributing, area),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "desktop/common/Units.h"
 #include "platform/core/Format.h"
 
 namespace map_measure {
@@ -26,31 +27,31 @@ bool nearStart(QPoint s, QPoint p) {
 }
 
 std::string statusText(double length, double area, bool closing, bool metric) {
-    if (!closing) return metric ? trov::strprintf("%.2f meters", length) : trov::strprintf("%.2f feet", length * kFeetPerMetre);
+    if (!closing) return metric ? trov::strprintf("%.2f meters", length) : trov::strprintf("%.2f feet", units::toFeet(length));
     if (metric)
-        return area > kSquareMetresPerHectare
-                   ? trov::strprintf("%.2f meters, Area is %.2f Hectare", length, area / kSquareMetresPerHectare)
+        return area > units::kSquareMetresPerHectare
+                   ? trov::strprintf("%.2f meters, Area is %.2f Hectare", length, area / units::kSquareMetresPerHectare)
                    : trov::strprintf("%.2f meters, Area is %.2f m^2", length, area);
-    const double feet = area * kFeetPerMetre * kFeetPerMetre;
-    return feet > kSquareFeetPerAcre
-               ? trov::strprintf("%.2f feet, Area is %.2f Acre", length * kFeetPerMetre, feet / kSquareFeetPerAcre)
-               : trov::strprintf("%.2f feet, Area is %.2f ft^2", length * kFeetPerMetre, feet);
+    const double feet = area * units::kFeetPerMetre * units::kFeetPerMetre;
+    return feet > units::kSquareFeetPerAcre
+               ? trov::strprintf("%.2f feet, Area is %.2f Acre", units::toFeet(length), feet / units::kSquareFeetPerAcre)
+               : trov::strprintf("%.2f feet, Area is %.2f ft^2", units::toFeet(length), feet);
 }
 
 std::string totalText(double distance, double area, bool closed, bool metric) {
     if (!closed)
         return metric ? trov::strprintf("Total distance is % 8.2f meters", distance)
-                      : trov::strprintf("Total distance is % 8.2f feet", distance * kFeetPerMetre);
+                      : trov::strprintf("Total distance is % 8.2f feet", units::toFeet(distance));
     if (metric)
-        return area > kSquareMetresPerHectare
+        return area > units::kSquareMetresPerHectare
                    ? trov::strprintf("Total distance is % 8.2f meters\nArea is % 10.2f Hectare", distance,
-                                     area / kSquareMetresPerHectare)
+                                     area / units::kSquareMetresPerHectare)
                    : trov::strprintf("Total distance is % 8.2f meters\nArea is % 10.2f m^2", distance, area);
-    const double feet = area * kFeetPerMetre * kFeetPerMetre;
-    return feet > kSquareFeetPerAcre
-               ? trov::strprintf("Total distance is % 8.2f feet\nArea is % 10.2f Acre", distance * kFeetPerMetre,
-                                 feet / kSquareFeetPerAcre)
-               : trov::strprintf("Total distance is % 8.2f feet\nArea is % 10.2f ft^2", distance * kFeetPerMetre, feet);
+    const double feet = area * units::kFeetPerMetre * units::kFeetPerMetre;
+    return feet > units::kSquareFeetPerAcre
+               ? trov::strprintf("Total distance is % 8.2f feet\nArea is % 10.2f Acre", units::toFeet(distance),
+                                 feet / units::kSquareFeetPerAcre)
+               : trov::strprintf("Total distance is % 8.2f feet\nArea is % 10.2f ft^2", units::toFeet(distance), feet);
 }
 
 void Measure::reset() { *this = Measure(); }

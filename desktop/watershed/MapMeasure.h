@@ -14,10 +14,6 @@
 
 namespace map_measure {
 
-inline constexpr double kFeetPerMetre = 3.2808399;
-inline constexpr double kSquareMetresPerHectare = 10000;
-inline constexpr double kSquareFeetPerAcre = 43560;
-
 // sqrt(dx^2 + dy^2) / zoom x metres per pixel, in metres.
 double segmentLength(QPoint previous, QPoint current, float zoom, float metresPerPixel);
 // The integral over x of the line through two map points; 0 for a vertical segment.

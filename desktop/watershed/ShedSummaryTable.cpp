@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "desktop/common/Units.h"
 #include "desktop/watershed/OutletResultCodes.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int kContinuous = 1;
-constexpr float kFeetPerMetre = 3.2808399f;
-constexpr float kAcresPerHectare = 2.47f;
 
 bool continuous(const ProjectNet& net) {
     const climate* c = net.getClimate();
@@ -22,7 +21,7 @@ bool continuous(const ProjectNet& net) {
 // value with that many decimals ("%.Nf").
 std::string fixed(int decimals, float value) { return trov::strprintf("%.*f", decimals, static_cast<double>(value)); }
 
-float length(float metres, bool metric) { return metric ? metres : metres * kFeetPerMetre; }
+float length(float metres, bool metric) { return metric ? metres : units::toFeet(metres); }
 
 std::string stem(std::string_view path) { return std::filesystem::path(std::string(path)).stem().string(); }
 
@@ -102,7 +101,7 @@ Cells hillslopeCells(const WsHillslope& h, bool u) {
     Cells c;
     c[1] = h.name() + "-" + stem(h.fileLabel());
     const float hectares = h.height() * h.base() / 10000.0f;
-    c[6] = fixed(2, u ? hectares : hectares * kAcresPerHectare);
+    c[6] = fixed(2, u ? hectares : units::toAcres(hectares));
     c[7] = fixed(2, length(h.height(), u));
     c[8] = fixed(2, length(h.base(), u));
     return c;

@@ -165,8 +165,8 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
     for (const auto& ch : net.channels()) {
         page.keep(1);
         page.put(kTextLeft + 200, ch->name() + "-" + ch->definitionName(), false);
-        page.put(kTextLeft + 2230, number(1, ch->summaryValue(5, metric)), false);
-        page.put(kTextLeft + 3730, number(1, ch->summaryValue(6, metric)), false);
+        page.put(kTextLeft + 2230, number(1, ch->summaryValue(WsChannel::kDischargeVolume, metric)), false);
+        page.put(kTextLeft + 3730, number(1, ch->summaryValue(WsChannel::kSedimentYield, metric)), false);
         page.put(kTextLeft + 5230, number(2, metric ? ch->length() : units::toFeet(ch->length())), false);
         page.down(1);
     }
@@ -186,8 +186,8 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
     for (const auto& im : net.impoundments()) {
         page.keep(1);
         page.put(kTextLeft + 200, im->displayLabel() + "-" + im->definition(), false);
-        page.put(kTextLeft + 2230, number(1, im->resultValue(11, metric)), false);
-        page.put(kTextLeft + 3730, number(1, im->resultValue(12, metric)), false);
+        page.put(kTextLeft + 2230, number(1, im->resultValue(WsImpoundment::kDischargeVolume, metric)), false);
+        page.put(kTextLeft + 3730, number(1, im->resultValue(WsImpoundment::kSedimentYield, metric)), false);
         page.down(1);
     }
     page.footer();
