@@ -70,6 +70,7 @@ CWaterView::CWaterView(QWidget* parent)
       metric_(gConfiguration && gConfiguration->isMetric()),
       scroll_(new QScrollArea(this)),
       canvas_(new MapCanvas(*this, nullptr)) {
+    installChannelEditorNotice();
     legends_ = {std::make_unique<MapLayerLegend1>(2), std::make_unique<MapLayerLegend1>(1),
                 std::make_unique<MapLayerLegend1>(0)};
     HillslopeObject::setMetricUnits(metric_);

@@ -281,6 +281,8 @@ public:
     const ChannelDefaults& channelDefaults() const { return channelDefaults_; }
 
 private:
+    // The channel editor lives with the element editors and reaches the view through this.
+    static void installChannelEditorNotice();
     class DeletionHost;
     using ShownLayer = WatershedMapState::Layer;
     // The hillslope window opened from this watershed on the element: open,

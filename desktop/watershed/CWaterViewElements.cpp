@@ -10,16 +10,17 @@
 
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/FeetMeters.h"
+#include "desktop/map/CChanEditor.h"
 #include "desktop/map/CChannelObject.h"
 #include "desktop/map/CCompass.h"
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/map/PivotObject.h"
-#include "desktop/watershed/CChanEditor.h"
 #include "desktop/watershed/CWaterDoc.h"
 #include "desktop/watershed/CWaterView.h"
 #include "desktop/watershed/ChannelLengthMatch.h"
 #include "desktop/watershed/ElementCommands.h"
+#include "desktop/watershed/MapEditController.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Reporter.h"
 
@@ -164,6 +165,21 @@ void CWaterView::changePivotSize(MapObject* hoveredPivot) {
 }
 
 // ---- editors ----
+
+void CWaterView::installChannelEditorNotice() {
+    static const bool installed = [] {
+        CChanEditor::setViewNotice([](CWaterView& view, WsChannel& channel, bool lengthChanged, bool changed) {
+            // A new length moves what hangs on the channel's tail and may size its side hillslopes.
+            if (lengthChanged)
+                if (MapEditController* map = MapEditController::of(view)) map->matchHillslopeLengthToChannel(&channel);
+            if (changed)
+                if (CWaterDoc* doc = view.getDocument()) doc->setModifiedAndRefresh();
+            view.updateLayoutView();
+        });
+        return true;
+    }();
+    static_cast<void>(installed);
+}
 
 void CWaterView::editChannel() {
     CChannelObject* object = asChannel(state_.selected());

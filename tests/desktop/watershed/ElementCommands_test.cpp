@@ -24,7 +24,7 @@
 #include "desktop/map/CCompass.h"
 #include "desktop/map/CImpoundDlg.h"
 #include "desktop/map/HillslopeObject.h"
-#include "desktop/watershed/CChanEditor.h"
+#include "desktop/map/CChanEditor.h"
 #include "desktop/watershed/ElementCommands.h"
 #include "desktop/watershed/MapEditController.h"
 #include "engine/projects/watershed/CenterPivot.h"

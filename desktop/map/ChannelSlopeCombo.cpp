@@ -1,9 +1,9 @@
-#include "desktop/watershed/ChannelSlopeCombo.h"
+#include "desktop/map/ChannelSlopeCombo.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "desktop/watershed/ChannelEdit.h"
+#include "desktop/map/ChannelEdit.h"
 
 namespace {
 

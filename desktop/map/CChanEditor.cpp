@@ -1,4 +1,4 @@
-#include "desktop/watershed/CChanEditor.h"
+#include "desktop/map/CChanEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,10 +19,7 @@
 #include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
-#include "desktop/watershed/CWaterDoc.h"
-#include "desktop/watershed/CWaterView.h"
-#include "desktop/watershed/ChannelSlopeCombo.h"
-#include "desktop/watershed/MapEditController.h"
+#include "desktop/map/ChannelSlopeCombo.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Rotation.h"
@@ -45,6 +42,11 @@ CChanEditor::RotationEditor& rotationEditor() {
 CChanEditor::RecordEditor& recordEditor() {
     static CChanEditor::RecordEditor editor;
     return editor;
+}
+
+CChanEditor::ViewNotice& viewNotice() {
+    static CChanEditor::ViewNotice notice;
+    return notice;
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -82,6 +84,7 @@ std::optional<std::string> selectedFile(const CMultiSubCombo& combo) {
 
 void CChanEditor::setRotationEditor(RotationEditor editor) { rotationEditor() = std::move(editor); }
 void CChanEditor::setRecordEditor(RecordEditor editor) { recordEditor() = std::move(editor); }
+void CChanEditor::setViewNotice(ViewNotice notice) { viewNotice() = std::move(notice); }
 
 CChanEditor::CChanEditor(WsChannel& channel, bool metric, CWaterView* view, QWidget* parent)
     : QDialog(parent),
@@ -300,14 +303,8 @@ void CChanEditor::reject() {
 }
 
 void CChanEditor::finish(bool channelChanged) {
-    if (!view_) return;
+    if (!view_ || !viewNotice()) return;
     WsChannel& channel = edit_.channel();
-    // A new length moves what hangs on the channel's tail and may size its side hillslopes.
-    if (channel.length() != edit_.originalLength()) {
-        if (MapEditController* map = MapEditController::of(*view_)) map->matchHillslopeLengthToChannel(&channel);
-        channelChanged = true;
-    }
-    if (channelChanged)
-        if (CWaterDoc* doc = view_->getDocument()) doc->setModifiedAndRefresh();
-    view_->updateLayoutView();
+    const bool lengthChanged = channel.length() != edit_.originalLength();
+    viewNotice()(*view_, channel, lengthChanged, channelChanged || lengthChanged);
 }

@@ -1,4 +1,4 @@
-#include "desktop/watershed/ChannelEdit.h"
+#include "desktop/map/ChannelEdit.h"
 
 #include <algorithm>
 #include <filesystem>

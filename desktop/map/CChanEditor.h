@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/watershed/ChannelEdit.h"
+#include "desktop/map/ChannelEdit.h"
 
 class CMultiSubCombo;
 class ChannelSlopeCombo;
@@ -61,6 +61,10 @@ public:
         const std::string& name, const std::vector<std::string>& names, bool metric, QWidget* parent)>;
     static void setRotationEditor(RotationEditor editor);
     static void setRecordEditor(RecordEditor editor);
+    // How the watershed view takes what Save or Cancel left changed in the
+    // channel; the view installs it, as this area does not know the view.
+    using ViewNotice = std::function<void(CWaterView& view, WsChannel& channel, bool lengthChanged, bool changed)>;
+    static void setViewNotice(ViewNotice notice);
 
     // The view (may be null) is told after Save or Cancel.
     CChanEditor(WsChannel& channel, bool metric, CWaterView* view, QWidget* parent = nullptr);
