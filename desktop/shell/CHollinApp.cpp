@@ -25,7 +25,7 @@
 #include "desktop/shell/PendingViews.h"
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/StartupFiles.h"
-#include "desktop/watershed/CLayoutView.h"
+#include "desktop/watershed/panel/CLayoutView.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"

@@ -33,7 +33,7 @@
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/SoilTools.h"
 #include "desktop/shell/UpdateCheck.h"
-#include "desktop/watershed/WatershedCommands.h"
+#include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/OperationsDB.h"

@@ -4,9 +4,9 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/watershed/ElementCommands.h"
-#include "desktop/watershed/MapMenuIds.h"
-#include "desktop/watershed/WatershedCommands.h"
+#include "desktop/watershed/editing/EditCommandIds.h"
+#include "desktop/watershed/elements/ElementCommands.h"
+#include "desktop/watershed/window/WatershedCommands.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "desktop/common/CChildFrame.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/watershed/CWaterDoc.h"
-#include "desktop/watershed/CWaterView.h"
+#include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/CWaterView.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/View.h"
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "desktop/common/CDib.h"
-#include "desktop/watershed/MapBackground.h"
+#include "desktop/watershed/drawing/BackgroundPicture.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -26,7 +26,7 @@ void readIntoBitmap(const std::string& path) {
     dib.drawStretched(painter, QPoint(0, 0), QSize(64, 48));
 }
 
-void use(MapBackgroundImage& picture) {
+void use(BackgroundPicture& picture) {
     if (picture.isEmpty()) return;
     picture.size();
     for (const float zoom : {1.0f, 0.25f, 0.5f, 0.25f}) picture.atZoom(zoom);
@@ -36,7 +36,7 @@ void use(MapBackgroundImage& picture) {
 }
 
 void readAsPicture(const std::string& path) {
-    MapBackgroundImage picture;
+    BackgroundPicture picture;
     picture.load(path);
     use(picture);
     picture.startLoading(path);

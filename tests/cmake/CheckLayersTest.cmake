@@ -131,7 +131,7 @@ endforeach()
 # The build's own link table refuses what a target does not link.
 set(cases
   "stapick/Bad.cpp|#include \"engine/config/Db.h\"|the engine from the station picker"
-  "desktop/map/Bad.cpp|#include \"platform/net/Http.h\"|the network layer from the map"
+  "desktop/plotting/Bad.cpp|#include \"platform/net/Http.h\"|the network layer from the charts"
   "soiltools/profimport/Bad.cpp|#include \"engine/config/Db.h\"|the engine from the import library")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")

@@ -16,8 +16,8 @@
 #include "desktop/shell/MainMenus.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/SoilTools.h"
-#include "desktop/watershed/ElementCommands.h"
-#include "desktop/watershed/MapMenuIds.h"
+#include "desktop/watershed/editing/EditCommandIds.h"
+#include "desktop/watershed/elements/ElementCommands.h"
 #include "platform/qt/DocManager.h"
 #include "platform/qt/RecentFileList.h"
 

@@ -20,7 +20,7 @@
 #include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CPageWatershed.h"
 #include "desktop/shell/ShellFixture.h"
-#include "desktop/watershed/CWaterView.h"
+#include "desktop/watershed/window/CWaterView.h"
 #include "platform/qt/Document.h"
 
 using namespace shell_fixture;

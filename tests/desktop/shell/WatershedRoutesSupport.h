@@ -20,7 +20,7 @@
 #include <string>
 
 #include "desktop/shell/ShellFixture.h"
-#include "desktop/watershed/CWaterView.h"
+#include "desktop/watershed/window/CWaterView.h"
 #include "platform/qt/DesktopOpener.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/MdiChildFrame.h"

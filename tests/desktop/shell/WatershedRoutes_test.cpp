@@ -18,10 +18,10 @@
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/shell/MainMenus.h"
-#include "desktop/watershed/CWaterDoc.h"
-#include "desktop/watershed/MapDecorations.h"
-#include "desktop/watershed/MapEditController.h"
-#include "desktop/watershed/ResultLayers.h"
+#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/drawing/ResultLayers.h"
+#include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/window/CWaterDoc.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsHillslope.h"
@@ -40,7 +40,7 @@ protected:
         // Short runs, within the years the sample climate holds.
         view->getProject()->runOptions().simulationYears = 2;
         kept = frame->mdiArea()->subWindowList();
-        edit = MapEditController::of(*view);
+        edit = WatershedEditController::of(*view);
     }
     CWaterDoc& doc() const { return *view->getDocument(); }
     QPoint on(const char* element) const { return view->findObjectByName(element)->getRegion().boundingRect().center(); }
@@ -119,7 +119,7 @@ protected:
             return [seen]() -> std::string { return *seen == "fernhall_ridge_in" ? "" : "chosen: " + *seen; };
         };
     }
-    MapEditController* edit = nullptr;
+    WatershedEditController* edit = nullptr;
 };
 
 std::vector<QPoint> WatershedWindowRoutes::corners(const char* name) const {
@@ -379,7 +379,7 @@ TEST_F(WatershedWindowRoutes, ANewWatershedOffersEveryAddingItemAndEachReachesIt
     window->showMaximized();
     QCoreApplication::processEvents();
     kept = frame->mdiArea()->subWindowList();
-    edit = MapEditController::of(*view);
+    edit = WatershedEditController::of(*view);
     const QPoint empty(500, 300);
     const auto pending = [this](bool channel) {
         return holds(
@@ -434,7 +434,7 @@ TEST_F(WatershedWindowRoutes, ANewWatershedOffersEveryAddingItemAndEachReachesIt
 TEST_F(WatershedWindowRoutes, ThePivotsMenuReachesItsEffects) {
     ASSERT_TRUE(openWatershed("kestrel-farm.prw"));
     kept = frame->mdiArea()->subWindowList();
-    edit = MapEditController::of(*view);
+    edit = WatershedEditController::of(*view);
     MapObject* pivot = nullptr;
     for (const auto& o : view->objects())
         if (o->getTypeCode() == 'p') pivot = o.get();

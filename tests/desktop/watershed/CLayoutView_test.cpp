@@ -18,7 +18,7 @@
 #include "SidePanelTestSupport.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/plotting/GraphPlot.h"
-#include "desktop/watershed/CLayoutView.h"
+#include "desktop/watershed/panel/CLayoutView.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 

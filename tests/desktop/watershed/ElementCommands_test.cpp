@@ -20,13 +20,13 @@
 
 #include "ElementTestSupport.h"
 #include "desktop/common/CSectLenDlg.h"
+#include "desktop/map/CChanEditor.h"
 #include "desktop/map/CChannelObject.h"
 #include "desktop/map/CCompass.h"
 #include "desktop/map/CImpoundDlg.h"
 #include "desktop/map/HillslopeObject.h"
-#include "desktop/map/CChanEditor.h"
-#include "desktop/watershed/ElementCommands.h"
-#include "desktop/watershed/MapEditController.h"
+#include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/projects/watershed/CenterPivot.h"
 
 namespace {
@@ -271,7 +271,7 @@ TEST_F(ElementCommands, ImpoundmentViewEditOpensItsRecordOrSaysItIsMissing) {
 }
 
 TEST_F(ElementCommands, TheContextMenuOfAChannelReachesItsCommands) {
-    MapEditController* controller = MapEditController::of(*view);
+    WatershedEditController* controller = WatershedEditController::of(*view);
     ASSERT_TRUE(controller);
     MapObject* c1 = object("C1");
     view->setSelectedObject(c1);

@@ -10,7 +10,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/ImpoundObject.h"
-#include "desktop/watershed/ElementCommands.h"
+#include "desktop/watershed/elements/ElementCommands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SidePanelTestSupport.h"
-#include "desktop/watershed/ElementDetails.h"
+#include "desktop/watershed/panel/ElementDetails.h"
 
 namespace {
 

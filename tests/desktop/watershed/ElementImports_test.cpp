@@ -20,7 +20,7 @@
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/map/CImpoundListDlg.h"
-#include "desktop/watershed/ElementCommands.h"
+#include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ChannelDB.h"
 #include "engine/config/session/Directories.h"

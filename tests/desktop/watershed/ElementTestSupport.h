@@ -16,7 +16,7 @@
 
 #include "WatershedWindowTestSupport.h"
 #include "desktop/map/MapObject.h"
-#include "desktop/watershed/ElementDeletion.h"
+#include "desktop/watershed/elements/ElementDeletion.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "platform/core/Format.h"
 

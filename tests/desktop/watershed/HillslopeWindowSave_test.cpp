@@ -8,7 +8,7 @@
 
 #include "HillslopeWindowServices.h"
 #include "WatershedWindowTestSupport.h"
-#include "desktop/watershed/ElementCommands.h"
+#include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "support/SaveFault.h"

@@ -1,4 +1,4 @@
-#include "desktop/watershed/MapBackground.h"
+#include "desktop/watershed/drawing/BackgroundPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +33,21 @@ protected:
 }  // namespace
 
 TEST_F(MapBackgroundTest, APictureDecodedBesideTheOpeningIsTheOneReadAtOnce) {
-    MapBackgroundImage now, beside;
+    BackgroundPicture now, beside;
     ASSERT_TRUE(now.load(jpeg()));
     beside.startLoading(jpeg());
     EXPECT_EQ(beside.size(), QSize(640, 480));
     EXPECT_EQ(beside.atZoom(1.0f), now.atZoom(1.0f));
     EXPECT_EQ(beside.atZoom(0.5f), now.atZoom(0.5f));
 
-    MapBackgroundImage unreadable;
+    BackgroundPicture unreadable;
     unreadable.startLoading(broken());
     EXPECT_TRUE(unreadable.isEmpty());
 }
 
 TEST_F(MapBackgroundTest, APictureLeftWhileItIsDecodedIsDroppedSafely) {
     // Another picture asked for at once: the first one's decoding ends unseen.
-    MapBackgroundImage image;
+    BackgroundPicture image;
     image.startLoading(jpeg());
     EXPECT_FALSE(image.load(broken()));
     EXPECT_TRUE(image.isEmpty());
@@ -55,5 +55,5 @@ TEST_F(MapBackgroundTest, APictureLeftWhileItIsDecodedIsDroppedSafely) {
     image.clear();
     EXPECT_TRUE(image.isEmpty());
     // And the image itself gone before its decoding ends.
-    for (int i = 0; i < 5; ++i) std::make_unique<MapBackgroundImage>()->startLoading(jpeg());
+    for (int i = 0; i < 5; ++i) std::make_unique<BackgroundPicture>()->startLoading(jpeg());
 }

@@ -15,15 +15,15 @@
 #include <QTableView>
 
 #include "MapEditTestSupport.h"
-#include "desktop/common/CSectLenDlg.h"
 #include "desktop/climate/stations/CClimateSelectDlg.h"
-#include "desktop/map/CImpoundListDlg.h"
-#include "desktop/watershed/CLayoutView.h"
+#include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/CCompass.h"
+#include "desktop/map/CImpoundListDlg.h"
 #include "desktop/map/MapSurface.h"
-#include "desktop/watershed/MapMenuIds.h"
-#include "desktop/watershed/WatershedCommands.h"
+#include "desktop/watershed/editing/EditCommandIds.h"
+#include "desktop/watershed/panel/CLayoutView.h"
+#include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
 #include "engine/projects/watershed/WsImpoundment.h"
 

@@ -17,7 +17,7 @@
 
 #include "WatershedWindowTestSupport.h"
 #include "desktop/map/MapObject.h"
-#include "desktop/watershed/MapEditController.h"
+#include "desktop/watershed/editing/WatershedEditController.h"
 
 namespace map_edit_testing {
 
@@ -28,7 +28,7 @@ protected:
     CWaterView* openMap() {
         CWaterView* v = open(withoutPivot());
         if (!v) return nullptr;
-        edit = MapEditController::of(*v);
+        edit = WatershedEditController::of(*v);
         map = v->mapWidget();
         map->repaint();  // the objects' hit regions come from their draw
         return v;
@@ -102,7 +102,7 @@ protected:
         return asked;
     }
 
-    MapEditController* edit = nullptr;
+    WatershedEditController* edit = nullptr;
     QWidget* map = nullptr;
 };
 

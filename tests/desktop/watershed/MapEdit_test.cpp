@@ -18,12 +18,12 @@
 #include "desktop/common/CAskOptionDialog.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/watershed/WatershedCommands.h"
 #include "desktop/map/CHillNew.h"
+#include "desktop/map/HillslopeObject.h"
 #include "desktop/map/MapObject.h"
-#include "desktop/watershed/MapEditController.h"
-#include "desktop/watershed/MapMenuIds.h"
+#include "desktop/watershed/editing/EditCommandIds.h"
+#include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "engine/projects/watershed/WsImpoundment.h"
@@ -277,7 +277,7 @@ TEST_F(MapEdit, TheFirstChannelOfAnEmptyWatershedTakesTwoClicksAndIsTheOutlet) {
     testing_support::writeText(path, header.substr(0, header.find("Channels {")));
     CWaterView* view = open(path);
     ASSERT_TRUE(view);
-    edit = MapEditController::of(*view);
+    edit = WatershedEditController::of(*view);
     map = view->mapWidget();
     const auto items = menuAt(kEmpty);
     ASSERT_TRUE(items.count(map_menu::ViewAddChannel));

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "desktop/watershed/MapMeasure.h"
-#include "desktop/watershed/MapZoom.h"
+#include "desktop/watershed/editing/DistanceMeasure.h"
+#include "desktop/watershed/editing/ZoomSteps.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "MapViewTestSupport.h"
-#include "desktop/watershed/MapDecorations.h"
-#include "desktop/watershed/MapFeedback.h"
+#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/editing/MouseFeedback.h"
 #include "engine/inputs/Climate.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(MapPaint, TheBackBufferIsRedrawnAsTheHintSaysAndKeptUnderTheFeedback) {
     view->drawHoverLabel({200, 450}, QStringLiteral("H1's(10, 10)"));
     const QRect box = view->feedback().hoverRect();
     ASSERT_FALSE(box.isEmpty());
-    EXPECT_EQ(box, MapFeedback::hoverBox({200, 450}, QStringLiteral("H1's(10, 10)")));
+    EXPECT_EQ(box, MouseFeedback::hoverBox({200, 450}, QStringLiteral("H1's(10, 10)")));
     const QImage labelled = paintCanvas(view);
     EXPECT_EQ(rgb(labelled, box.topLeft() + QPoint(1, 1)), kYellow);
     EXPECT_EQ(rgb(labelled, {40, 20}), kYellow);  // the buffer, not a new paint
@@ -113,9 +113,9 @@ TEST_F(MapPaint, FeedbackOutlinesAndRubberBands) {
     EXPECT_FALSE(view->feedback().hasBand());
     EXPECT_EQ(rgb(paintCanvas(view), {640, 480}), white);
     // The impoundment's triangle: apex at the start, the base across the far end.
-    EXPECT_EQ(MapFeedback::impoundmentTriangle({100, 100}, {140, 100}),
+    EXPECT_EQ(MouseFeedback::impoundmentTriangle({100, 100}, {140, 100}),
               QPolygon({QPoint(100, 100), QPoint(140, 120), QPoint(140, 80)}));
-    EXPECT_EQ(MapFeedback::impoundmentTriangle({100, 100}, {100, 60}),
+    EXPECT_EQ(MouseFeedback::impoundmentTriangle({100, 100}, {100, 60}),
               QPolygon({QPoint(100, 100), QPoint(120, 60), QPoint(80, 60)}));
     view->drawImpoundmentRubberBand({600, 450}, {640, 450});
     EXPECT_EQ(rgb(paintCanvas(view), {640, 460}), 0u);

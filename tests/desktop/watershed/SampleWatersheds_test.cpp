@@ -21,9 +21,9 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/CChannelObject.h"
 #include "desktop/map/ImpoundObject.h"
-#include "desktop/watershed/CShedOutput.h"
-#include "desktop/watershed/ShedSummaryModel.h"
-#include "desktop/watershed/ShedSummaryTable.h"
+#include "desktop/watershed/runs/CShedOutput.h"
+#include "desktop/watershed/runs/ShedSummaryModel.h"
+#include "desktop/watershed/runs/ShedSummaryTable.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/watershed/WsHillslope.h"
 

@@ -7,9 +7,9 @@
 #include <QTableView>
 
 #include "SidePanelTestSupport.h"
-#include "desktop/watershed/CShedOutput.h"
-#include "desktop/watershed/ShedSummaryModel.h"
-#include "desktop/watershed/ShedSummaryTable.h"
+#include "desktop/watershed/runs/CShedOutput.h"
+#include "desktop/watershed/runs/ShedSummaryModel.h"
+#include "desktop/watershed/runs/ShedSummaryTable.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "tests/desktop/common/DesktopTestApp.h"

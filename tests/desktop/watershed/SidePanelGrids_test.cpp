@@ -11,7 +11,7 @@
 #include "SidePanelTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/MapLayerLegend1.h"
-#include "desktop/watershed/ResultLayers.h"
+#include "desktop/watershed/drawing/ResultLayers.h"
 
 namespace {
 

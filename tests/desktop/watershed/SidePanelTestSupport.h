@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/watershed/SidePanelElement.h"
-#include "desktop/watershed/SidePanelListener.h"
+#include "desktop/watershed/panel/SidePanelElement.h"
+#include "desktop/watershed/panel/SidePanelListener.h"
 #include "engine/config/databases/DatabaseTestSupport.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"

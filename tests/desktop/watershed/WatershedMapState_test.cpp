@@ -12,7 +12,7 @@
 
 #include "MapEditTestSupport.h"
 #include "desktop/map/HillslopeObject.h"
-#include "desktop/watershed/WatershedMapState.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "tests/desktop/map/MapTestSupport.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "MapViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/watershed/WatershedReport.h"
+#include "desktop/watershed/printing/WatershedReport.h"
 #include "engine/inputs/Climate.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestSupport.h"

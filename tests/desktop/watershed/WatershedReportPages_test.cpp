@@ -11,7 +11,7 @@
 #include <map>
 
 #include "MapViewTestSupport.h"
-#include "desktop/watershed/WatershedReport.h"
+#include "desktop/watershed/printing/WatershedReport.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 
 namespace {

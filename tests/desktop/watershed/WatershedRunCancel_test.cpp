@@ -15,8 +15,8 @@
 #include "WatershedWindowTestSupport.h"
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/watershed/CShedOutput.h"
-#include "desktop/watershed/WatershedCommands.h"
+#include "desktop/watershed/runs/CShedOutput.h"
+#include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/projects/watershed/WsHillslope.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "MapViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/watershed/CShedOutput.h"
-#include "desktop/watershed/ShedSummaryModel.h"
+#include "desktop/watershed/runs/CShedOutput.h"
+#include "desktop/watershed/runs/ShedSummaryModel.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/watershed/CLayoutView.h"
-#include "desktop/watershed/CWaterDoc.h"
-#include "desktop/watershed/CWaterView.h"
+#include "desktop/watershed/panel/CLayoutView.h"
+#include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/CWaterView.h"
 #include "engine/config/databases/DatabaseTestSupport.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"

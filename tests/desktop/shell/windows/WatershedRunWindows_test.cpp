@@ -7,8 +7,8 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/map/MapObject.h"
-#include "desktop/watershed/CShedOutput.h"
-#include "desktop/watershed/CWaterView.h"
+#include "desktop/watershed/runs/CShedOutput.h"
+#include "desktop/watershed/window/CWaterView.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "tests/desktop/shell/windows/WindowsTestSupport.h"
 

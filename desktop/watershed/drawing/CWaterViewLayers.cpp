@@ -1,0 +1,197 @@
+// The layers on the watershed map's hillslopes: management and soil sections,
+// the erosion output shading and the three result layers with their legends
+// in the side panel; and the hillslopes' display modes.
+
+#include <QDialog>
+
+#include "desktop/common/CAskOptionDialog.h"
+#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/MapLayerLegend1.h"
+#include "desktop/map/MapLegendPanel.h"
+#include "desktop/watershed/drawing/ResultLayers.h"
+#include "desktop/watershed/panel/CLayoutView.h"
+#include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/CWaterView.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Session.h"
+#include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WsHillslope.h"
+
+namespace {
+
+constexpr int kWarnShapeChange = 2;
+
+// A section's colour is red << 16 | green << 8 | blue; the map's layer values
+// and legend rows are colour references, blue << 16 | green << 8 | red.
+unsigned colourRefOf(int rgb) {
+    const auto c = static_cast<unsigned>(rgb);
+    return (c >> 16 & 0xFFu) | (c & 0xFF00u) | (c & 0xFFu) << 16;
+}
+constexpr const char* kShapeQuestion =
+    "Multi-Layer legends of Management and Soil, and Shading legend can only be shown in "
+    "Rectangular mode. Changing to Polygon mode will make some legends invisible.\n"
+    "Do you want to continue anyway?";
+
+}  // namespace
+
+std::vector<HillslopeObject*> CWaterView::hillslopeObjects() const {
+    std::vector<HillslopeObject*> found;
+    for (const auto& o : state_.objects())
+        if (auto* h = dynamic_cast<HillslopeObject*>(o.get()); h && h->getHillslope()) found.push_back(h);
+    return found;
+}
+
+void CWaterView::setFillLayerOfHillslopes(int fillCode) {
+    for (HillslopeObject* h : hillslopeObjects()) h->setFillLayer(fillCode);
+}
+
+void CWaterView::switchResultLayersOff() { resultLayerOn_ = {}; }
+
+void CWaterView::classifyValue(const MapLayerLegend1& legend, float value, std::string& label, int& colour) {
+    result_layers::ClassMatch match = result_layers::classifyValue(legend, value);
+    label = std::move(match.label);
+    colour = match.colour;
+}
+
+void CWaterView::toggleResultLayer(int layer) {
+    using namespace result_layers;
+    const auto which = static_cast<Layer>(layer);
+    bool& on = resultLayerOn_.at(static_cast<size_t>(layer));
+    CLayoutView* layout = getLayoutView();
+    if (on) {
+        if (layout) layout->clearLegend();
+        on = false;
+        setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
+        repaintMap();
+        return;
+    }
+    labels_.showResults();
+    switchResultLayersOff();
+    on = true;
+    state_.setLayer(ShownLayer::None);
+    if (layout) {
+        layout->setMetric(metric_);
+        layout->clearLegend();
+        layout->showLegendPane(false);
+    }
+    const float maximum = watershedProject_ ? legendMaximum(*watershedProject_, which, metric_) : 0.0f;
+    MapLayerLegend1& legend = *legends_.at(static_cast<size_t>(layer));
+    if (layout) {
+        LegendPanelFor<CLayoutView> panel(*layout);
+        legend.buildClasses(&panel, maximum);
+    } else {
+        legend.buildClasses(nullptr, maximum);
+    }
+    for (HillslopeObject* h : hillslopeObjects()) {
+        const float value = hillslopeValue(*h->getHillslope(), which, legend.isDynamicShading(), metric_);
+        h->setFillLayer(spec(which).fillCode);
+        h->setLayerValue(result_layers::classifyValue(legend, value).colour);
+    }
+    if (layout) {
+        layout->showLegendPane(true);
+        layout->setLegendTitle(title(which, metric_));
+    }
+    repaintMap();
+}
+
+void CWaterView::toggleRunoffLegend() { toggleResultLayer(result_layers::Runoff); }
+void CWaterView::toggleSedimentLegend() { toggleResultLayer(result_layers::Sediment); }
+void CWaterView::toggleSoilLossLegend() { toggleResultLayer(result_layers::SoilLoss); }
+
+void CWaterView::refreshResultLayers(int) {
+    for (int layer : {result_layers::Runoff, result_layers::Sediment, result_layers::SoilLoss}) {
+        if (!resultLayerOn_.at(static_cast<size_t>(layer))) continue;
+        // Off, then on again with the current results.
+        resultLayerOn_.at(static_cast<size_t>(layer)) = false;
+        toggleResultLayer(layer);
+        break;
+    }
+    showRunNeededNotice();
+}
+
+void CWaterView::showSectionLayer(ShownLayer layer) {
+    const bool management = layer == ShownLayer::Management;
+    CLayoutView* layout = getLayoutView();
+    setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
+    switchResultLayersOff();
+    if (!management && layout) {
+        layout->clearLegend();
+        layout->showLegendPane(false);
+    }
+    if (state_.layer() == layer) {
+        state_.setLayer(ShownLayer::None);
+        repaintMap();
+        return;
+    }
+    state_.setLayer(layer);
+    const auto sectionsOf = [management](const project& p) -> const BreakList& {
+        return management ? p.managementBreaks() : p.soilBreaks();
+    };
+    int sections = 0;
+    for (HillslopeObject* h : hillslopeObjects()) {
+        h->setFillLayer(management ? HillslopeObject::kManagementLayer : HillslopeObject::kSoilLayer);
+        // A hillslope without sections keeps the colour it had.
+        if (const project* p = h->getHillslope()->getProject(); p && !sectionsOf(*p).empty()) {
+            h->setLayerValue(static_cast<int>(colourRefOf(sectionsOf(*p).front()->color())));
+            sections += static_cast<int>(sectionsOf(*p).size());
+        }
+    }
+    if (layout) {
+        // Rows of an earlier legend would count as listed already and keep a section out.
+        layout->clearLegend();
+        layout->setGridRowCount(1 + sections);
+        int rows = 1;
+        for (HillslopeObject* h : hillslopeObjects())
+            if (const project* p = h->getHillslope()->getProject())
+                for (const auto& section : sectionsOf(*p))
+                    if (layout->selectLegendRow(rows, colourRefOf(section->color()), section->name(), true))
+                        ++rows;
+        layout->setGridRowCount(rows);
+        layout->showLegendPane(true);
+        layout->setLegendTitle(management ? "Managements" : "Soils");
+        layout->redrawGrid();
+    }
+    repaintMap();
+}
+
+void CWaterView::toggleManagementLayer() { showSectionLayer(ShownLayer::Management); }
+void CWaterView::toggleSoilLayer() { showSectionLayer(ShownLayer::Soil); }
+
+void CWaterView::toggleErosionLayer() {
+    setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
+    switchResultLayersOff();
+    state_.setLayer(state_.layer() == ShownLayer::ErosionOutput ? ShownLayer::None : ShownLayer::ErosionOutput);
+    repaintMap();
+}
+
+void CWaterView::clearLayers() {
+    state_.setLayer(ShownLayer::None);
+    setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
+    switchResultLayersOff();
+    repaintMap();
+}
+
+void CWaterView::setHillslopeViews(int mode) {
+    if (hillslopeViewMode_ == HillslopeObject::kRectangle && state_.layer() != ShownLayer::None && mode == HillslopeObject::kPolygon) {
+        bool warn = false;
+        if (gConfiguration) gConfiguration->getOptionFlag(kWarnShapeChange, warn);
+        if (warn) {
+            CAskOptionDialog ask(kWarnShapeChange, kShapeQuestion, "I know that. Don't ask again!", this);
+            if (ask.exec() != QDialog::Accepted) return;
+        }
+    }
+    hillslopeViewMode_ = mode;
+    const std::vector<HillslopeObject*> hills = hillslopeObjects();
+    for (HillslopeObject* h : hills)
+        if (h->getViewMode() != mode) h->setViewMode(mode);
+    if (hills.empty())
+        hillslopeViewMode_ = HillslopeObject::kRectangle;
+    else
+        repaintMap();
+}
+
+void CWaterView::togglePolygonMode() {
+    setHillslopeViews(hillslopeViewMode_ == HillslopeObject::kPolygon ? lastNonPolygonMode_
+                                                                      : HillslopeObject::kPolygon);
+}

@@ -1,0 +1,57 @@
+#include "desktop/watershed/editing/HandleTool.h"
+
+#include "desktop/map/MapObject.h"
+#include "desktop/watershed/editing/EditContext.h"
+#include "desktop/watershed/elements/ChannelLengthMatch.h"
+#include "desktop/watershed/window/CWaterView.h"
+
+bool HandleTool::sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint p,
+                                        bool firstWithHillslope) {
+    const auto isHillslope = [](const MapObject* l) { return l && l->getTypeCode() == 'h'; };
+    for (const auto& o : objects) {
+        if (o->getTypeCode() != 'c') continue;
+        if (o->getFirstDevicePoint() != p && o->getSecondDevicePoint() != p) continue;
+        const bool side = isHillslope(o->getLeftLink()) || isHillslope(o->getRightLink());
+        if (side || !firstWithHillslope) return side;
+    }
+    return false;
+}
+
+bool HandleTool::grab(QPoint p) {
+    MapObject* s = context_.selected();
+    if (!s || !s->hitHandle(p.x(), p.y(), false)) return false;
+    context_.clearHoverLabel();
+    context_.setCaptured(true);
+    context_.setCursor(Qt::SizeAllCursor);
+    start(s, s->getActiveHandle());
+    return true;
+}
+
+bool HandleTool::mouseMove(QPoint p) {
+    if (!active() || !object()) return false;
+    follow(p);
+    context_.updateOverlay();
+    return true;
+}
+
+bool HandleTool::release(QPoint p) {
+    if (!context_.captured() || !active()) return false;
+    context_.markChanged();
+    const bool side =
+        object()->getTypeCode() == 'c' && sideHillslopeAt(context_.state().objects(), anchor(), false);
+    context_.setCaptured(false);
+    context_.setCursor(Qt::SizeVerCursor);
+    CWaterView& view = context_.view();
+    channel_length_match::decide(side, &view);
+    follow(p);
+    object()->dragHandle(context_.mapDC(), offset().x(), offset().y(), false, false);
+    WatershedMapState& state = context_.state();
+    if (!offset().isNull() && state.layer() == WatershedMapState::Layer::ErosionOutput)
+        state.setLayer(WatershedMapState::Layer::None);
+    abandon();
+    context_.repaint();
+    // Moves wait for the map drawn with the new geometry.
+    view.requestRedraw(CWaterView::RedrawAfterEdit);
+    context_.updateLayout(true);
+    return true;
+}

@@ -1,0 +1,19 @@
+#include "desktop/watershed/editing/ZoomSteps.h"
+
+#include <cmath>
+
+namespace map_zoom {
+
+namespace {
+std::optional<float> within(float zoom) {
+    if (!(zoom >= kSmallest && zoom <= kLargest)) return std::nullopt;
+    return zoom;
+}
+}  // namespace
+
+std::optional<float> zoomIn(float zoom) { return within(zoom * kInFactor); }
+std::optional<float> zoomOut(float zoom) { return within(zoom * kOutFactor); }
+
+int scrollExtent(float zoom) { return static_cast<int>(std::trunc(kMapExtent * static_cast<double>(zoom))); }
+
+}  // namespace map_zoom

@@ -1,0 +1,43 @@
+#include "desktop/watershed/elements/ChannelLengthMatch.h"
+
+#include "desktop/common/CAskOptionDialog.h"
+#include "desktop/map/CChannelObject.h"
+#include "engine/config/session/Configuration.h"
+#include "engine/config/session/Session.h"
+
+namespace channel_length_match {
+
+namespace {
+
+constexpr int kAskKeepLength = 0;
+constexpr int kKeepLength = 1;
+
+bool isHillslope(const MapObject* o) { return o && o->getTypeCode() == 'h'; }
+
+}  // namespace
+
+bool sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint end) {
+    for (const auto& o : objects)
+        if (o->getTypeCode() == 'c' && (o->getHeadPoint() == end || o->getTailPoint() == end) &&
+            (isHillslope(o->getLeftLink()) || isHillslope(o->getRightLink())))
+            return true;
+    return false;
+}
+
+void decide(bool sideHillslopeFound, QWidget* parent) {
+    if (!gConfiguration) return;
+    bool ask = false;
+    gConfiguration->getOptionFlag(kAskKeepLength, ask);
+    if (!ask) {
+        bool keep = false;
+        gConfiguration->getOptionFlag(kKeepLength, keep);
+        gMatchHillslopeLength = keep ? 0 : 1;
+        return;
+    }
+    if (!sideHillslopeFound) return;
+    CAskOptionDialog dialog(kAskKeepLength, "Do you want to make the length of hillslope same as that of its channel?",
+                            "Make current selection as default. Don't ask again!", parent);
+    gMatchHillslopeLength = dialog.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+}  // namespace channel_length_match
