@@ -1,5 +1,7 @@
 #include "engine/inputs/Rotation.h"
 
+#include <utility>
+
 #include "engine/config/records/CropDB.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/DrainDB.h"
@@ -55,6 +57,16 @@ rotationEvent& rotation::appendEvent(int month, int day, int year, int season) {
 }
 
 void rotation::clearEvents() { events_.clear(); }
+
+void rotation::takeEvents(rotation& other) {
+    if (&other == this) return;
+    initial_ = std::exchange(other.initial_, newInitialConditions(&other));
+    initial_->owner_ = this;
+    clearEvents();
+    events_.reserve(other.events_.size());
+    for (std::unique_ptr<rotationEvent>& event : other.events_) appendEvent(std::move(event));
+    other.events_.clear();
+}
 
 int rotation::getLastEventYear() const { return events_.empty() ? 0 : events_.back()->getYear(); }
 

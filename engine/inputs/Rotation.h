@@ -87,6 +87,9 @@ public:
     // A new event of this rotation appended at the end.
     rotationEvent& appendEvent(int month, int day, int year, int season);
     void clearEvents();
+    // Takes the initial conditions and the events of another rotation, which
+    // is left with none: the same as checking the same rows into this one.
+    void takeEvents(rotation& other);
 
     // Year of the last event: 0 for an empty list (getLastEventYear), 1 for it (countYears).
     int getLastEventYear() const;

@@ -79,35 +79,67 @@ private:
     GridCtrl* grid_;
 };
 
+// What the model makes for a value set on an empty cell is a clone of this
+// one; the grid then knows no more which rows hold cells.
+class GridCtrl::ModelCellPrototype : public QTableWidgetItem {
+public:
+    explicit ModelCellPrototype(GridCtrl& grid) : grid_(grid) {}
+    QTableWidgetItem* clone() const override {
+        grid_.madeRowsEnd_ = kUnknownRows;
+        return new QTableWidgetItem;
+    }
+
+private:
+    GridCtrl& grid_;
+};
+
 GridCtrl::GridCtrl(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setItemDelegate(new CellDelegate(this));
+    setItemPrototype(new ModelCellPrototype(*this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        // A cell put into the table from outside the grid is heard of here.
+        noteMadeRow(item->row());
         if (filling_) return;
         if (item->type() != kMadeType) asProgram(filling_, [&] { applyFlags(*item, item->row(), item->column()); });
         emit cellEdited(item->row(), item->column());
     });
     QAbstractItemModel* m = model();
-    connect(m, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { keptRowsInserted(first, last); });
-    connect(m, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { keptRowsRemoved(first, last); });
-    connect(m, &QAbstractItemModel::columnsInserted, this,
-            [this](const QModelIndex&, int first, int last) { keptColumnsChanged(first, last - first + 1); });
-    connect(m, &QAbstractItemModel::columnsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { keptColumnsChanged(first, first - last - 1); });
-    // Clearing the table's contents clears the kept texts with them.
-    connect(m, &QAbstractItemModel::modelReset, this, [this] {
-        kept_.clear();
-        keptRows_ = keptColumns_ = 0;
-    });
+    modelConnections_ = {
+        connect(m, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) {
+                    keptRowsInserted(first, last);
+                    madeRowsMoved(first, last - first + 1);
+                }),
+        connect(m, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) {
+                    keptRowsRemoved(first, last);
+                    madeRowsMoved(first, first - last - 1);
+                }),
+        connect(m, &QAbstractItemModel::columnsInserted, this,
+                [this](const QModelIndex&, int first, int last) { keptColumnsChanged(first, last - first + 1); }),
+        connect(m, &QAbstractItemModel::columnsRemoved, this,
+                [this](const QModelIndex&, int first, int last) { keptColumnsChanged(first, first - last - 1); }),
+        // Clearing the table's contents clears the kept texts with them.
+        connect(m, &QAbstractItemModel::modelReset, this, [this] {
+            kept_.clear();
+            keptRows_ = keptColumns_ = 0;
+            madeRowsEnd_ = 0;
+            madeRowsShape_ = rowCount();
+        }),
+        connect(m, &QAbstractItemModel::layoutChanged, this, [this] { madeRowsEnd_ = kUnknownRows; }),
+    };
 }
 
-// The table clears its model after this grid's own members are gone.
-GridCtrl::~GridCtrl() { model()->disconnect(this); }
+// The table clears its model after this grid's own members are gone. Each of
+// the grid's own connections goes by itself, which costs far less than
+// looking through every connection the model has.
+GridCtrl::~GridCtrl() {
+    for (const QMetaObject::Connection& c : modelConnections_) disconnect(c);
+}
 
 void GridCtrl::setColumnStyle(int column, const CellStyle& style) {
     if (column < 0) return;
@@ -122,7 +154,11 @@ QTableWidgetItem* GridCtrl::item(int row, int column) const {
 }
 
 void GridCtrl::setRowCount(int rows) {
+    const int before = rowCount();
     QTableWidget::setRowCount(rows);
+    // Unheard (the model's signals blocked), the rows came or went at the end,
+    // which leaves the cells of the others where they were.
+    if (madeRowsShape_ == before) madeRowsShape_ = rowCount();
     fitKept();
 }
 
@@ -133,6 +169,10 @@ void GridCtrl::setColumnCount(int columns) {
 
 const QString* GridCtrl::keptText(int row, int column) const {
     fitKept();
+    return keptFittedText(row, column);
+}
+
+const QString* GridCtrl::keptFittedText(int row, int column) const {
     if (kept_.empty()) return nullptr;
     const QString& text = kept_[keptIndex(row, column, keptColumns_)];
     return text.isNull() ? nullptr : &text;
@@ -140,6 +180,10 @@ const QString* GridCtrl::keptText(int row, int column) const {
 
 void GridCtrl::keepText(int row, int column, const QString& text) {
     fitKept();
+    keepFittedText(row, column, text);
+}
+
+void GridCtrl::keepFittedText(int row, int column, const QString& text) {
     if (kept_.empty()) {
         if (text.isEmpty()) return;
         keptRows_ = rowCount();
@@ -178,6 +222,17 @@ void GridCtrl::keptColumnsChanged(int first, int count) {
         if (c < first) return c;
         return count < 0 && c < first - count ? -1 : c + count;
     });
+}
+
+void GridCtrl::madeRowsMoved(int first, int count) {
+    const int rows = rowCount();
+    const bool heard = madeRowsEnd_ != kUnknownRows && madeRowsShape_ + count == rows;
+    madeRowsShape_ = rows;
+    if (!heard) {
+        madeRowsEnd_ = kUnknownRows;
+    } else if (first < madeRowsEnd_) {
+        madeRowsEnd_ = count > 0 ? madeRowsEnd_ + count : std::max(first, madeRowsEnd_ + count);
+    }
 }
 
 void GridCtrl::fitKept() const {
@@ -269,9 +324,10 @@ QTableWidgetItem* GridCtrl::makeCell(int row, int column, const QString* text) {
     const CellStyle* style = styleOf(row, column);
     it->setFlags(flagsFor(row, column, false, style && style->readOnly));
     if (isFixedCell(row, column)) it->setBackground(kFixedCellColour);
+    noteMadeRow(row);
     asProgram(filling_, [&] {
         const QSignalBlocker quiet(model());
-        setItem(row, column, it);
+        QTableWidget::setItem(row, column, it);
     });
     viewport()->update();
     return it;
@@ -289,8 +345,12 @@ QColor GridCtrl::defaultBackground(int row, int column) const {
 }
 
 QString GridCtrl::defaultText(int row, int column) const {
+    return numbered(row, column) ? QString::number(row) : QString();
+}
+
+bool GridCtrl::numbered(int row, int column) const {
     const CellStyle* style = styleOf(row, column);
-    return style && style->rowNumbers ? QString::number(row) : QString();
+    return style && style->rowNumbers;
 }
 
 QString GridCtrl::unmadeText(int row, int column) const {
@@ -311,7 +371,7 @@ bool GridCtrl::setItemText(int row, int column, const QString& text) {
     if (!inGrid(row, column)) return false;
     if (QTableWidgetItem* it = QTableWidget::item(row, column)) {
         asProgram(filling_, [&] { it->setText(text); });
-    } else if (defaultText(row, column).isEmpty()) {
+    } else if (!numbered(row, column)) {
         // A text alone needs no cell: the grid keeps it and the delegate shows it.
         keepText(row, column, text);
         if (isVisible()) viewport()->update();
@@ -325,6 +385,49 @@ QString GridCtrl::getItemText(int row, int column) const {
     if (!inGrid(row, column)) return {};
     QTableWidgetItem* it = QTableWidget::item(row, column);
     return it ? it->text() : unmadeText(row, column);
+}
+
+void GridCtrl::setColumnTexts(int column, int firstRow, std::span<const QString> texts) {
+    if (column < 0 || column >= columnCount() || firstRow < 0) return;
+    int rows = rowCount();
+    int made = madeRowsEnd();
+    fitKept();
+    bool kept = false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        if (row >= rows) break;
+        if ((row < made && QTableWidget::item(row, column)) || numbered(row, column)) {
+            setItemText(row, column, texts[i]);
+            // Whoever heard of the changed cell may have changed the grid.
+            if (column >= columnCount()) break;
+            rows = rowCount();
+            made = madeRowsEnd();
+            fitKept();
+        } else {
+            keepFittedText(row, column, texts[i]);
+            kept = true;
+        }
+    }
+    if (kept && isVisible()) viewport()->update();
+}
+
+std::vector<QString> GridCtrl::columnTexts(int column, int firstRow, int count) const {
+    std::vector<QString> texts;
+    if (column < 0 || column >= columnCount() || firstRow < 0 || count <= 0) return texts;
+    const int end = firstRow + std::min(count, rowCount() - firstRow);
+    texts.reserve(static_cast<size_t>(std::max(end - firstRow, 0)));
+    const int made = madeRowsEnd();
+    fitKept();
+    for (int row = firstRow; row < end; ++row) {
+        if (const QTableWidgetItem* it = row < made ? QTableWidget::item(row, column) : nullptr) {
+            texts.push_back(it->text());
+        } else if (const QString* own = keptFittedText(row, column)) {
+            texts.push_back(*own);
+        } else {
+            texts.push_back(defaultText(row, column));
+        }
+    }
+    return texts;
 }
 
 void GridCtrl::setEditable(bool editable) {

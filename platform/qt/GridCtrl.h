@@ -13,7 +13,11 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <limits>
+#include <span>
 #include <vector>
 
 namespace trov::qt {
@@ -52,6 +56,12 @@ public:
     // False for a cell outside the grid.
     bool setItemText(int row, int column, const QString& text);
     QString getItemText(int row, int column) const;
+    // One column at once, as setItemText and getItemText cell by cell from
+    // firstRow down; rows past the grid's end are left out. A whole column
+    // looks at the grid's shape once and asks the table only for the cells
+    // that may be there.
+    void setColumnTexts(int column, int firstRow, std::span<const QString> texts);
+    std::vector<QString> columnTexts(int column, int firstRow, int count) const;
 
     // The whole grid editable or not; a fixed or read-only cell never is.
     void setEditable(bool editable);
@@ -79,6 +89,9 @@ public:
     // texts behind; none of the grids sorts.
     void sortItems(int column, Qt::SortOrder order = Qt::AscendingOrder) = delete;
     void setSortingEnabled(bool enable) = delete;
+    // Cells are made by the grid (item() and the setters), which keeps count of
+    // the rows that may hold them.
+    void setItem(int row, int column, QTableWidgetItem* item) = delete;
 
 signals:
     // A cell's text or check was changed by the user.
@@ -89,6 +102,7 @@ protected:
 
 private:
     class CellDelegate;
+    class ModelCellPrototype;
 
     bool inGrid(int row, int column) const;
     // The cell when it was made; null when not yet or outside the grid.
@@ -102,6 +116,8 @@ private:
     // The background and text a cell shows without its own.
     QColor defaultBackground(int row, int column) const;
     QString defaultText(int row, int column) const;
+    // True when the cell's column starts it with its row number.
+    bool numbered(int row, int column) const;
     // What a cell not made yet shows: its kept text, else its default.
     QString unmadeText(int row, int column) const;
     // The cell's own read-only mark, else its column's.
@@ -111,9 +127,12 @@ private:
     void applyFlagsToMadeCells();
 
     // The texts of cells not made yet, row by row over keptRows_ x keptColumns_;
-    // empty until a text is first kept.
+    // empty until a text is first kept. The Fitted forms take the table as
+    // already fitted to the grid's shape (fitKept).
     const QString* keptText(int row, int column) const;
+    const QString* keptFittedText(int row, int column) const;
     void keepText(int row, int column, const QString& text);
+    void keepFittedText(int row, int column, const QString& text);
     // Follows rows and columns the table gained or lost; fitKept() also mends a
     // shape changed while the model's signals were blocked, at the ends.
     void keptRowsInserted(int first, int last);
@@ -127,11 +146,27 @@ private:
         return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
     }
 
+    // No row at or below madeRowsEnd() holds a cell, so whole columns need not
+    // ask the table for cells that cannot be there. The mark follows the rows
+    // the table gains and loses, and holds for the row count last heard of
+    // (madeRowsShape_; setRowCount, which changes rows at the end, keeps it
+    // also unheard). Rows changed unheard otherwise, cells the model made
+    // itself or rows reordered leave it unknown (kUnknownRows) until the
+    // table is cleared.
+    static constexpr int kUnknownRows = std::numeric_limits<int>::max();
+    int madeRowsEnd() const { return madeRowsShape_ == rowCount() ? madeRowsEnd_ : kUnknownRows; }
+    void noteMadeRow(int row) { madeRowsEnd_ = std::max(madeRowsEnd_, row + 1); }
+    // Rows first and on came (count above 0) or went (below 0).
+    void madeRowsMoved(int first, int count);
+
     int fixedRows_ = 0;
     int fixedColumns_ = 0;
     bool editable_ = true;
     bool filling_ = false;
     std::vector<CellStyle> columnStyles_;
+    int madeRowsEnd_ = 0;
+    int madeRowsShape_ = 0;
+    std::array<QMetaObject::Connection, 6> modelConnections_;
     mutable std::vector<QString> kept_;
     mutable int keptRows_ = 0;
     mutable int keptColumns_ = 0;

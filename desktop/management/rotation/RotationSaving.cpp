@@ -77,6 +77,11 @@ bool commit(rotation& r, std::span<const manEditOperation> rows, const RotationE
     return true;
 }
 
+void commit(rotation& r, rotation& written, const RotationEditorValues& values) {
+    r.takeEvents(written);
+    applyValues(r, values);
+}
+
 std::pair<int, int> eventRange(std::span<const manEditOperation> rows, int first, int last) {
     int events = 0;
     int from = -1;

@@ -45,6 +45,9 @@ std::unique_ptr<rotation> checkedCopy(const rotation& source, std::span<const ma
                                std::optional<std::pair<int, int>> events = std::nullopt);
 // Takes the rows and values into the rotation itself (after its file was written).
 bool commit(rotation& r, std::span<const manEditOperation> rows, const RotationEditorValues& values);
+// The same from the checked copy of those rows that was written, which is
+// left without events: the rows need no second check.
+void commit(rotation& r, rotation& written, const RotationEditorValues& values);
 // The event positions that rows first to last (row indexes, row 0 the initial
 // conditions) become; rows of no operation make no event.
 std::pair<int, int> eventRange(std::span<const manEditOperation> rows, int first, int last);

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ColourChooser.h"
@@ -87,12 +88,18 @@ manEditDlg::manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool
     setSizeGripEnabled(true);
     setMinimumSize(550, 350);
     rotationRecordLists().load(cropland_);
+    // The rows come first, so that the grid is made as large as they need at once.
+    table_.load(*rot);
     buildControls();
-    menu_ = rotation_menu::build(this, [this](int command) { runCommand(command); });
     loadRows();
 }
 
 manEditDlg::~manEditDlg() = default;
+
+QMenu* manEditDlg::contextMenu() {
+    if (!menu_) menu_ = rotation_menu::build(this, [this](int command) { runCommand(command); });
+    return menu_;
+}
 
 void manEditDlg::buildControls() {
     timeline_ = new RotationTimeline(this);
@@ -101,7 +108,7 @@ void manEditDlg::buildControls() {
     grid_->setColumnCount(ColumnCount);
     grid_->setFixedRowCount(1);
     grid_->setFixedColumnCount(1);
-    grid_->setRowCount(kMinimumGridRows);
+    ensureGridRows(table_.rowCount() + 2);
     static const char* kHeadings[ColumnCount] = {"Num", "Date", "Operation Type", "", "Name", "Comments"};
     // Operation Type is wide enough for the longest type names ("+Residue Stand+Flat Removal").
     static constexpr int kWidths[ColumnCount] = {45, 80, 200, 30, 300, 300};
@@ -118,7 +125,7 @@ void manEditDlg::buildControls() {
     connect(grid_, &QTableWidget::cellClicked, this, &manEditDlg::onCellClicked);
     connect(grid_, &trov::qt::GridCtrl::cellEdited, this, &manEditDlg::onCellEdited);
     connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+            [this](const QPoint& at) { contextMenu()->popup(grid_->viewport()->mapToGlobal(at)); });
     connect(timeline_, &RotationTimeline::highlightRow, this, &manEditDlg::highlightGridRow);
 
     drainageText_ = new QLabel(QStringLiteral("Drainage: None"), this);
@@ -173,7 +180,7 @@ void manEditDlg::buildControls() {
     layout->addLayout(bottom);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(mapToGlobal(at)); });
+            [this](const QPoint& at) { contextMenu()->popup(mapToGlobal(at)); });
 
     rotation_menu::fitToScreen(*this, QSize(1000, 650));
 }
@@ -227,7 +234,6 @@ void manEditDlg::setUpInitialRow() {
 }
 
 void manEditDlg::loadRows() {
-    table_.load(*rotation_);
     // Setting up the initial-conditions row fills its Name list; the row keeps
     // the values the rotation gave it.
     const manEditOperation initial = table_.row(0);
@@ -245,29 +251,34 @@ void manEditDlg::loadRows() {
 
 void manEditDlg::refreshRows() {
     ensureGridRows(table_.rowCount() + 2);
+    const auto count = static_cast<size_t>(table_.rowCount());
+    std::vector<QString> names(count), types(count), dates(count), comments(count);
+    // One text per type, name and description, shared by every row that shows it.
+    std::map<int, QString> typeTexts;
+    std::map<std::string, QString, std::less<>> nameTexts;
+    std::map<rotation_rows::DescribedValues, QString> commentTexts;
+    for (size_t i = 0; i < count; ++i) {
+        const manEditOperation& row = table_.row(static_cast<int>(i));
+        auto name = nameTexts.find(row.name ? std::string_view(*row.name) : std::string_view());
+        if (name == nameTexts.end()) {
+            const std::string& text = row.name ? *row.name : std::string();
+            name = nameTexts.emplace(text, QString::fromStdString(text)).first;
+        }
+        names[i] = name->second;
+        auto [type, added] = typeTexts.try_emplace(row.type);
+        if (added) type->second = QString::fromStdString(types_.displayName(row.type));
+        types[i] = type->second;
+        dates[i] = QString::fromLatin1(rotation_rows::dateText(row.month, row.day, row.year));
+        auto [comment, described] = commentTexts.try_emplace(rotation_rows::describedValues(row));
+        if (described) comment->second = QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_));
+        comments[i] = comment->second;
+    }
     {
         const BulkCellUpdate bulk(*grid_, updating_);
-        // One text per type, name and description, shared by every row that shows it.
-        std::map<int, QString> typeTexts;
-        std::map<std::string, QString, std::less<>> nameTexts;
-        std::map<rotation_rows::DescribedValues, QString> comments;
-        for (int i = 0; i < table_.rowCount(); ++i) {
-            const manEditOperation& row = table_.row(i);
-            const int r = i + 1;
-            auto name = nameTexts.find(row.name ? std::string_view(*row.name) : std::string_view());
-            if (name == nameTexts.end()) {
-                const std::string& text = row.name ? *row.name : std::string();
-                name = nameTexts.emplace(text, QString::fromStdString(text)).first;
-            }
-            grid_->setItemText(r, NameColumn, name->second);
-            auto [type, added] = typeTexts.try_emplace(row.type);
-            if (added) type->second = QString::fromStdString(types_.displayName(row.type));
-            grid_->setItemText(r, TypeColumn, type->second);
-            grid_->setItemText(r, DateColumn, QString::fromLatin1(rotation_rows::dateText(row.month, row.day, row.year)));
-            auto [comment, described] = comments.try_emplace(rotation_rows::describedValues(row));
-            if (described) comment->second = QString::fromStdString(rotation_rows::describeRow(row, cropland_, metricUnits_));
-            grid_->setItemText(r, CommentsColumn, comment->second);
-        }
+        grid_->setColumnTexts(NameColumn, 1, names);
+        grid_->setColumnTexts(TypeColumn, 1, types);
+        grid_->setColumnTexts(DateColumn, 1, dates);
+        grid_->setColumnTexts(CommentsColumn, 1, comments);
     }
     timeline_->setRows(*rotation_, table_.used());
 }

@@ -92,7 +92,8 @@ public:
     // For tests and the callers.
     trov::qt::GridCtrl* grid() const { return grid_; }
     RotationTimeline* timeline() const { return timeline_; }
-    QMenu* contextMenu() const { return menu_; }
+    // The context menu, made when first asked for (a right click).
+    QMenu* contextMenu();
     QLineEdit* descriptionEdit() const { return description_; }
     QLabel* drainageLabel() const { return drainageText_; }
     QCheckBox* showTimelineBox() const { return showTimeline_; }

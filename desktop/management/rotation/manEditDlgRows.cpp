@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <vector>
+
 #include "desktop/management/rotation/RotationGridCheck.h"
 #include "desktop/management/rotation/RotationRowRules.h"
 #include "desktop/management/rotation/manEditDlg.h"
@@ -152,10 +155,11 @@ bool manEditDlg::hasNewerOperations() const {
 }
 
 bool manEditDlg::takeTypedDates(std::optional<std::pair<int, int>> removed) {
-    for (int r = 2; r <= table_.rowCount(); ++r) {
+    const std::vector<QString> dates = grid_->columnTexts(DateColumn, 0, table_.rowCount() + 1);
+    for (int r = 2; r < static_cast<int>(dates.size()); ++r) {
         if (removed && r >= removed->first && r <= removed->second) continue;
         manEditOperation& row = table_.row(r - 1);
-        const std::string text = asciiText(grid_->getItemText(r, DateColumn));
+        const std::string text = asciiText(dates[static_cast<size_t>(r)]);
         if (text == rotation_rows::dateText(row.month, row.day, row.year)) continue;
         const std::optional<rotation_rows::RowDate> typed = rotation_rows::parseRowDate(text);
         if (!typed) {
@@ -170,9 +174,13 @@ bool manEditDlg::takeTypedDates(std::optional<std::pair<int, int>> removed) {
 }
 
 bool manEditDlg::checkGridDates() {
-    const auto read = [this](int r) {
-        return rotation_rows::GridRowCells{asciiText(grid_->getItemText(r, DateColumn)),
-                                           !grid_->getItemText(r, TypeColumn).isEmpty()};
+    // The check reads no row past the capacity.
+    const int rows = std::min(grid_->rowCount(), RotationRowTable::kCapacity + 1);
+    const std::vector<QString> dates = grid_->columnTexts(DateColumn, 0, rows);
+    const std::vector<QString> types = grid_->columnTexts(TypeColumn, 0, rows);
+    const auto read = [&](int r) {
+        const auto at = static_cast<size_t>(r);
+        return rotation_rows::GridRowCells{asciiText(dates[at]), !types[at].isEmpty()};
     };
-    return rotation_rows::checkGridDates(read, grid_->rowCount(), table_);
+    return rotation_rows::checkGridDates(read, rows, table_);
 }

@@ -62,7 +62,7 @@ RotationEditorValues manEditDlg::editorValues() const {
 bool manEditDlg::writeEditorRotation(rotation& checked) {
     const RotationEditorValues values = editorValues();
     if (!written(rotation_saving::writeChecked(checked, values, rotation_->getPath()), rotation_->getPath())) return false;
-    rotation_saving::commit(*rotation_, table_.used(), values);
+    rotation_saving::commit(*rotation_, checked, values);
     return true;
 }
 

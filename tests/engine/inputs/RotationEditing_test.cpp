@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 #include "Rotation_test.h"
@@ -149,6 +150,46 @@ TEST_F(RotationEditingTest, EditingRoundTripKeepsKeysAndValues) {
     for (const auto& e : again->events()) keys.push_back(e->getRecordKey().value_or("-"));
     EXPECT_EQ(keys, (std::vector<std::string>{"CHISEL_ST", "ALFALFA", "REMFLAT", "CONT1_10", "ALFALFA"}));
     EXPECT_EQ(again->getFirstEvent()->getNext()->getInt(0), 120);
+}
+
+// The editor checks its rows into a copy, writes the copy and then gives its
+// events to the rotation it edits: that rotation must end as if it had checked
+// the rows itself.
+TEST_F(RotationEditingTest, TakenEventsAreThoseOfTheSameRowsCheckedInPlace) {
+    const std::string text = rotationText("4 10 1 1 Tillage OpCropDef.CHISEL_ST {0.15, 1}\n"
+                                          "5 1 1 1 Plant-Perennial CropDef.ALFALFA {0.19, 120}\n"
+                                          "7 1 2 1 Residue-Removal-Frac ResidueDef.REMFLAT {0.1 0.6}\n");
+    auto taking = readRotation(text, "taking.rot");
+    auto inPlace = readRotation(text, "in-place.rot");
+    std::vector<manEditOperation> rows(10);
+    const auto used = std::span<const manEditOperation>(rows).first(static_cast<size_t>(taking->toEventArray(rows)));
+    rows[3].year = 3;  // an edit, so that the events taken are not the ones read
+    std::string message;
+    ASSERT_TRUE(inPlace->validateEvents(used, message)) << message;
+    rotation checked;
+    ASSERT_TRUE(checked.validateEvents(used, message)) << message;
+    taking->takeEvents(checked);
+
+    EXPECT_EQ(checked.countEvents(), 0);
+    EXPECT_EQ(checked.getInitialConditions().getOwner(), &checked);
+    EXPECT_EQ(taking->getInitialConditions().getOwner(), taking.get());
+    ASSERT_EQ(taking->countEvents(), 3);
+    for (const auto& event : taking->events()) EXPECT_EQ(event->getOwner(), taking.get());
+    EXPECT_EQ(taking->getFirstEvent()->getNext()->getNext(), taking->events().back().get());
+    // Both write the same file, but for the time stamp.
+    const std::string a = (tmp / "a.rot").string();
+    const std::string b = (tmp / "b.rot").string();
+    ASSERT_TRUE(taking->write(a, 0, 999));
+    ASSERT_TRUE(inPlace->write(b, 0, 999));
+    const auto withoutComments = [](const std::string& path) {
+        std::string kept;
+        std::istringstream in(testing_support::readText(path));
+        for (std::string line; std::getline(in, line);)
+            if (!line.starts_with("#")) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_EQ(withoutComments(a), withoutComments(b));
+    EXPECT_NE(withoutComments(a).find("7  1  3  1 Residue-Removal-Frac"), std::string::npos);
 }
 
 TEST_F(RotationEditingTest, ValidationChecksDateOrderAndTreatmentsInCropCycles) {

@@ -221,3 +221,69 @@ TEST_F(GridCtrlTest, KeptTextsAreShownEditedAndSized) {
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->text(), wide);
 }
+
+// A whole column at once reads and writes as cell by cell does, wherever the
+// cells were made: by the grid, by the model for a value put into an empty
+// cell, or moved by rows the table gained, heard of or not.
+TEST_F(GridCtrlTest, ColumnsAtOnceReadAndWriteAsCellByCell) {
+    grid.setRowCount(8);
+    grid.setColumnStyle(0, GridCtrl::CellStyle{{}, false, {}, {}, true});
+    const auto cellByCell = [&](int c) {
+        std::vector<QString> texts;
+        for (int r = 0; r < grid.rowCount(); ++r) texts.push_back(grid.getItemText(r, c));
+        return texts;
+    };
+    const auto sameAsCellByCell = [&](const char* when) {
+        for (int c = 0; c < grid.columnCount(); ++c)
+            EXPECT_EQ(grid.columnTexts(c, 0, 100), cellByCell(c)) << when << ", column " << c;
+    };
+
+    const std::vector<QString> first{"a", "b", "c"};
+    grid.setColumnTexts(1, 1, first);
+    EXPECT_EQ(grid.QTableWidget::item(2, 1), nullptr);  // texts alone make no cell
+    sameAsCellByCell("kept texts");
+
+    grid.setItemReadOnly(5, 1, true);
+    const std::vector<QString> second{"d", "e", "f", "g", "past the end"};
+    grid.setColumnTexts(1, 4, second);
+    ASSERT_NE(grid.QTableWidget::item(5, 1), nullptr);
+    EXPECT_EQ(grid.QTableWidget::item(5, 1)->text(), "e");
+    EXPECT_EQ(grid.columnTexts(1, 4, 100), (std::vector<QString>{"d", "e", "f", "g"}));
+    sameAsCellByCell("a made cell");
+
+    grid.insertRow(2);
+    EXPECT_EQ(grid.getItemText(6, 1), "e");
+    sameAsCellByCell("a row inserted");
+    grid.removeRow(1);
+    EXPECT_EQ(grid.getItemText(5, 1), "e");
+    sameAsCellByCell("a row removed");
+    {
+        const QSignalBlocker quiet(grid.model());
+        grid.insertRow(1);
+        grid.QTableWidget::item(6, 1)->setText("moved unheard");
+    }
+    EXPECT_EQ(grid.columnTexts(1, 6, 1), (std::vector<QString>{"moved unheard"}));
+    sameAsCellByCell("a row inserted unheard");
+
+    grid.clearContents();
+    sameAsCellByCell("cleared");
+    grid.model()->setData(grid.model()->index(7, 2), "by the model");
+    EXPECT_EQ(grid.columnTexts(2, 7, 1), (std::vector<QString>{"by the model"}));
+    sameAsCellByCell("a cell the model made");
+    grid.clearContents();
+    {
+        const QSignalBlocker quiet(grid.model());
+        grid.model()->setData(grid.model()->index(6, 2), "unheard");
+    }
+    EXPECT_EQ(grid.columnTexts(2, 6, 1), (std::vector<QString>{"unheard"}));
+    sameAsCellByCell("a cell the model made unheard");
+
+    // Numbered cells are made by their texts, as one by one.
+    const std::vector<QString> numbers{"one", "two"};
+    grid.setColumnTexts(0, 1, numbers);
+    ASSERT_NE(grid.QTableWidget::item(2, 0), nullptr);
+    EXPECT_EQ(grid.getItemText(2, 0), "two");
+    EXPECT_EQ(grid.getItemText(3, 0), "3");
+    sameAsCellByCell("numbered cells");
+    EXPECT_TRUE(grid.columnTexts(3, 0, 4).empty());  // outside the grid
+}
