@@ -1,5 +1,7 @@
 #include "engine/inputs/InputText.h"
 
+#include <utility>
+
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -12,10 +14,22 @@ std::string locateFile(std::string_view path) {
 }
 
 BoundedLineReader::BoundedLineReader(const std::filesystem::path& path, std::size_t limit, LongLines longLines)
-    : reader_(path), limit_(limit), longLines_(longLines) {}
+    : reader_(std::in_place, path), limit_(limit), longLines_(longLines) {}
+
+BoundedLineReader::BoundedLineReader(Text text, std::size_t limit, LongLines longLines)
+    : text_(std::in_place, std::move(text.content)), limit_(limit), longLines_(longLines) {}
+
+bool BoundedLineReader::nextLine(std::string& line) {
+    if (!text_) return reader_->next(line);
+    // As the file reader gives them: "\r\n" ends a line as "\n" does.
+    if (!std::getline(*text_, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++textLine_;
+    return true;
+}
 
 BoundedLineReader::Status BoundedLineReader::next(std::string& line) {
-    if (stopped_ || !reader_.next(line)) {
+    if (stopped_ || !nextLine(line)) {
         line.clear();
         return Status::End;
     }

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -28,14 +30,24 @@ public:
     // at every further call, as the rest of the file is not trusted.
     enum class LongLines { Cut, Stop };
 
+    // The lines of a text in memory, read as a file of that content would be.
+    struct Text {
+        std::string content;
+    };
+
     BoundedLineReader(const std::filesystem::path& path, std::size_t limit, LongLines longLines);
-    bool isOpen() const { return reader_.isOpen(); }
+    BoundedLineReader(Text text, std::size_t limit, LongLines longLines);
+    bool isOpen() const { return text_ || reader_->isOpen(); }
     // The next line; at End the line is empty.
     Status next(std::string& line);
-    int lineNumber() const { return reader_.lineNumber(); }
+    int lineNumber() const { return text_ ? textLine_ : reader_->lineNumber(); }
 
 private:
-    trov::LineReader reader_;
+    bool nextLine(std::string& line);
+
+    std::optional<trov::LineReader> reader_;
+    std::optional<std::istringstream> text_;
+    int textLine_ = 0;
     std::size_t limit_;
     LongLines longLines_;
     bool stopped_ = false;

@@ -33,6 +33,10 @@ public:
     // Reads a slope file; the object is usable whatever happens, the error count
     // tells whether the file was good.
     explicit slope(const std::string& path);
+    // Reads the content of a slope file as the file at the path would give it;
+    // the profile then names that path. For a file just written that may not
+    // have taken its place yet.
+    slope(const std::string& path, std::string content);
     slope(const slope& other);
     slope& operator=(const slope& other);
     virtual ~slope() = default;
@@ -101,7 +105,10 @@ public:
 private:
     class FileReader;
 
+    // Takes the path the profile names; false (reported) when it does not fit.
+    bool takePath(const std::string& path);
     void readFile(const std::string& path);
+    void readLines(FileReader& in);
     void computeEvenProfile(int count, float offset, std::span<float> positions, std::span<float> elevations);
     void computeDenseProfile(int count, std::span<float> positions, std::span<float> elevations);
     std::string pointsText(bool sixDecimals) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/inputs/InputText.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/inputs/Slope.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -68,5 +69,6 @@ bool slope::writeModelSlopeFile(const std::string& path, std::span<const float> 
         text += "\n";
     }
     text += "\n";
-    return trov::writeFileSafely(target, text);
+    // The model reads it at once and the next run writes it again: no wait for the disk.
+    return run_input::writeText(target, text);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/InputText.h"
@@ -38,6 +39,8 @@ class slope::FileReader {
 
 public:
     explicit FileReader(const std::string& path) : in_(path, kMaxLineLength, Reader::LongLines::Stop), path_(path) {}
+    FileReader(const std::string& path, std::string content)
+        : in_(Reader::Text{std::move(content)}, kMaxLineLength, Reader::LongLines::Stop), path_(path) {}
     bool isOpen() const { return in_.isOpen(); }
 
     // The next line; false at the end of the file or at an over-long line (reported).
@@ -106,21 +109,36 @@ private:
     std::size_t pos_ = 0;
 };
 
+slope::slope(const std::string& path, std::string content) {
+    const std::string named = trov::normalizeSeparators(path);
+    if (!takePath(named)) return;
+    FileReader in(named, std::move(content));
+    readLines(in);
+}
+
+bool slope::takePath(const std::string& path) {
+    if (!input_text::fitsField(path, kMaxPathLength)) {
+        trov::showErrorBox(kReadCaption, trov::strprintf("The file name is longer than %zu characters: %s",
+                                                         kMaxPathLength, path.c_str()));
+        errorCount_ = 1;
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
 void slope::readFile(const std::string& path) {
     const std::string resolved = input_text::locateFile(path);
-    if (!input_text::fitsField(resolved, kMaxPathLength)) {
-        trov::showErrorBox(kReadCaption, trov::strprintf("The file name is longer than %zu characters: %s",
-                                                         kMaxPathLength, resolved.c_str()));
-        errorCount_ = 1;
-        return;
-    }
-    path_ = resolved;
+    if (!takePath(resolved)) return;
     FileReader in(resolved);
     if (!in.isOpen()) {
         errorCount_ = 1;
         return;
     }
+    readLines(in);
+}
 
+void slope::readLines(FileReader& in) {
     auto readProfile = [&]() -> bool {
         std::string line;
         if (!in.next(line) || !in.next(line)) return in.fail(kBadFormat);  // version, then line 2

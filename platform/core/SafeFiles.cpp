@@ -114,6 +114,8 @@ struct SafeWriteBatch::Pending {
         fs::path replaced;
     };
     std::vector<File> files;
+    // Where each replaced file's entry is: a later write of it takes the entry's place.
+    std::unordered_map<std::string, std::size_t> byReplaced;
     // Why a target did not take its place, by the target's path; only the few that failed.
     std::unordered_map<std::string, std::string> failures;
 };
@@ -276,12 +278,34 @@ SafeWriteBatch::~SafeWriteBatch() {
 SafeWriteBatch* SafeWriteBatch::current() { return currentBatch; }
 
 void SafeWriteBatch::add(const fs::path& target, const fs::path& temp, const fs::path& replaced) {
-    pending_->files.push_back({target, temp, replaced});
+    // Only the last write of a file counts: an earlier one's temporary goes now
+    // rather than being synced and renamed for nothing.
+    const auto [at, isNew] = pending_->byReplaced.try_emplace(replaced.native(), pending_->files.size());
+    if (isNew) {
+        pending_->files.push_back({target, temp, replaced});
+        return;
+    }
+    Pending::File& earlier = pending_->files[at->second];
+    std::error_code ec;
+    fs::remove(earlier.temp, ec);
+    earlier = {target, temp, replaced};
 }
 
 std::string SafeWriteBatch::failureOf(const fs::path& target) const {
     const auto it = pending_->failures.find(target.native());
     return it == pending_->failures.end() ? std::string() : it->second;
+}
+
+std::string SafeWriteBatch::failuresText() const {
+    if (!failure_.empty()) return failure_;
+    std::string text;
+    for (const Pending::File& f : pending_->files) {
+        const std::string why = failureOf(f.target);
+        if (why.empty()) continue;
+        if (!text.empty()) text += "\n";
+        text += why;
+    }
+    return text;
 }
 
 bool SafeWriteBatch::failAll(SafeWriteStep step, std::string text) {

@@ -71,6 +71,7 @@ private:
 // target and syncs each folder once. Saves of many small files (a database's
 // record files) so pay one wait for the disk instead of one per file. Until
 // finish() the targets keep their old content; a failed sync leaves them all so.
+// A file written more than once in a batch takes the last content, renamed once.
 class SafeWriteBatch {
 public:
     SafeWriteBatch();
@@ -89,6 +90,9 @@ public:
     // After finish(): why that file (as its writer's target named it) did not
     // take its place; empty when it did.
     std::string failureOf(const fs::path& target) const;
+    // After finish(): everything that failed, one failure a line (the whole
+    // batch's, or each file's that did not take its place); empty when nothing did.
+    std::string failuresText() const;
 
     // The batch of this thread, if one is open.
     static SafeWriteBatch* current();

@@ -3,13 +3,12 @@
 // line set per OFE, repeated over the rotation repeats of the simulation.
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <numeric>
 
 #include "engine/config/records/IrrFurrowEvent.h"
 #include "engine/inputs/IrrigationSchedule.h"
 #include "engine/inputs/Rotation.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -184,12 +183,7 @@ int project::writeIrrigationInput(const std::string& name, int scheduleKind) con
     const int rotationYears = leastCommonMultiple(managements_);
     const int repeats = std::max(1, (simulationYears_ + rotationYears - 1) / rotationYears);
     const std::string text = IrrigationWriter(ofes_, items, scheduleKind).text(repeats, rotationYears);
-    std::error_code ec;
-    std::filesystem::remove(name, ec);
-    std::ofstream out(name, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
+    if (!run_input::writeText(name, text)) {
         trov::showErrorBox("Could not setup input files", trov::strprintf("Could not write %s", name.c_str()));
         return -1;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/PathMacro.h"
@@ -161,8 +163,10 @@ void ProjectReader::readComments() {
 
 void ProjectReader::readProfile() {
     const std::string folder = folderFor(gDirectories.getSlopesDir());
+    std::optional<std::string> inlineText;
     while (nextEntry()) {
         p_.profilePath_.clear();
+        inlineText.reset();
         if (auto file = fileEntry(folder)) {
             p_.profilePath_ = *file;
             continue;
@@ -170,12 +174,13 @@ void ProjectReader::readProfile() {
         in_.rewind();
         if (in_.acceptText("Data", true)) {
             p_.profilePath_ = trov::joinPath(folder, "hill.slp");
-            readInlineProfile(p_.profilePath_);
+            inlineText = readInlineProfile(p_.profilePath_);
             p_.inlineProfile_ = true;
         }
     }
     if (!in_.blockClosed()) trov::showErrorBox(kCaption, "Missing ending } in profile section.");
-    auto profile = std::make_unique<slope>(p_.profilePath_);
+    auto profile = inlineText ? std::make_unique<slope>(p_.profilePath_, std::move(*inlineText))
+                              : std::make_unique<slope>(p_.profilePath_);
     if (profile->getErrorCount() != 0) {
         std::string replacement = p_.profilePath_;
         if (replaceMissingFile(folder, "*.slp", replacement)) {
@@ -196,10 +201,12 @@ void ProjectReader::readProfile() {
     p_.profile_ = std::move(profile);
 }
 
-void ProjectReader::readInlineProfile(const std::string& target) {
-    const std::string text = "97.5\n1\n" + in_.readBlockText();
+std::optional<std::string> ProjectReader::readInlineProfile(const std::string& target) {
+    std::string text = "97.5\n1\n" + in_.readBlockText();
+    if (in_.blockClosed() && trov::writeFileSafely(target, text)) return text;
     std::error_code ec;
-    if (!in_.blockClosed() || !trov::writeFileSafely(target, text)) fs::remove(target, ec);
+    fs::remove(target, ec);
+    return std::nullopt;
 }
 
 void ProjectReader::readClimate() {

@@ -59,7 +59,9 @@ private:
     void readTopLevelLine();
     void readComments();
     void readProfile();
-    void readInlineProfile(const std::string& target);
+    // The profile held in the project, written to the target: its text, read
+    // from memory as the write may wait in a batch; nothing when it failed (no file then).
+    std::optional<std::string> readInlineProfile(const std::string& target);
     void readClimate();
     void readSections(bool soils);
     void readSection(bool soils, std::string_view opening);

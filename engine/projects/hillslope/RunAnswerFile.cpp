@@ -1,10 +1,8 @@
 // The run answer file "p<N>.run": the answers the model reads on its standard
 // input, in the order it asks for them.
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/inputs/Climate.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -60,12 +58,7 @@ bool project::writeRunFile() {
     line(smallEventBypass_ ? "0" : "1");
 
     const std::string target = runFileName(true);
-    std::error_code ec;
-    std::filesystem::remove(target, ec);
-    std::ofstream out(target, std::ios::binary);
-    out << text;
-    out.close();
-    if (out) return true;
+    if (run_input::writeText(target, text)) return true;
     // Without its answers the model would run on nothing: the run must not start.
     trov::showErrorBox("Could not setup input files", trov::strprintf("Could not write %s", target.c_str()));
     return false;

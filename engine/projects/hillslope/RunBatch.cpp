@@ -8,6 +8,7 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool writeBatchLine(const std::string& batchPath, const std::string& line) {
-    std::error_code ec;
-    fs::remove(batchPath, ec);
-    std::ofstream out(batchPath, std::ios::binary);
-    out << line << "\n";
-    out.close();
-    return static_cast<bool>(out);
+    return run_input::writeText(batchPath, line + "\n");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // made from the run number, and the copies project sets keep.
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/config/session/Configuration.h"
@@ -10,6 +9,7 @@
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Climate.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/inputs/Slope.h"
 #include "engine/inputs/Soil.h"
 #include "engine/inputs/SoilVersion.h"
@@ -32,20 +32,7 @@ bool inputFailed(const std::string& path) {
     return false;
 }
 
-void removeFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    trov::makeWritable(path);
-    fs::remove(path, ec);
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    removeFile(path);
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
-}
+void removeFile(const std::string& path) { run_input::remove(path); }
 
 // "%d" for the layouts named by a bare number, "%d.%d" for the others.
 bool isBareVersion(int major) { return major == kSoilLayout10 || major == kSoilLayout11; }
@@ -73,12 +60,10 @@ void project::removeRunAnswerAndLog() const {
 
 bool project::copyClimateInput() const {
     const std::string target = runClimateFileName(true);
-    removeFile(target);
-    std::error_code ec;
     // The climate read its header through the case-insensitive lookup; the copy finds the same file.
     const auto source = climatePath_.empty() ? std::nullopt : trov::findFileIgnoringCase(climatePath_);
-    if (!source || !fs::copy_file(*source, target, fs::copy_options::overwrite_existing, ec))
-        return inputFailed(target);
+    if (!source) removeFile(target);
+    if (!source || !run_input::copyFile(source->string(), target)) return inputFailed(target);
     trov::makeWritable(target);
     return true;
 }
@@ -86,9 +71,10 @@ bool project::copyClimateInput() const {
 bool project::writeSlopeInput() {
     const int n = buildOfeTable();
     const std::string target = runSlopeFileName(true);
-    removeFile(target);
+    const bool fits = profile_ && n <= kMaxSlopeElements;
+    if (!fits) removeFile(target);
     if (!profile_) return inputFailed(target);
-    if (n > kMaxSlopeElements) {
+    if (!fits) {
         trov::showErrorBox("Could not setup input files",
                            trov::strprintf("The profile has %d overland flow elements; a run takes at most %d.", n,
                                            kMaxSlopeElements));
@@ -97,14 +83,17 @@ bool project::writeSlopeInput() {
     std::vector<float> ends;
     for (const OfeEntry& e : ofes_) ends.push_back(e.endDistance);
     if (n > 1) ends.back() = length_;
-    if (!profile_->writeModelSlopeFile(target, ends)) return inputFailed(target);
-    return true;
+    if (profile_->writeModelSlopeFile(target, ends)) return true;
+    removeFile(target);
+    return inputFailed(target);
 }
 
 bool project::writeSoilInput() const {
     const std::string target = runSoilFileName(true);
-    removeFile(target);
-    if (soils_.empty() || !soils_.front()->getSoil() || ofes_.empty()) return inputFailed(target);
+    if (soils_.empty() || !soils_.front()->getSoil() || ofes_.empty()) {
+        removeFile(target);
+        return inputFailed(target);
+    }
     const soil& first = *soils_.front()->getSoil();
     int major = first.getVersionMajor();
     int minor = first.getVersionMinor();
@@ -159,16 +148,22 @@ bool project::writeSoilInput() const {
             text += trov::strprintf("%d %f %g\n", s.getRestrictingInUse(), s.getRestrictingValue(),
                                     s.getRestrictingConductivity());
     }
-    if (!writeText(target, text)) return inputFailed(target);
+    if (!run_input::writeText(target, text)) return inputFailed(target);
     return true;
 }
 
 bool project::prepareRun(const std::optional<std::string>& pivotIrrigationFile) {
     std::error_code ec;
     fs::current_path(gDirectories.getRunsDir(), ec);
-    removeRunAnswerAndLog();
+    removeFile(runErrFileName(true));
+    // The answers of an earlier run must not outlive a preparation that failed;
+    // otherwise they are written over below.
+    const auto failed = [this] {
+        removeFile(runFileName(true));
+        return false;
+    };
     buildOfeTable();
-    if (!copyClimateInput() || !writeSlopeInput() || !writeSoilInput()) return false;
+    if (!copyClimateInput() || !writeSlopeInput() || !writeSoilInput()) return failed();
     const bool managementWritten = writeManagementFile();
 
     int first = 0, second = 0;
@@ -182,7 +177,7 @@ bool project::prepareRun(const std::optional<std::string>& pivotIrrigationFile) 
             second = writeIrrigationInput(runIrrigationFileNameB(true), 2);
         else if (first == 0)
             first = writeIrrigationInput(runIrrigationFileNameA(true), 2);
-        if (first < 0 || second < 0) return false;
+        if (first < 0 || second < 0) return failed();
     }
     const auto pair = [&](int a, int b) { return (first == a && second == b) || (first == b && second == a); };
     irrigationCode_ = pair(1, 2) ? 3 : pair(4, 5) ? 6 : first;
@@ -227,8 +222,8 @@ void project::copyRunInputs() const {
             }
             text += line + "\n";
         }
-        if (fs::exists(copy, ec)) trov::makeWritable(copy);
-        writeText(copy, text);
+        // The copies are a convenience: one that cannot be written is left out.
+        (void)run_input::writeText(copy, text);
     }
 }
 

@@ -3,7 +3,6 @@
 // climate inputs that list the channels and impoundments in that numbering.
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 #include "engine/config/records/ChannelDB.h"
@@ -13,6 +12,7 @@
 #include "engine/config/session/EngineTrace.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/inputs/Slope.h"
 #include "engine/inputs/Soil.h"
 #include "engine/inputs/SoilVersion.h"
@@ -22,7 +22,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -181,10 +180,8 @@ bool ProjectNet::writeSlopeFile() {
 
 bool ProjectNet::copyClimateFile() {
     const std::string target = runClimateFileName(true);
-    removeRunFile(target);
-    std::error_code ec;
-    if (climatePath_.empty() || !fs::copy_file(climatePath_, target, fs::copy_options::overwrite_existing, ec))
-        return inputFailed(target);
+    if (climatePath_.empty()) removeRunFile(target);
+    if (climatePath_.empty() || !run_input::copyFile(climatePath_, target)) return inputFailed(target);
     trov::makeWritable(target);
     return true;
 }

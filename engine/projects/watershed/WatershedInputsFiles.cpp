@@ -1,16 +1,12 @@
 // The names of a watershed run's model files and the writing of its inputs:
 // every file goes to its full path, and one that cannot be made stops the run.
 
-#include <filesystem>
-#include <fstream>
-
+#include "engine/inputs/RunInputFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-
-namespace fs = std::filesystem;
 
 // Watershed and hillslope runs share the runs and output folders.
 std::string ProjectNet::runDirPrefix(bool absolute) { return project::runDirPrefix(absolute); }
@@ -35,21 +31,8 @@ bool ProjectNet::inputFailed(const std::string& path) {
     return false;
 }
 
-void ProjectNet::removeRunFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    trov::makeWritable(path);
-    fs::remove(path, ec);
-}
+void ProjectNet::removeRunFile(const std::string& path) { run_input::remove(path); }
 
 bool ProjectNet::writeRunText(const std::string& path, std::string_view text) {
-    removeRunFile(path);
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        removeRunFile(path);
-        return inputFailed(path);
-    }
-    return true;
+    return run_input::writeText(path, text) || inputFailed(path);
 }

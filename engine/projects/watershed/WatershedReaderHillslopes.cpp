@@ -52,9 +52,21 @@ bool WatershedReader::prepareWorkingFolder() {
 }
 
 void WatershedReader::readHillslopes() {
-    if (prepareWorkingFolder()) return readHillslopeElements();
-    in_.readNestedBlock();  // passed over
-    net_.markUnread("its hillslopes were not read: their working folder could not be made");
+    if (!prepareWorkingFolder()) {
+        in_.readNestedBlock();  // passed over
+        net_.markUnread("its hillslopes were not read: their working folder could not be made");
+        return;
+    }
+    // What the hillslopes write as they are read (the profile each project
+    // holds, working copies) waits for the disk once, not twice a hillslope.
+    // Nothing of it is read back before the batch ends: the profiles are read
+    // from the text written.
+    trov::SafeWriteBatch batch;
+    readHillslopeElements();
+    if (batch.finish()) return;
+    const trov::SafeWriteStep step =
+        batch.failedStep() == trov::SafeWriteStep::None ? trov::SafeWriteStep::Replace : batch.failedStep();
+    trov::showErrorBox(trov::safeWriteStepCaption(step), batch.failuresText());
 }
 
 void WatershedReader::readHillslopeElements() {

@@ -14,6 +14,7 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/EngineForms.h"
 #include "engine/inputs/Climate.h"
+#include "engine/inputs/RunInputFile.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/CenterPivot.h"
@@ -30,12 +31,14 @@ namespace fs = std::filesystem;
 namespace {
 
 void replaceFile(const std::string& from, const std::string& to, bool copy) {
+    if (copy) {
+        // An output of the run, no failure of it: a copy that fails leaves none.
+        (void)run_input::copyFile(from, to);
+        return;
+    }
     std::error_code ec;
     fs::remove(to, ec);
-    if (copy)
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    else
-        fs::rename(from, to, ec);
+    fs::rename(from, to, ec);
 }
 
 // The aspect turned by the watershed's orientation o.

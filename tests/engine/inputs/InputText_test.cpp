@@ -18,8 +18,7 @@ struct Read {
     int number;
 };
 
-std::vector<Read> readAll(const std::filesystem::path& path, BoundedLineReader::LongLines longLines) {
-    BoundedLineReader in(path, 5, longLines);
+std::vector<Read> readAll(BoundedLineReader in) {
     std::vector<Read> out;
     std::string line = "stale";
     for (int call = 0; call < 6; ++call) {
@@ -28,6 +27,10 @@ std::vector<Read> readAll(const std::filesystem::path& path, BoundedLineReader::
         if (status == BoundedLineReader::Status::End) break;
     }
     return out;
+}
+
+std::vector<Read> readAll(const std::filesystem::path& path, BoundedLineReader::LongLines longLines) {
+    return readAll(BoundedLineReader(path, 5, longLines));
 }
 
 // The climate readers go on after a cut line; the slope and soil readers trust
@@ -64,3 +67,21 @@ TEST(InputTextLines, LongLinesAreCutOrEndTheFile) {
 }
 
 }  // namespace
+
+// A text in memory (a file just written, not yet in its place) reads as the file would.
+TEST(InputTextLines, ATextReadsAsTheFileOfItsContent) {
+    TempDir dir;
+    const std::string content = "abc\r\n123456789\n\nxy";
+    writeText(dir / "f.txt", content);
+    for (const auto mode : {BoundedLineReader::LongLines::Cut, BoundedLineReader::LongLines::Stop}) {
+        const std::vector<Read> file = readAll(dir / "f.txt", mode);
+        const std::vector<Read> text = readAll(BoundedLineReader(BoundedLineReader::Text{content}, 5, mode));
+        ASSERT_EQ(text.size(), file.size());
+        for (size_t i = 0; i < file.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(text[i].status, file[i].status);
+            EXPECT_EQ(text[i].line, file[i].line);
+            EXPECT_EQ(text[i].number, file[i].number);
+        }
+    }
+}

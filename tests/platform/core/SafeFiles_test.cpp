@@ -241,6 +241,7 @@ TEST(SafeFiles, ABatchReplacesItsFilesAtItsEnd) {
         EXPECT_TRUE(batch.failure().empty());
         EXPECT_TRUE(batch.failureOf(tmp / "a.db").empty());
         EXPECT_TRUE(batch.failureOf(tmp / "b.db").starts_with("Could not replace " + (tmp / "b.db").string() + ": "));
+        EXPECT_EQ(batch.failuresText(), batch.failureOf(tmp / "b.db"));
     }
     EXPECT_EQ(namesIn(tmp.path()), names);
     fs::remove_all(tmp / "b.db");
@@ -283,4 +284,23 @@ TEST(SafeFiles, ABatchReplacesItsFilesAtItsEnd) {
     }
     EXPECT_EQ(readText(tmp / "a.db"), "new a.db");
     EXPECT_EQ(trov::SafeWriteBatch::current(), nullptr);
+}
+
+// A file written more than once in a batch takes its last content; the
+// earlier temporaries go at once, not at the batch's end.
+TEST(SafeFiles, ABatchWritingAFileTwiceKeepsTheLastContent) {
+    TempDir tmp;
+    writeText(tmp / "scratch.slp", "old");
+    trov::SafeWriteBatch batch;
+    for (const char* text : {"first", "second", "third"}) {
+        trov::SafeFileWriter w(tmp / "scratch.slp");
+        w.write(text);
+        ASSERT_TRUE(w.commit());
+        EXPECT_EQ(namesIn(tmp.path()).size(), 2u);
+    }
+    EXPECT_EQ(readText(tmp / "scratch.slp"), "old");
+    ASSERT_TRUE(batch.finish());
+    EXPECT_TRUE(batch.failuresText().empty());
+    EXPECT_EQ(readText(tmp / "scratch.slp"), "third");
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"scratch.slp"});
 }
