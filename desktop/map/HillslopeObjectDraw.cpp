@@ -153,18 +153,21 @@ void HillslopeObject::drawMarksAlongSegment(MapSurface& dc, QPoint from, QPoint 
                                             bool skip) {
     QPainter* p = dc.painter();
     if (skip || !p) return;
-    PainterStateGuard guard(p);
+    const std::vector<FlowArrow> arrows = flowArrows(from, to, side, size, count);
+    if (arrows.empty()) return;
+    // In one call: each line on its own costs the engine a stroker of its own.
+    std::vector<QLine> lines;
+    lines.reserve(3 * arrows.size());
+    for (const FlowArrow& a : arrows) lines.insert(lines.end(), {a.shaft, a.barb1, a.barb2});
+    const QPen previous = p->pen();
     p->setPen(QPen(QColor(255, 0, 0), mapHillBorderWidth()));
-    for (const FlowArrow& a : flowArrows(from, to, side, size, count)) {
-        p->drawLine(a.shaft);
-        p->drawLine(a.barb1);
-        p->drawLine(a.barb2);
-    }
+    p->drawLines(lines.data(), static_cast<int>(lines.size()));
+    p->setPen(previous);
 }
 
 void HillslopeObject::drawLabel(MapSurface& dc, int labelKind, QPoint at) const {
     const std::string text = hillslope_label::text(*hillslope, labelKind, fillLayer, metricUnits);
-    if (!text.empty()) drawLabelText(dc, text, at.x(), at.y());
+    if (!text.empty()) drawOwnLabel(dc, text, at.x(), at.y());
 }
 
 void HillslopeObject::drawHandles(MapSurface& dc) {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "desktop/map/LabelLayout.h"
 #include "desktop/map/MapObject.h"
 #include "desktop/map/MapPens.h"
 
@@ -19,15 +20,24 @@ void MapObject::drawHandle(MapSurface& dc, int x, int y) const {
 }
 
 void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int y) {
+    LabelLayout layout;
+    drawLabelText(dc, text, x, y, layout);
+}
+
+void MapObject::drawOwnLabel(MapSurface& dc, std::string_view text, int x, int y) const {
+    drawLabelText(dc, text, x, y, label_);
+}
+
+void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int y, LabelLayout& layout) {
     QPainter* p = dc.painter();
     if (!p) return;
-    const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QPoint at = dc.toDevice(QPoint(x, y));
     // Labels are many on a map: only what is changed here is put back, not the whole state.
     const QTransform transform = p->transform();
     const QPen pen = p->pen();
     dc.useDeviceSpace();
     if (dc.isPrinting()) {
+        const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         const QFont previous = p->font();
         // 150 twips whatever the page's resolution.
         QFont font(QStringLiteral("Arial"));
@@ -41,11 +51,11 @@ void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int 
         p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
         p->setFont(previous);
     } else {
-        const QFontMetrics metrics = p->fontMetrics();
-        const QRect box(at, QSize(metrics.horizontalAdvance(label) + 4, metrics.height() + 1));
+        layout.update(text, p->font());
+        const QRect box(at, QSize(layout.width() + 4, layout.height() + 1));
         p->fillRect(box, QColor(255, 255, 0));
         p->setPen(QColor(0, 0, 0));
-        p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
+        p->drawStaticText(at, layout.text());
     }
     p->setPen(pen);
     p->setTransform(transform);

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/map/LabelLayout.h"
 #include "desktop/map/MapGeometry.h"
 #include "desktop/map/MapSurface.h"
 #include "desktop/map/MapTransform.h"
@@ -150,6 +151,8 @@ public:
     // A label at a map-pixel point: black on yellow on screen; on a printer
     // page red on white in a 150-twip bold Arial.
     static void drawLabelText(MapSurface& dc, std::string_view text, int x, int y);
+    // This object's label: as drawLabelText, its layout kept from one paint to the next.
+    void drawOwnLabel(MapSurface& dc, std::string_view text, int x, int y) const;
     // The hit rectangle of a handle at a device point: the point +- 3, the
     // right and bottom edges outside as in GDI.
     QRect handleRectAt(QPoint device) const;
@@ -186,6 +189,8 @@ protected:
     float metresPerPixel;
 
 private:
+    static void drawLabelText(MapSurface& dc, std::string_view text, int x, int y, LabelLayout& layout);
+
     struct RegionShape {
         QPolygon polygon;  // winding fill
         std::optional<QRect> ellipse;
@@ -196,4 +201,5 @@ private:
     mutable std::optional<RegionShape> regionShape_;
     mutable std::optional<RegionShape> madeShape_;
     mutable QRegion region_;
+    mutable LabelLayout label_;
 };

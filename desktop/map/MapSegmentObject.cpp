@@ -25,8 +25,8 @@ MapSegmentObject::Handle MapSegmentObject::activeEnd() const {
 
 void MapSegmentObject::drawKindLabel(MapSurface& dc, int labelKind, int elementNumber, std::string_view label,
                                      QPoint at) const {
-    if (labelKind == 1) drawLabelText(dc, trov::strprintf("[%d]", elementNumber), at.x(), at.y());
-    if (labelKind == 2) drawLabelText(dc, label, at.x(), at.y());
+    if (labelKind == 1) drawOwnLabel(dc, trov::strprintf("[%d]", elementNumber), at.x(), at.y());
+    if (labelKind == 2) drawOwnLabel(dc, label, at.x(), at.y());
 }
 
 void MapSegmentObject::drawOutletDisc(MapSurface& dc, QPoint c, int radius) {

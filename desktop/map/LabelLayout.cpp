@@ -1,0 +1,18 @@
+#include "desktop/map/LabelLayout.h"
+
+#include <QFontMetrics>
+#include <QTransform>
+
+void LabelLayout::update(std::string_view text, const QFont& font) {
+    if (laidOut_ && text == source_ && font == font_) return;
+    source_.assign(text);
+    font_ = font;
+    const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    text_ = QStaticText(label);
+    text_.setTextFormat(Qt::PlainText);
+    text_.prepare(QTransform(), font);
+    const QFontMetrics metrics(font);
+    width_ = metrics.horizontalAdvance(label);
+    height_ = metrics.height();
+    laidOut_ = true;
+}
