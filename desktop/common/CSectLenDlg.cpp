@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "desktop/common/FeetMeters.h"
 #include "desktop/common/TitleWidth.h"
+#include "desktop/common/Units.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 

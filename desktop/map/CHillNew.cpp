@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "desktop/common/FeetMeters.h"
 #include "desktop/common/NumberBox.h"
+#include "desktop/common/Units.h"
 #include "desktop/common/ValueDialog.h"
-#include "engine/config/session/Directories.h"
 #include "engine/config/databases/Database.h"
+#include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/common/FeetMeters.h"
+#include "desktop/common/Units.h"
 #include "desktop/hillslope/profile/ProfileEdit.h"
 #include "desktop/hillslope/profile/ProfileHoverTexts.h"
 #include "desktop/hillslope/window/CHollinView.h"

@@ -4,7 +4,7 @@
 
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/common/FeetMeters.h"
+#include "desktop/common/Units.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/window/CWaterView.h"
 #include "platform/core/Reporter.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "desktop/common/CSectLenDlg.h"
-#include "desktop/common/FeetMeters.h"
+#include "desktop/common/Units.h"
 #include "desktop/map/CChanEditor.h"
 #include "desktop/map/CChannelObject.h"
 #include "desktop/map/CCompass.h"
