@@ -50,7 +50,8 @@ TEST(BatchProcess, AProcessThatEndsIsSeenAtOnceNotAtTheNextPoll) {
     TempDir dir;
     for (const bool pumped : {false, true}) {
         trov::BatchProcess run;
-        ASSERT_TRUE(run.startProgram("/bin/sh", {"-c", "exit 3"}, dir.str()));
+        // Still running when the wait starts, so that its end is what wakes the wait.
+        ASSERT_TRUE(run.startProgram("/bin/sh", {"-c", "sleep 0.2; exit 3"}, dir.str()));
         trov::BatchProcess::WaitOptions options;
         options.intervalMs = 3000;
         int pumps = 0;
