@@ -455,7 +455,7 @@ bool CClidlg::prepareStationFile(const std::string& parFile) {
     if (plain && fs::is_regular_file(own, ec))
         return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec) ||
                cannotCopy(own.string(), own.string() + " could not be read.");
-    const std::string archive = gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip";
+    const std::string archive = CliStationCatalog::parameterArchive();
     const std::string archivePath = trov::joinPath(catalogue_->folders().install, archive);
     if (!trov::findFileIgnoringCase(archivePath)) {
         trov::showErrorBox(kProgramCaption,
