@@ -40,7 +40,7 @@ QString sectionName(const ProfileBreak* section) {
 
 }  // namespace
 
-CFSCalDlg::CFSCalDlg(std::function<void()> run, project* p, QWidget* parent)
+CFSCalDlg::CFSCalDlg(RunProject run, project* p, QWidget* parent)
     : QDialog(parent), run_(std::move(run)), project_(p), calibration_(*p) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle(QStringLiteral("Cover Calibration"));
@@ -182,7 +182,9 @@ void CFSCalDlg::OnCalibrate() {
         case CoverCalibration::Outcome::NotSaved: return;
         case CoverCalibration::Outcome::Calibrated: break;
     }
-    if (run_) run_();
+    // A run that did not take place leaves only an earlier run's graphics
+    // file behind: its averages are not this calibration's. The run told why.
+    if (!run_ || !run_()) return;
     if (const auto averages = calibration_.readAverages()) addRow(*averages);
 }
 

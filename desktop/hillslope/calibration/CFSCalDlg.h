@@ -39,8 +39,10 @@ public:
     enum Column { RunColumn, BiomassColumn, CoverColumn, EnergyRatioColumn };
 
     // run: runs the project as the hillslope window's Run command does and
-    // returns when the run has ended.
-    CFSCalDlg(std::function<void()> run, project* p, QWidget* parent = nullptr);
+    // returns when the run has ended: true when it ran and left its results,
+    // false when it was declined, could not be prepared or failed.
+    using RunProject = std::function<bool()>;
+    CFSCalDlg(RunProject run, project* p, QWidget* parent = nullptr);
     ~CFSCalDlg() override;
 
     int DoModal() { return exec(); }
@@ -66,7 +68,7 @@ private:
     void sizeColumns();
     void addRow(const CoverAverages& averages);
 
-    std::function<void()> run_;
+    RunProject run_;
     project* project_;
     CoverCalibration calibration_;
     float desiredCover_ = 75;

@@ -27,7 +27,12 @@ constexpr const char* kRotation = "Corn-soybean, chisel and disk, on the contour
 class CoverCalibrationDialog : public HillslopeRunTest {
 protected:
     std::unique_ptr<CFSCalDlg> dialogFor(CHollinView* view) {
-        auto dialog = std::make_unique<CFSCalDlg>([view] { view->doRun(); }, view->getProject(), view);
+        auto dialog = std::make_unique<CFSCalDlg>(
+            [view] {
+                view->doRun();
+                return view->resultsValid();
+            },
+            view->getProject(), view);
         dialog->show();
         QCoreApplication::processEvents();
         return dialog;
@@ -119,9 +124,9 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     calibrate(*dialog);
     EXPECT_EQ(dialog->runCount(), 0);
     EXPECT_EQ(item<QTreeWidget>(*dialog, D::ResultsList)->topLevelItemCount(), 0);
+    // The run told its failure; there was no graphics file to look for.
     ASSERT_FALSE(boxes().empty());
-    EXPECT_EQ(boxes().back().caption, p.graphFileName(true));
-    EXPECT_EQ(boxes().back().text, "Could not open daily output file from trov");
+    EXPECT_NE(boxes().back().text, "Could not open daily output file from trov");
     EXPECT_EQ(p.managementBreakAt(0)->file(), management("corn-soybean-contour_75_percent_cover.rot"));
 
     item<QPushButton>(*dialog, D::CancelButton)->click();
@@ -131,6 +136,37 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     // The years of the calibration stay, as do its file and records.
     EXPECT_EQ(p.simulationYears(), 30);
     EXPECT_TRUE(fs::exists(management("corn-soybean-contour_75_percent_cover.rot")));
+}
+
+// Through the Tools command: a run the user declines, or one that fails,
+// adds no row read from the graphics file an earlier run left behind.
+TEST_F(CoverCalibrationDialog, ADeclinedOrFailedRunAddsNoRowFromAnEarlierRunsGraphics) {
+    CHollinView* view = openSample("default");
+    ASSERT_TRUE(view);
+    const std::string graphics = view->getProject()->graphFileName(true);
+    std::vector<int> rows;
+    qt_testing::ModalDriver driver;
+    driver.leaveAlone("CProgressDlg");
+    driver.then([&](QWidget* w) {
+        auto* d = qobject_cast<CFSCalDlg*>(w);
+        ASSERT_NE(d, nullptr);
+        calibrate(*d);
+        rows.push_back(d->runCount());
+        EXPECT_TRUE(fs::exists(graphics));
+        reporter.answerYesNo(false);  // "Run anyway?" No
+        item<QPushButton>(*d, D::CalibrateButton)->click();
+        QCoreApplication::processEvents();
+        rows.push_back(d->runCount());
+        modelFails("crash");
+        calibrate(*d);
+        rows.push_back(d->runCount());
+        EXPECT_EQ(item<QTreeWidget>(*d, D::ResultsList)->topLevelItemCount(), 1);
+        d->accept();
+    });
+    EXPECT_TRUE(view->onCommand(cmd::CoverCalibration));
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(rows, (std::vector<int>{1, 1, 1}));
+    for (const auto& box : boxes()) EXPECT_NE(box.text, "Could not open daily output file from trov");
 }
 
 TEST_F(CoverCalibrationDialog, MetricHeadingAndAManagementWithoutACrop) {
@@ -143,7 +179,12 @@ TEST_F(CoverCalibrationDialog, MetricHeadingAndAManagementWithoutACrop) {
     CHollinView* view = openSample("shortgrass-range");
     ASSERT_TRUE(view);
     int runs = 0;
-    CFSCalDlg d([&runs] { ++runs; }, view->getProject(), view);
+    CFSCalDlg d(
+        [&runs] {
+            ++runs;
+            return true;
+        },
+        view->getProject(), view);
     d.show();
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes().size(), 1u);
@@ -169,6 +210,32 @@ TEST_F(CoverCalibrationDialog, TheToolsCommandOpensItForTheWindowsProject) {
     EXPECT_EQ(seen, "Cover Calibration");
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(view->getProject()->managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
+}
+
+TEST_F(CoverCalibrationDialog, OnlyAnAcceptedCalibrationMarksTheWindow) {
+    struct Case {
+        const char* name;
+        bool calibrated;
+        bool accepted;
+        bool marked;
+    };
+    for (const Case& c : {Case{"accepted", true, true, true}, Case{"cancelled", true, false, false},
+                          Case{"nothing to accept", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        CHollinView* view = openSample("default");
+        ASSERT_TRUE(view);
+        qt_testing::ModalDriver driver;
+        driver.then([&](QWidget* w) {
+            auto* d = qobject_cast<CFSCalDlg*>(w);
+            ASSERT_TRUE(d);
+            if (c.calibrated) calibrate(*d);
+            item<QPushButton>(*d, c.accepted ? D::AcceptButton : D::CancelButton)->click();
+        });
+        EXPECT_TRUE(view->onCommand(cmd::CoverCalibration));
+        EXPECT_EQ(driver.handled(), 1);
+        EXPECT_EQ(view->GetDocument()->isModified(), c.marked);
+        view->GetDocument()->setModifiedFlag(false);
+    }
 }
 
 }  // namespace
