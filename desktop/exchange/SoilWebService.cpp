@@ -1,6 +1,7 @@
 #include "desktop/exchange/SoilWebService.h"
 
 #include "engine/config/session/Configuration.h"
+#include "engine/config/session/FileReplacement.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
@@ -53,6 +54,13 @@ bool SoilWebService::saveSoilFile(const std::filesystem::path& fileName, const s
     if (!text) {
         setError(std::move(error));
         return false;
+    }
+    switch (askBeforeReplacing(fileName, *text)) {
+        case ReplaceChoice::Unchanged: return true;
+        case ReplaceChoice::Keep:
+            setError("The soil file " + fileName.string() + " was kept as it was; the soil fetched was not saved.");
+            return false;
+        case ReplaceChoice::Write: break;
     }
     if (!trov::writeFileSafely(fileName, *text)) {
         setError("Could not write the soil file " + fileName.string());

@@ -210,7 +210,10 @@ DatabaseSaveStatus Database::saveAll(const std::optional<std::string>& folder, E
     for (auto* n = records_.headNode(); n; n = n->next())
         if (!n->item()->isLocked() && n->item()->getTypeCode() == typeCode_) n->item()->setModified();
     DatabaseSaveStatus status = writeModifiedRecords(typeCode_, folder, existing);
-    if (status) dirty_ = false;
+    // A save that keeps existing files is a migration, tried once: what failed is
+    // tried again from its source at the next start, never by a later save of this
+    // database, which would replace the newer files the migration kept.
+    if (status || existing == ExistingFiles::Keep) dirty_ = false;
     return status;
 }
 

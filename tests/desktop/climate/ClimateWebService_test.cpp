@@ -75,7 +75,7 @@ TEST_F(ClimateWebServiceTest, AsksFirstThenFetchesAClimateTheEngineReads) {
 
 TEST_F(ClimateWebServiceTest, DifferentChoicesGiveDifferentClimates) {
     web.useService();
-    for (int i = 0; i < 3; ++i) rec.answerYesNo(true);
+    for (int i = 0; i < 5; ++i) rec.answerYesNo(true);  // to send, and to replace the climate before
     ASSERT_TRUE(fetch(point()));
     const std::string plain = readText(target);
     ClimateWebChoice adjusted = point();
@@ -157,7 +157,7 @@ TEST_F(ClimateWebServiceTest, AFileThatCannotBeWrittenIsAFailure) {
     rec.answerYesNo(true);
     const fs::path missing = web.box.pluvex() / "no such folder" / "x.cli";
     EXPECT_FALSE(ClimateWebService().requestClimateFile(point(), missing, "x.cli"));
-    EXPECT_TRUE(rec.hasError(kCaption, "could not be downloaded"));
+    EXPECT_TRUE(rec.hasError(kCaption, "could not be written to " + missing.string()));
     EXPECT_FALSE(fs::exists(missing));
 }
 

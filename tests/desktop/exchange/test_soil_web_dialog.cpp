@@ -272,6 +272,43 @@ TEST_F(SoilWebDialog, EveryBadSoilAnswerEndsInItsBoxAndWritesNothing) {
     }
 }
 
+// A soil file the user has edited is replaced only on Yes; No keeps its bytes and
+// says so; the same soil fetched again asks nothing.
+TEST_F(SoilWebDialog, AnEditedSoilFileIsReplacedOnlyWhenTheUserAgrees) {
+    const auto fetch = [&](std::optional<bool> answer) {
+        CSoilGEOPEDDlg dlg;
+        walkToComponents(dlg);
+        rec.clear();
+        if (answer) rec.answerYesNo(*answer);
+        dlg.fetchButton()->click();
+        return expectedFile(dlg);
+    };
+    const fs::path file = fetch(std::nullopt);
+    const std::string fetched = testing_support::readText(file);
+    ASSERT_FALSE(fetched.empty());
+    EXPECT_TRUE(rec.errors().empty());
+    EXPECT_EQ(rec.entries().back().caption, "TROV Soil data retrieved from GEOPED");
+
+    const std::string edited = fetched + "# my own change\n";
+    testing_support::writeText(file, edited);
+    fetch(false);
+    ASSERT_EQ(rec.entries().size(), 2u);
+    EXPECT_EQ(rec.entries()[0].kind, Kind::Question);
+    EXPECT_EQ(rec.entries()[0].caption, file.string());
+    EXPECT_EQ(rec.entries()[0].text, "File already exists and differs from the new one. Do you want to replace it?");
+    EXPECT_TRUE(rec.hasError("Get Soil File Error", "was kept as it was"));
+    EXPECT_EQ(testing_support::readText(file), edited);
+
+    fetch(true);
+    EXPECT_EQ(testing_support::readText(file), fetched);
+    EXPECT_EQ(rec.entries().back().caption, "TROV Soil data retrieved from GEOPED");
+
+    fetch(std::nullopt);
+    ASSERT_EQ(rec.entries().size(), 1u) << "the same soil asks nothing";
+    EXPECT_EQ(rec.entries()[0].caption, "TROV Soil data retrieved from GEOPED");
+    EXPECT_EQ(session.writtenFiles(), std::vector<std::string>{fs::relative(file, session.root.path()).string()});
+}
+
 TEST_F(SoilWebDialog, NamesWithSeparatorsStayInsideTheSoilsFolder) {
     for (const char* mode : {"dotdot", "slash"}) {
         session.useUrlTable(stub.urlTable(std::string("fail=") + mode));
