@@ -70,6 +70,8 @@ void openCoverCalibration(CHollinView& view) {
     if (accepted && ((first && first->file() != dialog.calibration().savedPath()) ||
                      p->simulationYears() != yearsBefore))
         view.markModified();
+    // Cancel took the calibrated management back: the runs made with it are not the project's.
+    if (!accepted && dialog.ranProject()) view.forgetRun();
     view.fillManagementNames();
 }
 

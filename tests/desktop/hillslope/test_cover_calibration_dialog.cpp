@@ -138,6 +138,27 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     EXPECT_TRUE(fs::exists(management("corn-soybean-contour_75_percent_cover.rot")));
 }
 
+// A value refused by its range stops the calibration: no copy, no run, no row.
+TEST_F(CoverCalibrationDialog, AValueOutOfItsRangeStopsTheCalibration) {
+    CHollinView* view = openSample("default");
+    ASSERT_TRUE(view);
+    auto dialog = dialogFor(view);
+    for (const auto& [id, text] : {std::pair{D::DesiredCoverEdit, "150"}, std::pair{D::DecompositionEdit, "2000"}}) {
+        SCOPED_TRACE(text);
+        reporter.clear();
+        edit(*dialog, D::DesiredCoverEdit)->setText("75");
+        edit(*dialog, D::DecompositionEdit)->setText("0.0065");
+        edit(*dialog, id)->setText(QString::fromLatin1(text));
+        calibrate(*dialog);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].caption, "Cover Calibration");
+        EXPECT_FALSE(dialog->ranProject());
+        EXPECT_EQ(dialog->runCount(), 0);
+        EXPECT_EQ(view->getProject()->managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
+        EXPECT_FALSE(fs::exists(management("corn-soybean-contour_75_percent_cover.rot")));
+    }
+}
+
 // Through the Tools command: a run the user declines, or one that fails,
 // adds no row read from the graphics file an earlier run left behind.
 TEST_F(CoverCalibrationDialog, ADeclinedOrFailedRunAddsNoRowFromAnEarlierRunsGraphics) {
@@ -212,15 +233,18 @@ TEST_F(CoverCalibrationDialog, TheToolsCommandOpensItForTheWindowsProject) {
     EXPECT_EQ(view->getProject()->managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
 }
 
-TEST_F(CoverCalibrationDialog, OnlyAnAcceptedCalibrationMarksTheWindow) {
+// Only what Accept keeps is the project's: it marks the window and its runs'
+// results stay; the results of runs that Cancel takes back go.
+TEST_F(CoverCalibrationDialog, OnlyAnAcceptedCalibrationMarksTheWindowAndKeepsItsResults) {
     struct Case {
         const char* name;
         bool calibrated;
         bool accepted;
         bool marked;
+        bool results;
     };
-    for (const Case& c : {Case{"accepted", true, true, true}, Case{"cancelled", true, false, false},
-                          Case{"nothing to accept", false, true, false}}) {
+    for (const Case& c : {Case{"accepted", true, true, true, true}, Case{"cancelled", true, false, false, false},
+                          Case{"nothing to accept", false, true, false, false}}) {
         SCOPED_TRACE(c.name);
         CHollinView* view = openSample("default");
         ASSERT_TRUE(view);
@@ -228,12 +252,16 @@ TEST_F(CoverCalibrationDialog, OnlyAnAcceptedCalibrationMarksTheWindow) {
         driver.then([&](QWidget* w) {
             auto* d = qobject_cast<CFSCalDlg*>(w);
             ASSERT_TRUE(d);
-            if (c.calibrated) calibrate(*d);
+            if (c.calibrated) {
+                calibrate(*d);
+                EXPECT_TRUE(view->resultsValid());
+            }
             item<QPushButton>(*d, c.accepted ? D::AcceptButton : D::CancelButton)->click();
         });
         EXPECT_TRUE(view->onCommand(cmd::CoverCalibration));
         EXPECT_EQ(driver.handled(), 1);
         EXPECT_EQ(view->GetDocument()->isModified(), c.marked);
+        EXPECT_EQ(view->resultsValid(), c.results);
         view->GetDocument()->setModifiedFlag(false);
     }
 }
