@@ -240,8 +240,31 @@ TEST(RunhostWatershed, AChannelNumberedAboveTheConfiguredMaximumStopsTheRun) {
     EXPECT_FALSE(work.exists("runs/pw0.chn"));
 }
 
-TEST(RunhostWatershed, ZZExplore) {
+// A hillslope named by its ".prj" is copied beside the watershed; a copy that
+// cannot be written stops the run before anything runs.
+TEST(RunhostWatershed, AHillslopeCopyThatCannotBeWrittenStopsTheRun) {
     FlatWork work = fernhallCreek();
-    const Outcome out = work.runSample({"0"}, {"TROV_SAFE_WRITE_FAULT=rename:_H2"});
-    std::printf("EXIT %d\n%s\n", out.exitCode, out.console.c_str());
+    fs::copy_file(kSampleData + "/projects/uniform-corn-soybean.prj", work.path("uniform-corn-soybean.prj"));
+    fs::copy_file(kSampleData + "/slopes/uniform.slp", work.path("uniform.slp"));
+    const std::string sample = work.read("fernhall-creek.prw");
+    const std::size_t h1 = sample.find("File = \"uniform-corn-soybean_H1\"");
+    const std::string inlineH1 = sample.substr(h1, sample.find("      Head = (300.000,300.000)", h1) - h1);
+    const std::string older = work.variant("older.prw", inlineH1, "File = \"uniform-corn-soybean.prj\"\n");
+    const std::string copy = work.path("uniform-corn-soybean_H1");
+    // The copy is written while the file is read (a write fails at once, a rename at the end of the block).
+    for (const char* step : {"write", "rename"}) {
+        const Outcome out =
+            work.run(older, {"0"}, {std::string("TROV_SAFE_WRITE_FAULT=") + step + ":uniform-corn-soybean_H1"});
+        EXPECT_EQ(out.exitCode, 1) << step << "\n" << out.console;
+        EXPECT_TRUE(out.inOrder({"Could not save: " + copy + "\n", "Could not open " + older, "Finished\n"}))
+            << step << "\n" << out.console;
+        EXPECT_FALSE(out.has("Run complete")) << step;
+        EXPECT_FALSE(work.exists("result.txt")) << step;
+        EXPECT_FALSE(work.exists("runs/H1_pass.txt")) << step;
+    }
+    // Written, it runs.
+    const Outcome out = work.run(older);
+    EXPECT_EQ(out.exitCode, 0) << out.console;
+    EXPECT_TRUE(work.exists("uniform-corn-soybean_H1"));
+    EXPECT_TRUE(work.exists("result.txt"));
 }
