@@ -297,8 +297,6 @@ void RotationReader::readParameters(rotationEvent& event) {
     }
 }
 
-// The runner writes the shares as the file holds them.
 void RotationReader::takeSharesAsPercent(rotationEvent& event, int count) const {
-    if (forms().records.writesStoredAmounts) return;
     for (int i = 0; i < count; ++i) event.setFloat(i, share_unit::percentFromFile(event.getFloat(i), fileShares_));
 }

@@ -33,3 +33,16 @@ TEST(RunhostManagement, AutumnCropKeepsItsCuttingsAndWhatCannotBeWrittenIsTold) 
                              "\nGraze-Perennial on 8/25, year 1: ", "\nStart Grazing Schedule on 10/1, year 1: "}))
         << out.console;
 }
+
+// Burning 50 % standing and 25 % flat and shredding 50 %, as the rotation file
+// holds them, reach the model as the fractions 0.5, 0.25 and 0.5.
+TEST(RunhostManagement, SharesReachTheModelAsFractions) {
+    FlatWork work("single-storm.prj", {"slopes/convex.slp", "soils/harrowfield_silt_loam.sol",
+                                       "managements/corn-silage-burn-shred.rot",
+                                       "climates/pluvex/fernhall_storm_in.cli"});
+    const Outcome out = work.runSample();
+    ASSERT_EQ(out.exitCode, 0) << out.console;
+    const std::string man = work.read("runs/p0.man");
+    EXPECT_NE(man.find("15  # burning\n0 0 0 0 0 0 0 0 0\n0.5 \n0.25  \n"), std::string::npos) << man;
+    EXPECT_NE(man.find("14  # shredding\n0 0 0 0 0 0 0 0 0\n0.5  # amount\n"), std::string::npos) << man;
+}

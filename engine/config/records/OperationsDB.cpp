@@ -210,10 +210,8 @@ void OperationsRecord::writeBuiltInHead(std::ostream& out, const char* title, co
 }
 
 namespace {
-// The desktop's rotations hold percentages; the runner writes the amounts as stored.
-double modelShare(float stored) {
-    return static_cast<double>(forms().records.writesStoredAmounts ? stored : share_unit::fractionOf(stored));
-}
+// Rotations hold percentages, in the desktop and the runner alike; the model takes fractions.
+double modelShare(float stored) { return static_cast<double>(share_unit::fractionOf(stored)); }
 }  // namespace
 
 void OperationsRecord::writeBurning(std::ostream& out) const {

@@ -80,8 +80,9 @@ void cornWithTreatments(TestProject& project) {
     addEvent(r, Tillage, 4, 20, 1, "OpCropDef.CHISEL_ST").setFloat(0, 0.15f);
     addEvent(r, PlantAnnual, 5, 1, 1, "CropDef.CORN_HI").setFloat(0, 0.76f);
     addBuiltIn(r, HerbicideApp, 6, 1, 1);
-    addBuiltIn(r, Burning, 7, 1, 1, 0.5f, 0.25f);
-    addBuiltIn(r, Shredding, 8, 1, 1, 0.4f);
+    // Shares as rotation files hold them, in percent.
+    addBuiltIn(r, Burning, 7, 1, 1, 50.0f, 25.0f);
+    addBuiltIn(r, Shredding, 8, 1, 1, 40.0f);
     addBuiltIn(r, Silage, 9, 1, 1);
     addEvent(r, HarvestAnnual, 10, 15, 1, "CropDef.CORN_HI");
 }
@@ -174,11 +175,11 @@ TEST_F(RunnerManagementTest, TreatmentsAreOperationsWhateverTheModelText) {
         EXPECT_EQ(countLinesWith(g.text, op), 1) << op;
     EXPECT_EQ(countLinesWith(g.text, "residue man - <burning>"), 0);
     EXPECT_EQ(countLinesWith(g.text, "   6   # residue man - <none>"), g.facts.yearly);
-    // The built-in burning writes the fractions it was made for.
+    // The built-in burning gives the model the fractions of the percentages it was made for, as the desktop does.
     const std::string ops = sectionOf(g.text, "# Operation Section", "# Initial Conditions");
-    EXPECT_NE(ops.find("50_25_BURN    # Burning\n"), std::string::npos);
+    EXPECT_NE(ops.find("5000_2500_BURN    # Burning\n"), std::string::npos);
     EXPECT_NE(ops.find("0 0 0 0 0 0 0 0 0\n0.5 \n0.25  \n"), std::string::npos);
-    EXPECT_NE(ops.find("40_SHRED    # Shredding\n"), std::string::npos);
+    EXPECT_NE(ops.find("4000_SHRED    # Shredding\n"), std::string::npos);
     EXPECT_NE(ops.find("\n0.4  # amount\n"), std::string::npos);
     EXPECT_FALSE(reports.hasError("Warning in management"));
 }
