@@ -48,9 +48,8 @@ bool SoilWebService::requestSoilFile(const std::filesystem::path& fileName, std:
 
 bool SoilWebService::saveSoilFile(const std::filesystem::path& fileName, const std::string& answer) {
     std::string error;
-    bool showAnswer = false;
-    const auto text = soil_web::readSoilFile(answer, error, showAnswer);
-    if (showAnswer) trov::showInfoBox("response1", answer);
+    // The error box says what the answer lacked; the raw answer is no message for a user.
+    const auto text = soil_web::readSoilFile(answer, error);
     if (!text) {
         setError(std::move(error));
         return false;

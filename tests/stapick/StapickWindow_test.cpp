@@ -316,7 +316,7 @@ TEST_F(StapickWindow, NoStationNearNoOkAndMissingDataEndsTheStart) {
 
     CStapickApp broken;
     EXPECT_FALSE(broken.InitInstance({"-DataDir", out.path().string()}));
-    EXPECT_TRUE(rec.hasError("Error", "Can't open file mapdata.idx"));
+    EXPECT_TRUE(hasMapFileBox(rec, "Error", "Can't open file mapdata.idx"));
 }
 
 // The state list drops 100 pixels below its box and scrolls to the chosen
@@ -415,8 +415,8 @@ TEST_F(StapickWindow, DamagedMapDataEndsTheStart) {
     files.write();
     CStapickApp app;
     EXPECT_FALSE(app.InitInstance({"-DataDir", files.dir().string()}));
-    ASSERT_EQ(rec.errors().size(), 1u) << told();
-    EXPECT_TRUE(rec.hasError("Error", "bad data\n" + (files.dir() / "states.bin").string() + " is damaged: "))
+    ASSERT_EQ(rec.entries().size(), 1u) << told();
+    EXPECT_TRUE(hasMapFileBox(rec, "Error", "bad data\n" + (files.dir() / "states.bin").string() + " is damaged: "))
         << told();
     EXPECT_FALSE(app.mainFrame() && app.mainFrame()->isVisible());
 }

@@ -19,6 +19,7 @@
 
 #include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/generator/ClimateInputCheck.h"
+#include "desktop/climate/generator/MapDataIndex.h"
 #include "desktop/climate/generator/PluvexAnswers.h"
 #include "desktop/climate/stations/CliStationCatalog.h"
 #include "desktop/climate/stations/CliStationPicker.h"
@@ -306,13 +307,7 @@ bool CClidlg::mapUsAvailable() const {
     if (!trov::isExecutableFile(trov::joinPath(install, trov::programFileName("stapick.exe")))) return false;
     const auto code = catalogue_->countryFolder(stateText_);
     if (!code) return false;
-    trov::LineReader in(trov::joinPath(install, "mapdata.idx"));
-    std::string line;
-    while (in.next(line)) {
-        const std::string first = line.substr(0, std::min<std::size_t>(2, line.find_first_of(" \t")));
-        if (equalsIgnoringCase(first, *code)) return true;
-    }
-    return false;
+    return map_index::listsCountry(trov::joinPath(install, "mapdata.idx"), *code);
 }
 
 bool CClidlg::internationalMapsExist() const {
@@ -512,6 +507,7 @@ bool CClidlg::copyGeneratedFile(const std::string& incomingPath) {
 bool CClidlg::generateClimateFile() {
     if (picker_) {
         trov::showErrorBox("Warning", "Map application is still running, please close it first!");
+        bringPickerToFront();
         return false;
     }
     const std::string incoming = climateFilePath_;

@@ -20,7 +20,8 @@ constexpr const char* kDailyInputFile = "type6data.txt";
 
 bool CClimPortDlg::validatePage() {
     if (recordCount() == 0) {
-        trov::showInfoBox("No Data to Process", "Click Refresh button to display data before proceeding");
+        trov::showInfoBox("No Data to Process",
+                          noRecordsAdvice("Click Refresh button to display data before proceeding"));
         return false;
     }
     if (wizard_.dailyDataPath.empty()) {

@@ -50,17 +50,19 @@ bool CCliBuildImportDlg::validatePage() {
     return generate(std::max(0, versionList_->currentIndex()));
 }
 
-void CCliBuildImportDlg::writeAnswers(int versionIndex) {
+bool CCliBuildImportDlg::writeAnswers(int versionIndex) {
     const std::string path = trov::joinPath(gDirectories.climateGeneratorDir(), pluvex_answers::kAnswerFile);
-    if (!trov::writeFileSafely(path, climate_build::optionAnswers(versionIndex)))
-        trov::showErrorBox("TROV", "Can't write climate option file.");
+    std::string why;
+    if (trov::writeFileSafely(path, climate_build::optionAnswers(versionIndex), &why)) return true;
+    trov::showErrorBox("TROV", "Can't write climate option file.\n" + why);
+    return false;
 }
 
-void CCliBuildImportDlg::writeOptionFile() { writeAnswers(0); }
-void CCliBuildImportDlg::writeOptionFileV5() { writeAnswers(1); }
+bool CCliBuildImportDlg::writeOptionFile() { return writeAnswers(0); }
+bool CCliBuildImportDlg::writeOptionFileV5() { return writeAnswers(1); }
 
-bool CCliBuildImportDlg::runClimateBatch(const std::string& command) {
-    return ::runClimateBatch(command, false, this) == ClimateRunEnd::Finished;
+ClimateRunEnd CCliBuildImportDlg::runClimateBatch(const std::string& command) {
+    return ::runClimateBatch(command, false, this);
 }
 
 bool CCliBuildImportDlg::generate(int versionIndex) {
@@ -76,17 +78,21 @@ bool CCliBuildImportDlg::generate(int versionIndex) {
     // earlier pages left it, never what an earlier run left there.
     if (const auto why = climate_build::stageStationFile(folder, wizard_.parFilePath)) return failed(*why);
 
-    if (versionIndex == 0) writeOptionFile();
-    else writeOptionFileV5();
+    // Answers an earlier build left would make another climate than this one: no run without them.
+    if (!(versionIndex == 0 ? writeOptionFile() : writeOptionFileV5())) return false;
     const fs::path generated = trov::joinPath(folder, pluvex_answers::kOutputFile);
     std::error_code ec;
     fs::remove(generated, ec);
-    if (!runClimateBatch(climate_build::commandLine(versionIndex, gDirectories.getInstallClimateGeneratorDir())))
-        return failed("The climate generator did not finish.");
+    const std::string messages = trov::joinPath(folder, "Clierr.txt");
+    switch (runClimateBatch(climate_build::commandLine(versionIndex, gDirectories.getInstallClimateGeneratorDir()))) {
+    case ClimateRunEnd::Finished: break;
+    case ClimateRunEnd::Cancelled: return failed("The climate generator was stopped before it finished.");
+    case ClimateRunEnd::Failed:
+        return failed("The climate generator did not finish; its messages are in " + messages + ".");
+    }
     // A run cut short leaves part of a climate: that is no climate file.
     if (!isCompleteClimateFile(generated.string()))
-        return failed("The climate generator wrote no whole climate file; its messages are in " +
-                      trov::joinPath(folder, "Clierr.txt") + ".");
+        return failed("The climate generator wrote no whole climate file; its messages are in " + messages + ".");
 
     const fs::path target = trov::joinPath(folder, *name);
     if (fs::exists(target, ec)) trov::makeWritable(target);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/wizard/ClimateWizardState.h"
 
 class QComboBox;
@@ -30,10 +31,11 @@ public:
     QComboBox* versionList() const { return versionList_; }
 
 private:
-    bool runClimateBatch(const std::string& command);
-    void writeOptionFile();
-    void writeOptionFileV5();
-    void writeAnswers(int versionIndex);
+    ClimateRunEnd runClimateBatch(const std::string& command);
+    // False, after its box, when the answer file could not be written.
+    bool writeOptionFile();
+    bool writeOptionFileV5();
+    bool writeAnswers(int versionIndex);
 
     ClimateWizardState& wizard_;
     QComboBox* versionList_ = nullptr;

@@ -53,6 +53,8 @@ public:
     void reject() override;
 
     int runCount() const { return runCount_; }
+    // True once Calibrate ran the project, whatever the run gave.
+    bool ranProject() const { return ranProject_; }
     const CoverCalibration& calibration() const { return calibration_; }
 
 protected:
@@ -62,8 +64,9 @@ protected:
 private:
     void OnInitDialog();
     void createControls();
-    // The four values from their boxes, as far as they read within their ranges.
-    void readValues();
+    // The four values from their boxes; false at the first refused one (its
+    // box told why), the values after it unread.
+    bool readValues();
     void showValues();
     void sizeColumns();
     void addRow(const CoverAverages& averages);
@@ -74,6 +77,7 @@ private:
     float desiredCover_ = 75;
     CoverPlantSettings settings_;
     int runCount_ = 0;
+    bool ranProject_ = false;
     bool warned_ = false;
 
     QTreeWidget* results_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseKinds.h"
+#include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/session/EngineTrace.h"
@@ -49,6 +50,8 @@ int Database::readRecords(LineSource& in, int typeCode, const std::string& userF
     const std::optional<std::string> countLine = skipComments(in);
     const int declared = countLine ? scanInt(*countLine).value_or(0) : 0;
 
+    // One box for the damaged records of the file, when the reading is done.
+    DamagedRecordTally damaged(in.sourceName());
     int read = 0;
     int locked = 0;
     for (int i = 0; i < declared; ++i) {

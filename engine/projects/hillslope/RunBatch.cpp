@@ -62,8 +62,10 @@ bool project::writeRunnerBatch(const std::string& batchPath, bool calibrate) {
     // The runner must never start on another project's files: each that cannot be
     // written stops the hand-off.
     const auto notWritten = [](const std::string& path, const std::string& why) {
+        const std::string first = trov::strprintf("Could not write %s", path.c_str());
+        // A writer's own "Could not write <file>: <reason>" (a full disk) is the line with its reason.
         trov::showErrorBox("Could not setup input files",
-                           trov::strprintf("Could not write %s", path.c_str()) + (why.empty() ? "" : "\n" + why));
+                           why.starts_with(first) ? why : first + (why.empty() ? "" : "\n" + why));
         return false;
     };
     // A profile held in the project goes as its own slope file: the shared one its

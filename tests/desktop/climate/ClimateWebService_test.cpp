@@ -7,6 +7,7 @@
 #include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/web/ClimateWebRequest.h"
 #include "desktop/climate/web/ClimateWebService.h"
+#include "platform/net/HttpClient.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
@@ -95,7 +96,7 @@ TEST_F(ClimateWebServiceTest, EveryBadAnswerEndsInABoxAndLeavesTheOldFile) {
         const char* text;
         int downloads;
     } cases[] = {
-        {"fail=http500", "2", "Error HTTPPost", 0},
+        {"fail=http500", trov::net::kServiceErrorCaption, "Error HTTPPost\nhttp://127.0.0.1:", 0},
         {"fail=drop", kCaption, "sent no answer", 0},
         {"fail=badjson", kCaption, "could not be read", 0},
         {"fail=Failed", kCaption, "could not make the climate file", 0},
@@ -106,7 +107,7 @@ TEST_F(ClimateWebServiceTest, EveryBadAnswerEndsInABoxAndLeavesTheOldFile) {
         {"fail=slash", kCaption, "names no climate file", 0},
         {"cliname=other.cli", kCaption, "names no climate file", 0},
         {"fail=badentry", kCaption, "could not be downloaded", 0},
-        {"fail=file404", "2", "Error HTTPGetFile", 1},
+        {"fail=file404", trov::net::kServiceErrorCaption, "answered with status 404.", 1},
         {"fail=filedrop", kCaption, "could not be downloaded", 1},
     };
     writeText(target, "an older climate\n");

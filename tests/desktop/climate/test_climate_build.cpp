@@ -208,6 +208,23 @@ TEST_F(ClimateBuildPages, AFailedBuildSaysWhyAndKeepsTheWizard) {
     }
 }
 
+// Without its own answers the generator would build from what an earlier build left.
+TEST_F(ClimateBuildPages, AnAnswerFileThatCannotBeWrittenStopsTheBuild) {
+    const fs::path answers = box.pluvex() / "clifile.tmp";
+    writeText(answers, "answers of an earlier build\n");
+    CClimWizard& w = location();
+    {
+        const testing_support::ScopedSaveFault fault("rename", "clifile");
+        w.button(QWizard::FinishButton)->click();
+    }
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(rec.entries().size(), 1u);
+    EXPECT_EQ(rec.entries()[0].caption, "TROV");
+    EXPECT_EQ(rec.entries()[0].text,
+              "Can't write climate option file.\nCould not replace " + answers.string() + ": Input/output error");
+    EXPECT_FALSE(fs::exists(box.pluvex() / "Ridge Top_CAN.cli"));
+}
+
 TEST_F(ClimateBuildPages, AClimateThatCannotBeSavedLeavesTheEarlierOneWhole) {
     const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
     writeText(made, "an earlier climate\n");

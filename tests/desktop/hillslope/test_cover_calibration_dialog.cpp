@@ -124,9 +124,10 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     calibrate(*dialog);
     EXPECT_EQ(dialog->runCount(), 0);
     EXPECT_EQ(item<QTreeWidget>(*dialog, D::ResultsList)->topLevelItemCount(), 0);
-    // The run told its failure; there was no graphics file to look for.
-    ASSERT_FALSE(boxes().empty());
-    EXPECT_NE(boxes().back().text, "Could not open daily output file from trov");
+    // The run told its failure (offering the model's messages); there was no graphics file to look for.
+    ASSERT_FALSE(reporter.entries().empty());
+    EXPECT_EQ(reporter.entries().back().caption, "Error");
+    EXPECT_TRUE(boxes().empty()) << boxes().front().text;
     EXPECT_EQ(p.managementBreakAt(0)->file(), management("corn-soybean-contour_75_percent_cover.rot"));
 
     item<QPushButton>(*dialog, D::CancelButton)->click();
