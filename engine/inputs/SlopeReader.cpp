@@ -54,12 +54,15 @@ public:
                 reported_ = true;
                 return false;
             case Reader::Status::End:
+                ended_ = true;
                 break;
         }
         return false;
     }
 
     bool failed() const { return reported_; }
+    // True once a read found the end of the file (not an over-long line).
+    bool ended() const { return ended_; }
 
     // A fault: one box, unless the over-long line that caused it was reported already.
     bool fail(const char* text) {
@@ -105,6 +108,7 @@ private:
     Reader in_;
     std::string path_;
     bool reported_ = false;
+    bool ended_ = false;
     std::string points_;
     std::size_t pos_ = 0;
 };
@@ -163,7 +167,12 @@ void slope::readLines(FileReader& in) {
             int count = 0;
             float elementLength = 0;
             if (std::sscanf(line.c_str(), "%d %f", &count, &elementLength) != 2 || count < 0) count = 0;
-            if (!in.readPointsLine(count)) return false;
+            // A points list the file ends in tells how far it got.
+            const auto cutShort = [&](int read) {
+                if (in.ended()) trov::console(trov::strprintf("Read %d points\n", read));
+                return false;
+            };
+            if (!in.readPointsLine(count)) return cutShort(0);
             // Compared this way round so a huge count cannot overflow the sum.
             if (count > kMaxPoints - getPointCount())
                 return in.fail("Too many slope points in the slope file (limit is 100)");
@@ -172,7 +181,7 @@ void slope::readLines(FileReader& in) {
                 double x = 0, s = 0;
                 if (!in.nextNumber(x) || !in.nextNumber(s)) {
                     points_.resize(before);  // an element cut short does not count
-                    return false;
+                    return cutShort(k);
                 }
                 const double distance = x <= 1.0000001 ? start + x * elementLength : start + x;
                 points_.push_back({static_cast<float>(distance), static_cast<float>(s), 0});
@@ -215,6 +224,7 @@ void slope::readLines(FileReader& in) {
 
     if (!readProfile() || !readSegments()) {
         ++errorCount_;
+        trov::console("Slope file has errors\n");
         return;
     }
     if (points_.empty()) buildPointsFromSegments();

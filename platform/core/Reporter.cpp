@@ -26,8 +26,14 @@ public:
 DefaultReporter gDefaultReporter;
 Reporter* gReporter = nullptr;
 
+// A report without a message, or with a message alone, has a short form of its own.
 void printMessage(const std::string& caption, const std::string& text, int code = 0) {
-    std::printf("Message: %s\n   %s %d\n", caption.c_str(), text.c_str(), code);
+    if (caption.empty())
+        std::printf("No message<p>\n");
+    else if (text.empty())
+        std::printf("%s\n", caption.c_str());
+    else
+        std::printf("Message: %s\n   %s %d\n", caption.c_str(), text.c_str(), code);
     std::fflush(stdout);
 }
 

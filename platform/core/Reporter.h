@@ -55,7 +55,8 @@ bool askYesNo(std::string_view caption, std::string_view text);
 // Console text through the current reporter (the engine never prints itself).
 void console(std::string_view text, ConsoleStream stream = ConsoleStream::Out);
 
-// Writes every report to standard output as "Message: %s\n   %s %d\n" (the runner's form).
+// Writes every report to standard output as "Message: %s\n   %s %d\n" (the runner's form);
+// a report without a text prints its caption alone, one without a caption "No message<p>".
 class ConsoleReporter : public Reporter {
 public:
     int errorBox(const std::string& caption, const std::string& text) override;

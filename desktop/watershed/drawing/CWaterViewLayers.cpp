@@ -169,6 +169,11 @@ void CWaterView::clearLayers() {
     state_.setLayer(ShownLayer::None);
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
+    // No layer is left for a legend to explain.
+    if (CLayoutView* layout = getLayoutView()) {
+        layout->clearLegend();
+        layout->showLegendPane(false);
+    }
     repaintMap();
 }
 

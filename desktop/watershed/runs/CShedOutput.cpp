@@ -14,15 +14,18 @@
 #include "desktop/watershed/runs/ShedSummaryTable.h"
 #include "engine/projects/watershed/ProjectNet.h"
 
-CShedOutput::CShedOutput(ProjectNet& watershed, bool metric, std::function<void(CShedOutput*)> closed)
-    : watershed_(watershed),
+CShedOutput::CShedOutput(ProjectNet& watershed, bool metric, std::function<void(CShedOutput*)> closed,
+                         QWidget* parent)
+    : QDialog(parent),
+      watershed_(watershed),
       metric_(metric),
       closed_(std::move(closed)),
       model_(new ShedSummaryModel(this)),
       note_(new QLabel(this)),
       grid_(new QTableView(this)) {
     setObjectName(res::dialogName(kDialogId));
-    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    // A dialog's window type, so the window manager keeps it above the frame it belongs to.
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_DeleteOnClose);
     grid_->setObjectName(res::controlName(kGridId));
     grid_->setModel(model_);

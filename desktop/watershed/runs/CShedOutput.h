@@ -23,7 +23,9 @@ public:
     static constexpr int kOpeningHeight = 500;
 
     // closed: called once when the user closes the window (not when the owner does).
-    CShedOutput(ProjectNet& watershed, bool metric, std::function<void(CShedOutput*)> closed = {});
+    // parent: the window it stays above (the main frame), as its own top-level window.
+    CShedOutput(ProjectNet& watershed, bool metric, std::function<void(CShedOutput*)> closed = {},
+                QWidget* parent = nullptr);
     ~CShedOutput() override;
 
     // Fills the grid again from the project's results.

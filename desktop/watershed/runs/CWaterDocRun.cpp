@@ -4,8 +4,12 @@
 
 #include "desktop/watershed/window/CWaterDoc.h"
 
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 
+#include "desktop/common/CommandIds.h"
 #include "desktop/watershed/panel/CLayoutView.h"
 #include "desktop/watershed/runs/WatershedRuns.h"
 #include "desktop/watershed/window/CWaterView.h"
@@ -28,6 +32,20 @@ int judged(int result, const ScopedWatershedRuns& runs) {
 }
 
 }  // namespace
+
+void CWaterDoc::runWatershed() {
+    // The panel's Run goes the menu's way, so the frame's commands follow the run's results.
+    const QString name = QStringLiteral("command%1").arg(cmd::RunWatershed);
+    CWaterView* view = getMapView();
+    QMdiSubWindow* window = nullptr;
+    for (QWidget* w = view; w && !window; w = w->parentWidget()) window = qobject_cast<QMdiSubWindow*>(w);
+    const bool active = window && window->mdiArea() && window->mdiArea()->activeSubWindow() == window;
+    QAction* run = active ? view->window()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+    if (run && run->isEnabled())
+        run->trigger();
+    else
+        doRun();
+}
 
 std::optional<int> CWaterDoc::runYears() {
     const int simulation = watershedProject_->simulationYears();
@@ -77,11 +95,13 @@ void CWaterDoc::OnRunTotalWatershed() {
         if (view) view->refreshResultLayers();
         return;
     }
+    std::optional<int> result;
     if (!watershedProject_->firstChannel() || !watershedProject_->checkNetworkNode(watershedProject_->rootNode()))
         trov::showErrorBox("Can not run simulation", watershedProject_->networkErrorText());
     else
-        afterRun(judged(watershedProject_->runTotalWatershed(*years), runs));
-    finishRun();
+        result = judged(watershedProject_->runTotalWatershed(*years), runs);
+    if (result) afterRun(*result);
+    finishRun(result);
 }
 
 void CWaterDoc::OnRunChannelsOnly() {
@@ -101,11 +121,13 @@ void CWaterDoc::OnRunChannelsOnly() {
     hasResults_ = true;
     watershedProject_->clearNetworkError();
     const ScopedWatershedRuns runs;
+    std::optional<int> result;
     if (!watershedProject_->firstChannel() || !watershedProject_->checkNetworkNode(watershedProject_->rootNode()))
         trov::showErrorBox("Can not run simulation", watershedProject_->networkErrorText());
     else
-        afterRun(judged(watershedProject_->runChannelsOnly(*years), runs));
-    finishRun();
+        result = judged(watershedProject_->runChannelsOnly(*years), runs);
+    if (result) afterRun(*result);
+    finishRun(result);
 }
 
 void CWaterDoc::afterRun(int result) {
@@ -126,12 +148,13 @@ void CWaterDoc::afterRun(int result) {
             QString::fromStdString(watershedProject_->runErrFileName(ProjectNet::kWatershedRun, true)));
 }
 
-void CWaterDoc::finishRun() {
+void CWaterDoc::finishRun(std::optional<int> result) {
     CWaterView* view = getMapView();
     if (!view) return;
     view->refreshResultLayers();
     if (CLayoutView* layout = view->getLayoutView()) {
-        layout->enableSummaryButton(true);
+        // Summary shows a completed run; a failed or cancelled one left nothing to show.
+        if (result) layout->enableSummaryButton(*result == kCompleted);
         if (auto outlet = CWaterView::sidePanelElement(view->getOutletObject())) layout->showBriefResults(*outlet);
     }
 }

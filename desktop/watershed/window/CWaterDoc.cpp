@@ -255,9 +255,16 @@ void CWaterDoc::OnChangeClimate() {
     if (!watershedProject_) return;
     const std::string before = watershedProject_->climateFileName();
     CClimateSelectDlg dialog(watershedProject_, metric_, getMapView());
-    dialog.exec();
-    // The dialog sets the climate as it is picked: a new one is an edit to keep.
-    if (watershedProject_->climateFileName() != before) setModifiedAndRefresh();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The dialog sets the climate as it is picked: Cancel puts the one before back,
+    // OK keeps a new one as an edit.
+    if (watershedProject_->climateFileName() == before) return;
+    if (!accepted) {
+        watershedProject_->setClimateFile(before);
+        if (CWaterView* view = getMapView()) view->repaintMap();
+        return;
+    }
+    setModifiedAndRefresh();
 }
 
 // ---- the side panel ----

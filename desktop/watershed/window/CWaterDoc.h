@@ -67,7 +67,7 @@ public:
     std::optional<bool> commandChecked(int id) const override;
 
     // ---- the side panel ----
-    void runWatershed() override { doRun(); }
+    void runWatershed() override;
     void showWatershedSummary() override;
     void siteDescriptionChanged() override { setModifiedAndRefresh(); }
     void onPanelCommand(int command) override { onCommand(command); }
@@ -77,7 +77,8 @@ private:
     std::optional<int> runYears();
     void passUnits();
     void afterRun(int result);
-    void finishRun();
+    // result: what the run gave; nothing when the network refused to run.
+    void finishRun(std::optional<int> result);
     bool readOnlyRefused() const;
     // Writes the project; the boxes of success and failure.
     bool saveProject(const std::optional<std::string>& newPath);

@@ -362,7 +362,9 @@ void CWaterView::cursorMoved(QPoint device) {
 void CWaterView::showWatershedSummary() {
     closeWatershedSummary();
     if (!watershedProject_) return;
-    auto* window = new CShedOutput(*watershedProject_, metric_, [this](CShedOutput*) { summary_ = nullptr; });
+    // Owned by the main frame's window, so a click on the frame does not bury it.
+    auto* window =
+        new CShedOutput(*watershedProject_, metric_, [this](CShedOutput*) { summary_ = nullptr; }, this->window());
     summary_ = window;
     window->refill();
     window->show();

@@ -25,6 +25,7 @@
 #include "desktop/watershed/panel/CLayoutView.h"
 #include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
+#include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/WsImpoundment.h"
 
 namespace {
@@ -208,13 +209,14 @@ TEST_F(MapClicks, SetDirectionAndScaleMapAreEditsThatClosingAsksAbout) {
     EXPECT_TRUE(closingAsks(view));
 }
 
-TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAbout) {
+TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAboutAndCancelTakesBack) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     const fs::path climates = gDirectories.climatesDir();
     fs::copy_file(climates / "millbrook_bp_ia.cli", climates / "another_station.cli");
-    // Another climate than the one the watershed has.
-    const auto pick = [](QWidget* w) {
+    // Another climate than the one the watershed has, then OK (or Cancel).
+    bool ok = true;
+    const auto pick = [&ok](QWidget* w) {
         auto* dialog = qobject_cast<CClimateSelectDlg*>(w);
         ASSERT_TRUE(dialog);
         auto* list = dialog->findChild<QComboBox*>();
@@ -223,7 +225,10 @@ TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAbout) {
         const int other = (list->currentIndex() + 1) % list->count();
         list->setCurrentIndex(other);
         emit list->activated(other);
-        dialog->accept();
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
     };
     // Opened and closed without a pick: nothing to keep.
     docOf(view).setModifiedFlag(false);
@@ -238,6 +243,19 @@ TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAbout) {
     }
     EXPECT_FALSE(docOf(view).isModified());
     const std::string before = view->getProject()->climateFileName();
+    const std::string station = view->getProject()->getClimate()->getStation();
+    // Picked, then Cancel: the watershed keeps the climate it had.
+    ok = false;
+    {
+        qt_testing::ModalDriver driver;
+        driver.then(pick);
+        ASSERT_TRUE(docOf(view).onCommand(watershed_cmd::ChangeClimate));
+        EXPECT_EQ(driver.handled(), 1);
+    }
+    EXPECT_EQ(view->getProject()->climateFileName(), before);
+    EXPECT_EQ(view->getProject()->getClimate()->getStation(), station);
+    EXPECT_FALSE(docOf(view).isModified());
+    ok = true;
     {
         qt_testing::ModalDriver driver;
         driver.then(pick);

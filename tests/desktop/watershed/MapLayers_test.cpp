@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTableView>
 
 #include <set>
 
@@ -156,6 +157,30 @@ TEST_F(MapLayers, SwitchingUnitsRebuildsTheSedimentLegendInTheNewUnits) {
     const MapLayerLegend1& english = view->resultLegend(rl::Sediment);
     EXPECT_GT(english.getClassUpper(english.getClassCount() - 1), metricTop);
     command(view, cmd::OptionMetric);
+}
+
+TEST_F(MapLayers, ClearLayersTakesTheLegendAwayWithTheLayer) {
+    CWaterView* view = openWithResults();
+    ASSERT_TRUE(view);
+    // The side panel's legend pane switched on, as a user looks at it.
+    for (QCheckBox* box : view->getLayoutView()->findChildren<QCheckBox*>())
+        if (box->text() == "Legend" && !box->isChecked()) box->click();
+    const auto legendGrid = [view] {
+        return view->getLayoutView()->findChild<QTableView*>(res::controlName(CLayoutView::LegendGrid));
+    };
+    const QRgb plain = rgb(paint(view), kInsideH1);
+    for (int layer : {cmd::ManagementLayer, cmd::SoilLayer, cmd::SoilLoss, cmd::Runoff}) {
+        SCOPED_TRACE(layer);
+        ASSERT_TRUE(command(view, layer));
+        ASSERT_GT(panel(view).legend().rowCount(), 0);
+        ASSERT_TRUE(legendGrid() && legendGrid()->isVisibleTo(view->getLayoutView()));
+        ASSERT_TRUE(command(view, cmd::NoLayers));
+        EXPECT_EQ(checked(view, cmd::NoLayers), true);
+        EXPECT_EQ(checked(view, layer), false);
+        EXPECT_EQ(panel(view).legend().rowCount(), 0);
+        EXPECT_FALSE(legendGrid()->isVisibleTo(view->getLayoutView()));
+        EXPECT_EQ(rgb(paint(view), kInsideH1), plain);
+    }
 }
 
 TEST_F(MapLayers, ManagementAndSoilLayersListEachSectionOnce) {

@@ -76,6 +76,10 @@ TEST_F(WatershedRunCancel, CancelInTheWatershedStageSaysTheRunWasCancelled) {
         doc.onCommand(cmd::RunWatershed);
         ASSERT_TRUE(view->summaryWindow());
         ASSERT_FALSE(doc.runNeeded());
+        auto* summaryButton =
+            view->getLayoutView()->findChild<QPushButton*>(res::controlName(CLayoutView::SummaryButton));
+        ASSERT_TRUE(summaryButton);
+        EXPECT_TRUE(summaryButton->isEnabled());
 
         reporter.clear();
         if (c.channelsOnly) reporter.answerYesNo(true);  // "Partial TROV Channel Simulation"
@@ -100,6 +104,8 @@ TEST_F(WatershedRunCancel, CancelInTheWatershedStageSaysTheRunWasCancelled) {
         EXPECT_EQ(view->summaryWindow(), nullptr);
         EXPECT_EQ(view->getProject()->summaryValue(14, true), 0.0f);
         EXPECT_TRUE(doc.runNeeded());
+        // No results left for Summary to show.
+        EXPECT_FALSE(summaryButton->isEnabled());
 
         unsetenv("TROV_STANDIN_FAIL");
         frameOf(view)->closeWithoutAsking();

@@ -164,25 +164,29 @@ TEST(SlopeFile, BadFilesReportAndNeverCrash) {
         std::string text;  // empty: no file
         const char* caption;
         std::string textPart;
+        std::string console;  // the diagnostics on standard output
     };
+    const std::string errors = "Slope file has errors\n";
     const Case cases[] = {
-        {"missing file", "", nullptr, ""},
-        {"truncated header", "97.5\n#\n# Comment: x\n", "Slope file can't be read", "Bad format in slope file"},
+        {"missing file", "", nullptr, "", ""},
+        {"truncated header", "97.5\n#\n# Comment: x\n", "Slope file can't be read", "Bad format in slope file", errors},
         {"truncated points", "97.5\n1\n0 100\n3 100\n0 0.1 0.5 0.1\n", "Slope file can't be read",
-         "Bad format in slope file"},
+         "Bad format in slope file", "Read 2 points\n" + errors},
+        {"points line missing", "97.5\n1\n0 100\n3 100\n", "Slope file can't be read", "Bad format in slope file",
+         "Read 0 points\n" + errors},
         {"non-number in points", "97.5\n1\n0 100\n2 100\n0 0.1 x 0.1\n", "Slope file can't be read",
-         "Bad format in slope file"},
+         "Bad format in slope file", errors},
         {"non-number element count", "97.5\n#\nabc\n0 100\n", "Slope file can't be read",
-         "Bad format in slope file"},
+         "Bad format in slope file", errors},
         {"over-long line", "97.5\n1\n0 100\n2 100\n0 0.1 1 0.1" + std::string(5000, ' ') + "\n",
-         "Slope file can't be read", "Line 5 of "},
-        {"too many points", many, "Slope file can't be read", "Too many slope points"},
+         "Slope file can't be read", "Line 5 of ", errors},
+        {"too many points", many, "Slope file can't be read", "Too many slope points", errors},
         {"huge point count", "97.5\n1\n0 100\n2147483647 100\n0 0.1 1 0.1\n", "Slope file can't be read",
-         "Too many slope points"},
+         "Too many slope points", errors},
         {"too many segments", "97.5\n1\n0 100\n0 0\n\nSegments = 51 10 0 0 0 0\n", "Can't Read Slope File",
-         "Too many segments defined (limit is 50)"},
+         "Too many segments defined (limit is 50)", errors},
         {"truncated segments", "97.5\n1\n0 100\n0 0\n\nSegments = 2 10 0 0 0 0\n1 50 10\n",
-         "Slope file can't be read", "Bad format in slope file"},
+         "Slope file can't be read", "Bad format in slope file", errors},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,6 +203,7 @@ TEST(SlopeFile, BadFilesReportAndNeverCrash) {
             EXPECT_TRUE(rec.hasError(c.caption, c.textPart)) << rec.errors()[0].caption << ": " << rec.errors()[0].text;
         }
         EXPECT_LE(s.getPointCount(), slope::kMaxPoints);
+        EXPECT_EQ(rec.consoleText(), c.console);
     }
     trov::RecordingReporter rec;
     slope s(longPath);
@@ -219,6 +224,7 @@ TEST(SlopeFile, HundredPointsAreAccepted) {
     EXPECT_EQ(s.getErrorCount(), 0);
     EXPECT_EQ(s.getPointCount(), 100);
     EXPECT_TRUE(rec.empty());
+    EXPECT_EQ(rec.consoleText(), "");
 }
 
 TEST(SlopeFile, FailedWriteKeepsThePathAndTheOldFile) {
