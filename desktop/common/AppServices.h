@@ -25,6 +25,8 @@ public:
     virtual CHollinView* hillslopeView() = 0;
     // The message pane of the main frame's status bar.
     virtual void setStatusText(const QString& text) = 0;
+    // Puts a file a window saved under a new name on the recent-file list.
+    virtual void addRecentFile(const std::string& path) { (void)path; }
 };
 
 // The services the program installed; without any, a set that does nothing.

@@ -34,6 +34,8 @@ void ShellServices::setStatusText(const QString& text) {
     if (CMainFrame* frame = app_.mainFrame()) frame->setStatusText(text);
 }
 
+void ShellServices::addRecentFile(const std::string& path) { app_.AddToRecentFileList(path); }
+
 CHollinView* getHillslopeView() { return appServices().hillslopeView(); }
 
 void traceMessage(const std::string&, const std::string&, int) {}

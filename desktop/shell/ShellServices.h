@@ -19,6 +19,7 @@ public:
     trov::qt::Document* openDocument(const std::string& path) override;
     CHollinView* hillslopeView() override;
     void setStatusText(const QString& text) override;
+    void addRecentFile(const std::string& path) override;
 
 private:
     CHollinApp& app_;

@@ -2,6 +2,13 @@
 
 #include <QPrinter>
 
+void HillslopePrintJob::useDefaultPrinter() {
+    direct_ = true;
+    GPrintJob::useDefaultPrinter();
+}
+
+GPrintDialog* HillslopePrintJob::getPrintDialog() { return direct_ ? nullptr : GPrintJob::getPrintDialog(); }
+
 void HillslopePrintJob::fillDocInfo(GPrintDocInfo& info) {
     GPrintJob::fillDocInfo(info);
     info.docName = name_;

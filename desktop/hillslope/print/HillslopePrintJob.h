@@ -18,11 +18,16 @@ public:
 
     HillslopePrintJob(QString documentName, Page page) : name_(std::move(documentName)), page_(std::move(page)) {}
 
+    // Print Direct: the default printer, and no print dialog.
+    void useDefaultPrinter() override;
+
 protected:
+    GPrintDialog* getPrintDialog() override;
     void fillDocInfo(GPrintDocInfo& info) override;
     void printBody() override;
 
 private:
     QString name_;
     Page page_;
+    bool direct_ = false;
 };

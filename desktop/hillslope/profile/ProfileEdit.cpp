@@ -47,9 +47,20 @@ float largestSectionLength(const BreakList& list, int index, float profileLength
 bool canInsertBreak(project& p) { return p.buildOfeTable() < kMaxElements; }
 
 std::array<bool, MenuItemCount> grayedMenuItems(ProfileItem hovered, int soilSections, int managementSections,
-                                                std::optional<SegmentKind> clipboardKind) {
+                                                std::optional<SegmentKind> clipboardKind, ProfileItem selected) {
     std::array<bool, MenuItemCount> grayed{};
-    switch (hovered) {
+    // With the pointer on no item the commands take the selection, Change Length
+    // and Insert Break excepted (they act only under the pointer); with no
+    // selection either, nothing is offered.
+    const ProfileItem marked = hovered != ProfileItem::None ? hovered : selected;
+    if (marked == ProfileItem::None) {
+        for (const int item : {ViewEditItem, CopyItem, CutItem, DeleteItem, ImportItem, PasteItem, ChangeLengthItem,
+                               InsertBreakItem})
+            grayed[static_cast<std::size_t>(item)] = true;
+        return grayed;
+    }
+    if (hovered == ProfileItem::None) grayed[ChangeLengthItem] = grayed[InsertBreakItem] = true;
+    switch (marked) {
         case ProfileItem::Climate: grayed[ChangeLengthItem] = true; [[fallthrough]];
         case ProfileItem::Slope: grayed[CutItem] = grayed[DeleteItem] = grayed[CopyItem] = true; break;
         case ProfileItem::Management:
@@ -61,8 +72,8 @@ std::array<bool, MenuItemCount> grayedMenuItems(ProfileItem hovered, int soilSec
         }
         case ProfileItem::None: break;
     }
-    const bool pasteFits = (hovered == ProfileItem::Soil && clipboardKind == SegmentKind::Soil) ||
-                           (hovered == ProfileItem::Management && clipboardKind == SegmentKind::Management);
+    const bool pasteFits = (marked == ProfileItem::Soil && clipboardKind == SegmentKind::Soil) ||
+                           (marked == ProfileItem::Management && clipboardKind == SegmentKind::Management);
     grayed[PasteItem] = !pasteFits;
     return grayed;
 }

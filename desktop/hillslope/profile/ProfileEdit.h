@@ -61,8 +61,10 @@ enum MenuPosition {
     InsertBreakItem = 9,
     MenuItemCount = 10,
 };
-// clipboardKind: the kind of section Paste would insert, if any.
+// clipboardKind: the kind of section Paste would insert, if any; selected: the
+// item a click selected, which the commands take when nothing is hovered.
 std::array<bool, MenuItemCount> grayedMenuItems(ProfileItem hovered, int soilSections, int managementSections,
-                                                std::optional<SegmentKind> clipboardKind);
+                                                std::optional<SegmentKind> clipboardKind,
+                                                ProfileItem selected = ProfileItem::None);
 
 }  // namespace profile_edit

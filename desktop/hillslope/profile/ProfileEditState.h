@@ -40,5 +40,12 @@ struct ProfileEditState {
     bool marksSoil() const { return hovered == ProfileItem::Soil || soilSelected; }
     bool marksClimate() const { return hovered == ProfileItem::Climate || climateSelected; }
     bool marksSlope() const { return hovered == ProfileItem::Slope || slopeSelected; }
+    // The selected item, in the order the commands look for one.
+    ProfileItem selectedItem() const {
+        if (climateSelected) return ProfileItem::Climate;
+        if (slopeSelected) return ProfileItem::Slope;
+        if (managementSelected) return ProfileItem::Management;
+        return soilSelected ? ProfileItem::Soil : ProfileItem::None;
+    }
     void clearSelection() { climateSelected = slopeSelected = managementSelected = soilSelected = false; }
 };

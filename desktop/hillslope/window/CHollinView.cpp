@@ -102,6 +102,8 @@ void CHollinView::createControls() {
     exaggerationEdit_->setRange(1, 1);
     exaggerationEdit_->setSuffix(QStringLiteral(" x"));
     exaggerationEdit_->setToolTip(QStringLiteral("Vertical exaggeration"));
+    // Kept in step with the profile, but not part of the form a user sees.
+    exaggerationEdit_->hide();
 
     summaryGrid_ = named(new HillslopeSummaryGrid(this), SummaryGrid);
     summaryGrid_->hide();

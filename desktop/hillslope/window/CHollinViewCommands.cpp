@@ -13,6 +13,7 @@
 #include "desktop/common/CWinterProcDlg2.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/hillslope/calibration/CFSCalDlg.h"
+#include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
@@ -190,7 +191,9 @@ bool CHollinView::saveProjectAs(const std::string& path) {
     modified_ = false;
     titledPath_ = p->filePath();
     doc->setPathName(p->filePath());
-    doc->setTitle(QString::fromStdString(trov::strprintf("%s [%d]", p->filePath().c_str(), p->serialNumber())));
+    // Named as the window was on opening (no folder, no extension), with the run number.
+    doc->setTitle(QStringLiteral("%1 [%2]").arg(ProfileDrawing::titleOf(*p)).arg(p->serialNumber()));
+    appServices().addRecentFile(p->filePath());
     return true;
 }
 

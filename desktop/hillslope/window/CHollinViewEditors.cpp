@@ -33,6 +33,7 @@ void CHollinView::OnSlopeDetails() {
         refreshSidePanel();
     }
     fillSlopeCombo();
+    edit_.slopeSelected = false;
     invalidate();
 }
 

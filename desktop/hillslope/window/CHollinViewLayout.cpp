@@ -2,6 +2,7 @@
 // buffer (so a hover label can be put back without redrawing), the controls
 // placed for both form modes, and the hover label over the slope.
 
+#include <QChildEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -114,7 +115,7 @@ void CHollinView::layoutForm() {
     layout_ = layoutHillslopeForm(in);
     for (std::size_t i = 0; i < std::size(row); ++i) {
         row[i]->setGeometry(QRect(layout_.rowPositions[i], in.rowSizes[i]));
-        row[i]->show();
+        if (row[i] != exaggerationEdit_) row[i]->show();
     }
     if (!layout_.placed) return;
     drawingFrame_->setGeometry(layout_.drawingFrame);
@@ -156,6 +157,23 @@ void CHollinView::showHover(const QString& text, QPoint at) {
 void CHollinView::leaveEvent(QEvent* event) {
     View::leaveEvent(event);
     hideHover();
+}
+
+// The view is not left when the pointer moves onto one of its own controls (the
+// summary grid lies over the picture): their Enter ends the hover as well.
+bool CHollinView::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    return View::event(event);
+}
+
+bool CHollinView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter && watched->parent() == this && edit_.dragging == ProfileDrag::None) {
+        edit_.hovered = ProfileItem::None;
+        edit_.managementBreakHovered = edit_.soilBreakHovered = false;
+        hideHover();
+        unsetCursor();
+    }
+    return View::eventFilter(watched, event);
 }
 
 void CHollinView::keyPressEvent(QKeyEvent* event) {

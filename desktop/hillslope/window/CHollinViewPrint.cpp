@@ -17,6 +17,7 @@
 #include "desktop/hillslope/window/HillslopeSummaryModel.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "desktop/plotting/PagePreview.h"
+#include "desktop/plotting/PrintResult.h"
 #include "engine/projects/hillslope/Project.h"
 
 namespace {
@@ -106,7 +107,9 @@ int CHollinView::printProject(bool direct) {
     HillslopePrintJob job(doc ? doc->title() : QString(),
                           [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
     if (direct) job.useDefaultPrinter();
-    return job.print();
+    const int result = job.print();
+    tellPrintResult(result, doc ? doc->title() : QString());
+    return result;
 }
 
 void CHollinView::previewPrintout() {

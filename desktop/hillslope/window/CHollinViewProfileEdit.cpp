@@ -200,6 +200,8 @@ void CHollinView::mouseDoubleClickEvent(QMouseEvent* event) {
         View::mouseDoubleClickEvent(event);
         return;
     }
+    // The label would come back over the picture while the editor is open.
+    hideHover();
     switch (edit_.hovered) {
         case ProfileItem::Climate: OnClimateDetails(); break;
         case ProfileItem::Soil: editSoilSegment(); break;
@@ -217,7 +219,8 @@ std::unique_ptr<QMenu> CHollinView::buildContextMenu() {
     const auto clipboard = SectionClipboard::instance().peek();
     const auto grayed = profile_edit::grayedMenuItems(edit_.hovered, p ? p->soilSectionCount() : 0,
                                                       p ? p->managementSectionCount() : 0,
-                                                      clipboard ? std::optional(clipboard->kind) : std::nullopt);
+                                                      clipboard ? std::optional(clipboard->kind) : std::nullopt,
+                                                      edit_.selectedItem());
     const std::pair<const char*, int> entries[] = {
         {"View/Edit", cmd::ViewEditInput}, {nullptr, 0},      {"Copy", cmd::EditCopy},
         {"Cut", cmd::EditCut},             {"&Delete", cmd::DeleteSection}, {"Import", cmd::ImportInput},
@@ -237,6 +240,7 @@ std::unique_ptr<QMenu> CHollinView::buildContextMenu() {
 
 void CHollinView::contextMenuEvent(QContextMenuEvent* event) {
     if (!getProject()) return;
+    hideHover();
     const std::unique_ptr<QMenu> menu = buildContextMenu();
     if (QAction* chosen = menu->exec(event->globalPos())) onProfileEditCommand(chosen->data().toInt());
 }

@@ -1,6 +1,7 @@
 #include "desktop/management/print/RotationPrintout.h"
 
 #include "desktop/management/print/RotationPrintJob.h"
+#include "desktop/plotting/PrintResult.h"
 #include "platform/core/Reporter.h"
 
 namespace {
@@ -24,7 +25,7 @@ RotationPrintRow RotationPrintRow::cut(const QString& date, const QString& opera
 bool printRotation(const std::vector<RotationPrintRow>& rows, const QString& windowTitle, QWidget* parent) {
     MyPrintJob job(rows, windowTitle, parent);
     // Only a job that went through to its end has printed anything.
-    const bool printed = job.print() == GPrintJob::Printed;
+    const bool printed = tellPrintResult(job.print(), windowTitle);
     if (printed) trov::showInfoBox("Done", "Printing Complete");
     return printed;
 }

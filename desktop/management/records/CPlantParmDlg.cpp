@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -170,6 +171,8 @@ CPlantParmDlg::CPlantParmDlg(std::string recordName, std::string kindText, std::
     connect(saveAsButton_, &QPushButton::clicked, this, &CPlantParmDlg::OnSaveAs);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &CPlantParmDlg::OnHelp);
+    // F1 opens the topic of the kind shown, as Help does (the dialog's own number fits only one kind).
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CPlantParmDlg::OnHelp);
     connect(model_, &PlantParmModel::valueEdited, this, &CPlantParmDlg::OnEndEdit);
     connect(grid_, &QTableView::clicked, this, &CPlantParmDlg::OnGridClick);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -80,6 +81,8 @@ CResAddDlg::CResAddDlg(std::string recordName, bool addition, std::vector<std::s
     connect(buttons.save, &QPushButton::clicked, this, &CResAddDlg::OnOK);
     connect(buttons.saveAs, &QPushButton::clicked, this, &CResAddDlg::OnSaveAs);
     connect(buttons.help, &QPushButton::clicked, this, &CResAddDlg::OnHelp);
+    // F1 opens the topic of the kind shown, as Help does (the dialog's own number fits only one kind).
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CResAddDlg::OnHelp);
 
     if (addition_) {
         fillSortedNames(plantBox_, plantNames_);

@@ -92,6 +92,7 @@ manEditDlg::manEditDlg(project* proj, rotation* rot, ProfileBreak* section, bool
     table_.load(*rot);
     buildControls();
     loadRows();
+    fitWindowToColumns();
 }
 
 manEditDlg::~manEditDlg() = default;
@@ -181,8 +182,22 @@ void manEditDlg::buildControls() {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { contextMenu()->popup(mapToGlobal(at)); });
+}
 
-    rotation_menu::fitToScreen(*this, QSize(1000, 650));
+void manEditDlg::widenCommentsFor(const QString& text) {
+    // The cell's text margins on both sides and its frame line.
+    constexpr int kCellPadding = 16;
+    const int wanted = grid_->fontMetrics().horizontalAdvance(text) + kCellPadding;
+    if (wanted > grid_->columnWidth(CommentsColumn)) grid_->setColumnWidth(CommentsColumn, wanted);
+}
+
+void manEditDlg::fitWindowToColumns() {
+    int columns = 0;
+    for (int c = 0; c < ColumnCount; ++c) columns += grid_->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = margins.left() + margins.right() + 2 * grid_->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+    rotation_menu::fitToScreen(*this, QSize(std::max(1000, columns + chrome), 650));
 }
 
 void manEditDlg::runCommand(int command) {
@@ -280,6 +295,7 @@ void manEditDlg::refreshRows() {
         grid_->setColumnTexts(DateColumn, 1, dates);
         grid_->setColumnTexts(CommentsColumn, 1, comments);
     }
+    for (const auto& described : commentTexts) widenCommentsFor(described.second);
     timeline_->setRows(*rotation_, table_.used());
 }
 

@@ -125,6 +125,10 @@ private:
     void onCellEdited(int row, int column);
     void setNameCell(int gridRow, const std::optional<RotationRecordLists::Kind>& list);
     void setComments(int gridRow, const std::string& text);
+    // Widens the Comments column (never narrows it) so that the text shows whole.
+    void widenCommentsFor(const QString& text);
+    // Wide enough for every column of the grid, within the screen.
+    void fitWindowToColumns();
     void clearGridRows(int from, int to);
     void highlightGridRow(int previous, int row);
     void pickColour();

@@ -100,6 +100,7 @@ void manEditDlg::setNameCell(int gridRow, const std::optional<RotationRecordList
 void manEditDlg::setComments(int gridRow, const std::string& text) {
     const QScopedValueRollback guard(updating_, true);
     grid_->setItemText(gridRow, CommentsColumn, qs(text));
+    widenCommentsFor(qs(text));
 }
 
 void manEditDlg::describeRow(int /*code*/, int gridRow) {

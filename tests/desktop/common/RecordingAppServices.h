@@ -25,10 +25,12 @@ public:
     }
     CHollinView* hillslopeView() override { return nullptr; }
     void setStatusText(const QString& text) override { statusTexts.push_back(text); }
+    void addRecentFile(const std::string& path) override { recentFiles.push_back(path); }
 
     std::vector<int> helpTopics;
     std::vector<std::string> openedDocuments;
     std::vector<QString> statusTexts;
+    std::vector<std::string> recentFiles;
 
 private:
     AppServices* previous_;

@@ -77,6 +77,32 @@ TEST_F(CHollinViewPrintTest, AProfileOfPointsPrintsThePointTable) {
 }  // namespace
 
 // File > Print Preview is enabled with a project and shows the printout's page.
+// Print and Print Direct tell a printer that could not print; a cancelled dialog tells nothing.
+TEST_F(CHollinViewPrintTest, APrintThatFailsIsTold) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    const std::string text =
+        "Could not print \"concave-three-soils\".\nThe printer could not start the document or failed while printing.";
+    chooser.answerOk(QString::fromStdString((dir.path() / "no-such-folder" / "project.pdf").string()));
+    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
+    EXPECT_TRUE(reporter.hasError("Print", text)) << (reporter.empty() ? std::string() : reporter.entries().back().text);
+    reporter.clear();
+    chooser.setDefaultPrinter(std::nullopt);
+    EXPECT_TRUE(view->onCommand(cmd::FilePrintDirect));
+    EXPECT_EQ(chooser.defaults(), 1);
+    EXPECT_TRUE(reporter.hasError("Print", text));
+    reporter.clear();
+    chooser.answerCancel();
+    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
+    EXPECT_TRUE(reporter.empty());
+    chooser.setDefaultPrinter(QString::fromStdString((dir.path() / "direct.pdf").string()));
+    EXPECT_TRUE(view->onCommand(cmd::FilePrintDirect));
+    EXPECT_TRUE(reporter.empty());
+    EXPECT_TRUE(fs::exists(dir.path() / "direct.pdf"));
+    // Print Direct asks nothing: only the two Print commands showed the dialog.
+    EXPECT_EQ(chooser.dialogs(), 2);
+}
+
 TEST_F(CHollinViewPrintTest, PrintPreviewShowsThePrintout) {
     CHollinView* view = open(projectPath("concave-three-soils.prj"));
     ASSERT_TRUE(view);

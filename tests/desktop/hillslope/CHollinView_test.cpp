@@ -211,6 +211,9 @@ TEST_F(CHollinViewTest, ExaggerationStartsAtLengthOverDropAndFollowsTheEdit) {
     EXPECT_EQ(view->exaggeration(), start);
     auto* edit = control<QSpinBox>(view, V::ExaggerationEdit);
     EXPECT_EQ(edit->maximum(), start);
+    // Nothing on the form reads it: it stays out of the button row.
+    view->resize(view->size() + QSize(40, 40));
+    EXPECT_TRUE(edit->isHidden());
     edit->setValue(1);
     EXPECT_EQ(view->exaggeration(), 1);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QEnterEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/hillslope/profile/ProfileEdit.h"
+#include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "engine/projects/hillslope/Project.h"
 #include "tests/desktop/hillslope/ProfileEditTestSupport.h"
 #include "tests/desktop/hillslope/ResultGridTestSupport.h"
@@ -44,7 +47,7 @@ TEST(ProfileEditRules, TheLongestSectionLengthLeavesItsNeighbourAMetre) {
     EXPECT_FLOAT_EQ(profile_edit::largestSectionLength(sectionsOf({120}), 0, 120), 120);
 }
 
-TEST(ProfileEditRules, ContextMenuGraysByWhatIsHovered) {
+TEST(ProfileEditRules, ContextMenuGraysByWhatIsHoveredOrElseSelected) {
     using profile_edit::grayedMenuItems;
     using namespace profile_edit;
     struct Case {
@@ -52,7 +55,10 @@ TEST(ProfileEditRules, ContextMenuGraysByWhatIsHovered) {
         int soils, managements;
         std::optional<SegmentKind> clip;
         std::vector<int> grayed;
+        ProfileItem selected = ProfileItem::None;
     };
+    const std::vector<int> all{ViewEditItem, CopyItem, CutItem, DeleteItem, ImportItem, PasteItem, ChangeLengthItem,
+                               InsertBreakItem};
     for (const Case& c : {
              Case{ProfileItem::Climate, 2, 2, SegmentKind::Soil, {CopyItem, CutItem, DeleteItem, PasteItem, ChangeLengthItem}},
              Case{ProfileItem::Slope, 2, 2, {}, {CopyItem, CutItem, DeleteItem, PasteItem}},
@@ -60,8 +66,13 @@ TEST(ProfileEditRules, ContextMenuGraysByWhatIsHovered) {
              Case{ProfileItem::Soil, 3, 1, SegmentKind::Management, {PasteItem}},
              Case{ProfileItem::Management, 1, 2, SegmentKind::Management, {}},
              Case{ProfileItem::Management, 3, 1, {}, {CutItem, DeleteItem, PasteItem, ChangeLengthItem}},
+             // On nothing: nothing to act on, unless a click selected an item.
+             Case{ProfileItem::None, 2, 2, SegmentKind::Soil, all},
+             Case{ProfileItem::None, 2, 2, SegmentKind::Soil, {ChangeLengthItem, InsertBreakItem}, ProfileItem::Soil},
+             Case{ProfileItem::None, 2, 2, {}, {CopyItem, CutItem, DeleteItem, PasteItem, ChangeLengthItem,
+                                                InsertBreakItem}, ProfileItem::Slope},
          }) {
-        const auto grayed = grayedMenuItems(c.hovered, c.soils, c.managements, c.clip);
+        const auto grayed = grayedMenuItems(c.hovered, c.soils, c.managements, c.clip, c.selected);
         for (int i = 0; i < MenuItemCount; ++i) {
             const bool expected = std::find(c.grayed.begin(), c.grayed.end(), i) != c.grayed.end();
             EXPECT_EQ(grayed[static_cast<std::size_t>(i)], expected) << static_cast<int>(c.hovered) << " item " << i;
@@ -152,6 +163,82 @@ TEST_F(ProfileEditingTest, ContextMenuOfASoleSoilGraysItsCutDeleteAndLength) {
     ASSERT_EQ(enabled.size(), 10u);
     // View/Edit, -, Copy, Cut, Delete, Import, Paste, -, Change Length, Insert Break
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false, true, false, true, false, true}));
+}
+
+// The commands act on what is under the pointer or selected: on nothing they are all grayed.
+TEST_F(ProfileEditingTest, ContextMenuOnNothingOffersNothing) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    view->onCommand(cmd::EditCopy);  // nothing marked: nothing copied
+    EXPECT_FALSE(SectionClipboard::instance().peek());
+    std::vector<QString> enabled;
+    contextMenu(view, {2, 2}, [&](QMenu& menu) -> QAction* {
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator() && a->isEnabled()) enabled.push_back(a->text());
+        return nullptr;
+    });
+    EXPECT_EQ(view->editState().hovered, ProfileItem::None);
+    EXPECT_TRUE(enabled.empty()) << enabled.front().toStdString();
+
+    // A selected soil keeps what acts on the selection.
+    click(view, inBand(view, true, 1));
+    enabled.clear();
+    contextMenu(view, {2, 2}, [&](QMenu& menu) -> QAction* {
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator() && a->isEnabled()) enabled.push_back(a->text());
+        return nullptr;
+    });
+    EXPECT_EQ(enabled, (std::vector<QString>{"View/Edit", "Copy", "Cut", "&Delete", "Import"}));
+}
+
+// The label over the picture goes with the hover: onto a control of the form
+// (no Leave reaches the view then), under a context menu, behind an editor.
+TEST_F(ProfileEditingTest, TheHoverLabelDoesNotOutstayThePointer) {
+    CHollinView* view = openPainted("concave-three-soils.prj");
+    ASSERT_TRUE(view);
+    const QImage clean = view->grab().toImage();
+    const QPoint band = inBand(view, true, 1);
+    moveTo(view, band);
+    ASSERT_TRUE(view->profileResult().hover.isShown());
+    const QRect label = view->profileResult().hover.rect();
+    view->repaint();
+    ASSERT_NE(view->grab().toImage().copy(label), clean.copy(label));
+    auto* run = control<QPushButton>(view, CHollinView::RunButton);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(run->mapToGlobal(QPoint(2, 2))));
+    QApplication::sendEvent(run, &enter);
+    EXPECT_FALSE(view->profileResult().hover.isShown());
+    EXPECT_EQ(view->editState().hovered, ProfileItem::None);
+    view->repaint();
+    EXPECT_EQ(view->grab().toImage().copy(label), clean.copy(label));
+
+    moveTo(view, band);
+    ASSERT_TRUE(view->profileResult().hover.isShown());
+    bool shownUnderMenu = true;
+    contextMenu(view, band, [&](QMenu&) -> QAction* {
+        shownUnderMenu = view->profileResult().hover.isShown();
+        return nullptr;
+    });
+    EXPECT_FALSE(shownUnderMenu);
+
+    // Slope Details from a double-click: the label gone, and the slope no longer selected.
+    const QPolygon& surface = view->profileResult().slopeRegion;
+    const auto onSlope = profile_testing::inside(surface, surface.boundingRect().center().x());
+    ASSERT_TRUE(onSlope);
+    click(view, *onSlope);
+    ASSERT_TRUE(view->editState().slopeSelected);
+    moveTo(view, *onSlope);
+    ASSERT_TRUE(view->profileResult().hover.isShown());
+    ModalDriver driver;
+    bool shownBehindEditor = true;
+    driver.then([&](QWidget* w) {
+        EXPECT_TRUE(qobject_cast<CSpetdlg1*>(w));
+        shownBehindEditor = view->profileResult().hover.isShown();
+        ModalDriver::reject(w);
+    });
+    mouse(view, QEvent::MouseButtonDblClick, *onSlope, Qt::LeftButton);
+    EXPECT_EQ(driver.handled(), 1);
+    EXPECT_FALSE(shownBehindEditor);
+    EXPECT_FALSE(view->editState().slopeSelected);
 }
 
 TEST_F(ProfileEditingTest, DeleteAsksAndTheLastSectionOfAKindStays) {

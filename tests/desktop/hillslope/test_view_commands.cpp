@@ -86,10 +86,13 @@ TEST_F(ViewCommandsTest, SaveAsTitlesTheFrameWithTheRunNumberAndAFailedSaveKeeps
     view->onCommand(cmd::FileSaveAs);
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(p->filePath(), target);
-    EXPECT_EQ(frameOf(view)->windowTitle(), QString::fromStdString(target + " [" + std::to_string(p->serialNumber()) + "]"));
+    // Named as on opening, without folder or extension; the new file goes on the recent list.
+    const std::string title = "renamed [" + std::to_string(p->serialNumber()) + "]";
+    EXPECT_EQ(frameOf(view)->windowTitle().toStdString(), title);
+    EXPECT_EQ(services.recentFiles, std::vector<std::string>{target});
     EXPECT_FALSE(view->GetDocument()->isModified());
     view->repaint();
-    EXPECT_EQ(frameOf(view)->windowTitle().toStdString(), target + " [" + std::to_string(p->serialNumber()) + "]");
+    EXPECT_EQ(frameOf(view)->windowTitle().toStdString(), title);
 
     // A file that cannot be replaced: reported, still modified.
     view->GetDocument()->setModifiedFlag(true);
@@ -107,6 +110,7 @@ TEST_F(ViewCommandsTest, SaveAsTitlesTheFrameWithTheRunNumberAndAFailedSaveKeeps
     EXPECT_FALSE(reporter.errors().empty());
     EXPECT_TRUE(view->GetDocument()->isModified());
     EXPECT_EQ(p->filePath(), target);
+    EXPECT_EQ(services.recentFiles, std::vector<std::string>{target});
 }
 
 TEST_F(ViewCommandsTest, ReadOnlyAndWatershedProjectsRefuseTheirSave) {

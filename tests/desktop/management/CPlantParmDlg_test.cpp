@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
 
 #include "desktop/common/CSaveDB.h"
@@ -15,6 +16,7 @@
 #include "engine/config/records/ResidueDB.h"
 #include "engine/config/text/TextScanner.h"
 #include "tests/desktop/management/ManagementTestSession.h"
+#include "tests/desktop/management/RecordEditorTesting.h"
 
 namespace {
 
@@ -80,6 +82,23 @@ protected:
         return texts;
     }
 };
+
+// F1 where the user is in the editor, like Help, opens the topic of the kind shown.
+TEST_F(PlantParmDlgTest, F1AndHelpOpenTheKindsTopic) {
+    const std::pair<const char*, int> kinds[] = {{"Plant", 131244},        {"Tillage", 135174},   {"Initial", 135171},
+                                                 {"Range-Plant", 135173},  {"Range-Initial", 135172},
+                                                 {"Contour", 135176},      {"Drainage", 135177},  {"Range-Burn", 135178},
+                                                 {"Range-Herb", 135179},   {"Channel", 135180}};
+    for (const auto& [kind, topic] : kinds) {
+        SCOPED_TRACE(kind);
+        services_.helpTopics.clear();
+        auto dlg = open(kind, names(kind).front());
+        management_testing::pressHelpKey(*dlg);
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == "Help") b->click();
+        EXPECT_EQ(services_.helpTopics, (std::vector<int>{topic, topic}));
+    }
+}
 
 // Each kind: a shipped record copied with Save As, one value typed in metric and
 // one in English units and saved; after a reload of the session the copy holds

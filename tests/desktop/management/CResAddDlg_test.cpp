@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "desktop/management/residue/ImplementBoxes.h"
 #include "engine/config/records/CropDB.h"
@@ -95,6 +96,19 @@ TEST_F(ResAddDlgTest, ARemovalShowsPercentWithoutPlantOrUnits) {
     grab(*dlg, "CResAddDlg-removal");
     auto add = open(ofKind(1).front(), true);
     grab(*add, "CResAddDlg-addition");
+}
+
+// F1, like Help, opens the addition's or the removal's own topic.
+TEST_F(ResAddDlgTest, F1AndHelpOpenTheAdditionOrRemovalTopic) {
+    for (const auto& [addition, topic] : {std::pair{true, 131222}, std::pair{false, 135175}}) {
+        SCOPED_TRACE(addition);
+        services_.helpTopics.clear();
+        auto dlg = open(ofKind(addition ? 1 : 2).front(), addition);
+        management_testing::pressHelpKey(*dlg);
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == "Help") b->click();
+        EXPECT_EQ(services_.helpTopics, (std::vector<int>{topic, topic}));
+    }
 }
 
 TEST_F(ResAddDlgTest, AShippedRecordAsksToDiscardAndIsNeverStored) {

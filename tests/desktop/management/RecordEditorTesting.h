@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -15,7 +17,20 @@
 #include "engine/config/databases/Database.h"
 #include "platform/qt/QtTestSupport.h"
 
+// Qt's own hook for typed keys (the one its test library uses): the key goes the
+// window system's way, so shortcuts are tried before any widget sees it.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
 namespace management_testing {
+
+// F1 typed in the editor, shown and active, as the keyboard gives it.
+inline void pressHelpKey(QWidget& editor) {
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(editor.windowHandle(), type, Qt::Key_F1, Qt::NoModifier);
+}
 
 // Runs the editor's Save As with the name entered in "Create a new database record".
 inline void saveAsNamed(const std::function<void()>& saveAs, const std::string& name) {

@@ -76,6 +76,35 @@ TEST_F(RotationEditorTest, EverySampleOpensWithItsRowsTypesAndNames) {
     grab(rangeland, "rotation_editor_rangeland");
 }
 
+// The Comments column is as wide as its longest text, on opening and after an edit.
+TEST_F(RotationEditorTest, EveryCommentShowsWhole) {
+    const auto cutRows = [](manEditDlg& d) {
+        std::vector<int> cut;
+        const QFontMetrics metrics = d.grid()->fontMetrics();
+        const int width = d.grid()->columnWidth(manEditDlg::CommentsColumn);
+        for (int r = 1; r < d.grid()->rowCount(); ++r)
+            if (metrics.horizontalAdvance(cell(d, r, manEditDlg::CommentsColumn)) + 8 > width) cut.push_back(r);
+        return cut;
+    };
+    // A desktop with a larger font than the column's first width was made for.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.4);
+    QApplication::setFont(large);
+    int longest = 0;
+    for (const auto& entry : fs::directory_iterator(managements_)) {
+        if (entry.path().extension() != ".rot") continue;
+        rotation r(entry.path().string());
+        manEditDlg d(nullptr, &r, nullptr, true);
+        EXPECT_EQ(cutRows(d), std::vector<int>{}) << entry.path().filename();
+        for (int g = 1; g < d.grid()->rowCount(); ++g)
+            longest = std::max(longest, d.grid()->fontMetrics().horizontalAdvance(cell(d, g, manEditDlg::CommentsColumn)));
+    }
+    QApplication::setFont(before);
+    // The samples hold comments longer than the column's first width.
+    EXPECT_GT(longest, 300);
+}
+
 TEST_F(RotationEditorTest, TypedRowsAreSavedAndReadBack) {
     auto r = open("corn-soybean-contour.rot");
     const int events = r->countEvents();

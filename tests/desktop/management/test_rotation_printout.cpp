@@ -104,6 +104,14 @@ TEST_F(RotationPrintoutTest, TextsAreCutToTheirFields) {
     EXPECT_FALSE(findWord(words, "c32"));
 }
 
+TEST_F(RotationPrintoutTest, AJobThatCannotPrintIsToldAndNotCompleted) {
+    chooser.answerOk(QString::fromStdString((path("missing") / "one.pdf").string()));
+    EXPECT_FALSE(printRotation(numberedRows(3), kTitle));
+    EXPECT_FALSE(completeShown());
+    EXPECT_TRUE(reporter.hasError("Print", "Could not print \"" + kTitle.toStdString() +
+                                               "\".\nThe printer could not start the document or failed while printing."));
+}
+
 TEST_F(RotationPrintoutTest, CancelledJobShowsNoCompletion) {
     chooser.answerCancel();
     EXPECT_FALSE(printRotation(numberedRows(3), kTitle));
