@@ -45,6 +45,8 @@ void CMainFrame::setView(CStapickView* view, std::function<void()> openHelp, std
     connect(view, &CStapickView::stateShown, this, &CMainFrame::selectState);
     connect(view, &CStapickView::historyChanged, this, &CMainFrame::updateCommands);
     connect(view, &CStapickView::locationPicked, this, &QWidget::close, Qt::QueuedConnection);
+    // The undo key steps back through the views as the toolbar's Undo does (and is as grey).
+    t->action(C::kUndo)->setShortcut(QKeySequence::Undo);
     auto* newKey = new QShortcut(QKeySequence::New, this);
     connect(newKey, &QShortcut::activated, this, [newDocument] { newDocument(); });
     updateCommands();

@@ -158,9 +158,11 @@ void CProgressDlg::reenableOwner() {
     ownerDisabled_ = false;
     if (!area_ || !activeBefore_) return;
     // Enabling the frame again lets the area activate another window, now or as the
-    // frame becomes active: the one that was active is put back both times.
-    const auto restore = [area = area_, window = activeBefore_] {
-        if (area && window && area->activeSubWindow() != window) area->setActiveSubWindow(window);
+    // frame becomes active: the one that was active is put back both times, unless a window
+    // opened since has come to the front (the project the wizard made after its climate run).
+    const auto restore = [area = area_, window = activeBefore_, known = area_->subWindowList()] {
+        if (!area || !window || area->activeSubWindow() == window) return;
+        if (!area->activeSubWindow() || known.contains(area->activeSubWindow())) area->setActiveSubWindow(window);
     };
     restore();
     QTimer::singleShot(0, area_, restore);

@@ -102,6 +102,10 @@ CMainFrame::CMainFrame(CHollinApp& app) : app_(app) {
     // window opened from a watershed to that watershed); Ctrl+F6 still steps in the order
     // the windows were opened.
     mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Tiled windows that do not fit at their least size scroll in the area: with the bars
+    // off the area would grow the whole frame past the screen to hold them.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A little smaller than the screen, at its top left corner. The position is
     // the frame's, so the title bar stays on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -147,6 +151,14 @@ bool CMainFrame::OnCreate() {
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     addAction(action(cmd::WindowNext));
     addAction(action(cmd::WindowPrevious));
+    // Ctrl+F4 closes the active document window, asking about its changes as its close box does.
+    auto* closeWindow = new QAction(QStringLiteral("Close"), this);
+    closeWindow->setObjectName(QStringLiteral("closeWindowKey"));
+    closeWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(closeWindow, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* window = mdiArea_->activeSubWindow()) window->close();
+    });
+    addAction(closeWindow);
     // The bar comes before the frame shows: one added to a shown frame shows a moment
     // later and lays the frame out again after its first paint.
     menuBar();
@@ -382,6 +394,8 @@ bool CMainFrame::onCommand(int id) {
 }
 
 std::optional<bool> CMainFrame::commandChecked(int id) const {
+    if (id == cmd::ViewToolbar) return mainToolBar_ && !mainToolBar_->isHidden();
+    if (id == cmd::ViewStatusBar) return statusBar_ && !statusBar_->isHidden();
     if (id < cmd::WindowList || id >= cmd::WindowList + cmd::kWindowListSize) return std::nullopt;
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
     const int at = id - cmd::WindowList;
@@ -405,6 +419,10 @@ void CMainFrame::addHandlers() {
     handlers_[FileNew] = [this] { onFileNew(); };
     handlers_[FileOpen] = [this] { onFileOpen(); };
     handlers_[OpenWatershed] = [this] { onOpenWatershed(); };
+    handlers_[OpenProjectSet] = [this] { onOpenProjectSet(); };
+    handlers_[NewProjectSet] = [this] {
+        if (!projDlg::current()) projDlg::newProjectSet(this);
+    };
     handlers_[TaskSelector] = [this] { onTaskSelector(); };
     handlers_[watershed_cmd::TaskSelector] = [this] { onTaskSelector(); };
     handlers_[SoilArchiveProgram] = [] { startSoilExtractor(); };
@@ -444,13 +462,17 @@ void CMainFrame::addHandlers() {
     handlers_[Preferences] = [this] {
         COptionProp sheet(COptionProp::kCaption, this, 1);
         sheet.exec();
-        // The hillslope window shows what the sheet changed.
-        if (CHollinView* view = getHillslopeView()) view->takePreferences();
+        // The active window shows what the sheet changed: a hillslope window takes the
+        // switches it keeps, a map repaints.
+        if (auto* view = dynamic_cast<CHollinView*>(activeView()))
+            view->takePreferences();
+        else if (auto* other = dynamic_cast<QWidget*>(activeView()))
+            other->update();
     };
     handlers_[CheckForUpdates] = [] { runUpdateCheck(); };
     handlers_[AppExit] = [this] { close(); };
-    handlers_[ViewToolbar] = [this] { mainToolBar_->setVisible(!mainToolBar_->isVisible()); };
-    handlers_[ViewStatusBar] = [this] { statusBar_->setVisible(!statusBar_->isVisible()); };
+    handlers_[ViewToolbar] = [this] { mainToolBar_->setHidden(!mainToolBar_->isHidden()); };
+    handlers_[ViewStatusBar] = [this] { statusBar_->setHidden(!statusBar_->isHidden()); };
     for (int i = 0; i < kRecentFileCount; ++i)
         handlers_[FileMru1 + i] = [this, i] {
             const auto& files = app_.recentFiles().files();
@@ -524,6 +546,13 @@ void CMainFrame::onOpenWatershed() {
     if (auto path = chooseFile("Select a watershed project file:", "TROV Watershed Files(*.prw;*.prd)|*.prw;*.prd||",
                                gDirectories.getProjectsDir() + "/unnamed.prw"))
         app_.OpenDocumentFile(*path);
+}
+
+void CMainFrame::onOpenProjectSet() {
+    const auto path = chooseFile("Select a TROV Project Set:", "TROV Project Sets(*.prs)|*.prs||",
+                                 gDirectories.getProjectsDir() + "/unnamed.prs", "prs");
+    // One project set window at a time: an open one stays as it is.
+    if (path && !projDlg::current()) projDlg::openProjectSet(*path, this);
 }
 
 void CMainFrame::onTaskSelector() { runStartScreen(this); }

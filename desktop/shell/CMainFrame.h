@@ -93,6 +93,7 @@ private:
     void onFileNew();
     void onFileOpen();
     void onOpenWatershed();
+    void onOpenProjectSet();
     void onTaskSelector();
     // Window > Next (1) and Previous (-1): the next shown window in the order they were opened.
     void stepWindow(int by);

@@ -1,5 +1,6 @@
 #include "platform/qt/MdiChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <algorithm>
 
@@ -9,7 +10,15 @@
 
 namespace trov::qt {
 
-MdiChildFrame::MdiChildFrame(QWidget* parent) : QMdiSubWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+MdiChildFrame::MdiChildFrame(QWidget* parent) : QMdiSubWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 is the main frame's, for the active window: each window's own would make the
+    // key ambiguous as soon as two are open, and then none of them acts.
+    for (QAction* a : actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4)) > 0) a->setShortcuts(keys);
+    }
+}
 
 bool MdiChildFrame::onCreateClient(DocTemplate& docTemplate, Document& document) {
     View* view = createView(docTemplate, document, this);

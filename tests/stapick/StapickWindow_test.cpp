@@ -29,6 +29,10 @@
 #include "support/SaveFault.h"
 #include "tests/stapick/StapickFixture.h"
 
+// Qt's own hook for typed keys: the key goes the window system's way, shortcuts first.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
 namespace {
 
 using namespace stapick_testing;
@@ -232,6 +236,14 @@ TEST_F(StapickWindow, ZoomsUndoRedoAndToggles) {
     EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.0f);
     EXPECT_FALSE(bar.action(C::kUndo)->isEnabled());
     EXPECT_TRUE(bar.action(C::kRedo)->isEnabled());
+    bar.action(C::kRedo)->trigger();
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.25f);
+    // Ctrl+Z typed over the map is the same Undo.
+    QApplication::setActiveWindow(&frame);
+    view.setFocus();
+    qt_handleKeyEvent(frame.windowHandle(), QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    qt_handleKeyEvent(frame.windowHandle(), QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.0f);
     bar.action(C::kRedo)->trigger();
     EXPECT_FLOAT_EQ(view.mapViewport().value(), 1.25f);
 
