@@ -81,6 +81,8 @@ private:
 
     ManagementProject& project_;
     std::vector<YearlyScenario> scenarios_;
+    std::vector<YearCalendar> calendars_;
+    std::vector<int> yearNumbers_;
     bool failed_ = false;
     bool temporaryMissing_ = false;
     bool unreadableReported_ = false;

@@ -1,5 +1,7 @@
 #include "engine/inputs/ManagementLookup.h"
 
+#include <algorithm>
+
 #include "engine/config/databases/Database.h"
 #include "engine/inputs/RotationEvent.h"
 
@@ -53,7 +55,9 @@ DatabaseRecord* ManagementLookup::KeyIndex::find(std::string_view key) const {
 
 const ManagementLookup::KeyIndex& ManagementLookup::indexOf(Database& database) {
     if (&database != lastDatabase_) {
-        lastIndex_ = &indexes_.try_emplace(&database, database).first->second;
+        auto it = std::find_if(indexes_.begin(), indexes_.end(), [&](const auto& i) { return i.first == &database; });
+        if (it == indexes_.end()) it = indexes_.emplace(indexes_.end(), &database, KeyIndex(database));
+        lastIndex_ = &it->second;
         lastDatabase_ = &database;
     }
     return *lastIndex_;

@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/config/databases/DatabaseRecord.h"
@@ -49,7 +50,8 @@ private:
     };
     const KeyIndex& indexOf(Database& database);
 
-    std::unordered_map<const Database*, KeyIndex> indexes_;
+    // A generation reads a handful of databases: a list is searched faster than a map.
+    std::vector<std::pair<const Database*, KeyIndex>> indexes_;
     // Tells this generation's lookups kept in the events from those of others.
     std::uint64_t serial_;
     const Database* lastDatabase_ = nullptr;
@@ -61,14 +63,23 @@ private:
 DatabaseRecord* managementRecord(const rotationEvent& event);
 DatabaseRecord* managementRecord(Database* database, const std::optional<std::string>& key);
 
+// The record as the kind asked for; none when it is of another kind. A record is
+// nearly always of exactly that kind, which is told far faster than a cast is
+// searched for (a generation asks it of every event more than once).
+template <class Rec>
+Rec* recordAs(DatabaseRecord* record) {
+    if (record && typeid(*record) == typeid(Rec)) return static_cast<Rec*>(record);
+    return dynamic_cast<Rec*>(record);
+}
+
 template <class Rec>
 Rec* managementRecordOf(const rotationEvent& event) {
-    return dynamic_cast<Rec*>(managementRecord(event));
+    return recordAs<Rec>(managementRecord(event));
 }
 
 template <class Rec>
 Rec* managementRecordOf(Database* database, const std::optional<std::string>& key) {
-    return dynamic_cast<Rec*>(managementRecord(database, key));
+    return recordAs<Rec>(managementRecord(database, key));
 }
 
 // A record's number in the section being written: the next number (and its

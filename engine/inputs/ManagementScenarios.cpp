@@ -84,7 +84,8 @@ int ManagementFile::buildRotationScenarios(rotation& r, std::span<const YearCale
 void ManagementFile::attachYearScenarios(rotation& r, int year, std::span<const size_t> closed,
                                          std::vector<YearlyScenario>& temporary) {
     const int drainage = r.drainageNumber();
-    std::vector<int> numbers;
+    std::vector<int>& numbers = yearNumbers_;
+    numbers.clear();
     for (size_t index : closed) {
         YearlyScenario& s = temporary[index];
         s.drainageNumber = drainage;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/config/records/ModelLine.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/ManagementSupport.h"
@@ -49,22 +50,21 @@ int ManagementFile::writeSurfaceEffectsSection(std::ostream& out) {
     }
 
     const int n = static_cast<int>(counts.size());
-    out << strprintf("%d  # Number of Surface Effects Scenarios\n\n", n);
+    model_line::write(out, n, "  # Number of Surface Effects Scenarios\n\n");
     size_t next = 0;
     for (int s = 1; s <= n; ++s) {
         const int count = counts[static_cast<size_t>(s - 1)];
-        out << strprintf("\n#\n#   Surface Effects Scenario %d of %d\n#\n", s, n);
-        out << strprintf("Year %d\nFrom TROV database\nYour name, phone\n\n", s);
-        out << "1  # landuse  - cropland\n";
-        out << strprintf("%d # ntill - number of operations\n", count);
+        model_line::write(out, "\n#\n#   Surface Effects Scenario ", s, " of ", n, "\n#\nYear ", s,
+                          "\nFrom TROV database\nYour name, phone\n\n1  # landuse  - cropland\n", count,
+                          " # ntill - number of operations\n");
         for (int i = 0; i < count; ++i, ++next) {
             const SurfaceOperation& op = kept[next];
             int month = 0, day = 0;
             dayOfYearToDate(op.day, month, day);
-            out << strprintf("  %d  # mdate  --- %d / %d \n", op.day, month, day);
-            out << strprintf("  %d  # op --- %s\n", op.opNumber, op.name.c_str());
-            out << strprintf("      %.3f  # depth\n", double(op.depth));
-            out << strprintf("      %d  # type\n", op.type);
+            // The name as "%s" writes it: up to its first NUL.
+            model_line::write(out, "  ", op.day, "  # mdate  --- ", month, " / ", day, " \n  ", op.opNumber,
+                              "  # op --- ", op.name.c_str(), "\n      ", model_line::Fixed{double(op.depth), 3},
+                              "  # depth\n      ", op.type, "  # type\n");
         }
     }
     return n;

@@ -22,8 +22,6 @@ const std::array<std::string_view, range_event::kCount> kRangeEventNames{"Plant"
 
 namespace {
 
-constexpr std::array<int, 12> kMonthStarts{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
 // Room of a database name in a reference.
 constexpr size_t kDatabaseNameLimit = 63;
 
@@ -41,14 +39,9 @@ void dayOfYearToDate(int dayOfYear, int& month, int& day) {
         day = 0;
         return;
     }
-    const auto below = std::count_if(kMonthStarts.begin(), kMonthStarts.end(), [&](int s) { return s < dayOfYear; });
+    const auto below = std::count_if(kMonthOffsets.begin(), kMonthOffsets.end(), [&](int s) { return s < dayOfYear; });
     month = static_cast<int>(below);
-    day = dayOfYear - kMonthStarts[static_cast<size_t>(month - 1)];
-}
-
-int dateToDayOfYear(int month, int day) {
-    const int start = month >= 1 && month <= 12 ? kMonthStarts[static_cast<size_t>(month - 1)] : 0;
-    return start + day;
+    day = dayOfYear - kMonthOffsets[static_cast<size_t>(month - 1)];
 }
 
 Database* sessionDatabase(std::string_view name) {

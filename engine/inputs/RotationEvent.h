@@ -68,7 +68,13 @@ extern const std::array<std::string_view, range_event::kCount> kRangeEventNames;
 // Month and day of month of a day of the year (no leap years); 0/0 below 1,
 // and days past 365 stay in December (366 is 12/32).
 void dayOfYearToDate(int dayOfYear, int& month, int& day);
-int dateToDayOfYear(int month, int day);
+// The day of the year before each month's first (no leap years).
+inline constexpr std::array<int, 12> kMonthOffsets{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+// Inline: a management file asks it of every event in several walks.
+inline int dateToDayOfYear(int month, int day) {
+    const int start = month >= 1 && month <= 12 ? kMonthOffsets[static_cast<size_t>(month - 1)] : 0;
+    return start + day;
+}
 
 // The session's database of that exact name; none without a session or such a database.
 Database* sessionDatabase(std::string_view name);

@@ -72,14 +72,10 @@ void rotation::indexEventYears() {
         if (e->getYear() < 0 || e->getYear() > kIndexedYears) return clearEventYears();
         last = std::max(last, e->getYear());
     }
-    work_.yearEvents.resize(static_cast<size_t>(last) + 1);
-    std::vector<size_t> counts(work_.yearEvents.size(), 0);
-    for (const auto& e : events_) ++counts[static_cast<size_t>(e->getYear())];
-    for (size_t y = 0; y < counts.size(); ++y) work_.yearEvents[y].reserve(counts[y]);
+    work_.yearEvents.build(events_, last, [](const rotationEvent& e) { return e.getYear(); });
     work_.yearOrdered = true;
     int previous = 0;
     for (const auto& e : events_) {
-        work_.yearEvents[static_cast<size_t>(e->getYear())].push_back(e.get());
         if (e->getYear() < previous) work_.yearOrdered = false;
         previous = e->getYear();
     }

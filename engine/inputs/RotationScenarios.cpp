@@ -116,15 +116,12 @@ bool rotation::attachCuttings(YearlyScenario& scenario, int year) {
     bool fits = true;
     forEachEventOfYear(*this, year, [&](rotationEvent& e) {
         const int type = e.getType();
-        if (e.getUsedMark()) return true;
+        const bool cutting =
+            later ? type == CutPerennial || type == CutPerennialLeave || type == CutAnnual || type == CutAnnualLeave
+                  : type == CutPerennial;
+        if (!cutting || e.getUsedMark()) return true;
         const int day = e.getDayOfYear();
-        bool attach;
-        if (!later)
-            attach = type == CutPerennial && (scenario.endDay == 0 || day < scenario.endDay);
-        else
-            attach = (type == CutPerennial || type == CutPerennialLeave || type == CutAnnual || type == CutAnnualLeave) &&
-                     scenario.coversDay(day);
-        if (!attach) return true;
+        if (!(later ? scenario.coversDay(day) : scenario.endDay == 0 || day < scenario.endDay)) return true;
         const float fraction = type == CutPerennial ? 0.0f : e.getFloat(0);
         // A cutting of another form than the scenario's first is left out (and
         // reported as not simulated) rather than written as what it is not.
@@ -207,15 +204,16 @@ void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
     if (!scenario.isAnnualOrFallow() || !forms().management.datedResidueTreatments) return;
     const bool later = laterManagementVersion();
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
-        const int day = e.getDayOfYear();
         switch (e.getType()) {
-            case Burning: scenario.residues.add(day, residue_kind::Burning, &e); break;
-            case Shredding: scenario.residues.add(day, residue_kind::Shredding, &e); break;
+            case Burning: scenario.residues.add(e.getDayOfYear(), residue_kind::Burning, &e); break;
+            case Shredding: scenario.residues.add(e.getDayOfYear(), residue_kind::Shredding, &e); break;
             case HerbicideApp:
-                if (!later || withinDates(scenario, day)) scenario.residues.add(day, residue_kind::Herbicide, nullptr);
+                if (const int day = e.getDayOfYear(); !later || withinDates(scenario, day))
+                    scenario.residues.add(day, residue_kind::Herbicide, nullptr);
                 break;
             case Silage:
-                if (!later || withinDates(scenario, day)) scenario.residues.add(day, residue_kind::Silage, nullptr);
+                if (const int day = e.getDayOfYear(); !later || withinDates(scenario, day))
+                    scenario.residues.add(day, residue_kind::Silage, nullptr);
                 break;
             default: break;
         }

@@ -22,6 +22,17 @@ std::string residueOperationName(const rotationEvent& e, const char* undisturbed
 
 // The listed operation an event stands for; false for events that disturb nothing.
 bool surfaceOperation(const rotationEvent& e, bool later, SurfaceOperation& op) {
+    switch (e.getType()) {
+        case Tillage:
+        case ResidueAddition:
+        case ResidueRemoval:
+        case ResidueRemovalFrac:
+        case HerbicideApp:
+        case Silage:
+        case Burning:
+        case Shredding: break;
+        default: return false;  // most events of a year disturb nothing: their operation is not made
+    }
     op = SurfaceOperation{e.getDayOfYear(), {}, 0, 2, e.getRecordIndex()};
     switch (e.getType()) {
         case Tillage:
@@ -50,8 +61,8 @@ bool rotation::classifyResidueOperation(int year, int newNumber, std::vector<Sur
     operations.clear();
     const bool later = laterManagementVersion();
     bool fits = true;
+    SurfaceOperation op;
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
-        SurfaceOperation op;
         // An operation without a block (its record is missing) has nothing to point at.
         if (!surfaceOperation(e, later, op) || op.opNumber == 0) return true;
         if (operations.size() >= kMaxOperationsPerYear) {

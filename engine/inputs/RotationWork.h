@@ -3,6 +3,8 @@
 // generation: filled and read by the generation only, reset before each use.
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,39 @@ struct SurfaceOperation {
     float depth = 0;
     int type = 0;
     int opNumber = 0;  // the operation's block in the operation section
+};
+
+// A rotation's events by year (index = year), in list order, in one table: a
+// generation indexes every rotation, and a table per year cost an allocation
+// each. Cleared, it keeps its room for the next generation.
+class YearEventIndex {
+public:
+    bool empty() const { return starts_.empty(); }
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::span<rotationEvent* const> operator[](std::size_t year) const {
+        return std::span<rotationEvent* const>(events_).subspan(starts_[year], starts_[year + 1] - starts_[year]);
+    }
+    void clear() {
+        events_.clear();
+        starts_.clear();
+    }
+    // Indexes the events of years 0 to lastYear; `yearOf` gives an event's year.
+    template <class Events, class YearOf>
+    void build(const Events& events, int lastYear, YearOf&& yearOf) {
+        clear();
+        starts_.assign(static_cast<std::size_t>(lastYear) + 2, 0);
+        for (const auto& e : events) ++starts_[static_cast<std::size_t>(yearOf(*e)) + 1];
+        for (std::size_t y = 1; y < starts_.size(); ++y) starts_[y] += starts_[y - 1];
+        events_.resize(events.size());
+        std::vector<std::size_t>& next = fill_;
+        next.assign(starts_.begin(), starts_.end() - 1);
+        for (const auto& e : events) events_[next[static_cast<std::size_t>(yearOf(*e))]++] = &*e;
+    }
+
+private:
+    std::vector<rotationEvent*> events_;
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> fill_;
 };
 
 struct RotationWork {
@@ -42,7 +77,7 @@ struct RotationWork {
 
     // While a generation runs: each year's events in list order (index = year),
     // and whether the list runs in year order. Empty outside a generation.
-    std::vector<std::vector<rotationEvent*>> yearEvents;
+    YearEventIndex yearEvents;
     bool yearOrdered = false;
 
     // What every year's day calendar starts from: the plant growing at the end

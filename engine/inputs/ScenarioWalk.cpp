@@ -63,7 +63,7 @@ ScenarioWalk::ScenarioWalk(rotation& r, std::span<const YearCalendar> calendars,
     temporary_.reserve(std::min(static_cast<size_t>(kTemporaryScenarios), 2 * static_cast<size_t>(years) + 2));
 }
 
-std::vector<size_t> ScenarioWalk::walkYear(int y) {
+std::span<const size_t> ScenarioWalk::walkYear(int y) {
     const YearCalendar& calendar = calendars_[static_cast<size_t>(y - 1)];
     closed_.clear();
     open_ = false;

@@ -18,8 +18,9 @@ public:
     ScenarioWalk(rotation& r, std::span<const YearCalendar> calendars, int years,
                  std::vector<YearlyScenario>& temporary, bool& failed);
 
-    // The positions in the table of the scenarios that year y (from 1) closed.
-    std::vector<size_t> walkYear(int y);
+    // The positions in the table of the scenarios that year y (from 1) closed,
+    // valid until the next year is walked.
+    std::span<const size_t> walkYear(int y);
 
     // The planting a crop ending in a later year started from.
     struct PlantingDay {

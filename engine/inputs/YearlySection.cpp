@@ -10,6 +10,7 @@
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/records/GrazeDB.h"
 #include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ModelLine.h"
 #include "engine/config/records/ResidueDB.h"
 #include "engine/config/records/ShareUnit.h"
 #include "engine/inputs/ManagementFile.h"
@@ -35,15 +36,13 @@ Date dateOf(int dayOfYear) {
 }
 
 void writeScenarioNumbers(std::ostream& out, const YearlyScenario& s) {
-    out << strprintf("%d  # landuse <cropland>\n", s.landUse);
-    out << strprintf("%d  # plant growth scenario\n", s.plantNumber);
-    out << strprintf("%d  # surface effect scenario\n", s.surfaceNumber);
-    out << strprintf("%d  # contour scenario\n", s.contourNumber);
-    out << strprintf("%d  # drainage scenario\n", s.drainageNumber);
+    model_line::write(out, s.landUse, "  # landuse <cropland>\n", s.plantNumber, "  # plant growth scenario\n",
+                      s.surfaceNumber, "  # surface effect scenario\n", s.contourNumber, "  # contour scenario\n",
+                      s.drainageNumber, "  # drainage scenario\n");
 }
 
 void writeRowWidth(std::ostream& out, const YearlyScenario& s) {
-    out << strprintf("   %.4f  # row width\n", double(s.rowWidth));
+    model_line::write(out, "   ", model_line::Fixed{double(s.rowWidth), 4}, "  # row width\n");
 }
 
 void writeAnnualCuttings(std::ostream& out, const YearlyScenario& s) {
@@ -54,20 +53,28 @@ void writeAnnualCuttings(std::ostream& out, const YearlyScenario& s) {
     out << "   7   # residue man - <annual cutting>\n";
     out << (s.cuttingType == crop_event::CutAnnual ? "   1   # crop management <cut with removal>\n"
                                                    : "   4   # crop management <cut without removal>\n");
-    out << strprintf("      %d # number of cuttings \n", static_cast<int>(s.cuttings.size()));
+    model_line::write(out, "      ", static_cast<int>(s.cuttings.size()), " # number of cuttings \n");
     for (const auto& c : s.cuttings) {
         const Date d = dateOf(c.day);
-        out << strprintf("         %d %f # cutting date --- %d/%d\n", c.day, double(c.fraction), d.month, d.day);
+        model_line::write(out, "         ", c.day, " ", model_line::Fixed{double(c.fraction), 6}, " # cutting date --- ",
+                          d.month, "/", d.day, "\n");
     }
 }
 
 void writeHeader(std::ostream& out, int running, int total, int kind) {
-    if (forms().management.scenarioHeadersNameKind)
-        out << strprintf("#\n# Yearly scenario %d of %d (type=%d)\n#\n", running, total, kind);
-    else
-        out << strprintf("#\n# Yearly scenario %d of %d\n#\n", running, total);
-    out << strprintf("Year %d \n", running);
-    out << "\n\n\n";
+    model_line::Line line(out);
+    line.put("#\n# Yearly scenario ");
+    line.put(running);
+    line.put(" of ");
+    line.put(total);
+    if (forms().management.scenarioHeadersNameKind) {
+        line.put(" (type=");
+        line.put(kind);
+        line.put(")");
+    }
+    line.put("\n#\nYear ");
+    line.put(running);
+    line.put(" \n\n\n\n");
 }
 
 }  // namespace
@@ -105,7 +112,10 @@ void ManagementFile::buildManagementScenarios(int section, bool& errorFlag) {
     }
     years = std::max(years, 1);
 
-    std::vector<YearCalendar> calendars(static_cast<size_t>(years));
+    // The calendars of the section before are reused: each holds tables of its own.
+    std::vector<YearCalendar>& calendars = calendars_;
+    calendars.resize(static_cast<size_t>(years));
+    for (YearCalendar& c : calendars) c.clear();
     std::vector<YearlyScenario> temporary;
     if (r.isCropland()) {
         bool fits = true;
@@ -182,20 +192,19 @@ void ManagementFile::writeCroplandScenario(std::ostream& out, const YearlyScenar
     }
     if (!s.isAnnualOrFallow()) return;
     const bool fallow = s.kind == YearlyScenario::kFallow;
-    out << strprintf(fallow ? "%d # management <fallow>\n" : "%d # management <annual>\n", s.kind);
+    model_line::write(out, s.kind, fallow ? " # management <fallow>\n" : " # management <annual>\n");
     int end = s.endDay;
     const int start = s.startDay;
     const int second = s.residues.get(1).day;
     if (fallow && s.residues.count() >= 2 && second >= start && second <= end) end = second - 1;
     const Date e = dateOf(end);
     const Date p = dateOf(start);
-    if (fallow) {
-        out << strprintf("   %d  # fallow end --- %d / %d / %d\n", end, e.month, e.day, s.harvestYear);
-        out << strprintf("   %d  # fallow start --- %d /%d / %d\n", start, p.month, p.day, s.plantingYear);
-    } else {
-        out << strprintf("   %d  # harvest date --- %d / %d / %d\n", end, e.month, e.day, s.harvestYear);
-        out << strprintf("   %d  # planting date --- %d /%d /%d\n", start, p.month, p.day, s.plantingYear);
-    }
+    if (fallow)
+        model_line::write(out, "   ", end, "  # fallow end --- ", e.month, " / ", e.day, " / ", s.harvestYear,
+                          "\n   ", start, "  # fallow start --- ", p.month, " /", p.day, " / ", s.plantingYear, "\n");
+    else
+        model_line::write(out, "   ", end, "  # harvest date --- ", e.month, " / ", e.day, " / ", s.harvestYear,
+                          "\n   ", start, "  # planting date --- ", p.month, " /", p.day, " /", s.plantingYear, "\n");
     writeRowWidth(out, s);
     if (laterManagementVersion())
         writeAnnualCuttings(out, s);

@@ -2,14 +2,12 @@
 
 #include "engine/config/records/CropOperationsSupport.h"
 #include "engine/config/records/ManagementVersion.h"
-#include "engine/config/text/NumberLines.h"
+#include "engine/config/records/ModelLine.h"
 #include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/databases/RecordExport.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Format.h"
 
-using number_lines::formatFixed5;
-using number_lines::joinFloats;
 using record_support::UnitClass;
 
 namespace {
@@ -101,14 +99,11 @@ void CropRecord::readBody(LineSource& in) {
 
 void CropRecord::writeParameterLines(std::ostream& out, bool withParameter33) const {
     const std::span<const float> v(p_.values);
-    out << trov::strprintf("%d  #landuse\n", p_.landuse);
-    out << p_.text << '\n';
-    out << joinFloats(formatFixed5, v.subspan(1, 10)) << '\n';
-    out << joinFloats(formatFixed5, v.subspan(11, 8)) << '\n';
-    out << trov::strprintf(isFragile() ? "%d  # mfo - <fragile>\n" : "%d  # mfo - <non fragile>\n", p_.fragility);
-    out << joinFloats(formatFixed5, v.subspan(20, 8))
-        << trov::strprintf(" %d %.5f\n", p_.integer28, static_cast<double>(p_.values[29]));
-    out << joinFloats(formatFixed5, v.subspan(30, withParameter33 ? 4 : 3)) << "\n\n";
+    auto values = [&](size_t first, size_t count) { return model_line::FixedList{v.subspan(first, count), 5}; };
+    model_line::write(out, p_.landuse, "  #landuse\n", p_.text, "\n", values(1, 10), "\n", values(11, 8), "\n",
+                      p_.fragility, isFragile() ? "  # mfo - <fragile>\n" : "  # mfo - <non fragile>\n",
+                      values(20, 8), " ", p_.integer28, " ", model_line::Fixed{double(p_.values[29]), 5}, "\n",
+                      values(30, withParameter33 ? 4 : 3), "\n\n");
 }
 
 void CropRecord::print(std::ostream& out) const {

@@ -4,6 +4,7 @@
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/records/CropOperationsSupport.h"
 #include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ModelLine.h"
 #include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/databases/RecordExport.h"
 #include "engine/config/session/Session.h"
@@ -87,25 +88,23 @@ void IniRecord::writeManagement(std::ostream& out, bool withKey, int versionCode
     if (withKey) out << getKey() << '\n';
     printComments(out);
     if (!withKey) out << crop << '\n';
-    out << strprintf("%d  #landuse\n", landuse_);
-    out << strprintf("%.5f %.5f %d %d %.5f %.5f\n", double(value(1)), double(value(2)), whole_.daysSinceTillage,
-                     whole_.daysSinceHarvest, double(value(5)), double(value(6)));
-    if (withKey) out << strprintf("%d # iresd  <%s>\n", iresd_, crop);
-    out << strprintf("%d # mang %s\n", whole_.mang, mangComment(whole_.mang));
-    out << strprintf("%.5f %.5f %.5f %.5f %.5f\n", double(value(8)), double(value(9)), double(value(10)),
-                     double(value(11)), double(value(12)));
+    using model_line::Fixed;
+    auto v5 = [&](int i) { return Fixed{double(value(i)), 5}; };
+    model_line::write(out, landuse_, "  #landuse\n", v5(1), " ", v5(2), " ", whole_.daysSinceTillage, " ",
+                      whole_.daysSinceHarvest, " ", v5(5), " ", v5(6), "\n");
+    if (withKey) model_line::write(out, iresd_, " # iresd  <", crop, ">\n");
+    model_line::write(out, whole_.mang, " # mang ", mangComment(whole_.mang), "\n", v5(8), " ", v5(9), " ", v5(10),
+                      " ", v5(11), " ", v5(12), "\n");
     out << rtypLine(whole_.rtyp);
-    out << strprintf("%.5f %.5f %.5f %.5f %.5f\n", double(value(14)), double(value(15)), double(value(16)),
-                     double(value(17)), double(value(18)));
+    model_line::write(out, v5(14), " ", v5(15), " ", v5(16), " ", v5(17), " ", v5(18), "\n");
     // The runner writes the short form for a record that was read in it, whatever the version.
     const bool shortLine =
         forms().records.keepsShortIniLastLine ? value(21) <= kShortLastLine
                                               : withKey && versionCode == kManagementVersion984;
     if (shortLine)
-        out << strprintf("%.5f %.5f\n\n\n", double(value(19)), double(value(20)));
+        model_line::write(out, v5(19), " ", v5(20), "\n\n\n");
     else
-        out << strprintf("%.5f %.5f %.5f %.5f\n\n\n", double(value(19)), double(value(20)), double(value(21)),
-                         double(value(22)));
+        model_line::write(out, v5(19), " ", v5(20), " ", v5(21), " ", v5(22), "\n\n\n");
 }
 
 // A crop key that names no crop record (or a session without crops) shows as

@@ -3,6 +3,7 @@
 #include "engine/config/records/CropOperationsSupport.h"
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ModelLine.h"
 #include "engine/config/records/ShareUnit.h"
 #include "engine/config/text/NumberLines.h"
 #include "engine/config/databases/RecordBodyReader.h"
@@ -139,12 +140,23 @@ void OperationsRecord::readBody(LineSource& in) {
 
 void OperationsRecord::writeParameterLines(std::ostream& out, bool withParameters12And13) const {
     const std::span<const float> v(p_.values);
-    out << trov::strprintf("%d  #landuse\n", p_.landuse);
-    out << trov::strprintf("%.4f %.4f %d\n", static_cast<double>(v[0]), static_cast<double>(v[1]), p_.rows);
-    const std::string_view word = implementComment(p_.implement);
-    out << trov::strprintf("%d # pcode - %.*s\n", p_.implement, static_cast<int>(word.size()), word.data());
-    if (p_.implement == kCultivator) out << trov::strprintf("%d # cultposition\n", p_.position);
-    out << joinFloats(formatFixed4, v.subspan(5, withParameters12And13 ? 9 : 7)) << "\n\n";
+    model_line::Line line(out);
+    line.put(p_.landuse);
+    line.put("  #landuse\n");
+    line.put(model_line::FixedList{v.first(2), 4});
+    line.put(" ");
+    line.put(p_.rows);
+    line.put("\n");
+    line.put(p_.implement);
+    line.put(" # pcode - ");
+    line.put(implementComment(p_.implement));
+    line.put("\n");
+    if (p_.implement == kCultivator) {
+        line.put(p_.position);
+        line.put(" # cultposition\n");
+    }
+    line.put(model_line::FixedList{v.subspan(5, withParameters12And13 ? 9 : 7), 4});
+    line.put("\n\n");
 }
 
 void OperationsRecord::print(std::ostream& out) const {
