@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kResultFile = "TrovClimate.txt";
-constexpr int kPollMs = 100;
+constexpr int kCliStationPickerPollMs = 100;
 constexpr int kCopiedTemplateLines = 67;
 
 std::string dataVersion() { return gConfiguration ? gConfiguration->climateDataVersion() : "2015"; }
 std::optional<std::string> stationList() {
     return gConfiguration ? std::optional(gConfiguration->stationListFileName()) : std::nullopt;
 }
-std::string archiveName() { return gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip"; }
+std::string cliStationPickerArchiveName() { return gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip"; }
 
 std::string trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -58,7 +58,7 @@ std::string codeField(const std::string& field) {
     return t.substr(0, std::min<std::size_t>(2, t.find_first_of(" \t")));
 }
 
-std::string upper(std::string text) {
+std::string cliStationPickerUpper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
@@ -138,7 +138,7 @@ bool CliStationPicker::run(const std::string& stateText, bool interpolationAllow
         return false;
     }
     // The desktop stays live while the picker is up; the wait sleeps between polls.
-    runner_->wait({kPollMs, -1, true, {}});
+    runner_->wait({kCliStationPickerPollMs, -1, true, {}});
     running_ = false;
     if (!fs::exists(trov::joinPath(data, kResultFile), ec)) return false;
     const bool usable = readResult();
@@ -208,9 +208,9 @@ bool CliStationPicker::readStations(trov::LineReader& lines, int count) {
             progress->Create(nullptr);
         }
         const std::string parName = trov::strprintf("%.2s%06d.par", stationCode.c_str(), *number);
-        if (!catalogue.copyParToTemp(".", archiveName(), parName)) {
+        if (!catalogue.copyParToTemp(".", cliStationPickerArchiveName(), parName)) {
             trov::showErrorBox("Error", trov::strprintf("Could not get the station parameters %s from %s.",
-                                                        parName.c_str(), archiveName().c_str()));
+                                                        parName.c_str(), cliStationPickerArchiveName().c_str()));
             return false;
         }
         std::error_code ec;
@@ -275,7 +275,7 @@ bool CliStationPicker::readResult() {
 }
 
 bool CliStationPicker::buildParFile(const std::string& code) {
-    const std::string name = upper(trimmed(stationName_));
+    const std::string name = cliStationPickerUpper(trimmed(stationName_));
     const bool endsWithCode = name.size() > 2 && name.ends_with(code);
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
     // The name becomes a file name: it must stay in the state's folder.
@@ -325,7 +325,7 @@ bool CliStationPicker::buildParFile(const std::string& code) {
 bool CliStationPicker::saveParFile(const std::string& code, const std::string& text) {
     CliStationCatalog catalogue(stationList());
     const std::string state = catalogue.nameForCode(code).value_or(std::string());
-    const std::string name = upper(trimmed(stationName_));
+    const std::string name = cliStationPickerUpper(trimmed(stationName_));
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
     if (!trov::net::isPlainFileName(state)) {
         trov::showErrorBox("Error", trov::strprintf("The state code %s names no state folder.", code.c_str()));
