@@ -6,6 +6,7 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
+#include "runner/HillslopeLog.h"
 #include "runner/RunnerBatch.h"
 
 namespace fs = std::filesystem;
@@ -43,14 +44,4 @@ bool HillslopeModelRun::startAndWait() {
     return runner_batch::runModel(runsFolder(), model_, p_.runFileName(false), p_.runErrFileName(false));
 }
 
-bool HillslopeModelRun::logShowsCompletion() const {
-    trov::LineReader log(p_.runErrFileName(true));
-    std::string line;
-    while (log.next(line)) {
-        const std::string_view text = std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 254));
-        // The model indents its completion line.
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first != std::string_view::npos && text.substr(first).starts_with(kCompletedLine)) return true;
-    }
-    return false;
-}
+bool HillslopeModelRun::logShowsCompletion() const { return hillslope_log::showsCompletion(p_.runErrFileName(true)); }

@@ -70,16 +70,14 @@ void writeImpoundment(std::ostream& out, const WsImpoundment& m) {
         << strprintf("      \"SED_YIELD_TON\" : %.2f\n", shortTonsFromTonnes(m.sedimentYield())) << "    }";
 }
 
-// A hillslope the watershed ran holds volumes and masses; one it did not run
-// holds its own run's depth (mm) and losses per area (kg/m2, t/ha).
+// The summary's hillslope table gives every hillslope, run with the watershed
+// or not, a runoff volume (m3), a soil loss (kg) and a sediment yield (kg).
 void writeHillslope(std::ostream& out, const WsHillslope& h) {
     const double length = h.height(), width = h.base();
     const double acres = length * width / 4047.0;
-    const bool totals = h.runWithWatershed() != 0;
-    const double runoff = totals ? cubicFeet(h.runoff()) : h.runoff() / 25.4;
-    const double soilLoss = shortTonsFromKilograms(totals ? h.soilLoss() : perAcreFromPerSquareMetre(h.soilLoss()));
-    const double sediment =
-        shortTonsFromKilograms(totals ? h.sedimentYield() : perAcreFromPerSquareMetre(h.sedimentYield() / 10));
+    const double runoff = cubicFeet(h.runoff());
+    const double soilLoss = shortTonsFromKilograms(h.soilLoss());
+    const double sediment = shortTonsFromKilograms(h.sedimentYield());
     const bool hasArea = canDivideBy(length * width, strprintf("The area of hillslope %s", h.name().c_str()));
     const auto perArea = [&](double value, double area) { return hasArea ? value / area : 0.0; };
     out << "         {\n"

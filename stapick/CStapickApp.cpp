@@ -49,8 +49,12 @@ void CStapickApp::OnFileNew() {
 }
 
 void CStapickApp::openHelpTopic(int context) {
+    // A page that exists but cannot be opened is told by the opener; only a missing help is told here.
+    if (trov::qt::helpPageFor(context)) {
+        static_cast<void>(trov::qt::openHelpTopic(context));
+        return;
+    }
     const std::string folder = trov::qt::helpFolder();
-    if (!trov::qt::openHelpTopic(context))
-        trov::showErrorBox("Error: Help not found",
-                           trov::strprintf("Could not find Help file: %s\n", (folder + "/index.html").c_str()));
+    trov::showErrorBox("Error: Help not found",
+                       trov::strprintf("Could not find Help file: %s\n", (folder + "/index.html").c_str()));
 }

@@ -18,8 +18,10 @@ bool readLine(std::ifstream& in, std::string& line) {
     return static_cast<bool>(std::getline(in, line));
 }
 
+using stapick::mapFileBox;
+
 bool cannotOpen(const char* name) {
-    trov::showErrorBox("Error", trov::strprintf("Can't open file %s", name));
+    mapFileBox("Error", trov::strprintf("Can't open file %s", name));
     return false;
 }
 
@@ -40,18 +42,18 @@ std::optional<std::vector<IndexEntry>> readIndex(const std::string& dir) {
         if (blank(line)) continue;
         const auto entry = stapick::parseIndexLine(line);
         if (!entry) {
-            trov::showErrorBox("Error", trov::strprintf("bad data\n%s is damaged: line %d is not a state line.",
-                                                        path.c_str(), number));
+            mapFileBox("Error", trov::strprintf("bad data\n%s is damaged: line %d is not a state line.", path.c_str(),
+                                                number));
             return std::nullopt;
         }
         if (static_cast<int>(entries.size()) == CStapickDoc::kMaxStates) {
-            trov::showErrorBox("error", "too many states");
+            mapFileBox("error", "too many states");
             return std::nullopt;
         }
         entries.push_back(*entry);
     }
     if (entries.empty()) {
-        trov::showErrorBox("Error", trov::strprintf("bad data\n%s is damaged: it holds no state.", path.c_str()));
+        mapFileBox("Error", trov::strprintf("bad data\n%s is damaged: it holds no state.", path.c_str()));
         return std::nullopt;
     }
     return entries;
@@ -107,7 +109,7 @@ bool CStapickDoc::OnNewDocument(const std::string& dataDirOption, const std::str
     states_ = std::move(loaded);
     stations_ = std::move(stations);
     if (tooLong > 0)
-        trov::showErrorBox("Error", trov::strprintf(tooLong == 1 ? "stapick: %d station line of '%s' has a station "
+        mapFileBox("Error", trov::strprintf(tooLong == 1 ? "stapick: %d station line of '%s' has a station "
                                                                    "text over %zu characters and was left out"
                                                                  : "stapick: %d station lines of '%s' have a station "
                                                                    "text over %zu characters and were left out",

@@ -53,8 +53,10 @@ MapRecordReader::Points MapRecordReader::readPoints(File& file, long count, std:
     return Points::Ok;
 }
 
+void stapick::mapFileBox(const std::string& caption, const std::string& text) { trov::showInfoBox(caption, text); }
+
 bool MapRecordReader::damaged(const File& file, const std::string& why) {
-    trov::showErrorBox("Error", trov::strprintf("bad data\n%s is damaged: %s.", file.path.c_str(), why.c_str()));
+    stapick::mapFileBox("Error", trov::strprintf("bad data\n%s is damaged: %s.", file.path.c_str(), why.c_str()));
     return false;
 }
 

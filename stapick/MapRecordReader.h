@@ -12,6 +12,12 @@
 
 #include "stapick/CMapUSState.h"
 
+namespace stapick {
+// A box about the map files: a plain note without the error icon (only the
+// station list's box carries that icon).
+void mapFileBox(const std::string& caption, const std::string& text);
+}  // namespace stapick
+
 class MapRecordReader {
 public:
     // The two files are open (the caller has told when they are not).

@@ -76,10 +76,15 @@ void weighCandidates(std::vector<CSelCliStation>& candidates, float latitude, fl
         sum += inverse;
     }
     computeWeights(candidates, sum);
+    // Equal weights (two stations both capped at 0.5) go nearer first, so that
+    // the nearest-station choice, which takes the first, takes the nearest.
+    const auto heavier = [](const CSelCliStation& a, const CSelCliStation& b) {
+        return a.weight > b.weight || (a.weight == b.weight && a.distance < b.distance);
+    };
     for (size_t place = 0; place + 1 < candidates.size(); ++place) {
         size_t best = place;
         for (size_t i = place + 1; i < candidates.size(); ++i)
-            if (candidates[i].weight > candidates[best].weight) best = i;
+            if (heavier(candidates[i], candidates[best])) best = i;
         if (best != place) std::swap(candidates[place], candidates[best]);
     }
 }

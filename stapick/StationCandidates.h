@@ -34,7 +34,7 @@ std::vector<CSelCliStation> gatherCandidates(const std::vector<CClimateStation*>
 // Kilometres by the flat approximation, from the point to the station.
 float stationDistance(float pointLatitude, float pointLongitude, float latitude, float longitude);
 // Distances, inverse-distance weights (a dominant station 0.5, a sole one 1)
-// and the order by weight, heaviest first.
+// and the order by weight, heaviest first, the nearer first among equal weights.
 void weighCandidates(std::vector<CSelCliStation>& candidates, float latitude, float longitude);
 void computeWeights(std::vector<CSelCliStation>& candidates, float inverseSum);
 // "<text> ( <miles>, <weight> )".

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -47,6 +48,9 @@ CProgressDlg::CProgressDlg(int mode, const QString& caption)
     row->addStretch();
     layout->addLayout(row);
     setMinimumWidth(320);
+    // Cancel asks to stop the run: it is never the button Enter presses.
+    cancel_->setAutoDefault(false);
+    cancel_->setDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &CProgressDlg::reject);
 }
 
@@ -140,6 +144,14 @@ void CProgressDlg::DestroyWindow() {
 }
 
 void CProgressDlg::reject() { cancelPressed_ = true; }
+
+void CProgressDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void CProgressDlg::reenableOwner() {
     if (ownerDisabled_ && owner_) owner_->setEnabled(true);

@@ -58,7 +58,12 @@ public:
     QLabel* statusLine() const { return status_; }
     QPushButton* cancelButton() const { return cancel_; }
 
-    void reject() override;  // Cancel and the close box: the flag only
+    void reject() override;  // Cancel, Escape and the close box: the flag only
+    void accept() override {}  // Enter does not close the window
+
+protected:
+    // Enter and Return do nothing: they must not press Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void reenableOwner();

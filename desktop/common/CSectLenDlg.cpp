@@ -38,6 +38,10 @@ void CSectLenDlg::initDialog() {
     if (!title_.empty()) setWindowTitle(QString::fromStdString(title_));
     keepTitleWhole(*this);
     lengthEdit_->setText(formatFloat(static_cast<double>(length_)));
+    // The length takes what the user types (the buttons come first in the tab
+    // order, so OK would otherwise have the focus and Return keep the old length).
+    lengthEdit_->selectAll();
+    lengthEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 void CSectLenDlg::unitListClosed() {

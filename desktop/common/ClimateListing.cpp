@@ -45,7 +45,9 @@ bool holdsClimate(const fs::path& folder, std::vector<fs::path>& entered) {
 bool isClimateMask(std::string_view mask) { return equalsIgnoringCase(mask, kClimateMask); }
 
 bool isScratchClimate(std::string_view namePart, std::string_view extension) {
-    return equalsIgnoringCase(extension, ".cli") && equalsIgnoringCase(namePart, "tmpout");
+    // "tmpout2" is the copy the observed-years patch keeps of the generator's output.
+    return equalsIgnoringCase(extension, ".cli") &&
+           (equalsIgnoringCase(namePart, "tmpout") || equalsIgnoringCase(namePart, "tmpout2"));
 }
 
 bool holdsClimate(const fs::path& folder) {

@@ -1,7 +1,8 @@
 #pragma once
 // Lists of climate files offer only climates: a folder when a climate lies in
 // it or below (the climate folders also hold the generators' programs, their
-// help and their station files), never the generator's scratch "tmpout.cli".
+// help and their station files), never the generator's scratch "tmpout.cli"
+// nor its copy "tmpout2.cli".
 // Lists of other kinds show every folder.
 
 #include <filesystem>
@@ -11,7 +12,7 @@ namespace climate_listing {
 
 // True for the climate files' mask ("*.cli", any letter case).
 bool isClimateMask(std::string_view mask);
-// The generator's scratch climate, by a file's name part and extension ("tmpout", ".cli").
+// The generator's scratch climates, by a file's name part and extension ("tmpout" or "tmpout2", ".cli").
 bool isScratchClimate(std::string_view namePart, std::string_view extension);
 // True when a climate other than the scratch one lies in the folder or below it;
 // hidden entries are left out as the lists leave them out.

@@ -75,16 +75,23 @@ void ExternalToolMenu::attach(QWidget* window) {
     if (!installed_) return;
     QMenu* submenu = externalProgramsMenu(window);
     if (!submenu) return;
-    if (!fileFound_) {
-        submenu->menuAction()->setEnabled(false);
-        return;
-    }
-    if (list_ && list_->count() > 0)
-        for (QAction* a : submenu->actions())
-            if (a->objectName() == commandName(cmd::ExternalPrograms))
-                a->setText(QString::fromStdString(list_->name(0).value_or("")));
+    // Without a tools file, or with none of this window's tools in it, the
+    // submenu would offer items that do nothing: it is greyed and says why.
+    const bool empty = !fileFound_ || !list_ || list_->count() == 0;
+    submenu->menuAction()->setEnabled(!empty);
+    submenu->menuAction()->setStatusTip(empty ? QString::fromStdString(noToolsTip()) : QString());
+    if (empty) return;
+    for (QAction* a : submenu->actions())
+        if (a->objectName() == commandName(cmd::ExternalPrograms))
+            a->setText(QString::fromStdString(list_->name(0).value_or("")));
     for (const QPointer<QAction>& item : items_)
         if (item && !submenu->actions().contains(item)) submenu->addAction(item);
+}
+
+std::string ExternalToolMenu::noToolsTip() const {
+    if (!fileFound_) return "External water balance program is not installed";
+    return std::string("tools.txt lists no external programs for ") +
+           (kind_ == 'W' ? "watershed" : "hillslope") + " windows";
 }
 
 void ExternalToolMenu::reset() {

@@ -33,7 +33,8 @@ public:
     static bool toolsFileExists();
 
     // Once per program: reads the list and fills the window's submenu, or
-    // greys it when there is no tools file; later calls do nothing.
+    // greys it when there is no tools file or no tool of the kind in it;
+    // later calls do nothing.
     void install(QWidget* window);
     bool installed() const { return installed_; }
     // Puts the items back into a submenu the frame made anew.
@@ -50,6 +51,9 @@ public:
     void run(int tool, const CommandLine& commandLine) const;
 
 private:
+    // Why the submenu is greyed.
+    std::string noToolsTip() const;
+
     char kind_;
     int toolBase_;
     std::unique_ptr<ToolList> list_;

@@ -3,16 +3,24 @@
 #include "desktop/common/CProgressDlg.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/BatchRunner.h"
+#include "platform/qt/RunningWork.h"
+
+#include <utility>
 
 ProgressBatchRun::Outcome ProgressBatchRun::run(CProgressDlg& dialog, QWidget* owner) const {
     trov::qt::BatchRunner runner;
     runner.setConsoleOutput(consoleOutput);
     if (!runner.startBatch(batchFile, folder)) return Outcome::NotStarted;
     dialog.Create(owner);
+    // Closing the program meanwhile asks the Cancel question too.
+    bool stopAsked = false;
+    trov::qt::RunningWork work([&stopAsked] { stopAsked = true; });
     trov::qt::BatchRunner::WaitOptions options;
     options.intervalMs = intervalMs;
     options.keepGoing = [&] {
-        if (dialog.checkCancelButton() && trov::askYesNo("", cancelQuestion)) return false;
+        const bool cancel = dialog.checkCancelButton() || std::exchange(stopAsked, false);
+        if (cancel && trov::askYesNo("", cancelQuestion)) return false;
+        if (cancel) work.goesOn();
         dialog.stepIt();
         if (onPoll) onPoll(dialog);
         return true;

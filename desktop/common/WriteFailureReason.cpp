@@ -37,6 +37,12 @@ std::string saveFailedText(const std::string& target) {
 }
 
 std::string saveFailedText(const std::string& target, const std::string& why) {
+    // A writer's "Could not write <file>: <reason>" (a full disk) says the line above it again, and more.
+    if (why.starts_with("Could not write " + target)) {
+        std::string text = "Save failed\n" + why;
+        if (const auto obstacle = writeObstacle(target)) text += "\n" + *obstacle;
+        return text;
+    }
     const std::string text = saveFailedText(target);
     return why.empty() ? text : text + "\n" + why;
 }

@@ -20,6 +20,7 @@
 #include "platform/core/Reporter.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/StandardIcons.h"
+#include "platform/qt/X11Windows.h"
 
 namespace {
 
@@ -224,8 +225,12 @@ void CFileImport::OnMoreSoils() {
 }
 
 void CFileImport::runSoilExtractor() {
-    // One copy at a time; the running one stays where the user left it.
-    if (extractor_.isRunning()) return;
+    // One copy at a time: the running one is brought back in front, as the user
+    // may have minimised it or left it behind this window.
+    if (extractor_.isRunning()) {
+        trov::qt::x11::showNormalInFront(QString::fromLatin1(soil_tools::kExtractorWindowTitle));
+        return;
+    }
     if (extractor_.runAndWait()) refreshTree();
 }
 

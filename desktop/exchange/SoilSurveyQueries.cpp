@@ -113,14 +113,12 @@ std::optional<std::vector<SoilChoice>> readChoices(SoilQuery query, std::string_
     return choices;
 }
 
-std::optional<std::string> readSoilFile(std::string_view answerText, std::string& error, bool& showAnswer) {
-    showAnswer = false;
+std::optional<std::string> readSoilFile(std::string_view answerText, std::string& error) {
     const auto answer = readAnswer(answerText, "soil file", error);
     if (!answer) return std::nullopt;
     auto text = answer->firstResultText();
     if (!text || text->empty()) {
         error = "Could not get soil file, the answer holds no soil data.";
-        showAnswer = true;
         return std::nullopt;
     }
     return text;

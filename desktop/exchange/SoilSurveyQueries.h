@@ -31,9 +31,8 @@ std::string soilFileRequest(std::uint32_t cokey);
 std::optional<std::vector<SoilChoice>> readChoices(SoilQuery query, std::string_view answer, std::string& error);
 
 // The soil file's text of the soil input service's answer; nothing, with the
-// reason in `error`, when there is none. `showAnswer` is set when the answer
-// was read but held no file text, so that the caller can show it.
-std::optional<std::string> readSoilFile(std::string_view answer, std::string& error, bool& showAnswer);
+// reason in `error`, when there is none.
+std::optional<std::string> readSoilFile(std::string_view answer, std::string& error);
 
 // The component name of a component entry's text: the text before its first "(".
 std::string componentName(std::string_view entryText);

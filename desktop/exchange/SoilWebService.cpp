@@ -1,6 +1,7 @@
 #include "desktop/exchange/SoilWebService.h"
 
 #include "engine/config/session/Configuration.h"
+#include "engine/config/session/FileReplacement.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
@@ -47,12 +48,18 @@ bool SoilWebService::requestSoilFile(const std::filesystem::path& fileName, std:
 
 bool SoilWebService::saveSoilFile(const std::filesystem::path& fileName, const std::string& answer) {
     std::string error;
-    bool showAnswer = false;
-    const auto text = soil_web::readSoilFile(answer, error, showAnswer);
-    if (showAnswer) trov::showInfoBox("response1", answer);
+    // The error box says what the answer lacked; the raw answer is no message for a user.
+    const auto text = soil_web::readSoilFile(answer, error);
     if (!text) {
         setError(std::move(error));
         return false;
+    }
+    switch (askBeforeReplacing(fileName, *text)) {
+        case ReplaceChoice::Unchanged: return true;
+        case ReplaceChoice::Keep:
+            setError("The soil file " + fileName.string() + " was kept as it was; the soil fetched was not saved.");
+            return false;
+        case ReplaceChoice::Write: break;
     }
     if (!trov::writeFileSafely(fileName, *text)) {
         setError("Could not write the soil file " + fileName.string());

@@ -30,8 +30,9 @@ public:
     // Asks the soil input service for the component's soil file and saves it.
     bool requestSoilFile(const std::filesystem::path& fileName, std::uint32_t cokey);
     // Writes the answer's soil text into the file (replacing it only when the
-    // whole text was written). An answer without soil text is shown in a box
-    // "response1". False, with the error text set, when nothing was written.
+    // whole text was written, and a file there that differs only when the user
+    // agrees). An answer without soil text is shown in a box "response1". False,
+    // with the error text set, when the file does not hold the soil text.
     [[nodiscard]] bool saveSoilFile(const std::filesystem::path& fileName, const std::string& answer);
 
 private:

@@ -1,28 +1,15 @@
 #include "desktop/shell/ArchiveImports.h"
 
 #include <filesystem>
-#include <optional>
+#include <vector>
 
 #include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/ArchiveEntryPlacement.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/session/ZipArchive.h"
-#include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// An entry's place below the folder; nothing for a name that would lead out of it.
-std::optional<fs::path> targetBelow(const std::string& folder, const std::string& entry) {
-    const fs::path relative = fs::path(trov::normalizeSeparators(entry)).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || entry.find(':') != std::string::npos) return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
-    return fs::path(folder) / relative;
-}
-
-}  // namespace
 
 ArchivedProjectKind archivedProjectKind(const std::string& archivePath) {
     ArchivedProjectKind kind = ArchivedProjectKind::Hillslope;
@@ -54,29 +41,32 @@ bool importProjectArchive(const std::string& archivePath) {
 
 void importDataArchive(const std::string& archivePath, const std::string& folder) {
     ZipArchive zip;
-    if (zip.open(archivePath)) {
-        for (auto entry = zip.firstEntry(); entry; entry = zip.nextEntry()) {
-            const auto below = targetBelow(folder, *entry);
-            if (!below) {
-                trov::showErrorBox(*entry, "Error extracting file");
-                continue;
-            }
-            const fs::path& target = *below;
-            std::error_code ec;
-            if (fs::is_directory(target, ec)) continue;
-            if (entry->ends_with('\\') || entry->ends_with('/')) {
-                fs::create_directories(target, ec);
-                continue;
-            }
-            const bool wasReadOnly = fs::exists(target, ec) && trov::isReadOnlyFile(target);
-            if (wasReadOnly) trov::makeWritable(target);
-            fs::remove(target, ec);
-            if (!zip.extract(*entry, folder))
-                trov::showErrorBox(*entry, "Error extracting file");
-            else if (wasReadOnly)
-                trov::makeReadOnly(target);
-        }
-        (void)zip.close();
+    if (!zip.open(archivePath)) {
+        trov::showErrorBox("Could not import data", "Could not read the zip file " + archivePath);
+        return;
     }
-    trov::showInfoBox("Data Unzipped", "Done importing data to TROV directory.");
+    std::vector<std::string> failed;
+    for (auto entry = zip.firstEntry(); entry; entry = zip.nextEntry()) {
+        const auto target = entryTargetBelow(folder, *entry);
+        std::error_code ec;
+        if (target && fs::is_directory(*target, ec)) continue;
+        if (target && (entry->ends_with('\\') || entry->ends_with('/'))) {
+            fs::create_directories(*target, ec);
+            continue;
+        }
+        // The file there is replaced only by a whole entry, and only when the user agrees.
+        if (!target || placeArchiveEntry(zip, *entry, folder) == EntryPlacement::Failed) {
+            trov::showErrorBox(*entry, "Error extracting file");
+            failed.push_back(*entry);
+        }
+    }
+    (void)zip.close();
+    if (failed.empty()) {
+        trov::showInfoBox("Data Unzipped", "Done importing data to TROV directory.");
+        return;
+    }
+    std::string names;
+    for (const std::string& name : failed) names += "\n\t" + name;
+    trov::showErrorBox("Data Unzipped",
+                       "These files could not be extracted; any file of their names was left as it was:" + names);
 }

@@ -249,7 +249,21 @@ void CDataUtilDlg1::fillList(const std::string& title, const std::vector<DataUti
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, qstr(e->shownName()));
         item->setText(1, qstr(e->dateTime));
+        if (!e->fileName.empty()) item->setData(0, kFileNameRole, qstr(e->fileName));
     }
+}
+
+std::string CDataUtilDlg1::entryFileName(const QTreeWidgetItem& entry, const DataUtilKind& kind) {
+    const QVariant onDisk = entry.data(0, kFileNameRole);
+    if (onDisk.isValid()) return onDisk.toString().toStdString();
+    return withoutReadOnlyMark(entry.text(0).toStdString()) + kind.extension();
+}
+
+void CDataUtilDlg1::refillListKeeping(const QString& entryText) {
+    refillList();
+    const auto found = list_->findItems(entryText, Qt::MatchExactly);
+    if (!found.isEmpty()) found.front()->setSelected(true);
+    OnClickList();
 }
 
 void CDataUtilDlg1::fillFileList(const std::string& title, const std::string& folder, const std::string& mask) {
@@ -285,6 +299,8 @@ std::vector<QTreeWidgetItem*> CDataUtilDlg1::selectedEntries() const {
 CDataUtilDlg1::ListRules CDataUtilDlg1::listRules() const {
     ListRules rules;
     const auto selected = selectedEntries();
+    // Nothing selected: nothing to rename, delete or view.
+    if (selected.empty()) return {false, false, false};
     rules.viewEdit = selected.size() == 1;
     int count = 0;
     for (QTreeWidgetItem* e : selected) {

@@ -83,6 +83,13 @@ private:
     void refillList();
     void setListTitle(const QString& title);
     std::vector<QTreeWidgetItem*> selectedEntries() const;
+    // The item data role of a list entry's file name on disk.
+    static constexpr int kFileNameRole = Qt::UserRole;
+    // The file a list entry stands for, as it is named on disk ("ATHENA.SOL").
+    static std::string entryFileName(const QTreeWidgetItem& entry, const DataUtilKind& kind);
+    // Refills the list after an editor closed (it may have saved under a new
+    // name), the entry that was chosen selected again.
+    void refillListKeeping(const QString& entryText);
     // Rename and Delete as the list selection allows; View/Edit for exactly one entry.
     struct ListRules {
         bool viewEdit = false;
@@ -99,7 +106,8 @@ private:
     void removeTreeItem(const std::string& kind, const std::string& folderPath);
     void renameTreeItem(const std::string& kind, const std::string& folderPath, const QString& newName);
     bool renameFolder(const std::string& folderPath, const std::string& newName);
-    bool renameFile(const std::string& folder, const std::string& extension, const std::string& newName);
+    // fileName: the file as named on disk; the new name keeps its extension.
+    bool renameFile(const std::string& folder, const std::string& fileName, const std::string& newName);
     bool renameRecord(Database* db, const std::string& newName);
     // The kind whose tree mirrors this one's folders ("Projects" and "Project Sets").
     static std::string mirrorKind(const std::string& kind);

@@ -14,6 +14,12 @@ QString cDataUtilDlg1EditQstr(const std::string& s) { return QString::fromStdStr
 
 bool startsWith(std::string_view text, std::string_view part) { return text.substr(0, part.size()) == part; }
 
+// ".SOL" of "ATHENA.SOL"; empty without a dot.
+std::string extensionOf(const std::string& file) {
+    const std::size_t dot = file.rfind('.');
+    return dot == std::string::npos ? std::string() : file.substr(dot);
+}
+
 }  // namespace
 
 std::string CDataUtilDlg1::mirrorKind(const std::string& kind) {
@@ -99,17 +105,19 @@ void CDataUtilDlg1::deleteFolder() {
 
 void CDataUtilDlg1::deleteSelectedFiles(const std::string& folder, const DataUtilKind& kind) {
     for (QTreeWidgetItem* e : selectedEntries()) {
-        const std::string file = withoutReadOnlyMark(e->text(0).toStdString()) + kind.extension();
+        const std::string file = entryFileName(*e, kind);
         if (!deleteDataFile(folder, file))
             trov::showErrorBox("Error", trov::strprintf("%s can't be deleted!", file.c_str()));
     }
     fillFileList(kind_, folder, std::string(kind.mask));
+    OnClickList();
 }
 
 void CDataUtilDlg1::deleteSelectedRecords(const DataUtilKind& kind, Database* db) {
     if (!db) return;
     for (QTreeWidgetItem* e : selectedEntries()) db->deleteRecord(e->text(0).toStdString());
     fillRecordList(std::string(kind.listTitle), kind, db);
+    OnClickList();
 }
 
 void CDataUtilDlg1::OnRename() {
@@ -152,9 +160,13 @@ void CDataUtilDlg1::OnEndLabelEditList(QTreeWidgetItem* item, const std::optiona
     if (text) {
         const DataUtilKind* kind = findDataUtilKind(kind_);
         bool renamed = false;
-        if (kind && kind->isFiles())
-            renamed = renameFile(folder_, kind->extension(), text->toStdString());
-        else if (kind && kind->isRecords())
+        if (kind && kind->isFiles()) {
+            const std::string file = entryFileName(*item, *kind);
+            renamed = renameFile(folder_, file, text->toStdString());
+            // The entry stands for the file under its new name, with the extension it had.
+            if (renamed)
+                item->setData(0, kFileNameRole, qstr(withoutReadOnlyMark(text->toStdString()) + extensionOf(file)));
+        } else if (kind && kind->isRecords())
             renamed = renameRecord(kind->database(), text->toStdString());
         item->setText(0, renamed ? *text : cDataUtilDlg1EditQstr(labelBeforeEdit_));
     }
@@ -167,8 +179,10 @@ bool CDataUtilDlg1::renameFolder(const std::string& folderPath, const std::strin
     return false;
 }
 
-bool CDataUtilDlg1::renameFile(const std::string& folder, const std::string& extension, const std::string& newName) {
-    if (renameDataFile(folder, labelBeforeEdit_, withoutReadOnlyMark(newName), extension)) return true;
+bool CDataUtilDlg1::renameFile(const std::string& folder, const std::string& fileName, const std::string& newName) {
+    const std::string extension = extensionOf(fileName);
+    const std::string stem = fileName.substr(0, fileName.size() - extension.size());
+    if (renameDataFile(folder, stem, withoutReadOnlyMark(newName), extension)) return true;
     trov::showErrorBox("error", "can't change this name.");
     return false;
 }

@@ -66,10 +66,15 @@ void CDataUtilDlg1::OnViewEdit() {
         return;
     }
     const bool metric = gConfiguration && gConfiguration->isMetric();
+    const QString chosen = selected.front()->text(0);
     if (kind->isRecords())
         openRecordEditor(*kind, chosenPath_, metric);
     else if (kind->isFiles())
-        openFileEditor(*kind, chosenPath_ + kind->extension(), metric);
+        openFileEditor(*kind, folder_ + entryFileName(*selected.front(), *kind), metric);
+    else
+        return;
+    // An editor may have saved under another name (Save As): the list shows it.
+    refillListKeeping(chosen);
 }
 
 void CDataUtilDlg1::openRecordEditor(const DataUtilKind& kind, const std::string& name, bool metric) {

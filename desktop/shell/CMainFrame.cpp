@@ -2,6 +2,7 @@
 #include "desktop/shell/CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <cstring>
@@ -48,6 +50,7 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
+#include "platform/qt/RunningWork.h"
 #include "platform/qt/View.h"
 
 namespace {
@@ -171,6 +174,15 @@ void CMainFrame::showEvent(QShowEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A run holds its window and project until it returns: it is asked to stop first, as
+    // its Cancel does, and the program closes once it has ended.
+    if (trov::qt::RunningWork* run = trov::qt::RunningWork::innermost()) {
+        event->ignore();
+        run->requestStop([frame = QPointer<CMainFrame>(this)](bool ended) {
+            if (frame && ended) frame->closeAfterRun();
+        });
+        return;
+    }
     trov::qt::DocManager& docs = app_.docManager();
     if (!docs.saveAllModified()) {
         event->ignore();
@@ -178,6 +190,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     docs.closeAllDocuments();
     event->accept();
+}
+
+void CMainFrame::closeAfterRun() {
+    // Once what started the run has returned to the event loop; a dialog still up (the
+    // run's own, or one a window opened after it) keeps the program as it is.
+    QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activeModalWidget()) close();
+    });
 }
 
 QToolBar* CMainFrame::makeToolBar(int resource, const QString& name, Qt::Orientation orientation) {

@@ -73,6 +73,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The close a run's stop held back, once the run has ended.
+    void closeAfterRun();
     void addHandlers();
     // The command's action if it was made; null before.
     QAction* madeAction(int id) const;

@@ -95,6 +95,7 @@ std::optional<std::vector<DataUtilEntry>> listDataFiles(const std::string& folde
         DataUtilEntry e;
         const auto dot = file.rfind('.');
         e.name = dot == std::string::npos ? file : file.substr(0, dot);
+        e.fileName = file;
         e.readOnly = trov::isReadOnlyFile(path);
         if (const auto when = trov::fileModificationTime(path)) e.dateTime = dataUtilFileTime(*when);
         entries.push_back(std::move(e));

@@ -129,7 +129,7 @@ std::vector<std::string> dataUtilRecordNames(const DataUtilKind& kind, Database&
 
 std::vector<DataUtilEntry> dataUtilRecordEntries(const DataUtilKind& kind, Database& db) {
     std::vector<DataUtilEntry> entries;
-    forEachRecord(kind, db, [&](const DatabaseRecord& r) { entries.push_back({r.getName(), r.isLocked(), {}}); });
+    forEachRecord(kind, db, [&](const DatabaseRecord& r) { entries.push_back({r.getName(), r.isLocked(), {}, {}}); });
     return entries;
 }
 

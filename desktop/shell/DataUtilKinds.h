@@ -44,6 +44,7 @@ struct DataUtilEntry {
     std::string name;
     bool readOnly = false;  // a read-only file or a locked record
     std::string dateTime;   // files only; empty when unknown
+    std::string fileName;   // files only: the name on disk, its extension in the case it has there
 
     // The list's text: read-only entries end in "*".
     std::string shownName() const { return readOnly ? name + "*" : name; }

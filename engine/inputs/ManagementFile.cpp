@@ -194,6 +194,7 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     std::ofstream temporary(firstPath, std::ios::out | std::ios::trunc);
     if (!temporary) {
         reportUnwritable(firstPath);
+        failed_ = true;
         return false;
     }
     Counts counts;
@@ -217,6 +218,7 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
     temporary.close();
     if (!temporary) {
         reportUnwritable(firstPath);
+        failed_ = true;
         return false;
     }
     fs::rename(firstPath, finalPath, ec);
@@ -228,6 +230,7 @@ bool ManagementFile::writeManagementFile(const std::string& runsFolder) {
             }
         } else {
             reportUnwritable(finalPath);
+            failed_ = true;
         }
         fs::remove(finalPath, ec);
         fs::remove(firstPath, ec);

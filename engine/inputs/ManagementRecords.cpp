@@ -103,9 +103,10 @@ int ManagementFile::writeInitialConditionSection(std::ostream& out) {
 
 int ManagementFile::writeContourSection(std::ostream& out) {
     const bool contouring2012 = project_.usesContouring2012();
+    std::vector<DatedContourBlock> dated;
     return writeRecordSection(
         project_, [](rotation& r) { r.clearContourNumbers(); },
-        [&](rotation& r, int last) { return r.writeContourRecords(out, last, contouring2012); });
+        [&](rotation& r, int last) { return r.writeContourRecords(out, last, contouring2012, dated); });
 }
 
 int ManagementFile::writeDrainageSection(std::ostream& out) {

@@ -3,12 +3,58 @@
 // rangeland year by year), then merged into the project's table.
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/ScenarioWalk.h"
 #include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
+
+namespace {
+
+// Why a cropland event of a built rotation reaches the model in no form; none when it does.
+std::optional<std::string_view> notSimulated(const rotationEvent& e) {
+    using namespace crop_event;
+    switch (e.getType()) {
+        case StartGrazingAmounts: return "the management file has no form for grazing by amounts";
+        case ResidueRemovalFrac:
+            if (laterManagementVersion()) return std::nullopt;
+            return "management version 98.4 has no residue removal by fractions";
+        case CutPerennialLeave:
+        case CutAnnual:
+        case CutAnnualLeave:
+            if (e.getUsedMark()) return std::nullopt;
+            if (!laterManagementVersion()) return "management version 98.4 has no cuttings of this kind";
+            [[fallthrough]];
+        case CutPerennial:
+        case StartGrazing:
+        case GrazePerennial:
+            if (e.getUsedMark()) return std::nullopt;
+            return "no crop growing then takes it, or its crop already has cuttings or grazing of another kind";
+        default: return std::nullopt;
+    }
+}
+
+// Tells the user, before the run, which operations the management file cannot
+// carry, so that none is left out silently.
+void reportNotSimulated(const rotation& r) {
+    std::string lines;
+    for (const auto& e : r.events()) {
+        const std::optional<std::string_view> why = notSimulated(*e);
+        if (!why) continue;
+        lines += trov::strprintf("\n%s on %d/%d, year %d: %.*s", croplandOperationName(e->getType()).c_str(),
+                                 e->getMonth(), e->getDay(), e->getYear(), static_cast<int>(why->size()),
+                                 why->data());
+    }
+    if (lines.empty()) return;
+    trov::showErrorBox("Warning in management",
+                       trov::strprintf("These operations of %s are not simulated:\n", r.getName().c_str()) + lines);
+}
+
+}  // namespace
 
 void ManagementFile::listYearScenarios(rotation& r, int year, std::span<const int> temporaryNumbers) {
     if (year < 1 || year > RotationWork::kScenarioYears) return;
@@ -31,6 +77,7 @@ int ManagementFile::buildRotationScenarios(rotation& r, std::span<const YearCale
     years = std::min(years, static_cast<int>(calendars.size()));
     ScenarioWalk walk(r, calendars, years, temporary, failed_);
     for (int y = 1; y <= years; ++y) attachYearScenarios(r, y, walk.walkYear(y), temporary);
+    reportNotSimulated(r);
     return static_cast<int>(temporary.size());
 }
 

@@ -1,5 +1,7 @@
 #include "engine/inputs/ManagementSupport.h"
 
+#include <vector>
+
 #include "engine/config/session/Configuration.h"
 #include "engine/config/records/IniDB.h"
 #include "engine/config/records/ManagementVersion.h"
@@ -29,6 +31,17 @@ bool namesPlantRecord(int eventType) {
 std::string supportContact() {
     if (!gConfiguration) return {};
     return gConfiguration->getUrl("trov-support").value_or("");
+}
+
+std::string croplandOperationName(int type) {
+    if (type < 0 || type >= crop_event::kCount) return "Unknown";
+    if (gConfiguration) {
+        std::vector<std::string> cropland, rangeland;
+        gConfiguration->getOperationTypeNames(cropland, rangeland);
+        if (static_cast<size_t>(type) < cropland.size() && !cropland[static_cast<size_t>(type)].empty())
+            return cropland[static_cast<size_t>(type)];
+    }
+    return std::string(kCropEventNames[static_cast<size_t>(type)]);
 }
 
 // The record shows its kind as a name, or as the number for a code it has no name for.

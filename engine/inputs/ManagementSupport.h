@@ -6,6 +6,7 @@
 
 #include "engine/inputs/Rotation.h"
 
+class DatabaseRecord;
 class IniRecord;
 
 // 2017.1 and 2024.5 are written alike; only 98.4 differs.
@@ -14,9 +15,21 @@ bool laterManagementVersion();
 bool namesPlantRecord(int eventType);
 // The support contact that ends the messages on internal faults (empty when unset).
 std::string supportContact();
+// The name a user knows a cropland operation type by: the configured display
+// name, else the rotation file's type name.
+std::string croplandOperationName(int type);
 // Refuses a management whose data exceed a table of the file: "Error in
 // management <name>, <what>." and that the simulation will not run correctly.
 void refuseManagement(std::string_view name, std::string_view what);
+
+// A contour block of the later versions: a record dated by one span of
+// contouring. A span of the same record with other days gets a block of its own.
+struct DatedContourBlock {
+    const DatabaseRecord* record = nullptr;
+    int firstDay = 0;
+    int lastDay = 0;
+    int number = 0;
+};
 
 // Walks of a rotation's events in list order, through the year index while a
 // generation runs. The step returns false to stop the walk.

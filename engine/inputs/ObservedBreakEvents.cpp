@@ -86,35 +86,59 @@ bool addRainRecord(ObservedDayTable& days, const EventDate& date, const RainReco
     return refused;
 }
 
-bool loadEventFile(const std::string& path, const ObservedBreakSettings& s, ObservedDayTable& days) {
+namespace {
+
+struct EventLine {
+    EventDate date;
+    RainRecord record;
+};
+
+// The event of one line; nothing when the line gives none.
+std::optional<EventLine> readEventLine(const std::string& line, const ObservedBreakSettings& s,
+                                       const std::string& delimiters, std::optional<int>& firstYear) {
+    auto date = readEventDate(line, s);
+    if (!date) return std::nullopt;
+    if (!firstYear) firstYear = date->year;
+    const auto amount = readEventAmount(line, s);
+    if (!amount) return std::nullopt;
+    const auto timeText = columnText(line, s.event.time, delimiters);
+    const auto start = timeText ? readClockTime(*timeText) : std::nullopt;
+    if (!start) return std::nullopt;
+    RainRecord record{*start, -1, *amount};
+    if (!s.intervalForm) {
+        // Rain stamped at midnight fell on the day before.
+        if (record.start == 0 && record.amount > 0 && dayBefore(*date, *firstYear)) record.start = 1440;
+    } else {
+        const auto endText = columnText(line, s.event.end, delimiters);
+        const auto end = endText ? readClockTime(*endText) : std::nullopt;
+        if (!end) return std::nullopt;
+        record.end = *end;
+    }
+    return EventLine{*date, record};
+}
+
+}  // namespace
+
+bool loadEventFile(const std::string& path, const ObservedBreakSettings& s, ObservedDayTable& days,
+                   std::vector<int>* leftOut) {
     input_text::BoundedLineReader in(path, kEventLineLimit, input_text::BoundedLineReader::LongLines::Cut);
     if (!in.isOpen()) return false;
     const std::string delimiters = s.eventDelimiters.characters();
     bool reported = false;
     std::optional<int> firstYear;
     std::string line;
+    int number = 0;
     while (in.next(line) != input_text::BoundedLineReader::Status::End) {
-        auto date = readEventDate(line, s);
-        if (!date) continue;
-        if (!firstYear) firstYear = date->year;
-        const auto amount = readEventAmount(line, s);
-        if (!amount) continue;
-        const auto timeText = columnText(line, s.event.time, delimiters);
-        const auto start = timeText ? readClockTime(*timeText) : std::nullopt;
-        if (!start) continue;
-        RainRecord record{*start, -1, *amount};
-        if (!s.intervalForm) {
-            // Rain stamped at midnight fell on the day before.
-            if (record.start == 0 && record.amount > 0 && dayBefore(*date, *firstYear)) record.start = 1440;
-        } else {
-            const auto endText = columnText(line, s.event.end, delimiters);
-            const auto end = endText ? readClockTime(*endText) : std::nullopt;
-            if (!end) continue;
-            record.end = *end;
+        ++number;
+        const auto event = readEventLine(line, s, delimiters, firstYear);
+        if (!event) {
+            if (leftOut && number > 1 && line.find_first_not_of(" \t\r") != std::string::npos)
+                leftOut->push_back(number);
+            continue;
         }
-        if (addRainRecord(days, *date, record) && !reported) {
+        if (addRainRecord(days, event->date, event->record) && !reported) {
             reported = true;
-            trov::showErrorBox(trov::strprintf("%d/%d/%d", date->month, date->day, date->year),
+            trov::showErrorBox(trov::strprintf("%d/%d/%d", event->date.month, event->date.day, event->date.year),
                                "Too many breakpoint events");
         }
     }

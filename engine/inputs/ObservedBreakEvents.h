@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/inputs/ObservedBreakDay.h"
 #include "engine/inputs/ObservedBreakSettings.h"
@@ -32,6 +33,9 @@ bool addRainRecord(ObservedDayTable& days, const EventDate& date, const RainReco
 
 // Reads the event file into the table; false when it cannot be opened. The first
 // row that refuses a record is reported once ("Too many breakpoint events").
-bool loadEventFile(const std::string& path, const ObservedBreakSettings& s, ObservedDayTable& days);
+// The numbers of the lines after the first (its header) that are not blank and
+// give no event go into leftOut, when given, for the caller to tell.
+bool loadEventFile(const std::string& path, const ObservedBreakSettings& s, ObservedDayTable& days,
+                   std::vector<int>* leftOut = nullptr);
 
 }  // namespace observed_break

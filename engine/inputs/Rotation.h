@@ -24,6 +24,7 @@ class OperationsDB;
 class DrainDB;
 class LineSource;
 struct IrrigationScheduleEntry;
+struct DatedContourBlock;
 
 class rotation {
 public:
@@ -51,12 +52,8 @@ public:
     void setLandUse(int landUse) { landUse_ = landUse; }
     bool isCropland() const { return landUse_ == kLandUseCropland; }
     int getUnits() const { return units_; }
-    // The text of the file's Version line; none for a rotation read from no
-    // file or from one without it.
-    const std::optional<std::string>& getReadVersion() const { return readVersion_; }
-    void setReadVersion(std::optional<std::string> version) { readVersion_ = std::move(version); }
-    // The version the rotation file is written in: the one it was read in,
-    // else the configuration's management version.
+    // The version the rotation file is written in: the configuration's
+    // management version, whatever the file read held.
     std::string getVersionText() const;
     // Whether that version is 98.4, which knows none of the newer operations.
     bool writesVersion984() const;
@@ -174,7 +171,9 @@ public:
     void clearDrainageNumber();
     int writeOperationRecords(std::ostream& out, int nextNumber);
     int writeInitialConditionRecord(std::ostream& out, int nextNumber);
-    int writeContourRecords(std::ostream& out, int nextNumber, bool contouring2012);
+    // The dated blocks written so far (over all managements) are reused for an equal span.
+    int writeContourRecords(std::ostream& out, int nextNumber, bool contouring2012,
+                            std::vector<DatedContourBlock>& dated);
     int writeDrainageRecord(std::ostream& out, int nextNumber);
     // The operation block of a residue event without a disturbing implement.
     static void writeResidueOperations(const ResidueRecord& residue, int eventType, float amount,
@@ -238,7 +237,6 @@ private:
     std::string name_;
     int versionMajor_ = 0;
     int versionMinor_ = 0;
-    std::optional<std::string> readVersion_;
     std::unique_ptr<rotationEvent> initial_;
     std::string path_;
     std::vector<std::unique_ptr<rotationEvent>> events_;

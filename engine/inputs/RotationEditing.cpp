@@ -152,7 +152,7 @@ DatabaseRecord* recordByKey(std::string_view database, const std::optional<std::
 // file: two records of one name cannot share one.
 bool addRecordFile(std::vector<std::string>& names, const DatabaseRecord* record) {
     if (!record || record->isLocked()) return false;
-    std::string name = record->userFileName().empty() ? record->fileName() : record->userFileName();
+    std::string name = record->storedFileName();
     if (std::find(names.begin(), names.end(), name) != names.end()) return false;
     names.insert(names.begin(), std::move(name));
     return true;

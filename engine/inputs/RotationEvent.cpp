@@ -4,6 +4,7 @@
 
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/OperationsDB.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
@@ -81,6 +82,20 @@ void rotationEvent::setReference(std::string_view reference) {
     }
     std::string_view key = reference.substr(end + 1);
     key_ = std::string(key.substr(0, key.find('\n')));
+}
+
+void rotationEvent::attachBuiltInOperation() {
+    OperationsDB* ops = rotation::operationsDB();
+    if (!ops) return;
+    OperationsRecord* op = nullptr;
+    switch (type_) {
+        case crop_event::HerbicideApp: op = ops->getHerbicideOp(); break;
+        case crop_event::Silage: op = ops->getSilageOp(); break;
+        case crop_event::Burning: op = ops->getBurnOp(getFloat(0), getFloat(1)); break;
+        case crop_event::Shredding: op = ops->getShredOp(getFloat(0)); break;
+        default: break;
+    }
+    if (op) setReference("OpCropDef." + op->getKey());
 }
 
 DatabaseRecord* rotationEvent::findRecord(std::string_view key) const {

@@ -117,6 +117,9 @@ public:
     // text names the database and the event has no key. A database name longer
     // than 63 characters is cut.
     void setReference(std::string_view reference);
+    // A herbicide, silage, burning or shredding event (of its shares in percent)
+    // refers to its built-in operation record; other events are left as they are.
+    void attachBuiltInOperation();
     // The database name of the last reference set, as given (also when no
     // database has it), so a reference the program does not know can be written back.
     const std::string& getReferenceDatabaseName() const { return referenceDatabase_; }

@@ -2,6 +2,7 @@
 // by their display names; the rotation keeps their keys.
 
 #include "engine/config/databases/Database.h"
+#include "engine/config/records/ManagementVersion.h"
 #include "engine/inputs/Rotation.h"
 
 namespace {
@@ -75,5 +76,7 @@ void rotation::fromEventArray(std::span<const manEditOperation> rows) {
         event.setType(row.type);
         if (isCropland()) copyRowValuesToEvent(row, event);
         attachRecord(event, rowDatabase(row.type, isCropland()), row);
+        // As the reader does, so that the saved rotation writes what its file gives.
+        if (isCropland() && managementVersionCode() != kManagementVersion984) event.attachBuiltInOperation();
     }
 }

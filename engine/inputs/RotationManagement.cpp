@@ -183,7 +183,8 @@ void rotation::clearContourNumbers() {
     }
 }
 
-int rotation::writeContourRecords(std::ostream& out, int nextNumber, bool contouring2012) {
+int rotation::writeContourRecords(std::ostream& out, int nextNumber, bool contouring2012,
+                                  std::vector<DatedContourBlock>& dated) {
     if (!isCropland()) return 0;
     const int option = contouring2012 ? 1 : 0;
     int last = nextNumber;
@@ -196,34 +197,38 @@ int rotation::writeContourRecords(std::ostream& out, int nextNumber, bool contou
         }
         return last - nextNumber;
     }
-    // Later versions date a record's block by the first span of contouring it
-    // serves, from a start to the next stop (or to the year's end).
-    const rotationEvent* opening = nullptr;
+    // Later versions date a block by the span of contouring it serves, from a
+    // start to the next stop (or to the year's end). A block serves every span
+    // of its record with the same days, in any management; a span with other
+    // days gets a block of its own, so that each year runs with its own days.
     ContourRecord* open = nullptr;
+    int firstDay = 0;
+    std::vector<rotationEvent*> starts;  // the starts of the open span
     auto closeSpan = [&](int lastDay) {
-        const int firstDay = opening->getDayOfYear();
-        const int number =
-            numberAtFirstUse(*open, last, [&] { open->writeManagement(out, firstDay, lastDay, true, option); });
-        opening = nullptr;
+        auto block = std::find_if(dated.begin(), dated.end(), [&](const DatedContourBlock& b) {
+            return b.record == open && b.firstDay == firstDay && b.lastDay == lastDay;
+        });
+        if (block == dated.end()) {
+            open->writeManagement(out, firstDay, lastDay, true, option);
+            block = dated.insert(dated.end(), DatedContourBlock{open, firstDay, lastDay, ++last});
+        }
+        for (rotationEvent* start : starts) start->setRecordIndex(block->number);
+        starts.clear();
         open = nullptr;
-        return number;
+        return block->number;
     };
     for (const auto& e : events_) {
         if (e->getType() == StartContour) {
             if (auto* contour = managementRecordOf<ContourRecord>(*e)) {
-                opening = e.get();
                 open = contour;
+                firstDay = e->getDayOfYear();
+                starts.push_back(e.get());
             }
         } else if (e->getType() == StopContour && open) {
             e->setRecordIndex(closeSpan(e->getDayOfYear()));
         }
     }
     if (open) closeSpan(365);
-    // A start takes its record's block, wherever that was written.
-    for (const auto& e : events_)
-        if (e->getType() == StartContour)
-            if (const auto* contour = managementRecordOf<ContourRecord>(*e))
-                e->setRecordIndex(contour->getManagementIndex());
     return last - nextNumber;
 }
 

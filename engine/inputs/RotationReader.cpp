@@ -8,6 +8,8 @@
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/records/OperationsDB.h"
+#include "engine/config/records/ShareUnit.h"
+#include "engine/config/session/EngineForms.h"
 #include "engine/config/session/EngineTrace.h"
 #include "engine/config/session/EngineVariant.h"
 #include "engine/config/session/Session.h"
@@ -77,6 +79,7 @@ bool RotationReader::readsRemovalFractions() { return !runnerForms(); }
 
 void RotationReader::read() {
     while (in_.nextLine()) {
+        if (auto shares = share_unit::sharesOfHeaderLine(in_.line())) fileShares_ = *shares;
         if (in_.lineIsComment(KeywordCursor::CarriageReturn::Blank)) continue;
         readKeywordLine();
     }
@@ -87,13 +90,7 @@ void RotationReader::readKeywordLine() {
     if (!entry) return;
     switch (entry->keyword) {
         case Keyword::Version:
-            // Kept, so that the file is written again in the version it was read in.
-            if (in_.accept('=')) {
-                in_.skipBlanks();
-                std::string_view version = readRestOfLine();
-                while (!version.empty() && (version.back() == ' ' || version.back() == '\t')) version.remove_suffix(1);
-                if (!version.empty()) rot_.readVersion_ = std::string(version);
-            }
+            // Not kept: a rotation is written in the configured version.
             break;
         case Keyword::Name:
             if (in_.accept('=')) {
@@ -271,7 +268,7 @@ void RotationReader::readParameters(rotationEvent& event) {
             break;
         case crop_event::HerbicideApp:
         case crop_event::Silage:
-            if (readsBuiltIns) attachBuiltIn(event);
+            if (readsBuiltIns) event.attachBuiltInOperation();
             break;
         case crop_event::ResidueRemovalFrac:
             if (!readsRemovalFractions()) break;
@@ -280,11 +277,13 @@ void RotationReader::readParameters(rotationEvent& event) {
             readFloatInto(0);
             in_.accept(',');
             readFloatInto(1);
-            if (readsBuiltIns && event.getType() == crop_event::Burning) attachBuiltIn(event);
+            if (event.getType() == crop_event::Burning) takeSharesAsPercent(event, 2);
+            if (readsBuiltIns && event.getType() == crop_event::Burning) event.attachBuiltInOperation();
             break;
         case crop_event::Shredding:
             readFloatInto(0);
-            if (readsBuiltIns) attachBuiltIn(event);
+            takeSharesAsPercent(event, 1);
+            if (readsBuiltIns) event.attachBuiltInOperation();
             break;
         case crop_event::CutPerennialLeave:
         case crop_event::CutAnnual:
@@ -298,16 +297,6 @@ void RotationReader::readParameters(rotationEvent& event) {
     }
 }
 
-void RotationReader::attachBuiltIn(rotationEvent& event) {
-    OperationsDB* ops = rotation::operationsDB();
-    if (!ops) return;
-    OperationsRecord* op = nullptr;
-    switch (event.getType()) {
-        case crop_event::HerbicideApp: op = ops->getHerbicideOp(); break;
-        case crop_event::Silage: op = ops->getSilageOp(); break;
-        case crop_event::Burning: op = ops->getBurnOp(event.getFloat(0), event.getFloat(1)); break;
-        case crop_event::Shredding: op = ops->getShredOp(event.getFloat(0)); break;
-        default: break;
-    }
-    if (op) event.setReference("OpCropDef." + op->getKey());
+void RotationReader::takeSharesAsPercent(rotationEvent& event, int count) const {
+    for (int i = 0; i < count; ++i) event.setFloat(i, share_unit::percentFromFile(event.getFloat(i), fileShares_));
 }

@@ -33,6 +33,16 @@ bool withinDates(const YearlyScenario& s, int day) {
     return day >= s.startDay || day <= s.endDay;
 }
 
+// The crop-management line a cutting is written under: a perennial's cut with
+// removal, cut to height or cut by fraction; an annual's cut with or without
+// removal. One scenario writes one such line for all its cuttings.
+int cuttingForm(int type, float fraction, bool perennial) {
+    using namespace crop_event;
+    if (!perennial) return type == CutAnnual ? 1 : 4;
+    if (type == CutPerennial) return 1;
+    return type == CutPerennialLeave && fraction < 0.0001f ? 4 : 7;
+}
+
 }  // namespace
 
 int rotation::buildRangelandScenarios(int year, std::vector<YearlyScenario>& yearScenarios) const {
@@ -102,6 +112,7 @@ bool rotation::attachCuttings(YearlyScenario& scenario, int year) {
     using namespace crop_event;
     const bool later = laterManagementVersion();
     if (scenario.kind != YearlyScenario::kPerennial && (!later || scenario.kind != YearlyScenario::kAnnual)) return true;
+    const bool perennial = scenario.kind == YearlyScenario::kPerennial;
     bool fits = true;
     forEachEventOfYear(*this, year, [&](rotationEvent& e) {
         const int type = e.getType();
@@ -112,14 +123,21 @@ bool rotation::attachCuttings(YearlyScenario& scenario, int year) {
             attach = type == CutPerennial && (scenario.endDay == 0 || day < scenario.endDay);
         else
             attach = (type == CutPerennial || type == CutPerennialLeave || type == CutAnnual || type == CutAnnualLeave) &&
-                     (scenario.endDay == 0 || (day > scenario.startDay && day < scenario.endDay));
+                     scenario.coversDay(day);
         if (!attach) return true;
-        if (!scenario.addCutting(day, type == CutPerennial ? 0.0f : e.getFloat(0))) {
+        const float fraction = type == CutPerennial ? 0.0f : e.getFloat(0);
+        // A cutting of another form than the scenario's first is left out (and
+        // reported as not simulated) rather than written as what it is not.
+        if (!scenario.cuttings.empty() &&
+            cuttingForm(type, fraction, perennial) !=
+                cuttingForm(scenario.cuttingType, scenario.cuttings.front().fraction, perennial))
+            return true;
+        if (!scenario.addCutting(day, fraction)) {
             fits = false;
             return true;
         }
         e.setUsedMark(1);
-        scenario.cuttingType = type;
+        if (scenario.cuttings.size() == 1) scenario.cuttingType = type;
         return true;
     });
     return fits;
@@ -128,14 +146,20 @@ bool rotation::attachCuttings(YearlyScenario& scenario, int year) {
 bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
     using namespace crop_event;
     if (scenario.kind == YearlyScenario::kPerennial) {
+        // A perennial scenario writes its cuttings or its grazing, and grazing
+        // either by records or by days: what it cannot write stays unattached
+        // (and is reported as not simulated).
+        if (!scenario.cuttings.empty()) return true;
         bool fits = true;
         forEachEventOfYear(*this, year, [&](rotationEvent& e) {
             if (e.getUsedMark()) return true;
+            const bool byDays = scenario.grazingKind == GrazePerennial;
             YearlyScenario::Grazing grazing;
-            if (e.getType() == StartGrazing) {
+            if (e.getType() == StartGrazing && (scenario.grazingCount == 0 || !byDays)) {
                 grazing.record = managementRecordOf<GrazeRecord>(e);
                 if (!grazing.record) return true;
-            } else if (e.getType() == GrazePerennial && (scenario.endDay == 0 || e.getDayOfYear() < scenario.endDay)) {
+            } else if (e.getType() == GrazePerennial && (scenario.grazingCount == 0 || byDays) &&
+                       (scenario.endDay == 0 || e.getDayOfYear() < scenario.endDay)) {
                 grazing.day = e.getDayOfYear();
                 grazing.amount = e.getFloat(0);
                 scenario.grazingKind = GrazePerennial;

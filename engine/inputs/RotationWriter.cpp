@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ShareUnit.h"
 #include "engine/config/session/Configuration.h"
-#include "engine/config/text/TextScanner.h"
 #include "engine/config/databases/Database.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Rotation.h"
@@ -120,19 +120,14 @@ std::string managementVersionText() { return gConfiguration ? gConfiguration->ge
 
 }  // namespace
 
-std::string rotation::getVersionText() const { return readVersion_.value_or(managementVersionText()); }
+std::string rotation::getVersionText() const { return managementVersionText(); }
 
-// Read as the configuration reads its version: ten times the number,
-// truncated; a text that is no number counts as 98.4.
-bool rotation::writesVersion984() const {
-    const std::optional<float> version = scanFloat(getVersionText());
-    return !version || static_cast<int>(*version * 10.0f) == kManagementVersion984;
-}
+bool rotation::writesVersion984() const { return managementVersionCode() == kManagementVersion984; }
 
 bool rotation::write(const std::string& path, int first, int last, std::string* why) {
     std::string text;
     text += trov::strprintf("#\n# TROV rotation saved on: %s\n#\n", formatTimestamp().c_str());
-    text += trov::strprintf("# Created with TROVDESK verion: %s \n#\n", trov::buildDateText().c_str());
+    text += share_unit::editorHeaderLine(trov::buildDateText()) + "#\n";
     text += trov::strprintf("Version = %s\n", getVersionText().c_str());
     text += trov::strprintf("Name = %s\n", name_.c_str());
     text += "Description {\n}\n";

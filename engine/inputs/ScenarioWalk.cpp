@@ -135,6 +135,8 @@ void ScenarioWalk::startCrop(int y, int d, const YearCalendar::Day& day) {
     if (!sameOpening) {
         current_ = fresh();
         current_.startDay = d;
+        current_.plantingYear = y;
+        current_.startsInYear = true;
         current_.kind = day.code;
         current_.plantNumber = day.plant;
         current_.rowWidth = rowWidthOf(day.event);
@@ -159,6 +161,8 @@ void ScenarioWalk::rememberInitialPerennial(const YearCalendar::Day& day) {
 void ScenarioWalk::endCrop(int y, int d, const YearCalendar::Day& day, const YearCalendar& calendar) {
     open_ = false;
     current_.endDay = d;
+    current_.harvestYear = y;
+    current_.endsInYear = true;
     if (current_.startDay == 0) openEndedCrop(y, day);
     // A herbicide or silage before the crop's harvest does not end the crop.
     if (day.code != day_code::HarvestOrKill && harvestBeforeNextPlanting(calendar, d)) {
@@ -187,18 +191,25 @@ void ScenarioWalk::openEndedCrop(int y, const YearCalendar::Day& day) {
         current_.senescence = sown.code == day_code::PerennialPlanting ? senescenceOf(sown.event) : 0;
         lastUsedPlanting_ = planting;
         const bool annual = sown.code == day_code::AnnualPlanting;
-        if (planting->inFirstYearSearched && (annual || y > 1)) current_.startDay = planting->day;
+        if (planting->inFirstYearSearched && (annual || y > 1)) {
+            current_.startDay = planting->day;
+            current_.plantingYear = planting->year;
+        }
     } else {
         // An end of no crop (a herbicide on a fallow field) closes a fallow stretch.
         current_.kind = YearlyScenario::kFallow;
         current_.plantNumber = 1;
         current_.startDay = 1;
+        current_.plantingYear = y;
+        current_.startsInYear = true;
     }
 }
 
 void ScenarioWalk::startFallow(int y, int d) {
     current_ = fresh();
     current_.startDay = d;
+    current_.plantingYear = y;
+    current_.startsInYear = true;
     current_.kind = YearlyScenario::kFallow;
     current_.plantNumber = 1;
     placeInYear(y);
@@ -208,6 +219,8 @@ void ScenarioWalk::startFallow(int y, int d) {
 
 void ScenarioWalk::endFallow(int y, int d) {
     current_.endDay = d;
+    current_.harvestYear = y;
+    current_.endsInYear = true;
     current_.surfaceNumber = scenarioValueAt(r_, y - 1);
     close();
     perennialActive_ = false;
@@ -215,8 +228,11 @@ void ScenarioWalk::endFallow(int y, int d) {
 
 // An annual crop still growing at the year's end ends at the next year's harvest.
 void ScenarioWalk::closeAtYearEnd(int y) {
-    if (current_.kind == YearlyScenario::kAnnual)
+    if (current_.kind == YearlyScenario::kAnnual) {
         current_.endDay = firstHarvestDay(calendars_[static_cast<size_t>(y < years_ ? y : 0)]);
+        if (current_.endDay > 0) current_.harvestYear = y < years_ ? y + 1 : 1;
+        current_.endsInYear = false;
+    }
     close();
 }
 
@@ -232,6 +248,8 @@ void ScenarioWalk::coverYear(int y, const YearCalendar& calendar) {
         current_.kind = YearlyScenario::kFallow;
         current_.startDay = 1;
         current_.endDay = YearCalendar::kDays;
+        current_.plantingYear = current_.harvestYear = y;
+        current_.startsInYear = current_.endsInYear = true;
     }
     placeInYear(y);
     close();

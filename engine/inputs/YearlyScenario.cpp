@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/config/records/ManagementVersion.h"
 #include "engine/inputs/RotationEvent.h"
 
 std::string residueKindName(int kind) {
@@ -53,55 +52,51 @@ bool YearlyScenario::addGrazing(const Grazing& grazing) {
     return true;
 }
 
+bool YearlyScenario::coversDay(int day) const {
+    if (endDay == 0) return true;
+    return (!startsInYear || day > startDay) && (!endsInYear || day < endDay);
+}
+
 bool residueSetsEqual(const YearlyScenario& a, const YearlyScenario& b) { return a.residues.equals(b.residues); }
 
 namespace {
 
-bool cuttingDaysEqual(const YearlyScenario& a, const YearlyScenario& b) {
+// Cuttings are written with their days, their fractions and a crop-management
+// line chosen by the cutting kind, so two schedules share a scenario only when
+// all of these agree.
+bool cuttingsEqual(const YearlyScenario& a, const YearlyScenario& b) {
     if (a.cuttings.size() != b.cuttings.size()) return false;
     for (size_t i = 0; i < a.cuttings.size(); ++i)
-        if (a.cuttings[i].day != b.cuttings[i].day) return false;
-    return true;
+        if (a.cuttings[i].day != b.cuttings[i].day || a.cuttings[i].fraction != b.cuttings[i].fraction) return false;
+    return a.cuttings.empty() || a.cuttingType == b.cuttingType;
 }
 
-// Annual cuttings are written with their fractions and the cut-with-removal
-// choice, so two schedules share a scenario only when all of these agree.
-bool annualCuttingsEqual(const YearlyScenario& a, const YearlyScenario& b) {
-    if (!cuttingDaysEqual(a, b)) return false;
-    if (a.cuttings.empty()) return true;
-    for (size_t i = 0; i < a.cuttings.size(); ++i)
-        if (a.cuttings[i].fraction != b.cuttings[i].fraction) return false;
-    return a.cuttingType == b.cuttingType;
-}
-
-bool grazingsEqual(const YearlyScenario& a, const YearlyScenario& b, int versionCode) {
+// Grazing records, or days and amounts, are written in the form of the grazing kind.
+bool grazingsEqual(const YearlyScenario& a, const YearlyScenario& b) {
+    if (a.grazingCount != b.grazingCount) return false;
     for (size_t i = 0; i < static_cast<size_t>(a.grazingCount); ++i) {
         const auto& x = a.grazings[i];
         const auto& y = b.grazings[i];
-        if (x.record != y.record) return false;
-        if (versionCode != kManagementVersion984 && (x.day != y.day || x.amount != y.amount)) return false;
+        if (x.record != y.record || x.day != y.day || x.amount != y.amount) return false;
     }
-    return true;
+    return a.grazingCount == 0 || a.grazingKind == b.grazingKind;
 }
 
 }  // namespace
 
-bool perennialScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int versionCode) {
-    bool equal;
-    if (a.grazingCount > 0 && a.grazingCount == b.grazingCount)
-        equal = grazingsEqual(a, b, versionCode);
-    else if (!a.cuttings.empty() && a.cuttings.size() == b.cuttings.size())
-        equal = cuttingDaysEqual(a, b);
-    else
-        equal = a.cuttings.empty() && b.cuttings.empty() && a.grazingCount == 0 && b.grazingCount == 0;
-    return equal && residueSetsEqual(a, b);
+// Everything a perennial scenario writes after its dates: years that differ in
+// any of it (whatever the version) keep scenarios of their own.
+bool perennialScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int /*versionCode*/) {
+    return a.senescence == b.senescence && cuttingsEqual(a, b) && grazingsEqual(a, b) && residueSetsEqual(a, b);
 }
 
 bool rangelandScenariosEqual(const YearlyScenario& a, const YearlyScenario& b) {
     auto firstGrazing = [](const YearlyScenario& s) { return s.grazingCount > 0 ? s.grazings[0].record : nullptr; };
     const bool grazingAgrees = (a.grazingCount > 0) == (b.grazingCount > 0) && firstGrazing(a) == firstGrazing(b);
+    // The herbicide and burning days are written beside their records.
     return grazingAgrees && a.rangeHerbicideRecord == b.rangeHerbicideRecord &&
-           a.rangeBurningRecord == b.rangeBurningRecord;
+           a.rangeBurningRecord == b.rangeBurningRecord && a.rangeHerbicideDay == b.rangeHerbicideDay &&
+           a.rangeBurningDay == b.rangeBurningDay;
 }
 
 bool yearlyScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int versionCode) {
@@ -112,7 +107,7 @@ bool yearlyScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int 
         a.drainageNumber != b.drainageNumber || a.kind != b.kind)
         return false;
     if (a.endDay != b.endDay || a.startDay != b.startDay || a.rowWidth != b.rowWidth) return false;
-    if (a.isAnnualOrFallow()) return residueSetsEqual(a, b) && annualCuttingsEqual(a, b);
+    if (a.isAnnualOrFallow()) return residueSetsEqual(a, b) && cuttingsEqual(a, b);
     return perennialScenariosEqual(a, b, versionCode);
 }
 

@@ -75,6 +75,7 @@ struct YearlyScenario {
     int landUse = 1;
     int endDay = 0;
     int startDay = 0;
+    // Rotation years of the start and end days, for the date comments; 0 with no such day.
     int plantingYear = 0;
     int harvestYear = 0;
     int plantNumber = 0;
@@ -95,8 +96,16 @@ struct YearlyScenario {
     int rangeHerbicideDay = 0;
     int cuttingType = 0;
     int grazingKind = 0;
+    // Whether the stretch starts (is planted) and ends within its rotation year:
+    // a crop planted in autumn ends in the next year, and one harvested in
+    // spring was planted in the year before.
+    bool startsInYear = false;
+    bool endsInYear = false;
 
     bool isCropland() const { return landUse == 1; }
+    // Whether a day of the rotation year lies strictly inside the stretch of
+    // that year the scenario covers; every day when it has no end day.
+    bool coversDay(int day) const;
     // Annual and fallow scenarios carry dated residue treatments and their lines.
     bool isAnnualOrFallow() const { return kind == kAnnual || kind == kFallow; }
     // False (nothing added) when the table is full.

@@ -11,6 +11,7 @@
 #include "engine/config/records/GrazeDB.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/records/ResidueDB.h"
+#include "engine/config/records/ShareUnit.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/ManagementSupport.h"
@@ -299,7 +300,9 @@ void ManagementFile::writeResidueManagement(std::ostream& out, const YearlyScena
     const ResidueEventSet::Entry entry = s.residues.get(i);
     const Date d = yearlySectionDateOf(entry.day);
     const std::string dateLine = strprintf("       %d   #  %d / %d\n", entry.day, d.month, d.day);
-    auto percent = [&](int value) { return entry.event ? double(entry.event->getFloat(value)) / 100 : -1.0; };
+    auto percent = [&](int value) {
+        return entry.event ? double(share_unit::fractionOf(entry.event->getFloat(value))) : -1.0;
+    };
     switch (entry.kind) {
         case residue_kind::Herbicide: out << "   1   # residue man - <herbicide app>\n" << dateLine; break;
         case residue_kind::Burning:

@@ -2,6 +2,7 @@
 // "<table>|<column>=<value>|..." is one row ("NULL" a missing value); every
 // component of the "component" table is written as a soil file, as a batch does.
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "fuzz/FuzzSupport.h"
@@ -19,10 +20,9 @@ public:
     const std::vector<soiltools::SoilRow>& rows(const std::string& table) { return tables_[table]; }
 
 protected:
-    std::optional<std::vector<soiltools::SoilRow>> readTable(const std::string& table) override {
+    const std::vector<soiltools::SoilRow>* readTable(const std::string& table) override {
         const auto it = tables_.find(table);
-        if (it == tables_.end()) return std::nullopt;
-        return it->second;
+        return it == tables_.end() ? nullptr : &it->second;
     }
 
 private:
@@ -31,12 +31,15 @@ private:
         std::string table, cell;
         if (!std::getline(cells, table, '|') || table.empty()) return;
         soiltools::SoilRow row;
+        std::vector<std::string> names;
         while (std::getline(cells, cell, '|')) {
             const auto equals = cell.find('=');
             if (equals == std::string::npos) continue;
             const std::string value = cell.substr(equals + 1);
-            row.values[cell.substr(0, equals)] = value == "NULL" ? soiltools::SoilValue{} : soiltools::SoilValue(value);
+            names.push_back(cell.substr(0, equals));
+            row.cells.push_back(value == "NULL" ? soiltools::SoilValue{} : soiltools::SoilValue(value));
         }
+        row.columns = std::make_shared<const soiltools::SoilColumns>(std::move(names));
         tables_[table].push_back(std::move(row));
     }
 

@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto query : {soil_web::SoilQuery::SurveyAreas, soil_web::SoilQuery::MapUnits, soil_web::SoilQuery::Components})
         if (const auto choices = soil_web::readChoices(query, answer, error))
             for (const soil_web::SoilChoice& c : *choices) soil_web::componentName(c.text);
-    bool showAnswer = false;
-    soil_web::readSoilFile(answer, error, showAnswer);
+    soil_web::readSoilFile(answer, error);
     return 0;
 }

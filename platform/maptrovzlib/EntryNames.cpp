@@ -24,12 +24,14 @@ std::string entryNameFor(std::string_view givenPath, const fs::path& currentDir)
         path = currentDir / path;
     }
     const fs::path full = path.lexically_normal();
+    // A file of the data folder is named from it, whatever folder is current: the
+    // import unpacks into the data folder, so the file comes back where it was.
+    for (fs::path dir = full.parent_path(); dir.has_relative_path(); dir = dir.parent_path()) {
+        if (dir.filename() == "data") return full.lexically_relative(dir).generic_string();
+    }
     if (!currentDir.empty()) {
         fs::path rel = full.lexically_relative(currentDir.lexically_normal());
         if (staysBelow(rel)) return rel.generic_string();
-    }
-    for (fs::path dir = full.parent_path(); dir.has_relative_path(); dir = dir.parent_path()) {
-        if (dir.filename() == "data") return full.lexically_relative(dir).generic_string();
     }
     return full.filename().string();
 }

@@ -12,9 +12,9 @@ namespace trov::zip {
 namespace fs = std::filesystem;
 
 // The entry name of a file added by the given path ('\\' read as '/'):
-// a relative path keeps its relative name; an absolute path under the current
-// folder is stored relative to it; any other path relative to its nearest
-// ancestor folder named "data", otherwise by its file name.
+// a relative path keeps its relative name; an absolute path relative to its
+// nearest ancestor folder named "data", else relative to the current folder
+// when under it, otherwise by its file name.
 std::string entryNameFor(std::string_view givenPath, const fs::path& currentDir);
 
 // The relative path an entry is written to below the destination folder;

@@ -55,12 +55,13 @@ std::size_t HttpClient::appendBody(char* data, std::size_t size, std::size_t cou
 
 namespace {
 
-// A status other than 200 shows the Part's boxes: "1" when no status could be
-// read at all, then "2".
-bool isOk(long status, const char* text) {
-    if (status == 0) showErrorBox("1", text);
+// A status other than 200 is one box that names the service and what it answered.
+bool isOk(long status, const char* text, const ServiceAddress& address) {
     if (status == 200) return true;
-    showErrorBox("2", text);
+    showErrorBox(kServiceErrorCaption,
+                 std::string(text) + "\n" + address.url() +
+                     (status == 0 ? std::string(" gave no status with its answer.")
+                                  : " answered with status " + std::to_string(status) + "."));
     return false;
 }
 
@@ -116,14 +117,14 @@ HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std
 std::string HttpClient::HTTPPost(const ServiceAddress& to, std::string_view body, std::string response) const {
     const std::string data(body);
     Answer answer = exchange(to, &data);
-    if (!answer.exchanged || !isOk(answer.status, "Error HTTPPost")) return response;
+    if (!answer.exchanged || !isOk(answer.status, "Error HTTPPost", to)) return response;
     return linesWithCrLf(answer.body);
 }
 
 bool HttpClient::HTTPGetFile(const ServiceAddress& from, const std::filesystem::path& fileName,
                              std::string_view extraText, int lineNumber) const {
     Answer answer = exchange(from, nullptr);
-    if (!answer.exchanged || !isOk(answer.status, "Error HTTPGetFile")) return false;
+    if (!answer.exchanged || !isOk(answer.status, "Error HTTPGetFile", from)) return false;
     return writeFileSafely(fileName, linesWithExtra(answer.body, extraText, lineNumber));
 }
 

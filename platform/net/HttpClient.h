@@ -21,6 +21,9 @@ struct ServiceAddress {
     std::string url() const;
 };
 
+// The caption of the box about a service's answer that is not 200.
+inline constexpr const char* kServiceErrorCaption = "Web Service Error";
+
 class HttpClient {
 public:
     // Without a limit a call waits as long as the connection makes progress;
@@ -33,7 +36,8 @@ public:
 
     // Posts the body as "application/json" and returns the answer line by line,
     // each line followed by "\r\n". Any failure returns `response` (callers pass
-    // an empty text); a status other than 200 shows "Error HTTPPost".
+    // an empty text); a status other than 200 shows "Error HTTPPost" with the
+    // address and the status.
     std::string HTTPPost(const ServiceAddress& to, std::string_view body, std::string response = {}) const;
 
     // GETs the address and writes the body into the file line by line; the line

@@ -3,12 +3,29 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <filesystem>
+
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/View.h"
 
 namespace trov::qt {
+
+namespace {
+
+// Two names of one file: the same text, or the same file once ".", ".." and doubled
+// separators are gone and links are followed.
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    std::error_code ec, ec2;
+    const std::filesystem::path ca = std::filesystem::weakly_canonical(a, ec);
+    const std::filesystem::path cb = std::filesystem::weakly_canonical(b, ec2);
+    return !ec && !ec2 && ca == cb;
+}
+
+}  // namespace
 
 DocManager::DocManager() = default;
 DocManager::~DocManager() = default;
@@ -24,18 +41,26 @@ DocTemplate* DocManager::templateFor(const std::string& path) const {
     return firstTemplate();
 }
 
+Document* DocManager::findOpenDocument(const std::string& path) const {
+    for (const auto& t : templates_)
+        for (Document* d : t->documents())
+            if (sameFile(d->pathName(), path)) return d;
+    return nullptr;
+}
+
 Document* DocManager::openDocumentFile(const std::string& path) {
     if (!area_) return nullptr;
-    for (const auto& t : templates_) {
-        if (Document* open = t->findDocument(path)) {
-            if (View* v = open->firstView())
-                for (QWidget* w = v; w; w = w->parentWidget())
-                    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
-                        area_->setActiveSubWindow(sub);
-                        break;
-                    }
-            return open;
-        }
+    // One window per file: a second would save over the first one's edits.
+    if (Document* open = findOpenDocument(path)) {
+        if (View* v = open->firstView())
+            for (QWidget* w = v; w; w = w->parentWidget())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+                    if (sub->isMinimized()) sub->showNormal();
+                    area_->setActiveSubWindow(sub);
+                    sub->raise();
+                    break;
+                }
+        return open;
     }
     DocTemplate* t = templateFor(path);
     return t ? t->openDocumentFile(path, *area_) : nullptr;

@@ -29,6 +29,8 @@ public:
     void setMdiArea(QMdiArea* area) { area_ = area; }
     QMdiArea* mdiArea() const { return area_; }
 
+    // The open document of the file the path names (however it is spelt), if any.
+    Document* findOpenDocument(const std::string& path) const;
     // An open document of the path is brought forward; otherwise the path's
     // template opens it (the first template when no extension matches).
     Document* openDocumentFile(const std::string& path);

@@ -115,15 +115,16 @@ bool PedexModel::mayReplace(const std::string& entry) {
                                           entry.c_str()));
 }
 
-bool PedexModel::queueFromWorkFolder(const std::string& fileName, std::vector<PendingMove>& moves) const {
-    const fs::path from = fs::path(workFolder_) / fileName;
+PedexModel::Unpacked PedexModel::queueUnpacked(const std::string& unpackedIn, const std::string& fileName,
+                                               std::vector<PendingMove>& moves) const {
+    const fs::path from = fs::path(unpackedIn) / fileName;
     const fs::path to = fs::path(destination) / fileName;
     std::error_code ec;
-    if (fs::equivalent(from, to, ec)) return true;
-    // A file of the destination, in whatever letter case, stays as it was; the new copy stays in the work folder.
-    if (trov::findFileIgnoringCase(to) || !fs::is_regular_file(from, ec)) return false;
+    if (!fs::is_regular_file(from, ec)) return Unpacked::Missing;
+    // A file of the destination, in whatever letter case, stays as it was; the new copy goes with its staging folder.
+    if (trov::findFileIgnoringCase(to)) return Unpacked::KeptThere;
     moves.push_back({fileName, from.string(), to.string()});
-    return true;
+    return Unpacked::Queued;
 }
 
 int PedexModel::extractZip(PedexProgress& progress, std::vector<std::string>& failures) {
@@ -152,10 +153,11 @@ int PedexModel::extractZip(PedexProgress& progress, std::vector<std::string>& fa
     return extracted;
 }
 
-std::vector<LhaRunnerCommand> PedexModel::extractCommands(const std::vector<std::string>& files) const {
+std::vector<LhaRunnerCommand> PedexModel::extractCommands(const std::string& into,
+                                                          const std::vector<std::string>& files) const {
     std::vector<LhaRunnerCommand> commands;
     for (const std::string& archive : archives_) {
-        LhaRunnerCommand c{{"-xfqw=" + workFolder_, archive}, {}};
+        LhaRunnerCommand c{{"-xfqw=" + into, archive}, {}};
         c.arguments.insert(c.arguments.end(), files.begin(), files.end());
         commands.push_back(std::move(c));
     }
@@ -163,8 +165,13 @@ std::vector<LhaRunnerCommand> PedexModel::extractCommands(const std::vector<std:
 }
 
 // False when the archiver could not be started or the user cancelled (both reported).
-bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures) {
+bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures,
+                            std::vector<std::string>& kept) {
     LhaRunner runner(workFolder_);
+    // The archiver unpacks into a folder of its own in the work folder: it never
+    // overwrites a file there, and what is not moved goes with the folder.
+    const StagingFolder staging(workFolder_);
+    const std::string unpacked = staging.path.string();
     const auto poll = [&](int ms) {
         if (progress.checkCancel()) return false;
         progress.pause(ms);
@@ -191,7 +198,7 @@ bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std
 
     if (allSelected) {
         // Every selected file in one run, then moved one by one.
-        const auto result = runner.run(extractCommands(files), source, kExtractPollMs, [&](int ms) {
+        const auto result = runner.run(extractCommands(unpacked, files), source, kExtractPollMs, [&](int ms) {
             const bool go = poll(ms);
             if (go) progress.step();
             return go;
@@ -204,23 +211,23 @@ bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std
     }
     // The files taken out so far go to the destination together, also when a later run is stopped.
     std::vector<PendingMove> moves;
-    int settled = 0;  // files that are already where they belong
-    const auto moveQueued = [&] { moved = settled + moveAll(moves, failures); };
+    const auto moveQueued = [&] { moved = moveAll(moves, failures); };
     for (const std::string& file : files) {
-        if (!allSelected && stopped(runner.run(extractCommands({file}), source, kExtractPollMs, poll), file)) {
+        if (!allSelected && stopped(runner.run(extractCommands(unpacked, {file}), source, kExtractPollMs, poll), file)) {
             moveQueued();
             return false;
         }
-        const std::size_t queued = moves.size();
-        if (!queueFromWorkFolder(file, moves))
-            failures.push_back(file);
-        else if (moves.size() == queued)
-            ++settled;
+        switch (queueUnpacked(unpacked, file, moves)) {
+            case Unpacked::Queued: break;
+            case Unpacked::KeptThere: kept.push_back(file); break;
+            case Unpacked::Missing: failures.push_back(file); break;
+        }
         progress.step();
     }
     moveQueued();
-    statusLine = allSelected && failures.empty() ? "All files extracted successfully"
-                                                 : trov::strprintf("%3d file extracted successfully", moved);
+    statusLine = allSelected && failures.empty() && kept.empty()
+                     ? "All files extracted successfully"
+                     : trov::strprintf("%3d file extracted successfully", moved);
     return true;
 }
 
@@ -244,14 +251,20 @@ bool PedexModel::extract(const std::vector<int>& selectedRows, PedexProgress& pr
     statusLine = "Extracting...";
     progress.open(PedexProgress::Extracting, allSelected ? 100 : static_cast<int>(selection_.size()), 0, 1);
     if (allSelected) progress.setMode(PedexProgress::Preparing);
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, kept;
     int counted = 0;
     if (zip_)
         counted = extractZip(progress, failures);
-    else if (!extractLzh(progress, counted, failures))
+    else if (!extractLzh(progress, counted, failures, kept))
         return false;
     progress.close();
 
+    if (!kept.empty())
+        trov::showInfoBox("Extract Soil Data File",
+                          trov::strprintf("%d of the selected files are in the destination already and were "
+                                          "left as they were:",
+                                          static_cast<int>(kept.size())) +
+                              joinedNames(kept));
     if (!failures.empty())
         trov::showErrorBox("Warning", trov::strprintf("%d of the selected files could not be extracted:",
                                                       static_cast<int>(failures.size())) +

@@ -82,14 +82,18 @@ private:
     void listZip();
     bool listLzh(PedexProgress& progress);
     int extractZip(PedexProgress& progress, std::vector<std::string>& failures);
-    bool extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures);
-    // Queues the work folder's file for the destination; false when the
-    // destination keeps a file of that name (in any letter case) or there is none.
-    [[nodiscard]] bool queueFromWorkFolder(const std::string& fileName, std::vector<PendingMove>& moves) const;
+    // kept: the files the destination has already, which stay as they are.
+    bool extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures,
+                    std::vector<std::string>& kept);
+    // Queues a file the archiver unpacked into the folder for the destination,
+    // unless the destination has a file of that name (in any letter case).
+    enum class Unpacked { Queued, KeptThere, Missing };
+    [[nodiscard]] Unpacked queueUnpacked(const std::string& unpackedIn, const std::string& fileName,
+                                         std::vector<PendingMove>& moves) const;
     bool makeDestination();
     // Asks before replacing a file of the destination; false to skip the entry.
     bool mayReplace(const std::string& entry);
-    std::vector<LhaRunnerCommand> extractCommands(const std::vector<std::string>& files) const;
+    std::vector<LhaRunnerCommand> extractCommands(const std::string& into, const std::vector<std::string>& files) const;
 
     std::string workFolder_;
     std::vector<std::string> zipLibraries_;

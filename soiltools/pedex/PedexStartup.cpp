@@ -37,20 +37,38 @@ StartFolders startFolders(const CWinCmdLine& commandLine, const std::string& sav
     return f;
 }
 
-int removeStaleStagingFolders(const std::string& destination) {
-    constexpr std::string_view kPrefix = ".pedex-";
+namespace {
+
+constexpr std::string_view kStagingPrefix = ".pedex-";
+
+bool isStaleStaging(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
     std::error_code ec;
+    return name.starts_with(kStagingPrefix) &&
+           trov::namesEndedProcess(std::string_view(name).substr(kStagingPrefix.size())) &&
+           !entry.is_symlink(ec) && entry.is_directory(ec);
+}
+
+// The stale staging folders in the folder and, with subfolders, in each folder of it.
+int removeStaleStagingIn(const fs::path& folder, bool subfolders) {
     int removed = 0;
-    for (fs::directory_iterator it(destination, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!name.starts_with(kPrefix)) continue;
-        if (!trov::namesEndedProcess(std::string_view(name).substr(kPrefix.size()))) continue;
-        if (it->is_symlink(ec) || !it->is_directory(ec)) continue;
-        std::error_code removing;
-        if (fs::remove_all(it->path(), removing) > 0 && !removing) ++removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (isStaleStaging(*it)) {
+            std::error_code removing;
+            if (fs::remove_all(it->path(), removing) > 0 && !removing) ++removed;
+        } else if (subfolders && !it->is_symlink(kind) && it->is_directory(kind)) {
+            removed += removeStaleStagingIn(it->path(), false);
+        }
     }
     return removed;
 }
+
+}  // namespace
+
+// A ZIP extraction stages in the state's subfolder, an LZH one in the work folder.
+int removeStaleStagingFolders(const std::string& destination) { return removeStaleStagingIn(destination, true); }
 
 std::string PedexProfile::defaultFile() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fernhall"), QStringLiteral("pedex"))

@@ -19,7 +19,8 @@ StartFolders startFolders(const CWinCmdLine& commandLine, const std::string& sav
                           const std::string& currentFolder, const std::string& programFile);
 
 // Removes the staging folders (".pedex-<pid>") that extractions of pedex
-// processes no longer running left in the destination; how many went.
+// processes no longer running left in the destination or in a folder of it
+// (a state's subfolder); how many went.
 int removeStaleStagingFolders(const std::string& destination);
 
 // The profile of pedex: "SourceDir" of section "Settings" in its own file.

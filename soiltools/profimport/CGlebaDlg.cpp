@@ -31,6 +31,7 @@ CGlebaDlg::CGlebaDlg(soiltools::SoilDatabase& database, const std::string& soilF
     layout->addWidget(tree_, 1);
     layout->addWidget(buttons);
     resize(460, 520);
+    import_.setProgress(&progress_);
     OnInitDialog();
 }
 
@@ -50,13 +51,21 @@ void CGlebaDlg::addItems(QTreeWidgetItem* parent, const std::vector<soiltools::G
 }
 
 void CGlebaDlg::OnOK() {
+    // A batch handles the window's events as it goes: a second click waits for it.
+    if (converting_) return;
     const auto selected = tree_->selectedItems();
     if (selected.isEmpty()) return;
     const auto it = items_.find(selected.front());
     if (it == items_.end()) return;
-    // The boxes of the conversion show the ordinary cursor.
+    // The batch shows the wait cursor while it converts; its boxes at the end the ordinary one.
+    converting_ = true;
     const auto outcome = import_.convert(*it->second);
+    converting_ = false;
     if (outcome == soiltools::GlebaImport::Outcome::Close) accept();
+}
+
+void CGlebaDlg::reject() {
+    if (!converting_) QDialog::reject();
 }
 
 void CGlebaDlg::OnHelp() { soiltools::openCompanionHelp(soiltools::thisModuleFile()); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "soiltools/profimport/GlebaImport.h"
+#include "soiltools/profimport/GlebaProgressWindow.h"
 #include "soiltools/profimport/GlebaTree.h"
 
 class QTreeWidget;
@@ -24,9 +25,12 @@ public:
     QTreeWidget* tree() const { return tree_; }
     QPushButton* createButton() const { return create_; }
     soiltools::GlebaImport& import() { return import_; }
+    GlebaProgressWindow& progress() { return progress_; }
 
     // "Create TROV Soil Files".
     void OnOK();
+    // Cancel and the close box; a conversion under way finishes first.
+    void reject() override;
 
 private:
     void OnInitDialog();
@@ -38,6 +42,8 @@ private:
     std::map<const QTreeWidgetItem*, const soiltools::GlebaItem*> items_;
     soiltools::SoilDatabase& database_;
     soiltools::GlebaImport import_;
+    GlebaProgressWindow progress_{this};
+    bool converting_ = false;
     QTreeWidget* tree_ = nullptr;
     QPushButton* create_ = nullptr;
 };

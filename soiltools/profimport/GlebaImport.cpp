@@ -15,6 +15,28 @@ const std::string& parentText(const GlebaItem* item) {
     return item ? item->text : none;
 }
 
+int componentCount(const GlebaItem& item) {
+    int count = 0;
+    for (const GlebaItem& child : item.children) count += child.children.empty() ? 1 : componentCount(child);
+    return count;
+}
+
+// The progress window is told the batch ended however the walk is left.
+class ProgressScope {
+public:
+    ProgressScope(BatchProgress* progress, int total) : progress_(progress) {
+        if (progress_) progress_->start(total);
+    }
+    ~ProgressScope() {
+        if (progress_) progress_->finish();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    BatchProgress* progress_;
+};
+
 }  // namespace
 
 GlebaImport::GlebaImport(SoilDatabase& database, const GlebaKeys& keys, std::string soilFolder, Viewer viewer,
@@ -70,20 +92,28 @@ std::string GlebaImport::writeLogEntry(const GlebaItem& item) {
     return entry + std::string(68, '-') + "\n";
 }
 
-void GlebaImport::processTree(const GlebaItem& item, std::string& log) {
+bool GlebaImport::processTree(const GlebaItem& item, std::string& log, int& done) {
     for (const GlebaItem& child : item.children) {
-        if (child.children.empty())
-            log += writeLogEntry(child);
-        else
-            processTree(child, log);
+        if (!child.children.empty()) {
+            if (!processTree(child, log, done)) return false;
+            continue;
+        }
+        log += writeLogEntry(child);
+        if (progress_ && !progress_->advance(++done)) return false;
     }
+    return true;
 }
 
 GlebaImport::Outcome GlebaImport::convertBatch(const GlebaItem& item) {
     writer_.setSingleComponent(false);
     writer_.resetFilesCreated();
     std::string log;
-    processTree(item, log);
+    {
+        const ProgressScope progress(progress_, componentCount(item));
+        int done = 0;
+        // A cancelled batch logs the components it converted and ends as a whole one does.
+        (void)processTree(item, log, done);
+    }
     const std::string path = logPath();
     if (!trov::writeFileSafely(path, log)) trov::showErrorBox("Error", "Could not write the import log " + path);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "soiltools/profimport/BatchProgress.h"
 #include "soiltools/profimport/GlebaSoilWriter.h"
 #include "soiltools/profimport/GlebaTree.h"
 
@@ -24,6 +25,8 @@ public:
 
     std::string logPath() const;
     GlebaSoilWriter& writer() { return writer_; }
+    // The window a batch reports to (borrowed); none: a batch runs without one.
+    void setProgress(BatchProgress* progress) { progress_ = progress; }
 
 private:
     Outcome convertComponent(const GlebaItem& item);
@@ -31,12 +34,14 @@ private:
     // Converts one item of a batch; the log line, or nothing when the item has no key.
     std::string writeLogEntry(const GlebaItem& item);
     [[nodiscard]] bool writeItem(const GlebaItem& item, const std::string& key);
-    void processTree(const GlebaItem& item, std::string& log);
+    // Converts the components below the item in tree order; false when the user cancelled.
+    bool processTree(const GlebaItem& item, std::string& log, int& done);
 
     const GlebaKeys& keys_;
     std::string soilFolder_;
     Viewer viewer_;
     GlebaSoilWriter writer_;
+    BatchProgress* progress_ = nullptr;
 };
 
 }  // namespace soiltools

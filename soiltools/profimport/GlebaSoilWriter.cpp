@@ -62,7 +62,7 @@ void GlebaSoilWriter::clearNotes() {
     noteCount_ = 0;
 }
 
-std::optional<std::vector<SoilRow>> GlebaSoilWriter::selectOrReport(const SoilQuery& query) {
+std::optional<SoilRows> GlebaSoilWriter::selectOrReport(const SoilQuery& query) {
     auto rows = database_.select(query);
     if (!rows) trov::showErrorBox("failed", query.text());
     return rows;
@@ -106,7 +106,7 @@ void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& te
     texture = "MISSING";
     const auto rows = selectOrReport({"chtexturegrp", "chkey", horizonKey, "", false});
     if (rows && !rows->empty()) {
-        const auto value = rows->front()["texture"];
+        const auto value = rows->front().get()["texture"];
         if (value && value->size() <= kMaxTextureLength) texture = *value;
     }
     if (texture == "MISSING" && layerIndex == 0) addNote("Missing texture in soil record (chtexture:texture)");

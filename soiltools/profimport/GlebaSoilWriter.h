@@ -60,7 +60,7 @@ public:
     int restrictingKind() const { return restricting_; }
 
 private:
-    std::optional<std::vector<SoilRow>> selectOrReport(const SoilQuery& query);
+    std::optional<SoilRows> selectOrReport(const SoilQuery& query);
     // Reads one horizon row into a new layer; false when it has no depth from 0 to 10000 cm.
     bool readLayer(const SoilRow& row, int index);
     // The first layer's values with their presence marks.

@@ -14,7 +14,7 @@ std::string pairText(const SoilRow& row, const char* first, const char* second) 
 }
 
 // The rows below an item; nothing (after a box) without a key or when the query fails.
-std::optional<std::vector<SoilRow>> childRows(SoilDatabase& database, const SoilValue& key, const char* noKey,
+std::optional<SoilRows> childRows(SoilDatabase& database, const SoilValue& key, const char* noKey,
                                               SoilQuery query) {
     if (!key) {
         trov::showErrorBox("Failed", noKey);

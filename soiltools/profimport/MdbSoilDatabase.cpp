@@ -50,16 +50,17 @@ void MdbSoilDatabase::close() {
     mdb_close(handle_->mdb);
     handle_.reset();
     tables_.clear();
+    tablesChanged();
 }
 
-std::optional<std::vector<SoilRow>> MdbSoilDatabase::readTable(const std::string& name) {
-    if (!handle_) return std::nullopt;
-    if (const auto it = tables_.find(name); it != tables_.end()) return it->second;
+const std::vector<SoilRow>* MdbSoilDatabase::readTable(const std::string& name) {
+    if (!handle_) return nullptr;
+    if (const auto it = tables_.find(name); it != tables_.end()) return &it->second;
 
     std::vector<char> tableName(name.begin(), name.end());
     tableName.push_back('\0');
     TableDef def{mdb_read_table_by_name(handle_->mdb, tableName.data(), MDB_TABLE)};
-    if (!def.table || !mdb_read_columns(def.table)) return std::nullopt;
+    if (!def.table || !mdb_read_columns(def.table)) return nullptr;
     const unsigned count = def.table->num_cols;
     std::vector<std::string> names(count);
     std::vector<std::vector<char>> buffers(count, std::vector<char>(MDB_BIND_SIZE));
@@ -70,17 +71,18 @@ std::optional<std::vector<SoilRow>> MdbSoilDatabase::readTable(const std::string
         mdb_bind_column(def.table, static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
     }
     mdb_rewind_table(def.table);
+    const auto columns = std::make_shared<const SoilColumns>(std::move(names));
     std::vector<SoilRow> rows;
     while (mdb_fetch_row(def.table)) {
-        SoilRow row;
+        SoilRow row{columns, {}};
+        row.cells.reserve(count);
         for (unsigned i = 0; i < count; ++i)
-            row.values[names[i]] =
-                lengths[i] > 0 ? SoilValue(std::string(buffers[i].data(), static_cast<std::size_t>(lengths[i])))
-                               : SoilValue{};
+            row.cells.push_back(lengths[i] > 0 ? SoilValue(std::string(buffers[i].data(),
+                                                                       static_cast<std::size_t>(lengths[i])))
+                                               : SoilValue{});
         rows.push_back(std::move(row));
     }
-    tables_[name] = rows;
-    return rows;
+    return &(tables_[name] = std::move(rows));
 }
 
 }  // namespace soiltools

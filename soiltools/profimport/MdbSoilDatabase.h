@@ -27,7 +27,7 @@ public:
     bool isOpen() const { return handle_ != nullptr; }
 
 protected:
-    std::optional<std::vector<SoilRow>> readTable(const std::string& table) override;
+    const std::vector<SoilRow>* readTable(const std::string& table) override;
 
 private:
     struct Handle;

@@ -16,9 +16,25 @@ bool orderedBefore(const SoilValue& a, const SoilValue& b, bool numeric) {
 
 }  // namespace
 
+SoilColumns::SoilColumns(std::vector<std::string> names) : names_(std::move(names)) {
+    // A name given twice is found at its first place.
+    for (std::size_t i = 0; i < names_.size(); ++i) places_.try_emplace(names_[i], i);
+}
+
+std::optional<std::size_t> SoilColumns::find(const std::string& name) const {
+    const auto it = places_.find(name);
+    return it == places_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+}
+
+const SoilValue* SoilRow::cell(const std::string& column) const {
+    if (!columns) return nullptr;
+    const auto place = columns->find(column);
+    return place && *place < cells.size() ? &cells[*place] : nullptr;
+}
+
 SoilValue SoilRow::operator[](const std::string& column) const {
-    const auto it = values.find(column);
-    return it == values.end() ? SoilValue{} : it->second;
+    const SoilValue* value = cell(column);
+    return value ? *value : SoilValue{};
 }
 
 std::string SoilQuery::text() const {
@@ -28,13 +44,30 @@ std::string SoilQuery::text() const {
     return t;
 }
 
-std::optional<std::vector<SoilRow>> SoilDatabase::select(const SoilQuery& query) {
-    auto rows = readTable(query.table);
-    if (!rows) return std::nullopt;
-    if (!query.filterColumn.empty())
-        std::erase_if(*rows, [&](const SoilRow& row) { return row[query.filterColumn] != query.key; });
+const SoilDatabase::Index& SoilDatabase::index(const std::string& table, const std::string& column,
+                                               const std::vector<SoilRow>& rows) {
+    const auto [it, made] = indexes_.try_emplace({table, column});
+    if (made)
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (const SoilValue* value = rows[i].cell(column); value && *value) it->second[**value].push_back(i);
+    return it->second;
+}
+
+std::optional<SoilRows> SoilDatabase::select(const SoilQuery& query) {
+    const std::vector<SoilRow>* table = readTable(query.table);
+    if (!table) return std::nullopt;
+    SoilRows rows;
+    if (query.filterColumn.empty()) {
+        rows.assign(table->begin(), table->end());
+    } else {
+        const Index& byKey = index(query.table, query.filterColumn, *table);
+        if (const auto it = byKey.find(query.key); it != byKey.end()) {
+            rows.reserve(it->second.size());
+            for (const std::size_t i : it->second) rows.emplace_back((*table)[i]);
+        }
+    }
     if (!query.orderColumn.empty())
-        std::stable_sort(rows->begin(), rows->end(), [&](const SoilRow& a, const SoilRow& b) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const SoilRow& a, const SoilRow& b) {
             return orderedBefore(a[query.orderColumn], b[query.orderColumn], query.numericOrder);
         });
     return rows;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "runner/RunnerTestSupport.h"
@@ -32,7 +33,9 @@ TEST(RunhostWatershed, RunsTheSampleWatershedAndAnswersInJson) {
     // The channel input lists the upper channel first: it drains into the outlet channel.
     EXPECT_TRUE(out.inOrder({"Initialization is ok\n", "TROV Model: >>>trov_2024<<<\n", "Watershed project opened OK\n",
                              "Channels and impoundments in network: 3, Not visited: 3, Visited: 0\n", "2 ID matched\n",
-                             "1 ID matched\n", "Run complete\n", "Finished\n"}))
+                             "1 ID matched\n",
+                             "In creating channel management...Could not find id 4, assuming this is an impoundment\n",
+                             "Run complete\n", "Finished\n"}))
         << out.console;
     EXPECT_FALSE(out.has("Message: Could not"));
 
@@ -102,6 +105,41 @@ TEST(RunhostWatershed, HillslopesThatDoNotRunWithTheWatershedAreStillListed) {
     EXPECT_FALSE(parsed(result).HasParseError()) << result;
     EXPECT_EQ(result.find("nan"), std::string::npos);
     EXPECT_EQ(result.find("inf"), std::string::npos);
+}
+
+// Hillslopes off the watershed still get the summary's volume and masses, as
+// the ones it ran do; their pass files here are those an earlier run left.
+TEST(RunhostWatershed, HillslopesOffTheWatershedAnswerTheSummarysVolumeAndMasses) {
+    FlatWork work = fernhallCreek();
+    ASSERT_EQ(work.runSample().exitCode, 0);
+    std::string text = work.read("fernhall-creek.prw");
+    for (std::size_t at; (at = text.find("OnWatershed = 1")) != std::string::npos;)
+        text.replace(at, 15, "OnWatershed = 0");
+    testing_support::writeText(work.path("off.prw"), text);
+    const Outcome out = work.run(work.path("off.prw"));
+    ASSERT_EQ(out.exitCode, 0) << out.console;
+
+    const rapidjson::Document d = parsed(work.read("result.txt"));
+    ASSERT_FALSE(d.HasParseError()) << work.read("result.txt");
+    const rapidjson::Value& hills = d["RESULTS"]["HILLSLOPES"];
+    ASSERT_EQ(hills.Size(), 3u);
+    // "   H1  1   runoff (m^3)  runoff (mm)  soil loss (kg)  deposition (kg)  sediment (kg)"
+    const std::string summary = work.read("output/loss_pw0.txt");
+    for (rapidjson::SizeType i = 0; i < 3; ++i) {
+        const std::string tag = "   H" + std::to_string(i + 1) + "  ";
+        const std::size_t at = summary.find(tag);
+        ASSERT_NE(at, std::string::npos) << summary;
+        int id = 0;
+        double m3 = 0, mm = 0, kg = 0, deposited = 0, sediment = 0;
+        ASSERT_EQ(std::sscanf(summary.c_str() + at + tag.size(), "%d %lf %lf %lf %lf %lf", &id, &m3, &mm, &kg,
+                              &deposited, &sediment),
+                  6);
+        ASSERT_GT(kg, 0.0) << tag;
+        const rapidjson::Value& h = hills[i];
+        EXPECT_NEAR(number(h, "RUNOFF_FT3"), m3 / 0.0283168, 0.01) << tag;
+        EXPECT_NEAR(number(h, "SOIL_LOSS_TON"), kg * 2.2046 / 2000, 0.01) << tag;
+        EXPECT_NEAR(number(h, "SED_YIELD_TON"), sediment * 2.2046 / 2000, 0.01) << tag;
+    }
 }
 
 TEST(RunhostWatershed, FailuresEndTheRoadWithoutAResult) {
@@ -177,4 +215,56 @@ TEST(RunhostWatershed, AResultFileThatCannotBeWrittenFailsTheRun) {
         << out.console;
     EXPECT_FALSE(work.exists("result.txt"));
     EXPECT_TRUE(temporariesIn(work.path()).empty());
+}
+
+// A channel numbered above the configured maximum would be left out of every
+// input: the run stops before any hillslope runs, naming it.
+TEST(RunhostWatershed, AChannelNumberedAboveTheConfiguredMaximumStopsTheRun) {
+    FlatWork work = fernhallCreek();
+    std::string text = work.read("fernhall-creek.prw");
+    for (std::size_t at; (at = text.find("C2")) != std::string::npos;) text.replace(at, 2, "C5");
+    testing_support::writeText(work.path("high.prw"), text);
+    testing_support::writeText(work.path("trovdesk/few.pro"), "maxChannels = 3\n");
+    testing_support::writeText(work.path("trovdesk/trovdesk.cfg"),
+                               work.read("trovdesk/trovdesk.cfg") + "profile = few.pro\n");
+    const Outcome out = work.run(work.path("high.prw"));
+    EXPECT_EQ(out.exitCode, 1) << out.console;
+    EXPECT_TRUE(out.inOrder({"Watershed project opened OK\n", "Message: Can not run simulation\n",
+                             "These channels are numbered above 3, the largest channel number of the configuration "
+                             "(maxChannels), and would be left out of the run: C5",
+                             "Could not run\n", "Finished\n"}))
+        << out.console;
+    EXPECT_FALSE(out.has("Run complete"));
+    EXPECT_FALSE(work.exists("result.txt"));
+    EXPECT_FALSE(work.exists("runs/H1_pass.txt"));
+    EXPECT_FALSE(work.exists("runs/pw0.chn"));
+}
+
+// A hillslope named by its ".prj" is copied beside the watershed; a copy that
+// cannot be written stops the run before anything runs.
+TEST(RunhostWatershed, AHillslopeCopyThatCannotBeWrittenStopsTheRun) {
+    FlatWork work = fernhallCreek();
+    fs::copy_file(kSampleData + "/projects/uniform-corn-soybean.prj", work.path("uniform-corn-soybean.prj"));
+    fs::copy_file(kSampleData + "/slopes/uniform.slp", work.path("uniform.slp"));
+    const std::string sample = work.read("fernhall-creek.prw");
+    const std::size_t h1 = sample.find("File = \"uniform-corn-soybean_H1\"");
+    const std::string inlineH1 = sample.substr(h1, sample.find("      Head = (300.000,300.000)", h1) - h1);
+    const std::string older = work.variant("older.prw", inlineH1, "File = \"uniform-corn-soybean.prj\"\n");
+    const std::string copy = work.path("uniform-corn-soybean_H1");
+    // The copy is written while the file is read (a write fails at once, a rename at the end of the block).
+    for (const char* step : {"write", "rename"}) {
+        const Outcome out =
+            work.run(older, {"0"}, {std::string("TROV_SAFE_WRITE_FAULT=") + step + ":uniform-corn-soybean_H1"});
+        EXPECT_EQ(out.exitCode, 1) << step << "\n" << out.console;
+        EXPECT_TRUE(out.inOrder({"Could not save: " + copy + "\n", "Could not open " + older, "Finished\n"}))
+            << step << "\n" << out.console;
+        EXPECT_FALSE(out.has("Run complete")) << step;
+        EXPECT_FALSE(work.exists("result.txt")) << step;
+        EXPECT_FALSE(work.exists("runs/H1_pass.txt")) << step;
+    }
+    // Written, it runs.
+    const Outcome out = work.run(older);
+    EXPECT_EQ(out.exitCode, 0) << out.console;
+    EXPECT_TRUE(work.exists("uniform-corn-soybean_H1"));
+    EXPECT_TRUE(work.exists("result.txt"));
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-// H1 is run with the watershed; H2 has no area; H3 is not run with it, so its
-// values are a depth and losses per area.
+// H1 is run with the watershed; H2 has no area; H3 is not run with it, yet the
+// summary's table gives it a volume and masses like the others.
 const char* const kWatershed =
     "Version = 99.1\nName = small\nUnits = Meters\n"
     "Channels {\n   C1 {\n      Head = (0,0)\n      Tail = (100,0)\n      Length = 100.000\n      Width = 2.000\n"
@@ -37,7 +37,7 @@ const char* const kSummary =
     "  (number)    (m^3)       (mm)      (kg)        (kg)        (kg)\n"
     "   H1  1       44.96     3.69    8958.44       0.00    8958.38\n"
     "   H2  2       10.00     1.00      50.00       0.00      40.00\n"
-    "   H3  3       12.70     5.00       2.00       0.00       1.00\n\n"
+    "   H3  3     1270.00   635.00   77402.00       0.00   70000.00\n\n"
     " Channels and Impoundments\n"
     "   Element   Number   Discharge volume   Sediment yield\n"
     "                         (m^3)            (tonne)\n"
@@ -133,10 +133,13 @@ TEST_F(WatershedResultTest, ValuesInEnglishUnitsAndZeroForWhatHasNoArea) {
         {h2, "RUNOFF_IN", 0},
         {h2, "SOIL_LOSS_TONAC", 0},
         {h2, "SED_YIELD_TONAC", 0},
-        // Not run with the watershed: 12.7 mm, 2 kg/m2, 1 t/ha.
-        {h3, "RUNOFF_FT3", 0.5},
-        {h3, "SOIL_LOSS_TON", 8.92},
-        {h3, "SED_YIELD_TON", 0.45},
+        // Not run with the watershed, 10 m by 20 m: 1270 m3, 77,402 kg and 70,000 kg.
+        {h3, "RUNOFF_FT3", 44849.70},
+        {h3, "RUNOFF_IN", 250.00},
+        {h3, "SOIL_LOSS_TON", 85.32},
+        {h3, "SOIL_LOSS_TONAC", 1726.45},
+        {h3, "SED_YIELD_TON", 77.16},
+        {h3, "SED_YIELD_TONAC", 1561.35},
     };
     for (const Expected& e : cases) {
         ASSERT_TRUE(e.object.HasMember(e.key)) << e.key;

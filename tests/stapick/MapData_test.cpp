@@ -109,7 +109,12 @@ TEST_F(StapickLoader, EachFailureSaysWhichFile) {
         fs::remove(files.dir() / c.remove);
         trov::RecordingReporter r;
         EXPECT_FALSE(doc.OnNewDocument(files.dir().string(), "", &scale)) << c.remove;
-        EXPECT_TRUE(r.hasError(c.caption, c.text)) << c.remove;
+        ASSERT_EQ(r.entries().size(), 1u) << c.remove;
+        // Only the station list's box carries the error icon.
+        if (std::string_view(c.remove) == "cli_stat.txt")
+            EXPECT_TRUE(r.hasError(c.caption, c.text)) << c.remove;
+        else
+            EXPECT_TRUE(hasMapFileBox(r, c.caption, c.text)) << c.remove;
     }
     files.write();
     std::string index;
@@ -117,7 +122,7 @@ TEST_F(StapickLoader, EachFailureSaysWhichFile) {
     testing_support::writeText(files.dir() / "mapdata.idx", index);
     trov::RecordingReporter many;
     EXPECT_FALSE(doc.OnNewDocument(files.dir().string(), "", &scale));
-    EXPECT_TRUE(many.hasError("error", "too many states"));
+    EXPECT_TRUE(hasMapFileBox(many, "error", "too many states"));
     index.resize(index.size() - 10);
     testing_support::writeText(files.dir() / "mapdata.idx", index);
     EXPECT_TRUE(doc.OnNewDocument(files.dir().string(), "", &scale));
@@ -129,13 +134,13 @@ TEST_F(StapickLoader, EachFailureSaysWhichFile) {
     std::ofstream(files.dir() / "states.bin", std::ios::binary) << record("\"IN\",\"US\",500", square(-88, 38, 3));
     trov::RecordingReporter bad;
     EXPECT_FALSE(doc.OnNewDocument(files.dir().string(), "", &scale));
-    EXPECT_TRUE(bad.hasError("Error", "bad data"));
+    EXPECT_TRUE(hasMapFileBox(bad, "Error", "bad data"));
     // A point off the earth, which no map unit could hold.
     std::ofstream(files.dir() / "states.bin", std::ios::binary)
         << record("\"IN\",\"US\",3", {-88, 38, -88, 9.2e12f, -87, 38});
     trov::RecordingReporter far;
     EXPECT_FALSE(doc.OnNewDocument(files.dir().string(), "", &scale));
-    EXPECT_TRUE(far.hasError("Error", "bad data"));
+    EXPECT_TRUE(hasMapFileBox(far, "Error", "bad data"));
 }
 
 // A damaged file is named with what is wrong in it; nothing of it is shown as
@@ -178,9 +183,10 @@ TEST_F(StapickLoader, DamagedMapDataIsToldByFileAndTheMapBeforeStays) {
         std::ofstream(files.dir() / c.file, std::ios::binary | std::ios::trunc) << c.content;
         trov::RecordingReporter r;
         EXPECT_FALSE(doc.OnNewDocument(dir, "", &scale));
-        ASSERT_EQ(r.errors().size(), 1u);
-        EXPECT_EQ(r.errors()[0].caption, "Error");
-        EXPECT_EQ(r.errors()[0].text, "bad data\n" + c.text);
+        ASSERT_EQ(r.entries().size(), 1u);
+        ASSERT_EQ(mapFileBoxes(r).size(), 1u);
+        EXPECT_EQ(r.entries()[0].caption, "Error");
+        EXPECT_EQ(r.entries()[0].text, "bad data\n" + c.text);
         EXPECT_EQ(doc.stateList().size(), 2u);
         EXPECT_EQ(doc.stationList().size(), 3u);
     }
@@ -193,15 +199,15 @@ TEST_F(StapickLoader, StationListNamedAndTooLongTextsTold) {
     const std::string other = (files.dir() / "other.txt").string();
     ASSERT_TRUE(doc.OnNewDocument(files.dir().string(), "other.txt", &scale));
     EXPECT_EQ(doc.stationList().size(), 1u);
-    ASSERT_EQ(rec.errors().size(), 1u);
-    EXPECT_EQ(rec.errors()[0].text, "stapick: 1 station line of '" + other +
+    ASSERT_EQ(mapFileBoxes(rec).size(), 1u);
+    EXPECT_EQ(mapFileBoxes(rec)[0].text, "stapick: 1 station line of '" + other +
                                         "' has a station text over 100 characters and was left out");
     testing_support::writeText(files.dir() / "other.txt",
                                "40 -86 7 " + std::string(120, 'X') + " IN\n40 -86 8 " + std::string(101, 'Y') + " IN\n");
     rec.clear();
     ASSERT_TRUE(doc.OnNewDocument(files.dir().string(), "other.txt", &scale));
-    ASSERT_EQ(rec.errors().size(), 1u);
-    EXPECT_EQ(rec.errors()[0].text, "stapick: 2 station lines of '" + other +
+    ASSERT_EQ(mapFileBoxes(rec).size(), 1u);
+    EXPECT_EQ(mapFileBoxes(rec)[0].text, "stapick: 2 station lines of '" + other +
                                         "' have a station text over 100 characters and were left out");
 }
 

@@ -11,6 +11,8 @@
 
 #include "support/TestSupport.h"
 
+#include "platform/core/Reporter.h"
+
 namespace stapick_testing {
 
 namespace fs = std::filesystem;
@@ -62,6 +64,19 @@ private:
 };
 
 // The sample installation's converted map data.
+// The map files' boxes: plain notes (information), never the error icon.
+inline std::vector<trov::RecordingReporter::Entry> mapFileBoxes(const trov::RecordingReporter& r) {
+    std::vector<trov::RecordingReporter::Entry> out;
+    for (const auto& e : r.entries())
+        if (e.kind == trov::RecordingReporter::Kind::Info) out.push_back(e);
+    return out;
+}
+inline bool hasMapFileBox(const trov::RecordingReporter& r, std::string_view caption, std::string_view part) {
+    for (const auto& e : mapFileBoxes(r))
+        if (e.caption == caption && e.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
 inline fs::path installedMapData() { return fs::path(TROV_INSTALL_DIR) / "data/climates/pluvex"; }
 
 }  // namespace stapick_testing

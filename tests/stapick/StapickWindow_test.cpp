@@ -19,6 +19,8 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "platform/qt/DesktopOpener.h"
+#include "platform/qt/HelpTopics.h"
 #include "stapick/CMapToolBar.h"
 #include "stapick/CPluvexDlg.h"
 #include "stapick/CStapickApp.h"
@@ -299,9 +301,22 @@ TEST_F(StapickWindow, NoStationNearNoOkAndMissingDataEndsTheStart) {
     EXPECT_TRUE(rec.hasError("Error: Help not found", "Could not find Help file: "));
     EXPECT_EQ(fs::current_path(), before);
 
+    // With the help there but no program to show it: the opener's one box, not a missing help.
+    const fs::path help = trov::qt::helpFolder();
+    ASSERT_FALSE(fs::exists(help));
+    fs::create_directories(help);
+    testing_support::writeText(help / "index.html", "<html></html>\n");
+    const trov::qt::UrlOpener previous = trov::qt::setUrlOpener([](const QUrl&) { return false; });
+    rec.clear();
+    app.openHelpTopic(CStapickView::kHelpContext);
+    trov::qt::setUrlOpener(previous);
+    fs::remove_all(help);
+    ASSERT_EQ(rec.entries().size(), 1u);
+    EXPECT_EQ(rec.entries()[0].caption, "Open");
+
     CStapickApp broken;
     EXPECT_FALSE(broken.InitInstance({"-DataDir", out.path().string()}));
-    EXPECT_TRUE(rec.hasError("Error", "Can't open file mapdata.idx"));
+    EXPECT_TRUE(hasMapFileBox(rec, "Error", "Can't open file mapdata.idx"));
 }
 
 // The state list drops 100 pixels below its box and scrolls to the chosen
@@ -400,8 +415,8 @@ TEST_F(StapickWindow, DamagedMapDataEndsTheStart) {
     files.write();
     CStapickApp app;
     EXPECT_FALSE(app.InitInstance({"-DataDir", files.dir().string()}));
-    ASSERT_EQ(rec.errors().size(), 1u) << told();
-    EXPECT_TRUE(rec.hasError("Error", "bad data\n" + (files.dir() / "states.bin").string() + " is damaged: "))
+    ASSERT_EQ(rec.entries().size(), 1u) << told();
+    EXPECT_TRUE(hasMapFileBox(rec, "Error", "bad data\n" + (files.dir() / "states.bin").string() + " is damaged: "))
         << told();
     EXPECT_FALSE(app.mainFrame() && app.mainFrame()->isVisible());
 }

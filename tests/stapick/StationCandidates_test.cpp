@@ -51,6 +51,20 @@ TEST(StapickCandidates, WithinOneDegreeAtMostTwenty) {
     EXPECT_EQ(kept.back().text, "S19 IN");  // the five farthest went
 }
 
+TEST(StapickCandidates, TiedWeightsPutTheNearestFirst) {
+    // Both capped at 0.5; the farther one comes first in the station list.
+    Stations s;
+    s.add(40.0f, -86.9f, 1, "FAR IN");
+    s.add(40.0f, -86.3f, 2, "NEAR IN");
+    auto c = gatherCandidates(s.list(), 40.0f, -86.0f);
+    ASSERT_EQ(c.size(), 2u);
+    weighCandidates(c, 40.0f, -86.0f);
+    EXPECT_EQ(c[0].text, "NEAR IN");
+    EXPECT_FLOAT_EQ(c[0].weight, 0.5f);
+    EXPECT_FLOAT_EQ(c[1].weight, 0.5f);
+    EXPECT_NE(resultFileText(40.0f, -86.0f, "IN", kNearestStation, c).find(",NEAR IN\n"), std::string::npos);
+}
+
 TEST(StapickCandidates, WeightsAsATable) {
     const struct {
         std::vector<float> km;

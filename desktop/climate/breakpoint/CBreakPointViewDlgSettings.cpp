@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 #include "desktop/climate/breakpoint/CBreakPointViewDlg.h"
 #include "engine/inputs/ObservedBreakDaily.h"
 #include "engine/inputs/ObservedBreakEvents.h"
+#include "platform/core/Format.h"
+#include "platform/core/Reporter.h"
 
 using namespace observed_break;
 
@@ -139,4 +142,17 @@ bool CBreakPointViewDlg::loadDailyFile() {
     return true;
 }
 
-void CBreakPointViewDlg::loadEventFile() { observed_break::loadEventFile(eventPath_, settings_, days_); }
+void CBreakPointViewDlg::loadEventFile() {
+    std::vector<int> leftOut;
+    observed_break::loadEventFile(eventPath_, settings_, days_, &leftOut);
+    // A line without a readable date, amount or time gives no event: the user is told which.
+    if (leftOut.size() == 1)
+        trov::showInfoBox("Events left out",
+                          trov::strprintf("One line of %s gives no readable event and was left out (line %d).",
+                                          eventPath_.c_str(), leftOut.front()));
+    else if (leftOut.size() > 1)
+        trov::showInfoBox("Events left out",
+                          trov::strprintf("%d lines of %s give no readable event and were left out (the first is "
+                                          "line %d).",
+                                          static_cast<int>(leftOut.size()), eventPath_.c_str(), leftOut.front()));
+}

@@ -1,11 +1,9 @@
 #include "desktop/climate/breakpoint/TempraGenerator.h"
 
-#include <fstream>
-
+#include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/ProgressBatchRun.h"
 #include "engine/config/session/Directories.h"
-#include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/core/ShellQuote.h"
@@ -19,9 +17,12 @@ constexpr int kPollMs = 200;
 }  // namespace
 
 bool writeAnswers(const std::string& folder, const std::string& stateCode, int stationNumber) {
-    std::ofstream out(trov::joinPath(folder, kAnswerFile), std::ios::binary | std::ios::trunc);
-    out << stateCode << "\n" << stationNumber << "\n";
-    return static_cast<bool>(out);
+    std::string why;
+    if (trov::writeFileSafely(trov::joinPath(folder, kAnswerFile),
+                              stateCode + "\n" + std::to_string(stationNumber) + "\n", &why))
+        return true;
+    trov::showErrorBox("TEMPRA Error", "The answers for TEMPRA could not be written.\n" + why);
+    return false;
 }
 
 std::string commandLine(const std::string& folder) {
@@ -30,13 +31,9 @@ std::string commandLine(const std::string& folder) {
 }
 
 bool runBatch(const std::string& command, const std::string& folder, QWidget* owner) {
-    const std::string batch = Directories::join(gDirectories.getRunsDir(), "/clibat.bat");
-    {
-        std::ofstream out(batch, std::ios::binary | std::ios::trunc);
-        out << command << "\n";
-        if (!out) return false;
-    }
-    ProgressBatchRun run{batch, folder, kPollMs, "Stop TEMPRA from running?", {}};
+    const std::optional<std::string> batch = writeClimateBatchFile(command);
+    if (!batch) return false;
+    ProgressBatchRun run{*batch, folder, kPollMs, "Stop TEMPRA from running?", {}};
     CProgressDlg progress(CProgressDlg::Tempra);
     switch (run.run(progress, owner)) {
     case ProgressBatchRun::Outcome::NotStarted:
@@ -47,18 +44,6 @@ bool runBatch(const std::string& command, const std::string& folder, QWidget* ow
     case ProgressBatchRun::Outcome::Finished: break;
     }
     return true;
-}
-
-std::optional<std::string> firstListingProblem(const std::string& path) {
-    trov::LineReader in(path);
-    std::string line;
-    while (in.next(line)) {
-        const auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos) continue;
-        const std::string_view rest = std::string_view(line).substr(start);
-        if (startsWithIgnoringCase(rest, "Error") || startsWithIgnoringCase(rest, "Warning")) return line;
-    }
-    return std::nullopt;
 }
 
 }  // namespace tempra

@@ -36,8 +36,6 @@ std::string downloadPage() {
     return url.value_or("https://www.trovmodel.gov/climate-generator/");
 }
 
-std::string archiveName() { return gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip"; }
-
 std::string notInstalledText(const std::string& folder) {
     return "The programs to find a matching US station are not installed in:\n" + folder +
            "\n\nGo to the climate generator's download page " + downloadPage() + "\n" +
@@ -203,12 +201,13 @@ bool CCliUSEquivDlg::copyStationToTemp() {
         trov::showErrorBox("Error", "Could not copy " + own.string() + " to " + temp.string() + ": " + ec.message());
         return false;
     }
-    if (!trov::findFileIgnoringCase(trov::joinPath(catalog_->folders().install, archiveName()))) {
+    const std::string archive = CliStationCatalog::parameterArchive();
+    if (!trov::findFileIgnoringCase(trov::joinPath(catalog_->folders().install, archive))) {
         trov::showErrorBox("Error", "Error (2) Getting .PAR file from archive");
         return false;
     }
     const trov::qt::WaitCursor wait;
-    if (catalog_->copyParToTemp(".", archiveName(), stationParFile_)) return true;
+    if (catalog_->copyParToTemp(".", archive, stationParFile_)) return true;
     trov::showErrorBox("Error", "Error Getting .PAR file from archive");
     return false;
 }

@@ -32,8 +32,9 @@ bool runFindBatch(const std::string& program, const std::string& answers, const 
         trov::showErrorBox("Error", "Could not create response file");
         return false;
     }
-    // The batch file's one command line, in shell syntax with its arguments quoted.
-    const std::string command = trov::shellQuote(program) + " < " + trov::shellQuote(kAnswerFile) + " > " +
+    // The batch file's one command line, in shell syntax with its arguments quoted;
+    // the shell becomes the program, so a crash of the program is the run's own.
+    const std::string command = "exec " + trov::shellQuote(program) + " < " + trov::shellQuote(kAnswerFile) + " > " +
                                 trov::shellQuote(kConsoleFile) + "\n";
     const std::string batch = trov::joinPath(folder, kBatchFile);
     if (!trov::writeFileSafely(batch, command)) {
@@ -47,8 +48,12 @@ bool runFindBatch(const std::string& program, const std::string& answers, const 
         trov::showErrorBox("oroc", "error");
         return false;
     case ProgressBatchRun::Outcome::Finished: return true;
-    case ProgressBatchRun::Outcome::Cancelled:
-    case ProgressBatchRun::Outcome::Crashed: return false;
+    case ProgressBatchRun::Outcome::Cancelled: return false;
+    case ProgressBatchRun::Outcome::Crashed:
+        trov::showErrorBox("Error", std::filesystem::path(program).filename().string() +
+                                        " stopped before it finished; no station was searched for.\nIts messages are in " +
+                                        trov::joinPath(folder, kConsoleFile) + ".");
+        return false;
     }
     return false;
 }

@@ -25,7 +25,8 @@ std::string programPath(const std::string& installFolder, const char* windowsNam
 bool programInstalled(const std::string& installFolder, const char* windowsName);
 
 // Runs the program with its answers in `folder`; false after its box when the
-// files cannot be written or the program cannot start, and when it was cancelled or crashed.
+// files cannot be written, the program cannot start or it crashed, and false
+// without one when it was cancelled.
 bool runFindBatch(const std::string& program, const std::string& answers, const std::string& progressText,
                   const std::string& folder, QWidget* owner);
 

@@ -19,6 +19,7 @@
 
 #include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/generator/ClimateInputCheck.h"
+#include "desktop/climate/generator/MapDataIndex.h"
 #include "desktop/climate/generator/PluvexAnswers.h"
 #include "desktop/climate/stations/CliStationCatalog.h"
 #include "desktop/climate/stations/CliStationPicker.h"
@@ -306,13 +307,7 @@ bool CClidlg::mapUsAvailable() const {
     if (!trov::isExecutableFile(trov::joinPath(install, trov::programFileName("stapick.exe")))) return false;
     const auto code = catalogue_->countryFolder(stateText_);
     if (!code) return false;
-    trov::LineReader in(trov::joinPath(install, "mapdata.idx"));
-    std::string line;
-    while (in.next(line)) {
-        const std::string first = line.substr(0, std::min<std::size_t>(2, line.find_first_of(" \t")));
-        if (equalsIgnoringCase(first, *code)) return true;
-    }
-    return false;
+    return map_index::listsCountry(trov::joinPath(install, "mapdata.idx"), *code);
 }
 
 bool CClidlg::internationalMapsExist() const {
@@ -455,7 +450,7 @@ bool CClidlg::prepareStationFile(const std::string& parFile) {
     if (plain && fs::is_regular_file(own, ec))
         return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec) ||
                cannotCopy(own.string(), own.string() + " could not be read.");
-    const std::string archive = gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip";
+    const std::string archive = CliStationCatalog::parameterArchive();
     const std::string archivePath = trov::joinPath(catalogue_->folders().install, archive);
     if (!trov::findFileIgnoringCase(archivePath)) {
         trov::showErrorBox(kProgramCaption,
@@ -512,6 +507,7 @@ bool CClidlg::copyGeneratedFile(const std::string& incomingPath) {
 bool CClidlg::generateClimateFile() {
     if (picker_) {
         trov::showErrorBox("Warning", "Map application is still running, please close it first!");
+        bringPickerToFront();
         return false;
     }
     const std::string incoming = climateFilePath_;

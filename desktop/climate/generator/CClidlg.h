@@ -107,6 +107,9 @@ private:
     std::optional<std::string> generatedFileFault(const std::string& generated) const;
     [[nodiscard]] bool copyGeneratedFile(const std::string& incomingPath);
     void closePicker();
+    // After a box about the running picker: the box took the front from the
+    // picker, which may be behind the main window by now.
+    void bringPickerToFront();
     // A station chosen on a map: its state or country entry, then the first station beginning with its name.
     void takeStation(const std::string& stateEntry, const std::string& stationName);
     // The state list's entry for a map's country ("mexico", "south_africa"); empty when not listed.

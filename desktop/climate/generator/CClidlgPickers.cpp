@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "desktop/climate/breakpoint/CBreakPointViewDlg.h"
 #include "desktop/climate/generator/PluvexAnswers.h"
 #include "desktop/climate/intlmap/CCliIntlMap.h"
@@ -20,6 +22,7 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/X11Windows.h"
@@ -65,8 +68,7 @@ void CClidlg::OnMapUs() {
     fields_.second = edits_[1]->text().toStdString();
     if (picker_) {
         trov::showErrorBox("Warning", "Map application is running!");
-        // The box took the front from the picker, which may be behind the frame by now.
-        trov::qt::x11::showNormalInFront(QString::fromStdString(CliStationPicker::windowTitle()));
+        bringPickerToFront();
         return;
     }
     picker_ = std::make_unique<CliStationPicker>(false);
@@ -87,12 +89,24 @@ void CClidlg::OnMapIntl() {
     }
     CCliIntlMap map(trov::joinPath(folder, chosen), this);
     if (map.exec() != QDialog::Accepted) return;
-    // A country without installed stations has nothing to select: the choice stays as it was.
+    // A country without installed stations has nothing to select: the choice stays
+    // as it was, and the user is told why the confirmed station was not taken.
     const std::string entry = stateEntryForCountry(map.getCountry());
-    if (entry.empty()) return;
+    if (entry.empty()) {
+        std::string country = map.getCountry();
+        std::replace(country.begin(), country.end(), '_', ' ');
+        trov::showErrorBox("Warning", trov::strprintf("No climate stations of %s are installed, so the station %s "
+                                                      "cannot be selected.",
+                                                      country.c_str(), map.getStationName().c_str()));
+        return;
+    }
     fields_.first = edits_[0]->text().toStdString();
     fields_.second = edits_[1]->text().toStdString();
     takeStation(entry, map.getStationName());
+}
+
+void CClidlg::bringPickerToFront() {
+    trov::qt::x11::showNormalInFront(QString::fromStdString(CliStationPicker::windowTitle()));
 }
 
 void CClidlg::closePicker() {

@@ -93,6 +93,11 @@ private:
     void showCustomLayout(const observed_weather::CustomLayout& layout);
     void afterLoad();
     void showRecords();
+    // What to do when no record was read: the Part's text before a file is
+    // chosen, else what about the file or its layout kept the records out.
+    std::string noRecordsAdvice(const char* beforeAFile) const;
+    // True, after its box, when there is no record to chart.
+    bool reportNoData() const;
     void readMonthlyMeans();
     observed_weather::DailyInputOptions dailyInputOptions() const;
     bool assumeZero() const;

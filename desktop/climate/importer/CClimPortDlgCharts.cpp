@@ -5,19 +5,15 @@
 #include "desktop/plotting/GraphWindow.h"
 #include "platform/core/Reporter.h"
 
-namespace {
-
-bool reportNoData(int records) {
-    if (records > 0) return false;
+bool CClimPortDlg::reportNoData() const {
+    if (recordCount() > 0) return false;
     trov::showInfoBox("Check input data file.",
-                      "No data available to display, click 'Refresh Data View' or check the input file");
+                      noRecordsAdvice("No data available to display, click 'Refresh Data View' or check the input file"));
     return true;
 }
 
-}  // namespace
-
 void CClimPortDlg::OnGraphPrecip() {
-    if (reportNoData(recordCount())) return;
+    if (reportNoData()) return;
     GraphWindow window;
     GraphPlot& chart = window.chart();
     chart.setTitle("Precipitation");
@@ -30,7 +26,7 @@ void CClimPortDlg::OnGraphPrecip() {
 }
 
 void CClimPortDlg::OnGraphTemperature() {
-    if (reportNoData(recordCount())) return;
+    if (reportNoData()) return;
     GraphWindow window;
     GraphPlot& chart = window.chart();
     const std::string maxUnit = weather_import_view::temperatureUnit(data_.tmaxCelsius);

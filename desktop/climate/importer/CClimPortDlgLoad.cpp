@@ -125,6 +125,23 @@ void CClimPortDlg::afterLoad() {
                                           static_cast<int>(count), dataFile_.c_str(), data_.leftOutLines.front()));
 }
 
+std::string CClimPortDlg::noRecordsAdvice(const char* beforeAFile) const {
+    const std::string& file = wizard_.dailyDataPath;
+    if (file.empty()) return beforeAFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return "The file " + file + " could not be read. Click 'Choose File' to choose another.";
+    const QString layout = layoutGroup_->checkedButton() ? layoutGroup_->checkedButton()->text() : QString();
+    // A layout found in the file leaves no other to choose.
+    if (!layoutButton(ow::Layout::Custom)->isEnabled())
+        return "No records could be read from " + file + " as \"" + layout.toStdString() +
+               "\". Check the file, or click 'Choose File' to choose another.";
+    return "No records could be read from " + file + " as \"" + layout.toStdString() +
+           "\". Under \"Data File Format\" choose the layout of the file; for a layout of its own choose \"" +
+           layoutButton(ow::Layout::Custom)->text().toStdString() +
+           "\" and set its columns, delimiters and units. Then click 'Refresh Data View'.";
+}
+
 void CClimPortDlg::showRecords() {
     list_->setUpdatesEnabled(false);
     list_->clear();

@@ -5,6 +5,7 @@
 #include "desktop/climate/generator/CGdsDlg.h"
 #include "desktop/climate/importer/CClimPortDlg.h"
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/FileReplacement.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kDailyInputFile = "type6data.txt";
 
 bool CClimPortDlg::validatePage() {
     if (recordCount() == 0) {
-        trov::showInfoBox("No Data to Process", "Click Refresh button to display data before proceeding");
+        trov::showInfoBox("No Data to Process",
+                          noRecordsAdvice("Click Refresh button to display data before proceeding"));
         return false;
     }
     if (wizard_.dailyDataPath.empty()) {
@@ -91,7 +93,11 @@ bool CClimPortDlg::writeGdsFile(const ow::GdsStation& station) {
     // Only the data file's own name goes into the target, so it stays in the observed folder.
     const fs::path source = trov::normalizeSeparators(dataFile_);
     const fs::path target = fs::path(gDirectories.climatesDir()) / "observed" / (source.stem().string() + ".gds");
-    if (!trov::writeFileSafely(target, ow::gdsFileText(data_, station))) {
+    const std::string text = ow::gdsFileText(data_, station);
+    // A GDS file there that differs (a shipped one, or one the user made) is replaced only on Yes.
+    const ReplaceChoice choice = askBeforeReplacing(target, text);
+    if (choice == ReplaceChoice::Keep) return false;
+    if (choice == ReplaceChoice::Write && !trov::writeFileSafely(target, text)) {
         trov::showErrorBox("Error creating GDS output file.", target.string());
         return false;
     }

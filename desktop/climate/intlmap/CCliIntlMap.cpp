@@ -101,15 +101,21 @@ void CCliIntlMap::OnMouseMove(QPointF point) {
 }
 
 void CCliIntlMap::OnMouseLeave() {
+    if (asking_) return;
     hover_->pointerLeft();
     showTexts();
 }
 
-void CCliIntlMap::OnLButtonDown() {
+void CCliIntlMap::OnLButtonDown(QPointF point) {
+    // The click's own place: a press that no move came before still finds its station and shows it.
+    OnMouseMove(point);
     const IntlMapStation* station = hover_->hoveredStation();
     if (!station) return;
     chosen_ = station->name;
-    if (trov::askYesNo(chosen_, "Use this station for PLUVEX?")) accept();
+    asking_ = true;
+    const bool yes = trov::askYesNo(chosen_, "Use this station for PLUVEX?");
+    asking_ = false;
+    if (yes) accept();
 }
 
 void CCliIntlMap::mousePressEvent(QMouseEvent* event) {

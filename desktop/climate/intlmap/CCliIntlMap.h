@@ -44,7 +44,7 @@ protected:
 private:
     void OnMouseMove(QPointF point);
     void OnMouseLeave();
-    void OnLButtonDown();
+    void OnLButtonDown(QPointF point);
     void fitFrame();
     void showTexts();
 
@@ -52,6 +52,8 @@ private:
     std::string country_;
     std::string chosen_;
     bool extentsFailed_ = true;
+    // While the question is open its box has the pointer: the frame's leave is not the user's.
+    bool asking_ = false;
     CDib picture_;
     std::unique_ptr<IntlMapHover> hover_;
     QWidget* mapArea_ = nullptr;

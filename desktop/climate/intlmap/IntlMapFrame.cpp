@@ -26,12 +26,12 @@ void IntlMapFrame::mouseMoveEvent(QMouseEvent* event) {
 
 void IntlMapFrame::mousePressEvent(QMouseEvent* event) {
     // Taken here: a press that reached the dialog would count as one outside the map.
-    if (event->button() == Qt::LeftButton) emit clicked();
+    if (event->button() == Qt::LeftButton) emit clicked(event->position());
     event->accept();
 }
 
 void IntlMapFrame::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit clicked();
+    if (event->button() == Qt::LeftButton) emit clicked(event->position());
     event->accept();
 }
 

@@ -14,7 +14,7 @@ public:
 signals:
     void pointerMoved(QPointF point);
     void pointerLeft();
-    void clicked();
+    void clicked(QPointF point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

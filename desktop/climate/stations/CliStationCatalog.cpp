@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/Session.h"
 #include "engine/config/session/ZipArchive.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/UsStates.h"
@@ -238,9 +240,20 @@ std::optional<std::string> CliStationCatalog::findParFile(double target, std::st
         }
     }
     if (!file) return std::nullopt;
-    const std::string archive = code + ".zip";
+    const std::string stateArchive = code + ".zip";
     code = upper(code);
+    // Installations ship one archive of every listed station; a per-state
+    // archive serves where one is installed.
     const auto state = nameForCode(code);
-    if (!state || !copyParToTemp(*state, archive, *file)) return std::nullopt;
+    const bool ownArchive = state && trov::net::isPlainFileName(*state) &&
+                            trov::findFileIgnoringCase(trov::joinPath(trov::joinPath(folders_.install, *state),
+                                                                      stateArchive));
+    const bool copied = ownArchive ? copyParToTemp(*state, stateArchive, *file)
+                                   : copyParToTemp(".", parameterArchive(), *file);
+    if (!copied) return std::nullopt;
     return file;
+}
+
+std::string CliStationCatalog::parameterArchive() {
+    return gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip";
 }

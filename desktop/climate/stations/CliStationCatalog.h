@@ -63,8 +63,12 @@ public:
     [[nodiscard]] bool copyParToTemp(const std::string& folder, const std::string& archive,
                                      const std::string& parFileName) const;
     // The listed station whose value lies nearest the target (the first of equals),
-    // extracted into "temp.par" from its state's archive; its file name and code.
+    // extracted into "temp.par" from its state's archive, or from the
+    // installation's parameter archive when the state has none; its file name
+    // and code. None, and "temp.par" untouched, when no station could be extracted.
     std::optional<std::string> findParFile(double target, std::string& code) const;
+    // The installation's archive of US station parameter files.
+    static std::string parameterArchive();
 
 private:
     std::string stationListPath() const;

@@ -31,7 +31,6 @@ std::string dataVersion() { return gConfiguration ? gConfiguration->climateDataV
 std::optional<std::string> stationList() {
     return gConfiguration ? std::optional(gConfiguration->stationListFileName()) : std::nullopt;
 }
-std::string cliStationPickerArchiveName() { return gConfiguration ? gConfiguration->parameterArchiveFileName() : "parfiles-2015.zip"; }
 
 std::string trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -208,9 +207,10 @@ bool CliStationPicker::readStations(trov::LineReader& lines, int count) {
             progress->Create(nullptr);
         }
         const std::string parName = trov::strprintf("%.2s%06d.par", stationCode.c_str(), *number);
-        if (!catalogue.copyParToTemp(".", cliStationPickerArchiveName(), parName)) {
+        const std::string archive = CliStationCatalog::parameterArchive();
+        if (!catalogue.copyParToTemp(".", archive, parName)) {
             trov::showErrorBox("Error", trov::strprintf("Could not get the station parameters %s from %s.",
-                                                        parName.c_str(), cliStationPickerArchiveName().c_str()));
+                                                        parName.c_str(), archive.c_str()));
             return false;
         }
         std::error_code ec;
@@ -337,7 +337,18 @@ bool CliStationPicker::saveParFile(const std::string& code, const std::string& t
         trov::showErrorBox("Error", trov::strprintf("Could not create state directory PAR file: %s", folder.c_str()));
         return false;
     }
-    const std::string target = trov::joinPath(folder, fileName);
+    std::string target = trov::joinPath(folder, fileName);
+    // The name may be that of a station the state already has, shipped or the
+    // user's own: such a file is replaced only when the user says so.
+    if (const auto existing = trov::findFileIgnoringCase(target)) {
+        if (trov::isReadOnlyFile(*existing)) {
+            trov::showErrorBox(existing->string(),
+                               "Current file is read-only from TROV distribution.\nPlease save to another file.");
+            return false;
+        }
+        if (!trov::askYesNo(existing->string(), "The input file already exists! Replace it?")) return false;
+        target = existing->string();
+    }
     std::string why;
     if (!trov::writeFileSafely(target, text, &why)) {
         trov::showErrorBox("Error", trov::strprintf("Could not save generated PAR file: %s\n%s", target.c_str(),
@@ -345,6 +356,6 @@ bool CliStationPicker::saveParFile(const std::string& code, const std::string& t
         return false;
     }
     stateFolder_ = state;
-    parFileName_ = fileName;
+    parFileName_ = fs::path(target).filename().string();
     return true;
 }

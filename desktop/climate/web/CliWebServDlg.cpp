@@ -255,16 +255,17 @@ bool CliWebServDlg::createClimateFile(const std::optional<std::string>& path) {
     if (path) name = *path;
     const std::string previous = fileName_;
     fileName_ = name;
-    if (requestClimateFile(name)) return true;
+    // Save As asked before an existing file was chosen.
+    if (requestClimateFile(name, !path)) return true;
     fileName_ = previous;
     return false;
 }
 
-bool CliWebServDlg::requestClimateFile(const std::string& fileName) {
+bool CliWebServDlg::requestClimateFile(const std::string& fileName, bool askBeforeReplacing) {
     const fs::path target =
         fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(gDirectories.climateGeneratorDir()) / fileName;
     const trov::qt::WaitCursor wait;
-    return ClimateWebService().requestClimateFile(choice(), target, fileName);
+    return ClimateWebService().requestClimateFile(choice(), target, fileName, askBeforeReplacing);
 }
 
 void CliWebServDlg::accept() {

@@ -46,7 +46,7 @@ public:
     void OnSelchangeLocationMode();
 
     bool createClimateFile(const std::optional<std::string>& path = std::nullopt);
-    bool requestClimateFile(const std::string& fileName);
+    bool requestClimateFile(const std::string& fileName, bool askBeforeReplacing = true);
     std::string makeSourceNote() const;
 
     // The controls, by their resource numbers.

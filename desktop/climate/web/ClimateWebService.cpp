@@ -3,8 +3,12 @@
 #include "desktop/climate/web/ClimateSourceNote.h"
 #include "desktop/climate/web/ClimateWebRequest.h"
 #include "engine/config/session/Configuration.h"
+#include "engine/config/session/FileReplacement.h"
+#include "engine/config/session/ScratchFolder.h"
 #include "engine/config/session/Session.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/core/Reporter.h"
 #include "platform/net/HttpClient.h"
 
@@ -30,21 +34,41 @@ std::optional<ServiceAddress> ClimateWebService::serviceAddress() {
     return address;
 }
 
-// Several entries go to the one file, the last whole one remaining.
+// Several entries go to the one file, the last whole one remaining. The download
+// waits in a scratch folder: a file there that differs is replaced only when the
+// user agrees (unless the user chose to replace it already).
 bool ClimateWebService::download(const std::vector<std::optional<std::string>>& urls,
-                                 const std::filesystem::path& target, const std::string& note) {
+                                 const std::filesystem::path& target, const std::string& note, bool askFirst) {
     const HttpClient client;
+    const ScratchFolder scratch;
+    const std::filesystem::path staged = scratch.path() / target.filename();
     bool any = false;
     for (const auto& url : urls) {
         const auto from = url ? HttpClient::splitUrl(*url) : std::nullopt;
-        if (from && client.HTTPGetFile(*from, target, note, kNoteLine)) any = true;
+        if (from && !scratch.path().empty() && client.HTTPGetFile(*from, staged, note, kNoteLine)) any = true;
     }
-    if (!any) tell(trov::strprintf("The climate file could not be downloaded to %s.", target.string().c_str()));
-    return any;
+    const std::optional<std::string> text = any ? trov::readWholeFile(staged) : std::nullopt;
+    if (!text) {
+        tell(trov::strprintf("The climate file could not be downloaded to %s.", target.string().c_str()));
+        return false;
+    }
+    if (askFirst) {
+        switch (askBeforeReplacing(target, *text)) {
+            case ReplaceChoice::Unchanged: return true;
+            case ReplaceChoice::Keep: return false;
+            case ReplaceChoice::Write: break;
+        }
+    }
+    std::string why;
+    if (!trov::writeFileSafely(target, *text, &why)) {
+        tell(trov::strprintf("The climate file could not be written to %s.\n%s", target.string().c_str(), why.c_str()));
+        return false;
+    }
+    return true;
 }
 
 bool ClimateWebService::requestClimateFile(const ClimateWebChoice& choice, const std::filesystem::path& target,
-                                           const std::string& shownName) const {
+                                           const std::string& shownName, bool askBeforeReplacingFile) const {
     const std::string body = climateRequestBody(choice);
     const auto service = serviceAddress();
     if (!service) return false;
@@ -71,7 +95,7 @@ bool ClimateWebService::requestClimateFile(const ClimateWebChoice& choice, const
         tell("The climate service's answer names no climate file (trov.cli).");
         return false;
     }
-    if (!download(answer.climateUrls, target, makeSourceNote(choice))) return false;
+    if (!download(answer.climateUrls, target, makeSourceNote(choice), askBeforeReplacingFile)) return false;
     trov::showInfoBox("Climate file created", shownName);
     return true;
 }

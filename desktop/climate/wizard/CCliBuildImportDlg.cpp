@@ -46,43 +46,59 @@ void CCliBuildImportDlg::initializePage() { versionList_->setCurrentIndex(1); }
 int CCliBuildImportDlg::OnWizardBack() const { return res::ClimateParameterPage; }
 
 bool CCliBuildImportDlg::validatePage() {
-    generate(std::max(0, versionList_->currentIndex()));
-    return true;
+    // A build that failed keeps the wizard open: the user can go back and mend the file.
+    return generate(std::max(0, versionList_->currentIndex()));
 }
 
-void CCliBuildImportDlg::writeAnswers(int versionIndex) {
+bool CCliBuildImportDlg::writeAnswers(int versionIndex) {
     const std::string path = trov::joinPath(gDirectories.climateGeneratorDir(), pluvex_answers::kAnswerFile);
-    if (!trov::writeFileSafely(path, climate_build::optionAnswers(versionIndex)))
-        trov::showErrorBox("TROV", "Can't write climate option file.");
+    std::string why;
+    if (trov::writeFileSafely(path, climate_build::optionAnswers(versionIndex), &why)) return true;
+    trov::showErrorBox("TROV", "Can't write climate option file.\n" + why);
+    return false;
 }
 
-void CCliBuildImportDlg::writeOptionFile() { writeAnswers(0); }
-void CCliBuildImportDlg::writeOptionFileV5() { writeAnswers(1); }
+bool CCliBuildImportDlg::writeOptionFile() { return writeAnswers(0); }
+bool CCliBuildImportDlg::writeOptionFileV5() { return writeAnswers(1); }
 
-bool CCliBuildImportDlg::runClimateBatch(const std::string& command) {
-    return ::runClimateBatch(command, false, this) == ClimateRunEnd::Finished;
+ClimateRunEnd CCliBuildImportDlg::runClimateBatch(const std::string& command) {
+    return ::runClimateBatch(command, false, this);
 }
 
 bool CCliBuildImportDlg::generate(int versionIndex) {
     const std::string folder = gDirectories.climateGeneratorDir();
-    if (versionIndex == 0) writeOptionFile();
-    else writeOptionFileV5();
+    const auto name = climate_build::climateFileName(wizard_.stationName, wizard_.locationCode);
+    const std::string caption = name.value_or(wizard_.stationName + "_" + wizard_.locationCode + ".cli");
+    const auto failed = [&caption](const std::string& why) {
+        trov::showErrorBox(caption, "Error saving TROV climate file\n" + why);
+        return false;
+    };
+    if (!name) return failed("The station name and code cannot name a file in " + folder + ".");
+    // The generator reads "temp.par": it must be this location's file as the
+    // earlier pages left it, never what an earlier run left there.
+    if (const auto why = climate_build::stageStationFile(folder, wizard_.parFilePath)) return failed(*why);
+
+    // Answers an earlier build left would make another climate than this one: no run without them.
+    if (!(versionIndex == 0 ? writeOptionFile() : writeOptionFileV5())) return false;
     const fs::path generated = trov::joinPath(folder, pluvex_answers::kOutputFile);
     std::error_code ec;
     fs::remove(generated, ec);
-    runClimateBatch(climate_build::commandLine(versionIndex, gDirectories.getInstallClimateGeneratorDir()));
-
-    const auto name = climate_build::climateFileName(wizard_.stationName, wizard_.locationCode);
-    const std::string caption = name.value_or(wizard_.stationName + "_" + wizard_.locationCode + ".cli");
+    const std::string messages = trov::joinPath(folder, "Clierr.txt");
+    switch (runClimateBatch(climate_build::commandLine(versionIndex, gDirectories.getInstallClimateGeneratorDir()))) {
+    case ClimateRunEnd::Finished: break;
+    case ClimateRunEnd::Cancelled: return failed("The climate generator was stopped before it finished.");
+    case ClimateRunEnd::Failed:
+        return failed("The climate generator did not finish; its messages are in " + messages + ".");
+    }
     // A run cut short leaves part of a climate: that is no climate file.
-    const fs::path target = trov::joinPath(folder, name.value_or(std::string()));
-    if (name && fs::exists(target, ec)) trov::makeWritable(target);
+    if (!isCompleteClimateFile(generated.string()))
+        return failed("The climate generator wrote no whole climate file; its messages are in " + messages + ".");
+
+    const fs::path target = trov::joinPath(folder, *name);
+    if (fs::exists(target, ec)) trov::makeWritable(target);
     // An earlier climate of that name stays whole when the copy fails.
     std::string why;
-    const bool made = name && isCompleteClimateFile(generated.string()) &&
-                      trov::copyFileSafely(generated, target, &why);
-    if (made) trov::showInfoBox(caption, "TROV Climate file created");
-    else trov::showErrorBox(caption, why.empty() ? "Error saving TROV climate file"
-                                                 : "Error saving TROV climate file\n" + why);
-    return made;
+    if (!trov::copyFileSafely(generated, target, &why)) return failed(why);
+    trov::showInfoBox(caption, "TROV Climate file created");
+    return true;
 }

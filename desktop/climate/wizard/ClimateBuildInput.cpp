@@ -2,6 +2,8 @@
 
 #include "desktop/climate/generator/ClimateFields.h"
 #include "desktop/climate/generator/PluvexAnswers.h"
+#include "engine/inputs/StationPar.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/net/PlainFileName.h"
 
@@ -31,6 +33,26 @@ std::optional<std::string> climateFileName(const std::string& stationName, const
     std::string name = trov::strprintf("%s_%s.cli", stationName.c_str(), locationCode.c_str());
     if (!trov::net::isPlainFileName(name)) return std::nullopt;
     return name;
+}
+
+std::optional<std::string> stageStationFile(const std::filesystem::path& generatorDir, const std::string& parFilePath) {
+    if (parFilePath.empty()) return "No station parameter file was made for the location.";
+    std::filesystem::path source = trov::normalizeSeparators(parFilePath);
+    if (source.is_relative()) source = generatorDir / source;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec))
+        return trov::strprintf("The station parameter file %s is missing.", source.string().c_str());
+    // The reader tells what it could not read.
+    stationPar station(source.string());
+    if (!station.read())
+        return trov::strprintf("The station parameter file %s cannot be read.", source.string().c_str());
+    const std::filesystem::path temp = generatorDir / "temp.par";
+    if (std::filesystem::exists(temp, ec)) trov::makeWritable(temp);
+    std::string why;
+    if (!trov::copyFileSafely(source, temp, &why))
+        return trov::strprintf("The station parameter file %s could not be handed to the climate generator: %s",
+                               source.string().c_str(), why.c_str());
+    return std::nullopt;
 }
 
 }  // namespace climate_build

@@ -3,6 +3,7 @@
 // generator on "temp.par", saved as "<station>_<code>.cli" in the climate
 // generator folder.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,5 +17,9 @@ std::string optionAnswers(int versionIndex);
 std::string commandLine(int versionIndex, const std::string& installFolder);
 // "%s_%s.cli"; none when the name would leave its folder.
 std::optional<std::string> climateFileName(const std::string& stationName, const std::string& locationCode);
+// Puts the location's station parameter file (relative to the generator
+// folder unless absolute) in place as the generator's "temp.par"; why not,
+// when it cannot.
+std::optional<std::string> stageStationFile(const std::filesystem::path& generatorDir, const std::string& parFilePath);
 
 }  // namespace climate_build

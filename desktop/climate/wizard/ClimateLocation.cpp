@@ -157,8 +157,12 @@ bool LocationMaker::adoptExistingFile(const fs::path& chosen, const Choice& choi
     par.setStateCode(code);
     const std::string name = parFileName(choice.stationName, code);
     wizard_.parFilePath = (fs::path(folder) / name).string();
-    if (!par.write((generatorDir() / wizard_.parFilePath).string()))
+    if (!par.write((generatorDir() / wizard_.parFilePath).string())) {
         trov::showErrorBox("Could not copy file", (generatorDir() / wizard_.parFilePath).string());
+        return true;
+    }
+    // The importer's monthly means come from "temp.par": the location's own, not an earlier run's.
+    (void)copyToTemp();
     return true;
 }
 
@@ -215,7 +219,7 @@ bool LocationMaker::copyToTemp() const {
 
 bool LocationMaker::adoptNearestStation(const Choice& choice, const std::string& folder) const {
     std::string listedCode;
-    catalogue_.findParFile(choice.latitude, listedCode);
+    const auto nearest = catalogue_.findParFile(choice.latitude, listedCode);
     // The location stays where the user put it, whatever state the nearest listed station lies in.
     const std::string code = codeFor(choice);
     wizard_.countryName = choice.country;
@@ -225,6 +229,13 @@ bool LocationMaker::adoptNearestStation(const Choice& choice, const std::string&
     wizard_.latitude = choice.latitude;
     wizard_.longitude = choice.longitude;
     const fs::path target = generatorDir() / wizard_.parFilePath;
+    // Without a station found, "temp.par" is what an earlier run left: another station's.
+    if (!nearest) {
+        trov::showErrorBox(target.string(), trov::strprintf("Could not get the parameters of the listed station "
+                                                            "nearest to latitude %.2f.",
+                                                            static_cast<double>(choice.latitude)));
+        return true;
+    }
     stationPar par((generatorDir() / kTempPar).string());
     if (par.read()) {
         par.setStationName(choice.stationName);

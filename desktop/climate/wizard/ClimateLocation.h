@@ -57,7 +57,8 @@ public:
     // The location's folder (the state's, or the country's, registered in the
     // country list), made when missing; none after its box.
     std::optional<std::string> prepareFolder(const Choice& choice) const;
-    // The user's own parameter file, copied into the folder and renamed after the station.
+    // The user's own parameter file, copied into the folder, renamed after the
+    // station and put in place as "temp.par", which the importer reads.
     [[nodiscard]] bool adoptExistingFile(const std::filesystem::path& chosen, const Choice& choice,
                                          const std::string& folder) const;
     // The file the station map picker built in its state's folder, moved into the chosen state's.

@@ -40,7 +40,7 @@ QString sectionName(const ProfileBreak* section) {
 
 }  // namespace
 
-CFSCalDlg::CFSCalDlg(std::function<void()> run, project* p, QWidget* parent)
+CFSCalDlg::CFSCalDlg(RunProject run, project* p, QWidget* parent)
     : QDialog(parent), run_(std::move(run)), project_(p), calibration_(*p) {
     setObjectName(res::dialogName(kResource));
     setWindowTitle(QStringLiteral("Cover Calibration"));
@@ -159,30 +159,36 @@ void CFSCalDlg::showValues() {
     decompositionEdit_->setText(ValueDialog::formatFloat(settings_.decompositionRate));
 }
 
-void CFSCalDlg::readValues() {
-    // The boxes are read in order up to the first refused one; the rest keep their values.
+bool CFSCalDlg::readValues() {
     const auto cover = readFloatBox(coverEdit_, QStringLiteral("Desired cover"), 0, 100);
-    if (!cover) return;
+    if (!cover) return false;
     desiredCover_ = *cover;
     const auto ratio = readFloatBox(energyRatioEdit_, QStringLiteral("Biomass energy ratio"), 0, 1000);
-    if (!ratio) return;
+    if (!ratio) return false;
     settings_.energyRatio = *ratio;
     const auto remaining = readFloatBox(remainingEdit_, QStringLiteral("Biomass remaining after senescence"), 0, 100);
-    if (!remaining) return;
+    if (!remaining) return false;
     settings_.remainingPercent = *remaining;
-    if (const auto rate = readFloatBox(decompositionEdit_, QStringLiteral("Decomposition rate"), 0, 1000))
-        settings_.decompositionRate = *rate;
+    const auto rate = readFloatBox(decompositionEdit_, QStringLiteral("Decomposition rate"), 0, 1000);
+    if (!rate) return false;
+    settings_.decompositionRate = *rate;
+    return true;
 }
 
 void CFSCalDlg::OnCalibrate() {
-    readValues();
+    // A value refused by its range is no value to calibrate with: nothing is copied, saved or run.
+    if (!readValues()) return;
     switch (calibration_.prepare(desiredCover_, settings_)) {
         case CoverCalibration::Outcome::NoPlantRecord: trov::showInfoBox("Cover Calibration", kNoPlantText); return;
         case CoverCalibration::Outcome::NotLoaded:
         case CoverCalibration::Outcome::NotSaved: return;
         case CoverCalibration::Outcome::Calibrated: break;
     }
-    if (run_) run_();
+    if (!run_) return;
+    ranProject_ = true;
+    // A run that did not take place leaves only an earlier run's graphics
+    // file behind: its averages are not this calibration's. The run told why.
+    if (!run_()) return;
     if (const auto averages = calibration_.readAverages()) addRow(*averages);
 }
 

@@ -39,8 +39,10 @@ public:
     enum Column { RunColumn, BiomassColumn, CoverColumn, EnergyRatioColumn };
 
     // run: runs the project as the hillslope window's Run command does and
-    // returns when the run has ended.
-    CFSCalDlg(std::function<void()> run, project* p, QWidget* parent = nullptr);
+    // returns when the run has ended: true when it ran and left its results,
+    // false when it was declined, could not be prepared or failed.
+    using RunProject = std::function<bool()>;
+    CFSCalDlg(RunProject run, project* p, QWidget* parent = nullptr);
     ~CFSCalDlg() override;
 
     int DoModal() { return exec(); }
@@ -51,6 +53,8 @@ public:
     void reject() override;
 
     int runCount() const { return runCount_; }
+    // True once Calibrate ran the project, whatever the run gave.
+    bool ranProject() const { return ranProject_; }
     const CoverCalibration& calibration() const { return calibration_; }
 
 protected:
@@ -60,18 +64,20 @@ protected:
 private:
     void OnInitDialog();
     void createControls();
-    // The four values from their boxes, as far as they read within their ranges.
-    void readValues();
+    // The four values from their boxes; false at the first refused one (its
+    // box told why), the values after it unread.
+    bool readValues();
     void showValues();
     void sizeColumns();
     void addRow(const CoverAverages& averages);
 
-    std::function<void()> run_;
+    RunProject run_;
     project* project_;
     CoverCalibration calibration_;
     float desiredCover_ = 75;
     CoverPlantSettings settings_;
     int runCount_ = 0;
+    bool ranProject_ = false;
     bool warned_ = false;
 
     QTreeWidget* results_ = nullptr;

@@ -1,8 +1,5 @@
 #include "desktop/hillslope/calibration/CoverCalibration.h"
 
-#include <numeric>
-#include <span>
-
 #include "desktop/hillslope/calibration/CoverCalibrationNames.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/CropDB.h"
@@ -10,7 +7,6 @@
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Rotation.h"
-#include "engine/projects/hillslope/GraphDataFile.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
@@ -43,8 +39,6 @@ void changed(Database& db, DatabaseRecord& record) {
     record.setModified();
     db.setDirty();
 }
-
-double sumOf(std::span<const float> values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 }  // namespace
 
@@ -171,20 +165,9 @@ void CoverCalibration::setManagement(const std::string& path) {
 
 std::optional<CoverAverages> CoverCalibration::readAverages() const {
     const std::string path = project_.graphFileName(true);
-    GraphDataFile graphs(path);
-    if (graphs.isOpen()) {
-        graphs.selectVariable(kBiomassVariable, 1);
-        graphs.selectVariable(kCoverVariable, 1);
-        graphs.readSelected();
-    }
-    // A file without a day of data has no averages either.
-    const int days = graphs.isOpen() ? graphs.valueCount() : 0;
-    if (days <= 0) {
-        trov::showErrorBox(path, "Could not open daily output file from trov");
-        return std::nullopt;
-    }
-    return CoverAverages{static_cast<float>(sumOf(graphs.values(0)) / days),
-                         static_cast<float>(sumOf(graphs.values(1)) / days * 100)};
+    const std::optional<CoverAverages> averages = readCoverAverages(path);
+    if (!averages) trov::showErrorBox(path, "Could not open daily output file from trov");
+    return averages;
 }
 
 void CoverCalibration::restore() { setManagement(savedPath_); }

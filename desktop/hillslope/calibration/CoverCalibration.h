@@ -26,6 +26,10 @@ struct CoverAverages {
     float coverPercent = 0;  // percent
 };
 
+// The averages of the biomass and cover columns of a run's graphics output, for
+// overland flow element 1; none when the file holds no day of data.
+std::optional<CoverAverages> readCoverAverages(const std::string& graphPath);
+
 class CoverCalibration {
 public:
     enum class Outcome {

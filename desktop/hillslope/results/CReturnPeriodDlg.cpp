@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,7 +106,7 @@ void CReturnPeriodDlg::createControls() {
     layout->addLayout(buttons);
 
     connect(set, &QPushButton::clicked, this, &CReturnPeriodDlg::OnSet);
-    connect(periodsEdit_, &QLineEdit::returnPressed, this, &CReturnPeriodDlg::OnSet);
+    periodsEdit_->installEventFilter(this);
     connect(display, &QPushButton::clicked, this, &CReturnPeriodDlg::OnDisplay);
     connect(exportButton, &QPushButton::clicked, this, &CReturnPeriodDlg::OnExport);
     connect(help, &QPushButton::clicked, this, &CReturnPeriodDlg::OnHelp);
@@ -148,6 +149,18 @@ void CReturnPeriodDlg::OnSet() {
     }
     table_.setPeriods(*parsed.periods);
     fillTable();
+}
+
+bool CReturnPeriodDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == periodsEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Taken here, the key never reaches OK, the default button.
+            OnSet();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CReturnPeriodDlg::OnEnglishUnits() {

@@ -59,6 +59,10 @@ public:
 
     void done(int result) override;
 
+protected:
+    // Enter in the periods field sets them and keeps the window open.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void applyUnits();

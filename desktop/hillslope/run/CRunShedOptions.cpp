@@ -134,9 +134,19 @@ void CRunShedOptions::showChannel(bool on) {
         w->setVisible(on);
 }
 
+CRunShedOptions::PutNumber CRunShedOptions::putNumber(QLineEdit* edit, double value) {
+    PutNumber put{number(value), value};
+    edit->setText(put.text);
+    return put;
+}
+
+double CRunShedOptions::takenNumber(const QLineEdit* edit, const PutNumber& put, double typed) {
+    return edit->text() == put.text ? put.value : typed;
+}
+
 void CRunShedOptions::putChannelValues(int outputType, double baseCoef, int timeStep) {
     channelOutput_->setCurrentIndex(std::clamp(outputType, 0, channelOutput_->count() - 1));
-    baseCoef_->setText(number(baseCoef));
+    baseCoefPut_ = putNumber(baseCoef_, baseCoef);
     timeStep_->setText(QString::number(timeStep));
 }
 
@@ -146,7 +156,7 @@ void CRunShedOptions::initDialog() {
     for (const CRunShedOptionsBox& b : kCRunShedOptionsBoxes) boxes_[b.control]->setChecked(o.*b.value);
     boxes_[kErodibilityBox]->setChecked(o.chanErodFlag != 0);
     years_->setText(QString::number(o.simulationYears));
-    ratio_->setText(number(o.lenWidthRatio));
+    ratioPut_ = putNumber(ratio_, static_cast<double>(o.lenWidthRatio));
     method_->setCurrentIndex(std::clamp(o.calcMethod - 1, 0, method_->count() - 1));
     showRatio(o.calcMethod == kCreams);
     if (o.calcMethod < kFirstRoutingMethod) {
@@ -185,7 +195,7 @@ void CRunShedOptions::accept() {
     const auto timeStep = readInt(timeStep_, QStringLiteral("Timestep for routing"), 1, 1440);
     if (!timeStep) return;
 
-    WatershedRunOptions& o = project_.runOptions();
+    WatershedRunOptions o = project_.runOptions();
     o.soilLossOutputType = mainOutput_->currentIndex();
     for (const CRunShedOptionsBox& b : kCRunShedOptionsBoxes)
         if (b.control != kReturnPeriodBox) o.*b.value = boxes_[b.control]->isChecked();
@@ -193,9 +203,11 @@ void CRunShedOptions::accept() {
     o.chanErodFlag = boxes_[kErodibilityBox]->isChecked() ? 1 : 0;
     o.simulationYears = *years;
     o.calcMethod = method_->currentIndex() + 1;
-    o.lenWidthRatio = *ratio;
+    o.lenWidthRatio = static_cast<float>(takenNumber(ratio_, ratioPut_, static_cast<double>(*ratio)));
     o.chanOutputType = channelOutput_->currentIndex();
-    o.chanBaseCoef = static_cast<double>(*baseCoef);
+    o.chanBaseCoef = takenNumber(baseCoef_, baseCoefPut_, static_cast<double>(*baseCoef));
     o.chanTimeStep = *timeStep;
+    changed_ = !(o == project_.runOptions());
+    project_.runOptions() = o;
     QDialog::accept();
 }

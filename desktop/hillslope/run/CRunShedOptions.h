@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include <QString>
+
 #include "desktop/hillslope/run/RunOptionsDialogBase.h"
 
 class QCheckBox;
@@ -36,6 +38,8 @@ public:
     CRunShedOptions(ProjectNet& watershed, QWidget* parent = nullptr);
 
     int DoModal() { return exec(); }
+    // Read by the caller after OK: whether any option now differs from what the project had.
+    bool optionsChanged() const { return changed_; }
     void accept() override;
     // The method list closed on a choice (its position).
     void OnMethodCloseUp(int position);
@@ -48,8 +52,19 @@ private:
     void showRatio(bool on);
     void showChannel(bool on);
     void putChannelValues(int outputType, double baseCoef, int timeStep);
+    // A number put into an edit: OK on the text as it was put gives back the value itself,
+    // not the value of its rounded text.
+    struct PutNumber {
+        QString text;
+        double value = 0;
+    };
+    static PutNumber putNumber(QLineEdit* edit, double value);
+    static double takenNumber(const QLineEdit* edit, const PutNumber& put, double typed);
 
     ProjectNet& project_;
+    bool changed_ = false;
+    PutNumber ratioPut_;
+    PutNumber baseCoefPut_;
     std::map<int, QCheckBox*> boxes_;
     QComboBox* mainOutput_ = nullptr;
     QComboBox* method_ = nullptr;

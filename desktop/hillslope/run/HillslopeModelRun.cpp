@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <utility>
 
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/ProgressBatchRun.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/BatchRunner.h"
+#include "platform/qt/RunningWork.h"
 
 namespace {
 
@@ -108,10 +110,17 @@ int runHillslopeModelVisible(project& p, QWidget* owner, int calibrate) {
     ModelConsoleWindow console(QString::fromStdString(batch), log);
     if (owner) console.move(owner->window()->geometry().center() - console.rect().center());
     console.show();
+    // Closing the program meanwhile asks whether to stop the model; the console has no Cancel of its own.
+    bool stopAsked = false;
+    trov::qt::RunningWork work([&stopAsked] { stopAsked = true; });
     trov::qt::BatchRunner::WaitOptions options;
     options.intervalMs = kPollMs;
-    options.keepGoing = [&console] {
+    options.keepGoing = [&] {
         console.takeNewOutput();
+        if (std::exchange(stopAsked, false)) {
+            if (trov::askYesNo("", "Stop TROV from running?")) return false;
+            work.goesOn();
+        }
         return !console.stopAsked();
     };
     const auto end = runner.wait(options);

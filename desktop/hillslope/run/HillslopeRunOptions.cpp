@@ -54,10 +54,13 @@ HillslopeRunOptions HillslopeRunOptions::load(const project& p) {
 
 bool HillslopeRunOptions::differsFrom(const project& p) const {
     const bool continuous = isContinuous(p);
+    // The element output is compared as it is stored: the OFE summary or the return periods.
     for (const OutputOption& o : kOutputs)
-        if ((continuous || !o.continuousOnly) && this->*o.value != p.wants(o.output)) return true;
+        if ((continuous || !o.continuousOnly) && o.output != ProjectOutput::Element &&
+            this->*o.value != p.wants(o.output))
+            return true;
     if (allEvents != p.smallEventBypass() || contours != p.usesContouring2012() ||
-        returnPeriods != p.wants(ProjectOutput::Element))
+        (ofeSummary || returnPeriods) != p.wants(ProjectOutput::Element))
         return true;
     return continuous && (simulationYears != p.simulationYears() || mainOutputOption != p.soilLossOutputType());
 }

@@ -35,10 +35,11 @@ void CHollinDoc::tellWatershed(bool discarded) {
     closed(*project_, discarded);
 }
 
+// The project is let go only when the window really goes (the document's end): a close
+// that a later window's Cancel stops leaves this one whole, its project and its edits.
 bool CHollinDoc::SaveModified() {
     if (!isModified()) {
         tellWatershed(false);
-        releaseProject();
         return Document::saveModified();
     }
     const std::string path = project_ ? project_->filePath() : pathName();
@@ -55,9 +56,8 @@ bool CHollinDoc::SaveModified() {
         // A project that could not be written stays open and modified, so nothing is lost.
         if (!saveProject(path)) return false;
     }
-    setModifiedFlag(false);
+    // No keeps the mark: the edits are still there should the window stay open.
     tellWatershed(answer == trov::qt::Answer::No);
-    releaseProject();
     return true;
 }
 

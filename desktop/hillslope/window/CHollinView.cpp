@@ -81,7 +81,10 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
     connectControls();
 }
 
-CHollinView::~CHollinView() = default;
+// The window is gone for good: its project goes with it (a watershed may still hold it).
+CHollinView::~CHollinView() {
+    if (CHollinDoc* doc = GetDocument()) doc->releaseProject();
+}
 
 void CHollinView::createControls() {
     drawingFrame_ = cHollinViewNamed(new QFrame(this), DrawingFrame);
@@ -279,9 +282,10 @@ bool CHollinView::openProject() {
         doc->releaseProject();
         return false;
     }
-    // A window opened on the start project stays untitled, so File > New opens another;
-    // an opened file that was replaced takes the replacement's path.
-    if (!doc->pathName().empty() && fileOfDocumentPath(doc->pathName()) != *path) doc->setPathName(*path);
+    // The window is the file's, the start project's too (File > Open or File > New of that file
+    // brings it forward rather than opening a second window on it); an opened file that was
+    // replaced takes the replacement's path.
+    if (fileOfDocumentPath(doc->pathName()) != *path) doc->setPathName(*path);
     return true;
 }
 

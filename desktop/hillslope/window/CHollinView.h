@@ -117,8 +117,12 @@ public:
     int exaggeration() const { return exaggeration_; }
     bool inputSelectionsShown() const { return inputSelections_; }
     bool resultsValid() const { return resultsValid_; }
+    // The last run's results no longer belong to the project's inputs (a calibration undone): they go.
+    void forgetRun();
     bool inputsChanged() const { return inputsChanged_; }
     bool isViewModified() const { return modified_; }
+    // The project was changed (by the view or a dialog it opened): the document asks before it closes.
+    void markModified();
     void setWatershedHillslope(bool on) { watershedHillslope_ = on; }
     int lowerPanelHeight() const { return lowerPanelHeight_; }
     // Where the form placed its controls for the current size.
@@ -223,7 +227,6 @@ private:
     bool openProject();
     std::optional<std::string> findProjectFile();
     void resetExaggeration();
-    void markModified();
     void inputsEdited();
     void takeClimateFile(const std::string& path);
     void refreshSidePanel();

@@ -24,6 +24,7 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/BreakpointClimate.h"
+#include "engine/projects/hillslope/ProfileBreak.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -55,9 +56,22 @@ view_command::CellText cellsOf(const HillslopeGridModel& grid) {
 void openCoverCalibration(CHollinView& view) {
     project* p = view.getProject();
     if (!p) return;
-    CFSCalDlg dialog([&view] { view.doRun(); }, p, &view);
-    dialog.DoModal();
-    // The first management may now be the calibrated copy.
+    CFSCalDlg dialog(
+        [&view] {
+            view.doRun();
+            return view.resultsValid();
+        },
+        p, &view);
+    const int yearsBefore = p->simulationYears();
+    const bool accepted = dialog.DoModal() == QDialog::Accepted;
+    // The first management may now be the calibrated copy, run for the calibration's
+    // years: kept by Accept, they are the project's, and its last run is the project's run.
+    const ProfileBreak* first = p->managementBreakAt(0);
+    if (accepted && ((first && first->file() != dialog.calibration().savedPath()) ||
+                     p->simulationYears() != yearsBefore))
+        view.markModified();
+    // Cancel took the calibrated management back: the runs made with it are not the project's.
+    if (!accepted && dialog.ranProject()) view.forgetRun();
     view.fillManagementNames();
 }
 

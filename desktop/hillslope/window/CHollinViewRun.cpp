@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kCHollinViewRunContinuous = 1;
+constexpr const char* kNotCompleted = "TROV cannot complete hillslope simulation sucessfully";
 constexpr int kSingleStorm = 2;
 
 }  // namespace
@@ -95,6 +96,14 @@ void CHollinView::takeRunResult(bool ended) {
     inputsChanged_ = false;
 }
 
+void CHollinView::forgetRun() {
+    runFailed();
+    profile_.soilLoss = {};
+    hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
+    showResults();
+    invalidate();
+}
+
 void CHollinView::runFailed() {
     enableOutputButtons(false);
     runButton_->setEnabled(true);
@@ -107,7 +116,7 @@ void CHollinView::checkRunLog(project& p) {
     const std::string log = p.runErrFileName(true);
     const run_log::LogScan scan = run_log::scanConsoleLog(log);
     if (!scan.opened) {
-        if (!showModelWindow_) trov::showErrorBox("Error", "TROV cannot complete hillslope simulation sucessfully");
+        if (!showModelWindow_) trov::showErrorBox("Error", kNotCompleted);
         runFailed();
         return;
     }
@@ -122,7 +131,11 @@ void CHollinView::checkRunLog(project& p) {
     // A model that crashed or was killed never wrote the completion line; one
     // that wrote no loss summary left nothing of this run to show.
     if (!scan.completed || !fileExists(p.lossFileName(true))) {
-        trov::showErrorBox("Error", "TROV cannot complete hillslope simulation sucessfully");
+        // A hidden run's messages are only in its log (a crash among them): the user may read them there.
+        if (showModelWindow_)
+            trov::showErrorBox("Error", kNotCompleted);
+        else if (trov::askYesNo("Error", std::string(kNotCompleted) + "\n\nDo you want to view TROV messages?"))
+            trov::qt::openFileWithDesktop(QString::fromStdString(log));
         runFailed();
         return;
     }

@@ -36,7 +36,9 @@ std::optional<ManagementEditStart> beginManagementEdit(project& p, int hoveredIn
 SegmentEditOutcome finishManagementEdit(const ManagementEditStart& start, bool accepted) {
     SegmentEditOutcome outcome;
     outcome.refillNames = accepted;
-    outcome.markChanged = start.segment && start.segment->file() != start.fileBefore;
+    // The editor ends with OK only when it wrote the rotation the section holds (Save keeps
+    // its file, Save As may give it another): either way the project's management changed.
+    outcome.markChanged = accepted || (start.segment && start.segment->file() != start.fileBefore);
     return outcome;
 }
 

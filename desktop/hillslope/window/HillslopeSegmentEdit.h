@@ -46,7 +46,8 @@ struct ManagementEditStart {
 };
 std::optional<ManagementEditStart> beginManagementEdit(project& p, int hoveredIndex);
 
-// After the editor: OK refills the names; a file path that changed marks the project changed.
+// After the editor: OK (a Save of the section's rotation) refills the names and marks the
+// project changed, as does a file path that changed.
 SegmentEditOutcome finishManagementEdit(const ManagementEditStart& start, bool accepted);
 
 // After CRotable3, which saves the segment's OPSBANK rotation in place: OK is a

@@ -5,6 +5,7 @@
 #include "desktop/management/grazing/GrazeSheets.h"
 #include "desktop/management/records/RecordGrid.h"
 #include "engine/config/records/GrazeDB.h"
+#include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
 
 CGrazeDlg::CGrazeDlg(std::string recordName, std::vector<std::string> names, bool metric, QWidget* parent)
@@ -20,6 +21,12 @@ void CGrazeDlg::setHeaders() { record_grid::setHeaders(*grid_, graze_sheet::crop
 
 void CGrazeDlg::showValues() {
     record_grid::write(*grid_, record_ ? graze_sheet::croplandRows(*record_, metric_) : CellRows{});
+}
+
+bool CGrazeDlg::checkValues() {
+    const auto refusal = graze_sheet::croplandRefusal(*record_, record_grid::read(*grid_), metric_);
+    if (refusal) trov::showErrorBox(windowTitle().toStdString(), *refusal);
+    return !refusal;
 }
 
 bool CGrazeDlg::storeValues() {

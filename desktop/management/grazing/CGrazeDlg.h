@@ -14,6 +14,7 @@ public:
 
 private:
     void showValues() override;
+    bool checkValues() override;
     bool storeValues() override;
     void switchUnits() override;
     void setHeaders();

@@ -111,33 +111,53 @@ void CGrazeRangeDlg::OnAllowFeeding() {
     if (!feeding_) boxes_[Feed]->setText("0");
 }
 
-bool CGrazeRangeDlg::storeValues() {
-    std::array<float, kBoxCount> shown{};
+std::optional<std::array<float, CGrazeRangeDlg::kBoxCount>> CGrazeRangeDlg::readBoxes() const {
+    std::array<float, kBoxCount> typed{};
     for (int b = 0; b < kBoxCount; ++b) {
         const BoxSpec& spec = kBoxes[static_cast<std::size_t>(b)];
         QLabel* label = b == Area ? areaLabel_ : b == Feed ? feedLabel_ : nullptr;
         const auto v = readNumberBox(boxes_[static_cast<std::size_t>(b)], label ? label->text() : spec.label, 0.0,
                                      spec.high);
-        if (!v) return false;
-        shown[static_cast<std::size_t>(b)] = *v;
+        if (!v) return std::nullopt;
+        typed[static_cast<std::size_t>(b)] = *v;
     }
+    return typed;
+}
+
+bool CGrazeRangeDlg::checkValues() {
+    if (!readBoxes()) return false;
     const CellRows rows = record_grid::read(*grid_);
     if (const auto row = graze_sheet::incompleteRangelandRow(rows, feeding_)) {
         trov::showErrorBox("Missing data", trov::strprintf("Missing data on row %d", *row));
         return false;
     }
-    graze_sheet::storeRangelandRows(*record_, rows, metric_, feeding_);
+    const auto refusal = graze_sheet::rangelandRefusal(*record_, rows, metric_, feeding_);
+    if (refusal) trov::showErrorBox(windowTitle().toStdString(), *refusal);
+    return !refusal;
+}
+
+bool CGrazeRangeDlg::storeValues() {
+    const auto typed = readBoxes();
+    if (!typed) return false;
+    graze_sheet::storeRangelandRows(*record_, record_grid::read(*grid_), metric_, feeding_);
     GrazeRecord::Pasture& p = record_->pasture();
+    // A box left as the record shows it keeps the stored value.
+    auto take = [&](Box b, float& value, float shownValue, auto toStored) {
+        if (boxes_[b]->text() != numberBoxText(shownValue)) value = toStored((*typed)[b]);
+    };
+    const auto same = [](float v) { return v; };
     if (feeding_) {
-        p.supplementalFeed = lbInputToKg(shown[Feed], metric_);
+        take(Feed, p.supplementalFeed, kgForDisplay(p.supplementalFeed, metric_),
+             [this](float v) { return lbInputToKg(v, metric_); });
     } else {
         p.supplementalFeed = 0;
         boxes_[Feed]->setText("0");
     }
-    p.minDigestibility = shown[MinDigest];
-    p.maxDigestibility = shown[MaxDigest];
-    p.forageAvailable = shown[Forage];
-    p.area = graze_sheet::pastureInputToM2(shown[Area], metric_);
+    take(MinDigest, p.minDigestibility, p.minDigestibility, same);
+    take(MaxDigest, p.maxDigestibility, p.maxDigestibility, same);
+    take(Forage, p.forageAvailable, p.forageAvailable, same);
+    take(Area, p.area, graze_sheet::pastureForDisplay(p.area, metric_),
+         [this](float v) { return graze_sheet::pastureInputToM2(v, metric_); });
     return true;
 }
 

@@ -4,6 +4,7 @@
 // 20 grazing periods with their feeding dates, in metric or English units.
 
 #include <array>
+#include <optional>
 
 #include "desktop/management/grazing/GrazeRecordDialog.h"
 
@@ -29,6 +30,9 @@ public:
 
 private:
     void showValues() override;
+    // The pasture boxes as typed; none after the box of the first that does not read.
+    std::optional<std::array<float, kBoxCount>> readBoxes() const;
+    bool checkValues() override;
     bool storeValues() override;
     void switchUnits() override;
     void setFeeding(bool on);

@@ -77,6 +77,7 @@ bool GrazeRecordDialog::storeRecord(bool ask) {
     if (!db_) return true;
     if (!changed_) noteChanges();
     if (changed_ && record_) {
+        if (!checkValues()) return false;
         if (ask && !askUpdate(recordName_, "Update grazing parameters?")) return true;
         record_->setModified();
         if (!storeValues()) return false;
@@ -99,10 +100,13 @@ void GrazeRecordDialog::OnCloseupName() {
 }
 
 void GrazeRecordDialog::OnSaveAs() {
-    if (!db_) return;
+    if (!db_ || (record_ && !checkValues())) return;
     const auto entered = askNewRecordName(*header_, *db_, "A grazing record with this name already exists");
     if (!entered) return;
+    GrazeRecord* shown = record_;
     record_ = db_->addRecord(entered->key, entered->name);
+    // The screen is compared with the record it shows: cells left as shown keep their values.
+    if (shown) record_->copyParametersFrom(*shown);
     recordName_ = entered->name;
     changed_ = true;
     adoptNewRecord(*header_, buttons_.save, recordName_, [this] { storeRecord(false); });

@@ -51,6 +51,9 @@ protected:
     // The derived editor's part of showing the record (current record set, comments shown).
     virtual void showValues() = 0;
     virtual void noteChanges();
+    // Whether every value typed on the screen reads; shows the refusal of the
+    // first that does not (the editor stays, nothing is stored).
+    virtual bool checkValues() = 0;
     // The derived editor's store of the screen into the record after the
     // question; false when the screen cannot be stored (the editor stays).
     virtual bool storeValues() = 0;

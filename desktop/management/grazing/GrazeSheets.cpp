@@ -1,6 +1,8 @@
 #include "desktop/management/grazing/GrazeSheets.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/config/records/GrazeDB.h"
 #include "engine/config/text/Units.h"
@@ -12,8 +14,57 @@ namespace {
 
 CellRows emptyRows() { return CellRows(kRows, std::vector<std::string>(kColumns)); }
 
+enum class Cell { Date, Whole, Number };
+struct Column {
+    int index;
+    Cell kind;
+};
+
+constexpr std::array<Column, 6> kCroplandColumns{
+    {{1, Cell::Date}, {2, Cell::Date}, {3, Cell::Whole}, {4, Cell::Number}, {5, Cell::Number}, {6, Cell::Number}}};
+
+std::vector<Column> rangelandChecks(bool feeding) {
+    std::vector<Column> columns{{1, Cell::Date}, {2, Cell::Date}};
+    if (feeding) columns.insert(columns.end(), {{3, Cell::Date}, {4, Cell::Date}});
+    columns.insert(columns.end(), {{5, Cell::Whole}, {6, Cell::Number}});
+    return columns;
+}
+
+bool cellReads(const std::string& text, Cell kind) {
+    switch (kind) {
+        case Cell::Date: return dayOfDateText(text).has_value();
+        case Cell::Whole: return intOfText(text).has_value();
+        case Cell::Number: return floatOfText(text).has_value();
+    }
+    return false;
+}
+
+const char* askFor(Cell kind) {
+    switch (kind) {
+        case Cell::Date: return "Please enter a date as month/day.";
+        case Cell::Whole: return "Please enter a whole number.";
+        case Cell::Number: return "Please enter a number.";
+    }
+    return "";
+}
+
+// The first cell of rows 0 to n-1 that was typed over and does not read.
+std::optional<std::string> refusal(const CellRows& rows, const CellRows& shown, int n, std::span<const Column> columns,
+                                   const QStringList& headers) {
+    for (int r = 0; r < n; ++r) {
+        for (const Column& c : columns) {
+            const std::string& text = cellText(rows, r, c.index);
+            if (text == cellText(shown, r, c.index) || cellReads(text, c.kind)) continue;
+            return trov::strprintf("Row %d, %s: %s", r + 1, headers.value(c.index).toStdString().c_str(),
+                                   askFor(c.kind));
+        }
+    }
+    return std::nullopt;
+}
+
 // A typed row read against the row the record shows: a cell left as shown
-// keeps the stored value, so saving unedited English values does not drift them.
+// keeps the stored value, so saving unedited English values does not drift
+// them. Typed cells have been checked to read.
 class RowReader {
 public:
     RowReader(const CellRows& rows, const CellRows& shown, int row) : rows_(rows), shown_(shown), row_(row) {}
@@ -25,7 +76,7 @@ public:
         if (edited(c))
             if (const auto v = intOfText(text(c))) value = *v;
     }
-    // A number typed in the units shown; one that does not read leaves the value.
+    // A number typed in the units shown.
     template <class Convert>
     void number(int c, float& value, Convert toStored) const {
         if (edited(c))
@@ -39,6 +90,19 @@ private:
     const CellRows& shown_;
     int row_;
 };
+
+int croplandPeriodCount(const CellRows& rows) {
+    constexpr std::array<int, 6> columns{1, 2, 3, 4, 5, 6};
+    return std::min(completeRowCount(rows, columns), kRows);
+}
+
+std::vector<int> rangelandColumns(bool feeding) {
+    return feeding ? std::vector<int>{1, 2, 3, 4, 5, 6} : std::vector<int>{1, 2, 5, 6};
+}
+
+int rangelandPeriodCount(const CellRows& rows, bool feeding) {
+    return std::min(completeRowCount(rows, rangelandColumns(feeding)), kRows);
+}
 
 float same(float v) { return v; }
 
@@ -69,9 +133,13 @@ CellRows croplandRows(const GrazeRecord& record, bool metric) {
     return rows;
 }
 
+std::optional<std::string> croplandRefusal(const GrazeRecord& record, const CellRows& rows, bool metric) {
+    return refusal(rows, croplandRows(record, metric), croplandPeriodCount(rows), kCroplandColumns,
+                   croplandHeaders(metric));
+}
+
 void storeCroplandRows(GrazeRecord& record, const CellRows& rows, bool metric) {
-    constexpr std::array<int, 6> columns{1, 2, 3, 4, 5, 6};
-    const int n = std::min(completeRowCount(rows, columns), kRows);
+    const int n = croplandPeriodCount(rows);
     const CellRows shown = croplandRows(record, metric);
     record.setLanduse(1);
     record.setPeriodCount(n);
@@ -103,12 +171,6 @@ CellRows rangelandRows(const GrazeRecord& record, bool metric) {
     return rows;
 }
 
-namespace {
-std::vector<int> rangelandColumns(bool feeding) {
-    return feeding ? std::vector<int>{1, 2, 3, 4, 5, 6} : std::vector<int>{1, 2, 5, 6};
-}
-}  // namespace
-
 std::optional<int> incompleteRangelandRow(const CellRows& rows, bool feeding) {
     const auto columns = rangelandColumns(feeding);
     for (int r = 0; r < static_cast<int>(rows.size()) && r < kRows; ++r) {
@@ -120,8 +182,14 @@ std::optional<int> incompleteRangelandRow(const CellRows& rows, bool feeding) {
     return std::nullopt;
 }
 
+std::optional<std::string> rangelandRefusal(const GrazeRecord& record, const CellRows& rows, bool metric,
+                                            bool feeding) {
+    return refusal(rows, rangelandRows(record, metric), rangelandPeriodCount(rows, feeding), rangelandChecks(feeding),
+                   rangelandHeaders(metric));
+}
+
 void storeRangelandRows(GrazeRecord& record, const CellRows& rows, bool metric, bool feeding) {
-    const int n = std::min(completeRowCount(rows, rangelandColumns(feeding)), kRows);
+    const int n = rangelandPeriodCount(rows, feeding);
     const CellRows shown = rangelandRows(record, metric);
     record.setLanduse(2);
     record.setPeriodCount(n);

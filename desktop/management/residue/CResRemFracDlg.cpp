@@ -58,9 +58,11 @@ CResRemFracDlg::CResRemFracDlg(std::string recordName, std::vector<std::string> 
 
 CResRemFracDlg::~CResRemFracDlg() = default;
 
+// The record's accessors are named crosswise: the "standing" pair holds the
+// flat fraction and the "flat" pair the standing one.
 void CResRemFracDlg::showValues() {
-    flat_ = record_ ? record_->getFlatRemovedFraction() * 100 : 0.0f;
-    standing_ = record_ ? record_->getStandingRemovedFraction() * 100 : 0.0f;
+    flat_ = record_ ? record_->getStandingRemovedFraction() * 100 : 0.0f;
+    standing_ = record_ ? record_->getFlatRemovedFraction() * 100 : 0.0f;
     flatEdit_->setText(numberBoxText(flat_));
     standingEdit_->setText(numberBoxText(standing_));
 }
@@ -76,13 +78,13 @@ bool CResRemFracDlg::readBoxes() {
 }
 
 bool CResRemFracDlg::valuesDiffer() {
-    return std::fabs(record_->getFlatRemovedFraction() * 100 - flat_) > kPercentTolerance ||
-           std::fabs(record_->getStandingRemovedFraction() * 100 - standing_) > kPercentTolerance;
+    return std::fabs(record_->getStandingRemovedFraction() * 100 - flat_) > kPercentTolerance ||
+           std::fabs(record_->getFlatRemovedFraction() * 100 - standing_) > kPercentTolerance;
 }
 
 void CResRemFracDlg::storeValues() {
-    record_->setFlatRemovedFraction(flat_ / 100);
-    record_->setStandingRemovedFraction(standing_ / 100);
+    record_->setStandingRemovedFraction(flat_ / 100);
+    record_->setFlatRemovedFraction(standing_ / 100);
 }
 
 void CResRemFracDlg::OnHelp() { appServices().openHelpTopic(kHelpTopic); }

@@ -143,8 +143,9 @@ bool takeRemovalShares(manEditOperation& row, const std::string& recordName) {
     ResidueDB* db = gDatabaseManager ? gDatabaseManager->getResidueDB() : nullptr;
     const auto* residue = db ? dynamic_cast<const ResidueRecord*>(db->findRecord(recordName)) : nullptr;
     if (!residue) return false;
-    row.firstFraction = residue->getStandingRemovedFraction();
-    row.secondFraction = residue->getFlatRemovedFraction();
+    // The accessors are named crosswise: these read the standing and the flat fraction.
+    row.firstFraction = residue->getFlatRemovedFraction();
+    row.secondFraction = residue->getStandingRemovedFraction();
     return true;
 }
 

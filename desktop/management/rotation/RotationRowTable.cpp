@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/config/records/ShareUnit.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Reporter.h"
 
@@ -14,37 +15,33 @@ bool holdsShares(const manEditOperation& row) {
     return row.type == crop_event::Burning || row.type == crop_event::Shredding;
 }
 
-std::pair<float, float> asFractions(std::pair<float, float> shares) {
-    for (float* share : {&shares.first, &shares.second})
-        if (*share > 1.0f) *share /= 100.0f;
-    return shares;
+std::pair<float, float> asFractions(std::pair<float, float> percents) {
+    return {share_unit::fractionOf(percents.first), share_unit::fractionOf(percents.second)};
 }
 
-// Rows saved by earlier editors hold burning and shredding shares in percent;
-// the editor keeps every share as a fraction, as the model's operations read
-// them. The shares as read are kept, so that a save writes them back while unchanged.
+// Events hold burning and shredding shares in percent; the editor shows and
+// edits fractions. The percentages as read are kept, so that a save writes
+// them back exactly while they are unchanged.
 void takeSharesAsFractions(manEditOperation& row) {
     if (!holdsShares(row)) return;
     const std::pair<float, float> read{row.firstFraction, row.secondFraction};
-    const std::pair<float, float> fractions = asFractions(read);
-    if (fractions == read) return;
     row.sharesAsRead = read;
-    std::tie(row.firstFraction, row.secondFraction) = fractions;
+    std::tie(row.firstFraction, row.secondFraction) = asFractions(read);
 }
 
-// True when the row's shares are the ones read in percent, unchanged.
-bool goesBackToPercent(const manEditOperation& row) {
-    return row.sharesAsRead && holdsShares(row) &&
-           asFractions(*row.sharesAsRead) == std::pair{row.firstFraction, row.secondFraction};
+std::pair<float, float> percentsOf(const manEditOperation& row) {
+    if (row.sharesAsRead && asFractions(*row.sharesAsRead) == std::pair{row.firstFraction, row.secondFraction})
+        return *row.sharesAsRead;
+    return {share_unit::percentOf(row.firstFraction), share_unit::percentOf(row.secondFraction)};
 }
 
 }  // namespace
 
 StoredRows::StoredRows(std::span<const manEditOperation> rows) : rows_(rows) {
-    if (std::none_of(rows.begin(), rows.end(), goesBackToPercent)) return;
+    if (std::none_of(rows.begin(), rows.end(), holdsShares)) return;
     changed_.assign(rows.begin(), rows.end());
     for (manEditOperation& row : changed_)
-        if (goesBackToPercent(row)) std::tie(row.firstFraction, row.secondFraction) = *row.sharesAsRead;
+        if (holdsShares(row)) std::tie(row.firstFraction, row.secondFraction) = percentsOf(row);
     rows_ = changed_;
 }
 

@@ -12,9 +12,9 @@
 
 class rotation;
 
-// The rows as a rotation file takes them: burning and shredding shares that a
-// file held in percent and that were not changed go back to percent. The rows
-// are copied only when one of them goes back.
+// The rows as a rotation takes them: burning and shredding shares in percent,
+// as the rotation file holds them (those unchanged since reading exactly as
+// read). The rows are copied only when one of them holds shares.
 class StoredRows {
 public:
     explicit StoredRows(std::span<const manEditOperation> rows);

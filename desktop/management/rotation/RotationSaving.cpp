@@ -19,7 +19,6 @@ std::optional<std::string> drainageKeyOf(const std::string& name) {
 // What a rotation file holds besides its rows, taken from the source.
 std::unique_ptr<rotation> headerCopy(const rotation& source) {
     auto copy = std::make_unique<rotation>();
-    copy->setReadVersion(source.getReadVersion());
     copy->setLandUse(source.getLandUse());
     copy->setName(source.getName());
     copy->setColor(source.getRed(), source.getGreen(), source.getBlue());

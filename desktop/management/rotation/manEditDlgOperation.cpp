@@ -17,6 +17,7 @@
 #include "desktop/management/rotation/RotationRowRules.h"
 #include "desktop/management/rotation/manEditDlg.h"
 #include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/records/ShareUnit.h"
 #include "engine/config/records/DrainDB.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
@@ -171,9 +172,9 @@ void manEditDlg::editOperationParameters(int gridRow) {
         case Burning: editBurning(row, gridRow, name); break;
         case Shredding: {
             CShredDlg dialog(this);
-            dialog.percent = row.firstFraction * 100.0f;
+            dialog.percent = share_unit::percentOf(row.firstFraction);
             if (dialog.exec() == QDialog::Accepted) {
-                row.firstFraction = dialog.percent / 100.0f;
+                row.firstFraction = share_unit::fractionOf(dialog.percent);
                 describeRow(Shredding, gridRow);
             }
             break;
@@ -239,11 +240,11 @@ void manEditDlg::editOperationParameters(int gridRow) {
 void manEditDlg::editBurning(manEditOperation& row, int gridRow, const std::string& name) {
     if (cropland_) {
         CBurnDlg dialog(this);
-        dialog.standingLost = row.firstFraction * 100.0f;
-        dialog.flatLost = row.secondFraction * 100.0f;
+        dialog.standingLost = share_unit::percentOf(row.firstFraction);
+        dialog.flatLost = share_unit::percentOf(row.secondFraction);
         if (dialog.exec() == QDialog::Accepted) {
-            row.firstFraction = dialog.standingLost / 100.0f;
-            row.secondFraction = dialog.flatLost / 100.0f;
+            row.firstFraction = share_unit::fractionOf(dialog.standingLost);
+            row.secondFraction = share_unit::fractionOf(dialog.flatLost);
             describeRow(crop_event::Burning, gridRow);
         }
     } else if (name.empty()) {

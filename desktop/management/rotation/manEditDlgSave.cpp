@@ -112,8 +112,8 @@ void manEditDlg::OnSaveAs() {
 // One round of Save As; true when it starts again (the user declined to update
 // the other sections that use the chosen file).
 bool manEditDlg::saveAsOnce() {
-    // The file is written in the version the rotation was read in (the
-    // configured one for a new rotation): only 98.4 refuses the newer operations.
+    // The file is written in the configured version: only 98.4 refuses the
+    // newer operations, whatever version the rotation was read in.
     if (rotation_->writesVersion984() && hasNewerOperations()) {
         trov::showErrorBox("",
                            "The management operations starting with + are not supported in version 98.4\n\nEither "

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <cmath>
+
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/Units.h"
@@ -11,6 +13,12 @@
 
 namespace {
 constexpr float kLongestScale = 10000;
+
+// The dialog shows six digits, in feet when the display is English: OK on the length as
+// shown gives it back only to within that rounding, which is no new scale.
+bool sameScaleLength(float wanted, float measured) {
+    return std::fabs(wanted - measured) <= 1e-5f * std::fabs(measured);
+}
 }  // namespace
 
 void MeasureTool::toggle() {
@@ -113,7 +121,7 @@ void MeasureTool::secondScalePoint(QPoint p) {
     CSectLenDlg dialog(metric ? 0 : 1, &view);
     dialog.setTitle("Change Distance Scale");
     dialog.setLength(metric ? measured : metersToFeet(measured), kLongestScale, "Limited to 10000m");
-    if (dialog.exec() == QDialog::Accepted && dialog.getLength() != measured) {
+    if (dialog.exec() == QDialog::Accepted && !sameScaleLength(dialog.getLength(), measured)) {
         view.rescaleMap(measured, dialog.getLength());
         // The scale is saved with the watershed: closing without saving asks.
         context_.markChanged();

@@ -54,8 +54,11 @@ bool SelectTool::release(QPoint p) {
     follow(p);
     prepareObject();
     context_.setCaptured(false);
-    object()->moveBy(context_.mapDC(), offset().x(), offset().y(), true, false);
-    context_.markChanged();
+    // A click that did not drag leaves the outlet where it was: nothing to mark.
+    if (!offset().isNull()) {
+        object()->moveBy(context_.mapDC(), offset().x(), offset().y(), true, false);
+        context_.markChanged();
+    }
     context_.setCursor(Qt::ArrowCursor);
     abandon();
     context_.repaint();

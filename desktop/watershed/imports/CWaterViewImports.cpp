@@ -58,8 +58,11 @@ void CWaterView::importHillslope() {
     if (!h) return;
     const bool wasOpen = hillslopeWindowOpen(*h);
     if (wasOpen) closeHillslopeWindow(*h);
-    if (!h->loadProject(name)) trov::showErrorBox("Import Hillslope", "Could not read the project " + full.string());
+    // A project that does not read leaves the hillslope and the watershed as they were.
+    const bool loaded = h->loadProject(name);
+    if (!loaded) trov::showErrorBox("Import Hillslope", "Could not read the project " + full.string());
     if (wasOpen) editHillslope();
+    if (!loaded) return;
     if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
     updateLayoutView();
     requestRedraw(RedrawAll);

@@ -90,6 +90,8 @@ void CWaterDoc::OnRunChannelsOnly() {
         trov::showInfoBox("No watershed project active", "No projects to run");
         return;
     }
+    // The channels take the hillslopes' results of this watershed's last full run, or none.
+    if (watershedProject_->refusesChannelsOnly()) return;
     if (!trov::askYesNo("Partial TROV Channel Simulation",
                         "This will not simulate any hillslope changes\nmade since the last full run\nContinue?"))
         return;

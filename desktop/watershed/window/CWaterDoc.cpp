@@ -241,7 +241,8 @@ void CWaterDoc::OnExport() {
 void CWaterDoc::OnRunOptions() {
     if (!watershedProject_) return;
     CRunShedOptions dialog(*watershedProject_, getMapView());
-    dialog.exec();
+    // Options are saved with the watershed and change what the next run gives.
+    if (dialog.exec() == QDialog::Accepted && dialog.optionsChanged()) setModifiedAndRefresh();
 }
 
 void CWaterDoc::OnTextOutput() {

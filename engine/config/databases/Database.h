@@ -118,7 +118,8 @@ public:
     // Writes the modified records of a dirty database; it becomes clean only
     // when every one was written.
     [[nodiscard]] DatabaseSaveStatus save(const std::optional<std::string>& folder = std::nullopt);
-    // Writes every unlocked record; clean only when every one was written.
+    // Writes every unlocked record; clean only when every one was written, or
+    // always when existing files are kept (a migration, which never saves again).
     DatabaseSaveStatus saveAll(const std::optional<std::string>& folder = std::nullopt,
                                ExistingFiles existing = ExistingFiles::Replace);
     // The legacy "_user" file beside the database file, when it exists.

@@ -10,6 +10,7 @@
 
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseKinds.h"
+#include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/session/EngineTrace.h"
@@ -49,6 +50,8 @@ int Database::readRecords(LineSource& in, int typeCode, const std::string& userF
     const std::optional<std::string> countLine = skipComments(in);
     const int declared = countLine ? scanInt(*countLine).value_or(0) : 0;
 
+    // One box for the damaged records of the file, when the reading is done.
+    DamagedRecordTally damaged(in.sourceName());
     int read = 0;
     int locked = 0;
     for (int i = 0; i < declared; ++i) {
@@ -210,7 +213,10 @@ DatabaseSaveStatus Database::saveAll(const std::optional<std::string>& folder, E
     for (auto* n = records_.headNode(); n; n = n->next())
         if (!n->item()->isLocked() && n->item()->getTypeCode() == typeCode_) n->item()->setModified();
     DatabaseSaveStatus status = writeModifiedRecords(typeCode_, folder, existing);
-    if (status) dirty_ = false;
+    // A save that keeps existing files is a migration, tried once: what failed is
+    // tried again from its source at the next start, never by a later save of this
+    // database, which would replace the newer files the migration kept.
+    if (status || existing == ExistingFiles::Keep) dirty_ = false;
     return status;
 }
 

@@ -93,8 +93,10 @@ public:
     static std::string containingDirUnder(std::string_view base, std::string_view path);
 
     // Unpacks an archived project: background images under the install folder,
-    // everything else under the data folder. The project path is set from the
-    // last ".prj" entry. Entries that would land outside their folder are refused.
+    // everything else under the data folder (entries named from the data root,
+    // "data/...", under the data root). The project path is set from the last
+    // ".prj" entry. Entries that would land outside their folder are refused; a
+    // file there that differs is replaced only when the user agrees.
     bool importProjectArchive(const std::string& archivePath, std::string& projectPath);
 
     bool isHidden(std::string_view expandedPath) const;

@@ -57,6 +57,8 @@ public:
     // share one file name, so the writer gives later ones distinct files.
     const std::string& userFileName() const { return userFile_; }
     void setUserFileName(std::string stem) { userFile_ = std::move(stem); }
+    // The user record file (without ".db") that holds the record: its own, else the one of its name.
+    std::string storedFileName() const { return userFile_.empty() ? fileName() : userFile_; }
 
     // The record body of a database file: the three comment lines, then the kind's parameter lines.
     virtual void print(std::ostream& out) const;

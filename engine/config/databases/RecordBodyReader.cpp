@@ -28,6 +28,31 @@ bool scanField(TextScanner& scan, std::string* target) {
 
 }  // namespace
 
+namespace {
+thread_local DamagedRecordTally* gTally = nullptr;
+}
+
+DamagedRecordTally::DamagedRecordTally(std::string_view file) : file_(file), outer_(gTally) { gTally = this; }
+
+DamagedRecordTally::~DamagedRecordTally() {
+    gTally = outer_;
+    if (count_ == 0) return;
+    std::string text;
+    if (count_ == 1)
+        text = file_.empty() ? first_ : file_ + ", " + first_;
+    else
+        text = trov::strprintf("%s: %d damaged records; the values that could not be read were skipped.\n"
+                               "The first: %s",
+                               file_.empty() ? "A record file" : file_.c_str(), count_, first_.c_str());
+    trov::showErrorBox(kDamagedRecordCaption, text, 0);
+}
+
+DamagedRecordTally* DamagedRecordTally::current() { return gTally; }
+
+void DamagedRecordTally::add(std::string text) {
+    if (count_++ == 0) first_ = std::move(text);
+}
+
 RecordBodyReader::RecordBodyReader(LineSource& in, std::string_view kind, const DatabaseRecord& record)
     : in_(in), kind_(kind), record_(record) {}
 
@@ -36,13 +61,14 @@ int RecordBodyReader::lineNumber() const { return in_.lineNumber(); }
 void RecordBodyReader::fault(std::string_view what) {
     if (reported_) return;
     reported_ = true;
-    const std::string_view file = in_.sourceName();
-    std::string where = trov::strprintf("line %d", in_.lineNumber());
-    if (!file.empty()) where = std::string(file) + ", " + where;
-    trov::showErrorBox(kDamagedRecordCaption,
-                       trov::strprintf("%s: %s record \"%s\": %.*s", where.c_str(), kind_.c_str(),
-                                       record_.getKey().c_str(), static_cast<int>(what.size()), what.data()),
-                       0);
+    std::string detail = trov::strprintf("line %d: %s record \"%s\": %.*s", in_.lineNumber(), kind_.c_str(),
+                                         record_.getKey().c_str(), static_cast<int>(what.size()), what.data());
+    if (DamagedRecordTally* tally = DamagedRecordTally::current()) {
+        tally->add(std::move(detail));
+        return;
+    }
+    DamagedRecordTally single(in_.sourceName());
+    single.add(std::move(detail));
 }
 
 bool RecordBodyReader::fetch() {

@@ -23,6 +23,29 @@ using BodyField = std::variant<int*, float*, std::string*>;
 // The caption of every report about a damaged record body.
 inline constexpr std::string_view kDamagedRecordCaption = "Damaged database record";
 
+// While one lives, the faults of the records read are counted rather than told
+// one box each: when it ends, one box names the file, how many records were
+// damaged and the first fault. A file with hundreds of bad records is one box.
+class DamagedRecordTally {
+public:
+    explicit DamagedRecordTally(std::string_view file);
+    ~DamagedRecordTally();
+    DamagedRecordTally(const DamagedRecordTally&) = delete;
+    DamagedRecordTally& operator=(const DamagedRecordTally&) = delete;
+
+    // The tally of the file being read; null when none is.
+    static DamagedRecordTally* current();
+    // One damaged record, its fault told as the single box would tell it.
+    void add(std::string text);
+    int count() const { return count_; }
+
+private:
+    std::string file_;
+    std::string first_;
+    int count_ = 0;
+    DamagedRecordTally* outer_;
+};
+
 class RecordBodyReader {
 public:
     // The kind names the record in the message ("Drainage" record "TILE1").

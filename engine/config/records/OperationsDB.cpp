@@ -3,6 +3,7 @@
 #include "engine/config/records/CropOperationsSupport.h"
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/records/ManagementVersion.h"
+#include "engine/config/records/ShareUnit.h"
 #include "engine/config/text/NumberLines.h"
 #include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/databases/RecordExport.h"
@@ -208,23 +209,22 @@ void OperationsRecord::writeBuiltInHead(std::ostream& out, const char* title, co
     out << codeLine;
 }
 
-// The desktop's rotations give percentages; stored amounts are written as they are.
+namespace {
+// Rotations hold percentages, in the desktop and the runner alike; the model takes fractions.
+double modelShare(float stored) { return static_cast<double>(share_unit::fractionOf(stored)); }
+}  // namespace
+
 void OperationsRecord::writeBurning(std::ostream& out) const {
     writeBuiltInHead(out, "Burning", "15  # burning\n");
     out << "0 0 0 0 0 0 0 0 0\n";
-    const double scale = forms().records.writesStoredAmounts ? 1.0 : 100.0;
-    out << trov::strprintf("%.4g \n", static_cast<double>(p_.burnedStanding) / scale);
-    out << trov::strprintf("%.4g  \n\n\n", static_cast<double>(p_.burnedFlat) / scale);
+    out << trov::strprintf("%.4g \n", modelShare(p_.burnedStanding));
+    out << trov::strprintf("%.4g  \n\n\n", modelShare(p_.burnedFlat));
 }
 
-// A shredded value above 1 is a percentage, otherwise already a fraction
-// (stored amounts are written as they are).
 void OperationsRecord::writeShredding(std::ostream& out) const {
     writeBuiltInHead(out, "Shredding", "14  # shredding\n");
     out << "0 0 0 0 0 0 0 0 0\n";
-    const double shredded = static_cast<double>(p_.shredded);
-    const bool percent = shredded > 1.0 && !forms().records.writesStoredAmounts;
-    out << trov::strprintf("%.4g  # amount\n\n\n", percent ? shredded / 100.0 : shredded);
+    out << trov::strprintf("%.4g  # amount\n\n\n", modelShare(p_.shredded));
 }
 
 void OperationsRecord::writeHerbicide(std::ostream& out) const {

@@ -20,7 +20,6 @@ constexpr EngineForms kRunnerForms{
     .records = {.keepsShortIniLastLine = true,
                 .operationEntryBlankLine = true,
                 .residueRemovalByFraction = true,
-                .writesStoredAmounts = true,
                 .contourWithoutOption2012 = true},
     .management = {.fixedVersion = true,
                    .contourVersionFromModel = true,

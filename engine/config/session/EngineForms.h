@@ -32,7 +32,6 @@ struct RecordForms {
     bool keepsShortIniLastLine = false;       // an initial condition read with a short last line is written short
     bool operationEntryBlankLine = false;     // an operation entry ends with one more empty line
     bool residueRemovalByFraction = false;    // residue removals named by fraction, the standing amount first
-    bool writesStoredAmounts = false;         // burning and shredding amounts as stored, never as percentages
     bool contourWithoutOption2012 = false;    // contour entries after 98.4 end with their dates
 };
 

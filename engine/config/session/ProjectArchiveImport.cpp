@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/config/databases/DatabaseManager.h"
+#include "engine/config/session/ArchiveEntryPlacement.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/config/session/ZipArchive.h"
@@ -12,17 +13,13 @@
 
 namespace {
 
-// An entry stays inside its destination folder: not absolute, no drive, no "..".
-bool staysInside(const std::string& entry) {
-    if (entry.empty() || entry.front() == '/' || (entry.size() >= 2 && entry[1] == ':')) return false;
-    for (const auto& part : std::filesystem::path(entry))
-        if (part == "..") return false;
-    return true;
-}
-
 bool isProjectFile(const std::string& entry) {
     return entry.size() >= 4 && equalsIgnoringCase(std::string_view(entry).substr(entry.size() - 4), ".prj");
 }
+
+// Archives exported while the data root was the current folder name their files
+// from there ("data/projects/..."); those entries belong below the data root.
+bool namedFromDataRoot(const std::string& entry) { return entry.starts_with("data/"); }
 
 }  // namespace
 
@@ -33,17 +30,21 @@ bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::
     const std::string dataFolder = gDirectories.getDataFolder();
     for (std::optional<std::string> entry = zip.firstEntry(); entry; entry = zip.nextEntry()) {
         const std::string name = trov::normalizeSeparators(*entry);
-        if (!staysInside(name)) {
+        if (!entryTargetBelow(dataFolder, name)) {
             trov::showErrorBox("Unsafe entry in project archive", *entry, 0);
             result = false;
             break;
         }
         const bool background = name.find("bitmap/backgrounds") != std::string::npos;
-        if (!zip.extract(*entry, background ? gDirectories.getInstallDir() : dataFolder)) {
+        const std::string folder = background                  ? gDirectories.getInstallDir()
+                                   : namedFromDataRoot(name) ? gDirectories.getDataDir()
+                                                             : dataFolder;
+        // A file the user kept in place of the archive's is no failure of the import.
+        if (placeArchiveEntry(zip, *entry, folder) == EntryPlacement::Failed) {
             result = false;
             break;
         }
-        if (isProjectFile(name)) projectPath = dataFolder + "/" + name;
+        if (isProjectFile(name)) projectPath = folder + "/" + name;
     }
     (void)zip.close();
     return result;

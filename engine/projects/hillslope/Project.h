@@ -242,6 +242,10 @@ public:
     [[nodiscard]] bool writeRunBatchNoErr(const std::string& batchPath,
                                           const std::optional<std::string>& pivotIrrigationFile);
     [[nodiscard]] bool writeRunnerBatch(const std::string& batchPath, bool calibrate);
+    // What the hand-off writes in the runs folder: "_trov.prj", and "_trov.slp"
+    // for a profile held in the project.
+    static std::string runnerProjectPath();
+    static std::string runnerProfilePath();
 
     // The project archive beside the project file.
     [[nodiscard]] bool exportZip(bool withClimate) const;
@@ -338,6 +342,8 @@ private:
     std::string modelOption_;
     std::vector<CalibrationCropOffer> calibrationCrops_;
     bool managementTemporaryMissing_ = false;
+    // The last management file's generation told the user its own fault.
+    bool managementFaultReported_ = false;
 };
 
 // Soil loss in metric units, or converted for an English display: type 1

@@ -85,6 +85,12 @@ void ProjectReader::readFile(const std::string& path) {
         return;
     }
     while (p_.readErrors_ == 0 && in_.nextLine()) readTopLevelLine();
+    // Without a profile there is nothing to run: an empty file or one of another
+    // kind is no project, whatever it happens not to contradict.
+    if (p_.readErrors_ == 0 && !profileBlockRead_) {
+        trov::showErrorBox(kCaption, in_.lineNumber() == 0 ? "The file is empty" : "It has no Profile section");
+        ++p_.readErrors_;
+    }
     p_.valid_ = p_.readErrors_ == 0;
     if (p_.profile_) p_.length_ = p_.profile_->getLength();
     in_.close();
@@ -162,6 +168,7 @@ void ProjectReader::readComments() {
 }
 
 void ProjectReader::readProfile() {
+    profileBlockRead_ = true;
     const std::string folder = folderFor(gDirectories.getSlopesDir());
     std::optional<std::string> inlineText;
     while (nextEntry()) {

@@ -67,6 +67,8 @@ private:
     void readSection(bool soils, std::string_view opening);
     void readRunOptions();
     void readRunOption(const std::string& key);
+
+    bool profileBlockRead_ = false;
 };
 
 // The runner's form: bare names lie in its working directory, a missing file

@@ -82,6 +82,8 @@ void writeProjectFile(const project& p, std::ostream& out, bool withHeader, cons
         out << "   Data {\n";
         p.profile()->writeProjectData(out);
         out << "   }\n";
+    } else if (p.isInlineProfile() && form.entries == EntryForm::HandOff && p.profile()) {
+        out << trov::strprintf("   File = \"%s\"\n", project::runnerProfilePath().c_str());
     } else {
         const std::string path = entryText(form, p.profileFile(), gDirectories.getSlopesDir());
         out << trov::strprintf("   File = \"%s\"\n", path.c_str());

@@ -3,16 +3,18 @@
 // JSON managements. One command line for /bin/sh, every argument quoted.
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/RunInputFile.h"
+#include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/core/ShellQuote.h"
 
 namespace fs = std::filesystem;
@@ -47,22 +49,45 @@ bool project::writeRunBatchNoErr(const std::string& batchPath,
     return writeBatch(batchPath, pivotIrrigationFile, false);
 }
 
+std::string project::runnerProjectPath() { return trov::joinPath(gDirectories.getInstallDir(), "runs/_trov.prj"); }
+
+std::string project::runnerProfilePath() { return trov::joinPath(gDirectories.getInstallDir(), "runs/_trov.slp"); }
+
 bool project::writeRunnerBatch(const std::string& batchPath, bool calibrate) {
     const std::string install = gDirectories.getInstallDir();
     const std::string runs = trov::joinPath(install, "runs");
     std::error_code ec;
     fs::current_path(runs, ec);
     const int years = calibrate && gConfiguration ? gConfiguration->getCalYears() : simulationYears_;
+    // The runner must never start on another project's files: each that cannot be
+    // written stops the hand-off.
+    const auto notWritten = [](const std::string& path, const std::string& why) {
+        const std::string first = trov::strprintf("Could not write %s", path.c_str());
+        // A writer's own "Could not write <file>: <reason>" (a full disk) is the line with its reason.
+        trov::showErrorBox("Could not setup input files",
+                           why.starts_with(first) ? why : first + (why.empty() ? "" : "\n" + why));
+        return false;
+    };
+    // A profile held in the project goes as its own slope file: the shared one its
+    // reading left holds the profile of whichever project was read last.
+    if (inlineProfile_ && profile_) {
+        std::ostringstream text;
+        text << "97.5\n1\n";
+        profile_->writeProjectData(text);
+        std::string why;
+        if (!trov::writeFileSafely(runnerProfilePath(), text.str(), &why)) return notWritten(runnerProfilePath(), why);
+    }
     {
-        std::ofstream out(trov::joinPath(runs, "_trov.prj"), std::ios::binary);
-        if (out) writeRunnerProject(out, true, years);
+        trov::SafeFileWriter out(runnerProjectPath());
+        if (out.isOpen()) writeRunnerProject(out.stream(), true, years);
+        if (!out.commit()) return notWritten(runnerProjectPath(), out.failure());
     }
     const std::string model = needsLargeModel() ? "../trov/" + trov::programFileName("trov1000_2024.exe")
                                                 : "../trov/" + trov::programFileName("trov_2024.exe");
     const int tolerance = gConfiguration ? gConfiguration->getCalTol() : 10;
     const std::string line =
         trov::shellQuote("../trov/" + trov::programFileName("runhost.exe")) + " " + trov::shellQuote(install) + " " +
-        trov::shellQuote(trov::joinPath(runs, "_trov.prj")) + " " +
+        trov::shellQuote(runnerProjectPath()) + " " +
         trov::shellQuote(trov::joinPath(install, "output/trovout.txt")) + " " + trov::shellQuote(model) +
         trov::strprintf(" %d %d 1 0 %d", calibrate ? 1 : 0, tolerance, runNumber_);
     if (!writeBatchLine(batchPath, line)) {

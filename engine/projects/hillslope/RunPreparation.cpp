@@ -62,8 +62,16 @@ bool project::copyClimateInput() const {
     const std::string target = runClimateFileName(true);
     // The climate read its header through the case-insensitive lookup; the copy finds the same file.
     const auto source = climatePath_.empty() ? std::nullopt : trov::findFileIgnoringCase(climatePath_);
-    if (!source) removeFile(target);
-    if (!source || !run_input::copyFile(source->string(), target)) return inputFailed(target);
+    if (!source) {
+        removeFile(target);
+        // What the user must mend is the climate file, not the run's copy.
+        trov::showErrorBox("Could not setup input files",
+                           climatePath_.empty()
+                               ? std::string("The project names no climate file")
+                               : trov::strprintf("Could not find the climate file %s", climatePath_.c_str()));
+        return false;
+    }
+    if (!run_input::copyFile(source->string(), target)) return inputFailed(target);
     trov::makeWritable(target);
     return true;
 }
@@ -184,7 +192,8 @@ bool project::prepareRun(const std::optional<std::string>& pivotIrrigationFile) 
 
     if (!writeRunFile()) return false;
     if (!managementWritten) {
-        trov::showErrorBox("Could not run", "Check managements for unknown plants");
+        // A fault the generation has told already is told once.
+        if (!managementFaultReported_) trov::showErrorBox("Could not run", "Check managements for unknown plants");
         return false;
     }
     return true;

@@ -42,6 +42,8 @@ struct WatershedRunOptions {
     int chanTimeStep = 10;    // channel routing time step, minutes
     double chanBaseCoef = 0;  // unit-area baseflow coefficient, m3/s/m2
     int chanErodFlag = 0;     // adjust the channel erodibility
+
+    bool operator==(const WatershedRunOptions&) const = default;
 };
 
 class ProjectNet {
@@ -333,7 +335,10 @@ public:
     bool runWatershedModel(int runType, int years);
     // 0 completed, 1 a hillslope run failed, 2 the watershed run did not complete.
     int runTotalWatershed(int years);
+    // Refused (1) unless the hillslope outputs in the runs folder are this watershed's own.
     int runChannelsOnly(int years);
+    // Says so, and true, when Channels Only would use hillslope outputs not this watershed's.
+    bool refusesChannelsOnly() const;
 
     // Reads the main output into the outlet values and the elements; a file
     // that cannot be opened changes nothing.
@@ -386,6 +391,11 @@ private:
     void removeOldInputs() const;
     bool startRun();
     int runWatershedStage(int years);
+    static std::string hillslopeOutputsMarkerName();
+    std::string hillslopeOutputsMarkerText() const;
+    // The last full run that left hillslope outputs in the runs folder was this
+    // watershed's, with the hillslopes it has now.
+    bool hasOwnHillslopeOutputs() const;
     // A run file written whole; false (reported) when it could not be.
     [[nodiscard]] static bool writeRunText(const std::string& path, std::string_view text);
     static bool inputFailed(const std::string& path);

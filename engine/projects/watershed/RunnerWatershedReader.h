@@ -22,6 +22,8 @@ protected:
     // A channel's own soil and management do not carry over.
     void startNextChannel(ChannelValues& v) override;
     bool prepareWorkingFolder() override { return true; }
+    // The run would take the project from a file that is not there.
+    bool unwrittenCopyStopsReading() const override { return true; }
     std::string unpackHillslopeProject(const std::string& token, std::string file) override;
     std::string namedHillslopeProject(const std::string& file) const override { return file; }
 

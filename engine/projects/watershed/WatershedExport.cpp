@@ -29,7 +29,8 @@ bool addOnce(std::vector<std::string>& list, const std::string& name) {
 void addUserRecord(std::vector<std::string>& records, std::string_view database, std::string_view key) {
     Database* db = gDatabaseManager ? gDatabaseManager->findDatabase(database) : nullptr;
     const DatabaseRecord* r = db ? db->findRecordByKey(key) : nullptr;
-    if (r && !r->isLocked()) addOnce(records, r->fileName());
+    // The record's own file: two names can share a derived file name, and then hold numbered files.
+    if (r && !r->isLocked()) addOnce(records, r->storedFileName());
 }
 
 // Makes a folder current for one addition, so that the entry keeps its relative path.

@@ -9,6 +9,7 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/EngineForms.h"
+#include "engine/config/session/EngineTrace.h"
 #include "engine/config/session/Session.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Climate.h"
@@ -54,12 +55,22 @@ bool ProjectNet::writeChannelManagement() {
     text += strprintf("Soil {\n   Breaks = 0\n   Soil {\n      Distance = %d\n", length) +
             fileLine("      ", first.soilName(), gDirectories.soilsDir()) + "   }\n}\n";
     text += strprintf("Management {\n   Breaks = %d\n", channelCount() - 1);
+    const std::vector<WsChannel*> inOrder = channelsInElementOrder();
+    for (int e = hillslopeCount() + 1; e <= hillslopeCount() + channelCount() + impoundmentCount(); ++e) {
+        const bool channel = std::any_of(inOrder.begin(), inOrder.end(), [&](const WsChannel* listed) {
+            return channelElementNumber(listed->number()) == e;
+        });
+        if (!channel)
+            engineTrace(strprintf(
+                "In creating channel management...Could not find id %d, assuming this is an impoundment\n", e));
+    }
     int k = 0;
-    for (const WsChannel* channel : channelsInElementOrder()) {
+    for (const WsChannel* channel : inOrder) {
         text += strprintf("   man_%d {\n      Distance = 10\n", k++) +
                 fileLine("      ", channel->definitionText().value_or(""), gDirectories.getManagementsDir()) +
                 "   }\n";
     }
+    if (k != channelCount()) engineTrace(strprintf("Error: not enough breaks in management (%d sections)\n", k));
     text += strprintf("}\nRunOptions {\n  Version = 1\n  SoilLossOutputType = 1\n  SimulationYears = %d\n}\n", years);
 
     const std::string prj = channelProjectPath(runNumber_);

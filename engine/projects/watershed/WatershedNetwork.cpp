@@ -193,7 +193,17 @@ bool ProjectNet::checkWholeNetwork(NetworkNode* root) {
         if (!m->definitionRecord())
             undefined.push_back(trov::strprintf("%s (%s)", m->name().c_str(), m->definition().c_str()));
     }
+    // The inputs list channels by their numbers up to the limit: one above it would be left out.
+    const int largestNumber = std::min(maxChannels_, kMaxElementNumber);
+    std::vector<std::string> overNumbered;
+    for (const auto& c : channels_)
+        if (c->number() > largestNumber) overNumbered.push_back(c->elementName());
     if (!outside.empty()) problems.push_back("These elements do not drain to the outlet: " + joined(outside));
+    if (!overNumbered.empty())
+        problems.push_back(trov::strprintf("These channels are numbered above %d, the largest channel number of the "
+                                           "configuration (maxChannels), and would be left out of the run: ",
+                                           largestNumber) +
+                           joined(overNumbered));
     if (!undefined.empty())
         problems.push_back("These elements have no definition in the channel or impoundment database: " +
                            joined(undefined));

@@ -61,9 +61,6 @@ void WatershedReader::readFile(const std::string& path) {
     net_.collectFreeNumbers();
     in_.close();
     if (net_.isReadWhole()) network_faults::reportAfterReading(net_);
-    // The older layout reads the same, so a write-back that fails (a read-only
-    // sample) loses nothing and asks nothing of the user.
-    if (writeBack_) (void)net_.save();
 }
 
 void WatershedReader::report(std::string_view text) const { trov::showErrorBox(kCaption, text, in_.lineNumber()); }

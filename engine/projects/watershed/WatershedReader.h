@@ -59,6 +59,8 @@ protected:
     virtual void startNextChannel(ChannelValues&) {}
     // Makes the folders for the hillslopes' projects; false (with a message) when one cannot be made.
     virtual bool prepareWorkingFolder();
+    // A hillslope's copy of its project that could not be written stops the reading.
+    virtual bool unwrittenCopyStopsReading() const { return false; }
     // A hillslope project held inline, unpacked from the lines that follow; the element's label of it.
     virtual std::string unpackHillslopeProject(const std::string& token, std::string file);
     // The element's label of a project an older file only names.
@@ -131,8 +133,8 @@ private:
     void readIrrigation();
     void readPivotLine(CenterPivot& pivot);
     void refuseElement(const std::string& name) const;
+    void noteUnreadProject(const WsHillslope& h) const;
+    void noteUnwrittenCopy(const WsHillslope& h) const;
 
     std::string path_;
-    // An older file named a hillslope project without holding it inline.
-    bool writeBack_ = false;
 };

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/EngineTrace.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WatershedReader.h"
 #include "platform/core/Files.h"
@@ -67,6 +69,16 @@ void WatershedReader::readHillslopes() {
     const trov::SafeWriteStep step =
         batch.failedStep() == trov::SafeWriteStep::None ? trov::SafeWriteStep::Replace : batch.failedStep();
     trov::showErrorBox(trov::safeWriteStepCaption(step), batch.failuresText());
+    for (const auto& h : net_.hillslopes())
+        if (!batch.failure().empty() || !batch.failureOf(h->projectPath()).empty()) noteUnwrittenCopy(*h);
+}
+
+void WatershedReader::noteUnwrittenCopy(const WsHillslope& h) const {
+    if (!unwrittenCopyStopsReading()) return;
+    engineTrace(trov::strprintf("Could not save: %s\n", h.projectPath().c_str()));
+    ++net_.readErrors_;
+    net_.markUnread(trov::strprintf("the project of hillslope %s could not be written to %s", h.name().c_str(),
+                                    h.projectPath().c_str()));
 }
 
 void WatershedReader::readHillslopeElements() {
@@ -95,19 +107,31 @@ void WatershedReader::readHillslopeElements() {
             if (!net_.insertHillslope(name, v.file, v.head.x, v.head.y, v.direction, v.angle, v.base, v.height,
                                       v.onWatershed, v.polygon))
                 refuseElement(name);
+            else if (net_.lastHillslope()->workingCopyFailed())
+                noteUnwrittenCopy(*net_.lastHillslope());
+            else
+                noteUnreadProject(*net_.lastHillslope());
             v.polygon.clear();
         });
 }
 
+// A hillslope whose project did not read (a project file, or one of its own
+// files, missing and not replaced) would be saved as an empty project.
+void WatershedReader::noteUnreadProject(const WsHillslope& h) const {
+    const project* p = h.getProject();
+    if (p && p->isValid()) return;
+    net_.markUnread(trov::strprintf("the project of hillslope %s (%s) could not be read", h.name().c_str(),
+                                    h.projectPath().c_str()));
+}
+
 // The File line of a hillslope: with a brace the project follows inline; without
-// one it names a file of an older layout, and the watershed file is written
-// back with the project inline.
+// one it names a file of an older layout. Opening writes nothing: the next
+// save holds the project inline.
 std::string WatershedReader::readHillslopeFile(const std::string& element) {
     in_.accept('=');
     const std::string token = readToken();
     const std::string file = safeFileName(token, element);
     if (in_.accept('{')) return unpackHillslopeProject(token, file);
-    writeBack_ = true;
     return namedHillslopeProject(file);
 }
 

@@ -3,29 +3,19 @@
 // whole watershed, and its summary read back. A run that does not complete
 // leaves no results.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/inputs/RunInputFile.h"
 #include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WatershedLog.h"
 #include "engine/projects/watershed/WatershedRunner.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 
-namespace {
-
-constexpr std::string_view kCompletedLine = "TROV COMPLETED WATERSHED SIMULATION";
-
-bool logShowsCompletion(const std::string& log) {
-    trov::LineReader in(log);
-    for (std::string line; in.next(line);) {
-        const size_t start = line.find_first_not_of(' ');
-        if (start != std::string::npos && std::string_view(line).substr(start).starts_with(kCompletedLine))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
+namespace fs = std::filesystem;
 
 void ProjectNet::clearResults() {
     outletValues_.fill(0);
@@ -61,7 +51,7 @@ bool ProjectNet::runWatershedModel(int runType, int years) {
     WatershedRunner* runner = watershedRunner();
     if (!runner) return false;
     runner->runWatershedBatch(*this, years, runType);
-    return logShowsCompletion(log);
+    return watershedLogShowsCompletion(log);
 }
 
 int ProjectNet::runWatershedStage(int years) {
@@ -75,6 +65,9 @@ int ProjectNet::runWatershedStage(int years) {
 
 int ProjectNet::runTotalWatershed(int years) {
     if (!startRun()) return 2;
+    // From the first hillslope run on, the outputs in the runs folder are no
+    // longer another watershed's, nor yet all this one's.
+    removeRunFile(hillslopeOutputsMarkerName());
     int runIndex = 0;
     for (auto& h : hillslopes_) {
         if (!h->isRunWithWatershed()) continue;
@@ -84,7 +77,38 @@ int ProjectNet::runTotalWatershed(int years) {
             return 1;
         }
     }
+    // A marker that cannot be written only makes Channels Only ask for a full run.
+    (void)run_input::writeText(hillslopeOutputsMarkerName(), hillslopeOutputsMarkerText());
     return runWatershedStage(years);
 }
 
-int ProjectNet::runChannelsOnly(int years) { return startRun() ? runWatershedStage(years) : 2; }
+int ProjectNet::runChannelsOnly(int years) {
+    if (!startRun()) return 2;
+    if (refusesChannelsOnly()) return 1;
+    return runWatershedStage(years);
+}
+
+// The hillslope outputs of every watershed go to the one runs folder under the
+// elements' names ("H1_pass.txt"): a marker beside them names the watershed and
+// the hillslopes whose full run left them there.
+std::string ProjectNet::hillslopeOutputsMarkerName() { return runDirPrefix(true) + "hillslope_outputs.txt"; }
+
+std::string ProjectNet::hillslopeOutputsMarkerText() const {
+    std::error_code ec;
+    std::string text = fs::absolute(trov::normalizeSeparators(path_), ec).lexically_normal().string() + "\n";
+    for (const auto& h : hillslopes_) text += h->name() + " " + h->fileLabel() + "\n";
+    return text;
+}
+
+bool ProjectNet::hasOwnHillslopeOutputs() const {
+    const std::optional<std::string> marker = trov::readWholeFile(hillslopeOutputsMarkerName());
+    return marker && *marker == hillslopeOutputsMarkerText();
+}
+
+bool ProjectNet::refusesChannelsOnly() const {
+    if (hasOwnHillslopeOutputs()) return false;
+    trov::showErrorBox("Can not run simulation",
+                       "The hillslopes of this watershed have not been run: the hillslope results in the runs folder "
+                       "are not this watershed's.\nRun the whole watershed once before running its channels only.");
+    return true;
+}

@@ -155,6 +155,7 @@ void WsHillslope::copyIntoWorkingFolder(project& p, const std::string& stem) {
     fs::create_directories(folder, ec);
     if (ec) {
         trov::showErrorBox("Can't create hillslope working directory", folder);
+        copyFailed_ = true;
         return;
     }
     projectPath_ = trov::joinPath(folder, stem + "_" + name_);
@@ -162,7 +163,8 @@ void WsHillslope::copyIntoWorkingFolder(project& p, const std::string& stem) {
 }
 
 void WsHillslope::writeWorkingCopy(project& p) {
-    if (!p.saveAs(projectPath_)) projectDirty_ = true;
+    copyFailed_ = !p.saveAs(projectPath_);
+    if (copyFailed_) projectDirty_ = true;
 }
 
 std::string WsHillslope::projectFile() const {
@@ -200,14 +202,15 @@ int WsHillslope::sideOnChannel() const {
 
 bool WsHillslope::loadProject(const std::string& fileName) {
     const std::string name = trov::normalizeSeparators(fileName);
-    project_.reset();
     const std::string path =
         !name.empty() && name.front() == '/' ? name : trov::joinPath(gDirectories.getProjectsDir(), name);
+    // The element keeps its project unless the new one reads.
+    auto fresh = std::make_unique<project>(path);
+    if (!fresh->isValid()) return false;
+    project_ = SharedProject(std::move(fresh));
     projectPath_ = path;
-    project_ = SharedProject(std::make_unique<project>(path));
-    project& p = *project_.get();
     projectDirty_ = true;
-    if (!p.isValid()) return false;
+    project& p = *project_.get();
     setLength(length_);
     setWidth(width_);
     if (isPrjName(name)) copyIntoWorkingFolder(p, baseOf(name));

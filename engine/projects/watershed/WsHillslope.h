@@ -73,6 +73,8 @@ public:
     std::string projectFile() const;
     project* getProject() const { return project_.get(); }
     bool isProjectDirty() const { return projectDirty_; }
+    // The last write of the project's copy in the working folder failed.
+    bool workingCopyFailed() const { return copyFailed_; }
 
     void getHead(float& x, float& y) const {
         x = headX_;
@@ -113,6 +115,7 @@ public:
     void setPolygon(std::span<const PolygonPoint> points) { polygon_.assign(points.begin(), points.end()); }
 
     // Another project file for the element (of the projects folder); true when it is valid.
+    // One that is not leaves the element's project as it was.
     bool loadProject(const std::string& fileName);
     // Writes the project to the path when it has changes to write; false when
     // the write failed, and the changes then stay to be written.
@@ -195,4 +198,5 @@ private:
     std::vector<PolygonPoint> polygon_;
     int runWithWatershed_ = 1;
     bool runStopped_ = false;
+    bool copyFailed_ = false;
 };

@@ -99,4 +99,17 @@ TEST_F(CliStationCatalogTest, NearestListedStationIsFoundAndExtracted) {
     EXPECT_TRUE(readText(box.pluvex() / "temp.par").starts_with(" KESTREL HOLLOW IN"));
 }
 
+TEST_F(CliStationCatalogTest, WithoutAStateArchiveTheInstallationsArchiveServes) {
+    std::string code;
+    EXPECT_EQ(catalogue.findParFile(42.4, code), "ia130200.par");
+    EXPECT_EQ(code, "IA");
+    EXPECT_TRUE(readText(box.pluvex() / "temp.par").starts_with(" ORCHARD GROVE IA"));
+    EXPECT_FALSE(std::filesystem::exists(box.pluvex() / "Iowa"));
+
+    // A station no archive holds leaves the earlier "temp.par" as it was.
+    std::filesystem::rename(box.pluvex() / "parfiles-2015.zip", box.pluvex() / "elsewhere.zip");
+    EXPECT_EQ(catalogue.findParFile(41.6, code), std::nullopt);
+    EXPECT_TRUE(readText(box.pluvex() / "temp.par").starts_with(" ORCHARD GROVE IA"));
+}
+
 }  // namespace

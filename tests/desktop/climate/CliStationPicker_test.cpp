@@ -135,6 +135,7 @@ TEST_F(CliStationPickerTest, AStationFileThatCannotBeMadeIsTold) {
     const testing_support::ScopedSaveFault fault("rename", "LAFAYETTE");
     CliStationPicker refused(true);
     refused.setStationName("lafayette");
+    rec.answerYesNo(true);  // replace the earlier one
     EXPECT_FALSE(refused.run("Indiana", true, nullptr));
     EXPECT_TRUE(refused.getStateFolder().empty());
     ASSERT_EQ(rec.errors().size(), 1u);

@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/web/CliWebServDlg.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "engine/inputs/Climate.h"
@@ -153,6 +155,43 @@ TEST_F(CliWebServDlgTest, AFailedFetchKeepsTheDialogOpenAndTheCallersFile) {
     EXPECT_EQ(web.posts(), posts);
     dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+// OK over a climate file of the default name that differs asks first: No keeps its
+// bytes and the dialog open, Yes replaces it; the same climate again asks nothing.
+TEST_F(CliWebServDlgTest, OkAsksBeforeReplacingAClimateFileThatDiffers) {
+    const fs::path file = web.box.pluvex() / "Iowa_Story.cli";
+    testing_support::writeText(file, "my own climate\n");
+    const auto questions = [&] {
+        std::vector<std::string> asked;
+        for (const auto& e : rec.entries())
+            if (e.kind == trov::RecordingReporter::Kind::Question) asked.push_back(e.caption);
+        return asked;
+    };
+    const std::vector<std::string> both{"Using External web service", file.string()};
+    const auto fetch = [&](std::vector<bool> answers) {
+        auto dlg = std::make_unique<CliWebServDlg>(nullptr);
+        choose(dlg->stateList(), "Iowa");
+        choose(dlg->countyList(), "Story");
+        rec.clear();
+        for (bool a : answers) rec.answerYesNo(a);
+        clickOk(*dlg);
+        return dlg->result() == QDialog::Accepted;
+    };
+    EXPECT_FALSE(fetch({true, false}));
+    EXPECT_EQ(questions(), both);
+    EXPECT_EQ(testing_support::readText(file), "my own climate\n");
+    EXPECT_TRUE(rec.errors().empty());
+
+    EXPECT_TRUE(fetch({true, true}));
+    EXPECT_EQ(questions(), both);
+    const std::string fetched = testing_support::readText(file);
+    EXPECT_NE(fetched, "my own climate\n");
+    EXPECT_TRUE(isCompleteClimateFile(file.string()));
+
+    EXPECT_TRUE(fetch({true}));
+    EXPECT_EQ(questions(), std::vector<std::string>{"Using External web service"});
+    EXPECT_EQ(testing_support::readText(file), fetched);
 }
 
 TEST_F(CliWebServDlgTest, SaveAsTakesANameUnderTheClimateGeneratorFolderOnly) {

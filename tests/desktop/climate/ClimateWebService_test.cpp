@@ -7,6 +7,7 @@
 #include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/web/ClimateWebRequest.h"
 #include "desktop/climate/web/ClimateWebService.h"
+#include "platform/net/HttpClient.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
@@ -75,7 +76,7 @@ TEST_F(ClimateWebServiceTest, AsksFirstThenFetchesAClimateTheEngineReads) {
 
 TEST_F(ClimateWebServiceTest, DifferentChoicesGiveDifferentClimates) {
     web.useService();
-    for (int i = 0; i < 3; ++i) rec.answerYesNo(true);
+    for (int i = 0; i < 5; ++i) rec.answerYesNo(true);  // to send, and to replace the climate before
     ASSERT_TRUE(fetch(point()));
     const std::string plain = readText(target);
     ClimateWebChoice adjusted = point();
@@ -95,7 +96,7 @@ TEST_F(ClimateWebServiceTest, EveryBadAnswerEndsInABoxAndLeavesTheOldFile) {
         const char* text;
         int downloads;
     } cases[] = {
-        {"fail=http500", "2", "Error HTTPPost", 0},
+        {"fail=http500", trov::net::kServiceErrorCaption, "Error HTTPPost\nhttp://127.0.0.1:", 0},
         {"fail=drop", kCaption, "sent no answer", 0},
         {"fail=badjson", kCaption, "could not be read", 0},
         {"fail=Failed", kCaption, "could not make the climate file", 0},
@@ -106,7 +107,7 @@ TEST_F(ClimateWebServiceTest, EveryBadAnswerEndsInABoxAndLeavesTheOldFile) {
         {"fail=slash", kCaption, "names no climate file", 0},
         {"cliname=other.cli", kCaption, "names no climate file", 0},
         {"fail=badentry", kCaption, "could not be downloaded", 0},
-        {"fail=file404", "2", "Error HTTPGetFile", 1},
+        {"fail=file404", trov::net::kServiceErrorCaption, "answered with status 404.", 1},
         {"fail=filedrop", kCaption, "could not be downloaded", 1},
     };
     writeText(target, "an older climate\n");
@@ -157,7 +158,7 @@ TEST_F(ClimateWebServiceTest, AFileThatCannotBeWrittenIsAFailure) {
     rec.answerYesNo(true);
     const fs::path missing = web.box.pluvex() / "no such folder" / "x.cli";
     EXPECT_FALSE(ClimateWebService().requestClimateFile(point(), missing, "x.cli"));
-    EXPECT_TRUE(rec.hasError(kCaption, "could not be downloaded"));
+    EXPECT_TRUE(rec.hasError(kCaption, "could not be written to " + missing.string()));
     EXPECT_FALSE(fs::exists(missing));
 }
 

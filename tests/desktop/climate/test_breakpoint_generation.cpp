@@ -16,6 +16,7 @@
 #include "engine/inputs/BreakpointClimate.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Files.h"
+#include "support/SaveFault.h"
 #include "tests/desktop/climate/test_breakpoint_generation_fixture.h"
 
 namespace {
@@ -214,6 +215,36 @@ TEST_F(BreakClimateTest, FailedRunCopiesNothingAndSaysSo) {
     EXPECT_FALSE(fs::exists(tempra() / "ia1234.cli"));
     ASSERT_FALSE(rec.entries().empty());
     EXPECT_TRUE(rec.entries()[0].text.find("Error: generation failed") != std::string::npos);
+}
+
+// The answers or the batch file that cannot be written: told, no run, nothing copied.
+TEST_F(BreakClimateTest, AnswersOrBatchThatCannotBeWrittenAreTold) {
+    const struct {
+        const char* file;
+        const char* caption;
+        std::string text;
+    } cases[] = {
+        {"clifile", "TEMPRA Error",
+         "The answers for TEMPRA could not be written.\nCould not replace " + (tempra() / "clifile.tmp").string()},
+        {"clibat", "Error", "The batch file of the climate generator could not be written.\nCould not replace "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        rec.clear();
+        BreakClimate dlg(nullptr, "keep.cli", nullptr);
+        choose(dlg, "Ames-1234");
+        dlg.show();
+        {
+            const testing_support::ScopedSaveFault fault("rename", c.file);
+            dlg.OnRunAndSave();
+        }
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.resultPath(), "keep.cli");
+        ASSERT_EQ(rec.entries().size(), 1u);
+        EXPECT_EQ(rec.entries()[0].caption, c.caption);
+        EXPECT_EQ(rec.entries()[0].text.rfind(c.text, 0), 0u) << rec.entries()[0].text;
+        EXPECT_FALSE(fs::exists(climates("ia1234.cli")));
+    }
 }
 
 TEST_F(BreakClimateTest, ReadOnlyGeneratedFileIsUsedNotRemade) {

@@ -190,6 +190,38 @@ TEST_F(BreakpointImport, CrowdedDaysInvalidMonthsAndAnInfiniteStormGap) {
     }
 }
 
+// Lines that give no event (no date, amount or time that reads) are told with
+// the first of them; the good lines still load.
+TEST_F(BreakpointImport, BadEventLinesAreToldAndTheGoodOnesLoad) {
+    writeText(data.path() / "daily.csv", "YEAR,MONTH,DAY,TMAX,TMIN\n2001,1,1,5,-5\n2001,1,2,5,-5\n");
+    struct Case {
+        const char* events;
+        const char* text;  // after the file's name; empty: no box
+    };
+    for (const Case& c :
+         {Case{"YEAR MO DA TIME VALUE\n2001 1 1 10:20 1\n\n2001 1 2 10:40 1\n", ""},
+          Case{"YEAR MO DA TIME VALUE\n2001 1 1 10:20 1\n2001 1 x 10:40 1\n", " gives no readable event and was left out (line 3)."},
+          Case{"YEAR MO DA TIME VALUE\n2001 1 1 noon 1\n2001 1 2 10:40 1\n2001 1 2 11:00 lots\n",
+               " give no readable event and were left out (the first is line 2)."}}) {
+        SCOPED_TRACE(c.events);
+        const fs::path events = data.path() / "events.txt";
+        writeText(events, c.events);
+        rec.clear();
+        CBreakPointViewDlg dlg(events.string(), (data.path() / "daily.csv").string(), "temp.par", "tmpout.cli",
+                               nullptr);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        EXPECT_EQ(dlg.dayList()->topLevelItemCount(), 2);
+        if (!*c.text) {
+            EXPECT_TRUE(rec.empty());
+            continue;
+        }
+        ASSERT_EQ(rec.entries().size(), 1u);
+        EXPECT_EQ(rec.entries()[0].caption, "Events left out");
+        const std::string lead = std::string(c.text).starts_with(" gives") ? "One line of " : "2 lines of ";
+        EXPECT_EQ(rec.entries()[0].text, lead + events.string() + c.text);
+    }
+}
+
 TEST_F(BreakpointImport, UnreadableFilesAndAWrongMinimumAmount) {
     CBreakPointViewDlg missing("none.txt", (data.path() / "none.csv").string(), "", "tmpout.cli", nullptr);
     EXPECT_EQ(missing.doModal(), CBreakPointViewDlg::kCannotLoad);

@@ -210,6 +210,12 @@ TEST_F(ClidlgPickers, AMapsCountryIsFoundWhateverItsCaseOrLeftAloneWhenNotInstal
         dlg.OnMapIntl();
         EXPECT_EQ(dlg.stateList()->currentText(), "Indiana");
         EXPECT_EQ(dlg.stationList()->currentText(), "FERNHALL RIDGE IN");
+        // The confirmed station is not dropped silently.
+        ASSERT_EQ(rec.errors().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].caption, "Warning");
+        EXPECT_EQ(rec.errors()[0].text,
+                  "No climate stations of canada are installed, so the station RED RIVER FLATS CAN cannot be selected.");
+        rec.clear();
     }
     // The climate wizard names new country folders in capitals.
     fs::create_directories(box.pluvex() / "CANADA");
@@ -223,6 +229,7 @@ TEST_F(ClidlgPickers, AMapsCountryIsFoundWhateverItsCaseOrLeftAloneWhenNotInstal
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(dlg.stateList()->currentText(), "CANADA");
     EXPECT_EQ(dlg.stationList()->currentText(), "RED RIVER FLATS CAN");
+    EXPECT_TRUE(rec.errors().empty());
 }
 
 class ClidlgStationPicker : public ClidlgPickers {

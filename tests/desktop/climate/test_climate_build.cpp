@@ -94,9 +94,24 @@ protected:
         return *wizard;
     }
 
+    // The build page of a new location "Ridge Top" in Canada whose parameter
+    // file is FERNHALL RIDGE IN's, with another station's "temp.par" left over.
+    CClimWizard& location() {
+        fs::create_directories(locationPar.parent_path());
+        fs::copy_file(sampleDir / "in120784.par", locationPar, fs::copy_options::overwrite_existing);
+        fs::copy_file(sampleDir / "ia130200.par", box.pluvex() / "temp.par", fs::copy_options::overwrite_existing);
+        CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
+        w.state().stationName = "Ridge Top";
+        w.state().locationCode = "CAN";
+        w.state().parFilePath = "CANADA/Ridge Top CAN.par";
+        return w;
+    }
+
     climate_testing::ClimateSandbox box;
     trov::RecordingReporter rec;
     std::unique_ptr<CClimWizard> wizard;
+    const fs::path sampleDir = fs::path(TROV_SOURCE_DIR) / "sample/stations/par";
+    const fs::path locationPar = box.pluvex() / "CANADA/Ridge Top CAN.par";
 };
 
 TEST_F(ClimateBuildPages, DailyPageShowsTheDaysAndRefusesMissingValues) {
@@ -133,14 +148,10 @@ TEST_F(ClimateBuildPages, DailyPageShowsTheDaysAndRefusesMissingValues) {
 }
 
 TEST_F(ClimateBuildPages, BuildPageMakesAHundredYearClimateWithEitherVersion) {
-    fs::copy_file(fs::path(TROV_SOURCE_DIR) / "sample/stations/par/in120784.par", box.pluvex() / "temp.par",
-                  fs::copy_options::overwrite_existing);
     for (int version : {0, 1}) {
         SCOPED_TRACE(version);
         rec.clear();
-        CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
-        w.state().stationName = "Ridge Top";
-        w.state().locationCode = "CAN";
+        CClimWizard& w = location();
         auto* page = qobject_cast<CCliBuildImportDlg*>(w.currentPage());
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->versionList()->currentText(), "5.3");
@@ -156,28 +167,68 @@ TEST_F(ClimateBuildPages, BuildPageMakesAHundredYearClimateWithEitherVersion) {
         climate cli;
         cli.readHeader(made.string());
         EXPECT_EQ(cli.getYears(), 100);
+        EXPECT_EQ(cli.getStation(), "FERNHALL RIDGE IN");  // the location's file, not what temp.par held
+        EXPECT_EQ(readText(box.pluvex() / "temp.par"), readText(locationPar));
         EXPECT_EQ(readText(box.pluvex() / "clifile.tmp"), climate_build::optionAnswers(version));
         fs::remove(made);
     }
+}
 
-    // A run that writes nothing is said to have failed.
-    setenv("PLUVEX_STANDIN_FAIL", "nooutput", 1);
-    CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
-    w.state().stationName = "Ridge Top";
-    w.state().locationCode = "CAN";
-    qobject_cast<CCliBuildImportDlg*>(w.currentPage())->generate(1);
-    EXPECT_TRUE(rec.hasError("Ridge Top_CAN.cli", "Error saving TROV climate file"));
+// A build that fails says why, claims nothing and keeps the wizard open.
+TEST_F(ClimateBuildPages, AFailedBuildSaysWhyAndKeepsTheWizard) {
+    const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
+    struct Case {
+        const char* what;
+        std::string parFilePath;
+        const char* standinFails;
+        std::string why;
+    };
+    const std::string gone = (box.pluvex() / "CANADA/gone.par").string();
+    for (const Case& c :
+         {Case{"no file", "", nullptr, "No station parameter file was made for the location."},
+          Case{"missing file", "CANADA/gone.par", nullptr,
+               "The station parameter file " + gone + " is missing."},
+          Case{"no output", "CANADA/Ridge Top CAN.par", "nooutput",
+               "The climate generator wrote no whole climate file; its messages are in " +
+                   (box.pluvex() / "Clierr.txt").string() + "."}}) {
+        SCOPED_TRACE(c.what);
+        rec.clear();
+        if (c.standinFails) setenv("PLUVEX_STANDIN_FAIL", c.standinFails, 1);
+        CClimWizard& w = location();
+        w.state().parFilePath = c.parFilePath;
+        w.button(QWizard::FinishButton)->click();
+        unsetenv("PLUVEX_STANDIN_FAIL");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.currentId(), res::ClimateBuildPage);
+        ASSERT_EQ(rec.entries().size(), 1u) << rec.entries()[0].caption << ": " << rec.entries()[0].text;
+        EXPECT_EQ(rec.entries()[0].kind, trov::RecordingReporter::Kind::Error);
+        EXPECT_EQ(rec.entries()[0].caption, "Ridge Top_CAN.cli");
+        EXPECT_EQ(rec.entries()[0].text, "Error saving TROV climate file\n" + c.why);
+        EXPECT_FALSE(fs::exists(made));
+    }
+}
+
+// Without its own answers the generator would build from what an earlier build left.
+TEST_F(ClimateBuildPages, AnAnswerFileThatCannotBeWrittenStopsTheBuild) {
+    const fs::path answers = box.pluvex() / "clifile.tmp";
+    writeText(answers, "answers of an earlier build\n");
+    CClimWizard& w = location();
+    {
+        const testing_support::ScopedSaveFault fault("rename", "clifile");
+        w.button(QWizard::FinishButton)->click();
+    }
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(rec.entries().size(), 1u);
+    EXPECT_EQ(rec.entries()[0].caption, "TROV");
+    EXPECT_EQ(rec.entries()[0].text,
+              "Can't write climate option file.\nCould not replace " + answers.string() + ": Input/output error");
     EXPECT_FALSE(fs::exists(box.pluvex() / "Ridge Top_CAN.cli"));
 }
 
 TEST_F(ClimateBuildPages, AClimateThatCannotBeSavedLeavesTheEarlierOneWhole) {
-    fs::copy_file(fs::path(TROV_SOURCE_DIR) / "sample/stations/par/in120784.par", box.pluvex() / "temp.par",
-                  fs::copy_options::overwrite_existing);
     const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
     writeText(made, "an earlier climate\n");
-    CClimWizard& w = open(ClimateWizardState::AddLocation, res::ClimateBuildPage);
-    w.state().stationName = "Ridge Top";
-    w.state().locationCode = "CAN";
+    CClimWizard& w = location();
     {
         const testing_support::ScopedSaveFault fault("rename", "Ridge Top_CAN");
         w.button(QWizard::FinishButton)->click();

@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "desktop/climate/generator/CClidlg.h"
 #include "desktop/climate/importer/CClimPortDlg.h"
@@ -27,6 +30,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/StationPar.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
@@ -90,6 +94,20 @@ protected:
         return w;
     }
 
+    // A cell of the table typed in as a user does.
+    static void typeInto(trov::qt::GridCtrl* grid, int row, int column, const QString& text) {
+        grid->setCurrentCell(row, column);
+        grid->editItem(grid->item(row, column));
+        QLineEdit* editor = nullptr;
+        for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        qt_testing::keyClicks(editor, text);
+        qt_testing::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
     climate_testing::ClimateSandbox box;
     trov::RecordingReporter rec;
     std::unique_ptr<CClimWizard> wizard;
@@ -146,9 +164,13 @@ TEST_F(ClimateWizardTest, NameIsNeededAndCountryListRules) {
     grabPage(w, "climate-wizard-location");
 }
 
-// A place off the station map: the user's country and latitude, the file
-// filed under the country, and a typed name that cannot leave its folder.
+// A place off the station map on a fresh installation (no "temp.par", no
+// per-state archives): the user's country and latitude, the parameters of the
+// listed station nearest that latitude (ORCHARD GROVE IA, 42.50, from the
+// installation's archive) without a box, the file filed under the country, and
+// a typed name that cannot leave its folder.
 TEST_F(ClimateWizardTest, OtherCountryGetsItsFolderAndTheUsersPlace) {
+    fs::remove(box.pluvex() / "temp.par");
     CClimWizard& w = addLocation();
     CCliObserved* page = w.locationPage();
     name("../Ridge/North");
@@ -168,6 +190,11 @@ TEST_F(ClimateWizardTest, OtherCountryGetsItsFolderAndTheUsersPlace) {
     EXPECT_EQ(par.getStationName(), ".._Ridge_North");
     EXPECT_FLOAT_EQ(par.getLatitude(), 51.05f);
     EXPECT_FLOAT_EQ(par.getLongitude(), -114.05f);
+    stationPar nearest((kSamplePar.parent_path() / "ia130200.par").string());
+    ASSERT_TRUE(nearest.read());
+    for (int r : {0, 3, 5, 12}) EXPECT_EQ(parRow(par, r), parRow(nearest, r)) << r;
+    EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().caption << ": " << rec.errors().front().text;
+    EXPECT_FALSE(fs::exists(box.pluvex() / "Iowa"));
     EXPECT_FALSE(fs::exists(box.pluvex() / "Ridge"));
     const std::string countries = readText(box.pluvex() / "countries.txt");
     EXPECT_NE(countries.find("CAN   CANADA\n"), std::string::npos) << countries;
@@ -178,6 +205,13 @@ TEST_F(ClimateWizardTest, OtherCountryGetsItsFolderAndTheUsersPlace) {
     w.next();
     EXPECT_EQ(readText(box.pluvex() / "countries.txt"), countries);
     EXPECT_TRUE(fs::exists(box.pluvex() / "CANADA/Bow Valley CAN.par"));
+    // The equivalent US station offered is the nearest one; it becomes the file.
+    w.next();
+    ASSERT_EQ(w.currentId(), res::ActualDataPage);
+    stationPar equivalent(parFile().string());
+    ASSERT_TRUE(equivalent.read());
+    for (int r : {0, 3, 5, 12}) EXPECT_EQ(parRow(equivalent, r), parRow(nearest, r)) << r;
+    EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().caption << ": " << rec.errors().front().text;
 }
 
 TEST_F(ClimateWizardTest, OffMainlandStateKeepsTheChosenState) {
@@ -266,6 +300,124 @@ TEST_F(ClimateWizardTest, MainlandPlaceIsPickedOnTheStationMap) {
     EXPECT_EQ(readText(box.pluvex() / "temp.par"), readText(parFile()));
 }
 
+// An interpolated station named like a shipped one: the shipped file is
+// replaced only after a Yes, and a read-only one is refused.
+TEST_F(ClimateWizardTest, AnInterpolatedStationNamedLikeAShippedOneAsksBeforeReplacingIt) {
+    box.installFakePicker();
+    writeText(box.root() / "result.txt",
+              "40.50,-86.80,IN,2\nIN,120784,1.0,0.6,FERNHALL RIDGE IN\nIN,121030,2.0,0.4,ASHCOMBE IN\n");
+    setenv("FAKE_STAPICK_RESULT", (box.root() / "result.txt").c_str(), 1);
+    const fs::path shipped = box.pluvex() / "Indiana/CEDAR KNOLL IN.par";
+    const std::string bytes = readText(shipped);
+    struct Case {
+        const char* what;
+        bool readOnly;
+        bool yes;
+        bool replaced;
+    };
+    for (const Case c : {Case{"No", false, false, false}, Case{"read-only", true, true, false},
+                         Case{"Yes", false, true, true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.readOnly) trov::makeReadOnly(shipped);
+        rec.clear();
+        CClimWizard& w = addLocation();
+        name("Cedar Knoll");
+        w.locationPage()->stateList()->setCurrentText("Indiana");
+        rec.answerYesNo(c.yes);
+        w.next();
+        trov::makeWritable(shipped);
+        const auto asked = std::ranges::find_if(rec.entries(), [](const auto& e) {
+            return e.kind == trov::RecordingReporter::Kind::Question;
+        });
+        if (c.readOnly) {
+            EXPECT_EQ(asked, rec.entries().end());
+            EXPECT_TRUE(rec.hasError(shipped.string(), "read-only from TROV distribution"));
+        } else {
+            ASSERT_NE(asked, rec.entries().end());
+            EXPECT_EQ(asked->caption, shipped.string());
+            EXPECT_EQ(asked->text, "The input file already exists! Replace it?");
+        }
+        EXPECT_EQ(w.currentId(), c.replaced ? res::ActualDataPage : res::ClimateLocationPage);
+        if (c.replaced) EXPECT_NE(readText(shipped).find("\n LATT=  40.50 LONG= -86.80 YEARS= 99."), std::string::npos);
+        else EXPECT_EQ(readText(shipped), bytes);
+        EXPECT_FALSE(fs::exists(box.pluvex() / "temp1.par"));
+    }
+    unsetenv("FAKE_STAPICK_RESULT");
+}
+
+// A location built from the user's own parameter file, with six observed days
+// of January imported and the verification's edits, whatever "temp.par" an
+// earlier run left (ORCHARD GROVE IA at 42.50) or none at all: the file the
+// generator is given, line by line as worked out by hand, and its climate.
+TEST_F(ClimateWizardTest, OwnFileLocationIsBuiltFromItsOwnImportedAndVerifiedParameters) {
+    const fs::path own = box.root() / "mine.par";
+    fs::copy_file(kSamplePar, own);  // FERNHALL RIDGE IN, 40.42 -86.92, type 3, TP5 1.85, TP6 3.62
+    // 10 C and 0 C every day; 10 mm on the 2nd, 5 mm on the 4th and 5th.
+    const fs::path daily = box.root() / "west ridge.gds";
+    writeText(daily,
+              "99840 WEST RIDGE UNITED STATES                     04025  08655   200\n"
+              "010101  100      0      0\n010102  100      0    100\n010103  100      0      0\n"
+              "010104  100      0     50\n010105  100      0     50\n010106  100      0      0\n");
+    const std::string zeros = "  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00";
+    const fs::path temp = box.pluvex() / "temp.par";
+    for (const bool leftover : {true, false}) {
+        SCOPED_TRACE(leftover ? "a leftover temp.par" : "no temp.par");
+        if (leftover)
+            fs::copy_file(kSamplePar.parent_path() / "ia130200.par", temp, fs::copy_options::overwrite_existing);
+        else
+            fs::remove(temp);
+        rec.clear();
+        CClimWizard& w = ownFileRoute();
+        ModalDriver driver;
+        driver.then(chooseFile(own));
+        w.next();
+        ASSERT_EQ(w.currentId(), res::ActualDataPage);
+        w.actualDataPage()->yesButton()->click();
+        driver.then(chooseFile(daily));
+        w.next();
+        ASSERT_EQ(w.currentId(), res::WeatherImportPage);
+        ASSERT_EQ(w.importPage()->recordCount(), 6);
+        w.next();
+        ASSERT_EQ(w.currentId(), res::ClimateParameterPage);
+        CCliParm* verify = w.parameterPage();
+        typeInto(verify->grid(), 6, 1, "0.50");  // P(W/W) of January
+        verify->box(1228)->setValue(1000);        // elevation, feet
+        w.next();
+        ASSERT_EQ(w.currentId(), res::ClimateBuildPage);
+        w.button(QWizard::FinishButton)->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(driver.unexpected(), 0);
+        EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().caption << ": " << rec.errors().front().text;
+        ASSERT_FALSE(rec.entries().empty());
+        EXPECT_EQ(rec.entries().back().caption, "West Ridge_IN.cli");
+        EXPECT_EQ(rec.entries().back().text, "TROV Climate file created");
+
+        // Wet days 2, 4, 5 of six: mean 20 mm / 3 / 25.4 = 0.26 in; P(W/D) 2 of 3 dry days;
+        // P(W/W) as typed; 10 C = 50 F and 0 C = 32 F; the user's place and the typed elevation.
+        const std::string given = readText(temp);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = given.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(given.substr(at, end - at));
+        ASSERT_GE(lines.size(), 16u);
+        EXPECT_EQ(lines[0], " West Ridge IN                           999999 0");
+        EXPECT_EQ(lines[1], " LATT=  40.42 LONG= -86.92 YEARS=  1. TYPE= 3 ");
+        EXPECT_EQ(lines[2], " ELEVATION = 1000. TP5 = 1.85 TP6= 3.62 ");
+        EXPECT_EQ(lines[3], " MEAN P   0.26" + zeros);
+        EXPECT_EQ(lines[6], " P(W/W)   0.50" + zeros);
+        EXPECT_EQ(lines[7], " P(W/D)   0.67" + zeros);
+        EXPECT_EQ(lines[8], " TMAX AV 50.00" + zeros);
+        EXPECT_EQ(lines[9], " TMIN AV 32.00" + zeros);
+        EXPECT_EQ(given, readText(parFile()));
+
+        climate made;
+        made.readHeader((box.pluvex() / "West Ridge_IN.cli").string());
+        EXPECT_EQ(made.getStation(), "West Ridge IN");
+        EXPECT_NEAR(made.getLatitude(), 40.42, 1e-4);
+        EXPECT_NEAR(made.getLongitude(), -86.92, 1e-4);
+        EXPECT_EQ(made.getYears(), 100);
+    }
+}
+
 TEST(ParVerifyTable, WetDaysFromTheProbabilities) {
     testing_support::TempDir dir;
     stationPar par(kSamplePar.string());
@@ -298,18 +450,6 @@ protected:
         wizard->state().parFilePath = "Indiana/edit me.par";
         wizard->show();
         return *wizard;
-    }
-    void typeInto(trov::qt::GridCtrl* grid, int row, int column, const QString& text) {
-        grid->setCurrentCell(row, column);
-        grid->editItem(grid->item(row, column));
-        QLineEdit* editor = nullptr;
-        for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        qt_testing::keyClicks(editor, text);
-        qt_testing::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
     }
     stationPar before{(box.pluvex() / "Indiana/edit me.par").string()};
 };

@@ -354,6 +354,28 @@ TEST_F(EquivalentStationPage, FailedOrEmptySearchesMergeNothing) {
     EXPECT_TRUE(rec.errors().empty());
 }
 
+TEST_F(EquivalentStationPage, AProgramThatCrashesIsToldAndMergesNothing) {
+    ASSERT_EQ(wizard->currentId(), res::EquivalentStationPage);
+    const std::string before = readText(parFile());
+    for (const auto& [variable, program] : {std::pair{"WXFORGE_STANDIN_FAIL", "wxforge"},
+                                            std::pair{"LOOKSTAT_STANDIN_FAIL", "lookstat"}}) {
+        SCOPED_TRACE(program);
+        rec.clear();
+        setenv(variable, "crash", 1);
+        search();
+        unsetenv(variable);
+        EXPECT_TRUE(driver.idle());
+        ASSERT_EQ(rec.errors().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].caption, "Error");
+        EXPECT_EQ(rec.errors()[0].text, std::string(program) +
+                                            " stopped before it finished; no station was searched for.\nIts "
+                                            "messages are in " +
+                                            (box.pluvex() / "out.txt").string() + ".");
+        EXPECT_EQ(page()->candidateIndex(), -1);
+        EXPECT_EQ(readText(parFile()), before);
+    }
+}
+
 TEST_F(EquivalentStationPage, CopiesThatFailAreToldAndKeepTheLocationsFile) {
     ASSERT_EQ(wizard->currentId(), res::EquivalentStationPage);
     const std::string before = readText(parFile());

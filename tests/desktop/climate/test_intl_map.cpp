@@ -176,6 +176,35 @@ TEST_F(IntlMapDialog, ClickOnAStationAsksAndYesChoosesIt) {
     EXPECT_EQ(map.getStationName(), "SIERRA VERDE MX");
 }
 
+// The question's box takes the pointer from the map as it opens: the station
+// the click found stays shown, also after No, and a press that no move came
+// before finds its station at its own place.
+TEST_F(IntlMapDialog, TheStationAClickFoundStaysShownWhileAndAfterItIsAsked) {
+    CCliIntlMap map((sampleMaps() / "mexico_map.jpg").string(), nullptr);
+    map.show();
+    QApplication::processEvents();
+    IntlMapFrame* f = map.mapFrame();
+    struct BoxTakesThePointer : trov::RecordingReporter {
+        IntlMapFrame* frame = nullptr;
+        QString shown;
+        QLabel* label = nullptr;
+        bool askYesNo(const std::string& caption, const std::string& text) override {
+            leave(frame);
+            shown = label->text();
+            return trov::RecordingReporter::askYesNo(caption, text);
+        }
+    } box;
+    box.frame = f;
+    box.label = map.stationText();
+    send(f, QEvent::MouseButtonPress, mexicoPoint(map, 25.42, -101.0), Qt::LeftButton);
+    ASSERT_EQ(box.entries().size(), 1u);
+    EXPECT_EQ(box.entries()[0].caption, "SIERRA VERDE MX");
+    const QString sierra = QStringLiteral("Station: SIERRA VERDE MX (elevation: 1585m)");
+    EXPECT_EQ(box.shown, sierra);
+    EXPECT_EQ(map.stationText()->text(), sierra);
+    EXPECT_TRUE(map.isVisible());
+}
+
 TEST_F(IntlMapDialog, ClicksAwayFromAStationPickNothing) {
     CCliIntlMap map((sampleMaps() / "mexico_map.jpg").string(), nullptr);
     map.show();

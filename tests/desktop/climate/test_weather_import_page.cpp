@@ -146,10 +146,35 @@ TEST_F(WeatherImportTest, NoRecordsKeepThePageAndNoMeansAreReported) {
     EXPECT_EQ(wizard.currentId(), res::WeatherImportPage);
     ASSERT_EQ(rec.entries().size(), 1u);
     EXPECT_EQ(rec.entries()[0].caption, "No Data to Process");
+    const std::string absent = "The file " + (box.root() / "absent.gds").string() +
+                               " could not be read. Click 'Choose File' to choose another.";
+    EXPECT_EQ(rec.entries()[0].text, absent);
     rec.clear();
     page->graphPrecipButton()->click();
     ASSERT_EQ(rec.entries().size(), 1u);
     EXPECT_EQ(rec.entries()[0].caption, "Check input data file.");
+    EXPECT_EQ(rec.entries()[0].text, absent);
+}
+
+// A file whose layout is not recognised: the advice leads to the layout
+// choice, not back to the Refresh that reads nothing again.
+TEST_F(WeatherImportTest, AFileOfUnknownLayoutIsAdvisedToItsLayout) {
+    const auto file = box.root() / "notes.txt";
+    testing_support::writeText(file, "weather notes\nno numbers in here\n");
+    QWizard wizard;
+    CClimPortDlg* page = importWizard(wizard, file);
+    page->refreshButton()->click();
+    ASSERT_EQ(page->recordCount(), 0);
+    rec.clear();
+    wizard.next();
+    EXPECT_EQ(wizard.currentId(), res::WeatherImportPage);
+    ASSERT_EQ(rec.entries().size(), 1u);
+    EXPECT_EQ(rec.entries()[0].caption, "No Data to Process");
+    EXPECT_EQ(rec.entries()[0].text,
+              "No records could be read from " + file.string() +
+                  " as \"Custom Data Format\". Under \"Data File Format\" choose the layout of the file; for a "
+                  "layout of its own choose \"Custom Data Format\" and set its columns, delimiters and units. Then "
+                  "click 'Refresh Data View'.");
 }
 
 TEST_F(WeatherImportTest, LayoutButtonsAndUnitsReload) {

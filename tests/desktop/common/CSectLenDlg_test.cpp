@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "desktop/common/CSectLenDlg.h"
 #include "platform/core/Reporter.h"
+#include "platform/qt/QtTestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 
 namespace {
@@ -73,6 +75,41 @@ TEST_F(CSectLenDlgTest, SwitchingTheUnitConvertsTheLengthShown) {
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(dlg.getLength(), 30.48f);
+}
+
+// Opened, the length has the focus with its text selected: digits typed
+// replace it and Return accepts them, or tells the limit and stays open.
+TEST_F(CSectLenDlgTest, TypedDigitsReplaceTheLengthAndReturnTakesThem) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"25", true}, Case{"400", false}}) {
+        SCOPED_TRACE(c.typed);
+        rec.clear();
+        CSectLenDlg dlg(1);
+        dlg.setLength(50.0f, 100.0f, "Soil section");
+        bool typed = false;
+        QTimer::singleShot(0, &dlg, [&] {
+            QWidget* focus = dlg.focusWidget();
+            ASSERT_EQ(focus, dlg.lengthEdit());
+            qt_testing::keyClicks(focus, c.typed);
+            qt_testing::keyClick(focus, Qt::Key_Return);
+            typed = true;
+            if (dlg.isVisible()) dlg.reject();
+        });
+        const int result = dlg.exec();
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(dlg.lengthEdit()->text(), c.typed);
+        EXPECT_EQ(result == QDialog::Accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_NEAR(dlg.getLength(), 7.62f, 1e-3f);
+            EXPECT_TRUE(rec.empty());
+        } else {
+            ASSERT_EQ(rec.entries().size(), 1u);
+            EXPECT_EQ(rec.entries()[0].text, "The length is limited to 328.08 ft (100.00 m)");
+        }
+    }
 }
 
 }  // namespace

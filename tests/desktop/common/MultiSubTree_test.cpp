@@ -94,7 +94,7 @@ TEST_F(MultiSubTreeTest, OpeningAndClosingFoldersKeepsTheTreeInPlace) {
 TEST_F(MultiSubTreeTest, AClimateListOffersOnlyClimatesAndTheFoldersHoldingThem) {
     // The generator's folder holds its programs, help and stations beside the climates.
     const fs::path data = dir / "climates";
-    for (const char* f : {"pluvex/a.cli", "pluvex/tmpout.cli", "pluvex/stapick_help/index.html", "pluvex/pluvex",
+    for (const char* f : {"pluvex/a.cli", "pluvex/tmpout.cli", "pluvex/tmpout2.cli", "pluvex/stapick_help/index.html", "pluvex/pluvex",
                           "pluvex/Indiana/s.par", "maps/us.jpg", "old/deeper/b.CLI", "TMPOUT.cli", "c.cli"})
         writeText(data / f, "");
     fs::create_directories(data / "empty");

@@ -28,7 +28,7 @@ TEST(FileImportTree, FoldersComeFirstAndOnlyTheMasksOwnExtensionIsListed) {
 }
 
 TEST(FileImportTree, ScratchFilesAndTheWatershedsFolderAreLeftOutByKind) {
-    const DataFolder data{"TMPOUT.cli", "tmpout.slp", "temporary.slp", "kept.cli", "Watersheds/w.prj", "p.prj"};
+    const DataFolder data{"TMPOUT.cli", "Tmpout2.cli", "tmpout.slp", "temporary.slp", "kept.cli", "Watersheds/w.prj", "p.prj"};
     struct Case {
         const char* mask;
         const char* outline;
@@ -42,7 +42,7 @@ TEST(FileImportTree, ScratchFilesAndTheWatershedsFolderAreLeftOutByKind) {
 TEST(FileImportTree, AClimateListOffersOnlyFoldersThatHoldClimates) {
     // The generator's folder holds its programs, help and stations beside the climates.
     const DataFolder data{"pluvex/a.cli", "pluvex/tmpout.cli", "pluvex/stapick_help/index.html", "pluvex/Indiana/s.par",
-                          "maps/us.jpg", "old/deeper/b.CLI", "scratch/tmpout.cli", "empty/", "c.cli"};
+                          "maps/us.jpg", "old/deeper/b.CLI", "scratch/tmpout.cli", "scratch/tmpout2.cli", "empty/", "c.cli"};
     EXPECT_EQ(listed(data, "*.cli"), "soils/\n"
                                      "  old/\n"
                                      "    deeper/\n"

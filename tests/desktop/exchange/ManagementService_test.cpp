@@ -8,6 +8,7 @@
 #include "desktop/exchange/ManagementService.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
+#include "platform/net/HttpClient.h"
 #include "engine/inputs/OpsbankRotation.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/RotationEvent.h"
@@ -225,7 +226,7 @@ TEST_F(ManagementConversion, EveryBadAnswerFailsWithoutWritingAnythingAnywhere) 
     WebStub stub;
     const struct {
         const char* mode;
-        const char* box;  // the client's box, caption "2"; none when empty
+        const char* box;  // the client's box; none when empty
     } cases[] = {{"http500", "Error HTTPPost"}, {"badjson", ""}, {"Failed", ""},   {"FAILED", ""}, {"failed", ""},
                  {"noresult", ""},              {"badentry", ""}, {"dotdot", ""},  {"slash", ""},  {"drop", ""}};
     writeText(runs / "p1.run", "kept\n");
@@ -236,7 +237,7 @@ TEST_F(ManagementConversion, EveryBadAnswerFailsWithoutWritingAnythingAnywhere) 
         EXPECT_FALSE(convert()) << c.mode;
         EXPECT_EQ(downloads(stub), before) << c.mode;
         if (*c.box)
-            EXPECT_TRUE(rec.hasError("2", c.box) && rec.entries().size() == 1) << c.mode;
+            EXPECT_TRUE(rec.hasError(trov::net::kServiceErrorCaption, c.box) && rec.entries().size() == 1) << c.mode;
         else
             EXPECT_TRUE(rec.empty()) << c.mode;
         EXPECT_EQ(namesIn(runs), std::vector<std::string>{"p1.run"}) << c.mode;
@@ -255,7 +256,7 @@ TEST_F(ManagementConversion, AFailedDownloadFailsAndLeavesNoOldFileOfThatName) {
         EXPECT_FALSE(fs::exists(runs / "2_FLDOP.rot")) << mode;
         EXPECT_NE(readText(runs / "1_FLDOP.rot"), "stale\n") << mode;
         if (std::string(mode) == "file404")
-            EXPECT_TRUE(rec.hasError("2", "Error HTTPGetFile") && rec.entries().size() == 1);
+            EXPECT_TRUE(rec.hasError(trov::net::kServiceErrorCaption, "Error HTTPGetFile\n") && rec.entries().size() == 1);
         else
             EXPECT_TRUE(rec.empty());
     }

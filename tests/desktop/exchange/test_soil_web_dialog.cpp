@@ -13,6 +13,7 @@
 
 #include "desktop/exchange/CSoilGEOPEDDlg.h"
 #include "platform/core/Reporter.h"
+#include "platform/net/HttpClient.h"
 #include "support/WebStub.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
@@ -193,7 +194,7 @@ TEST_F(SoilWebDialog, EveryBadQueryAnswerEndsInItsBoxWithTheListEmpty) {
             const auto errors = rec.errors();
             ASSERT_EQ(errors.size(), c.httpBox ? 2u : 1u) << c.mode << " " << s.noun;
             if (c.httpBox) {
-                EXPECT_TRUE(rec.hasError("2", "Error HTTPPost"));
+                EXPECT_TRUE(rec.hasError(trov::net::kServiceErrorCaption, "Error HTTPPost\n"));
             }
             EXPECT_EQ(errors.back().caption, s.caption) << c.mode;
             EXPECT_EQ(errors.back().text.rfind(text, 0), 0u) << c.mode << " " << s.noun << ": " << errors.back().text;
@@ -244,13 +245,12 @@ TEST_F(SoilWebDialog, EveryBadSoilAnswerEndsInItsBoxAndWritesNothing) {
     const struct {
         const char* mode;
         const char* text;
-        bool shown;  // the answer is shown in "response1" first
-    } cases[] = {{"http500", "Could not get soil file, no data returned.", false},
-                 {"drop", "Could not get soil file, no data returned.", false},
-                 {"badjson", "JSON parse error: Invalid value. (", false},
-                 {"failed", "Could not get soil file, the service reported a failure.", false},
-                 {"noresult", "Could not get soil file, the answer holds no soil data.", true},
-                 {"badentry", "Could not get soil file, the answer holds no soil data.", true}};
+    } cases[] = {{"http500", "Could not get soil file, no data returned."},
+                 {"drop", "Could not get soil file, no data returned."},
+                 {"badjson", "JSON parse error: Invalid value. ("},
+                 {"failed", "Could not get soil file, the service reported a failure."},
+                 {"noresult", "Could not get soil file, the answer holds no soil data."},
+                 {"badentry", "Could not get soil file, the answer holds no soil data."}};
     for (const auto& c : cases) {
         session.useUrlTable(stub.urlTable());
         CSoilGEOPEDDlg dlg;
@@ -265,11 +265,49 @@ TEST_F(SoilWebDialog, EveryBadSoilAnswerEndsInItsBoxAndWritesNothing) {
         ASSERT_FALSE(boxes.empty()) << c.mode;
         EXPECT_EQ(boxes.back().caption, "Get Soil File Error") << c.mode;
         EXPECT_EQ(boxes.back().text.rfind(c.text, 0), 0u) << c.mode << ": " << boxes.back().text;
-        EXPECT_EQ(boxes.front().caption == "response1", c.shown) << c.mode;
+        // The raw answer is never put in a box.
+        for (const auto& b : boxes) EXPECT_EQ(b.text.find("\"result\""), std::string::npos) << c.mode << ": " << b.text;
         EXPECT_EQ(testing_support::readText(file), "a soil of the user's\n") << c.mode;
         EXPECT_EQ(session.writtenFiles().size(), 1u) << c.mode;
         fs::remove_all(session.soils() / "IA");
     }
+}
+
+// A soil file the user has edited is replaced only on Yes; No keeps its bytes and
+// says so; the same soil fetched again asks nothing.
+TEST_F(SoilWebDialog, AnEditedSoilFileIsReplacedOnlyWhenTheUserAgrees) {
+    const auto fetch = [&](std::optional<bool> answer) {
+        CSoilGEOPEDDlg dlg;
+        walkToComponents(dlg);
+        rec.clear();
+        if (answer) rec.answerYesNo(*answer);
+        dlg.fetchButton()->click();
+        return expectedFile(dlg);
+    };
+    const fs::path file = fetch(std::nullopt);
+    const std::string fetched = testing_support::readText(file);
+    ASSERT_FALSE(fetched.empty());
+    EXPECT_TRUE(rec.errors().empty());
+    EXPECT_EQ(rec.entries().back().caption, "TROV Soil data retrieved from GEOPED");
+
+    const std::string edited = fetched + "# my own change\n";
+    testing_support::writeText(file, edited);
+    fetch(false);
+    ASSERT_EQ(rec.entries().size(), 2u);
+    EXPECT_EQ(rec.entries()[0].kind, Kind::Question);
+    EXPECT_EQ(rec.entries()[0].caption, file.string());
+    EXPECT_EQ(rec.entries()[0].text, "File already exists and differs from the new one. Do you want to replace it?");
+    EXPECT_TRUE(rec.hasError("Get Soil File Error", "was kept as it was"));
+    EXPECT_EQ(testing_support::readText(file), edited);
+
+    fetch(true);
+    EXPECT_EQ(testing_support::readText(file), fetched);
+    EXPECT_EQ(rec.entries().back().caption, "TROV Soil data retrieved from GEOPED");
+
+    fetch(std::nullopt);
+    ASSERT_EQ(rec.entries().size(), 1u) << "the same soil asks nothing";
+    EXPECT_EQ(rec.entries()[0].caption, "TROV Soil data retrieved from GEOPED");
+    EXPECT_EQ(session.writtenFiles(), std::vector<std::string>{fs::relative(file, session.root.path()).string()});
 }
 
 TEST_F(SoilWebDialog, NamesWithSeparatorsStayInsideTheSoilsFolder) {

@@ -102,23 +102,19 @@ TEST(SoilWebAnswers, AnAnswerWithoutUsableRowsFailsWithItsText) {
 
 TEST(SoilWebAnswers, TheSoilFileIsTheFirstEntrysText) {
     std::string error;
-    bool show = true;
-    EXPECT_EQ(readSoilFile(R"({"result":[{"name":"1.sol","value":"94.1\n#\n"},{"value":"other"}]})", error, show), "94.1\n#\n");
-    EXPECT_FALSE(show);
+    EXPECT_EQ(readSoilFile(R"({"result":[{"name":"1.sol","value":"94.1\n#\n"},{"value":"other"}]})", error), "94.1\n#\n");
     const struct {
         const char* answer;
-        bool show;
         const char* error;
-    } cases[] = {{"", false, "Could not get soil file, no data returned."},
-                 {"{", false, "JSON parse error: Missing a name for object member. (1)"},
-                 {R"({"metainfo":{"status":"failed"},"result":[{"value":"94.1"}]})", false,
+    } cases[] = {{"", "Could not get soil file, no data returned."},
+                 {"{", "JSON parse error: Missing a name for object member. (1)"},
+                 {R"({"metainfo":{"status":"failed"},"result":[{"value":"94.1"}]})",
                   "Could not get soil file, the service reported a failure."},
-                 {R"({"metainfo":{"status":"Succeeded"}})", true, "Could not get soil file, the answer holds no soil data."},
-                 {R"({"result":[{"value":123}]})", true, "Could not get soil file, the answer holds no soil data."},
-                 {R"({"result":[{"value":""}]})", true, "Could not get soil file, the answer holds no soil data."}};
+                 {R"({"metainfo":{"status":"Succeeded"}})", "Could not get soil file, the answer holds no soil data."},
+                 {R"({"result":[{"value":123}]})", "Could not get soil file, the answer holds no soil data."},
+                 {R"({"result":[{"value":""}]})", "Could not get soil file, the answer holds no soil data."}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(readSoilFile(c.answer, error, show)) << c.answer;
-        EXPECT_EQ(show, c.show) << c.answer;
+        EXPECT_FALSE(readSoilFile(c.answer, error)) << c.answer;
         EXPECT_EQ(error, c.error) << c.answer;
     }
 }
@@ -176,13 +172,11 @@ TEST(SoilWebSave, WritesTheSoilTextAndReportsAFailedWrite) {
     fs::create_directories(dir / "taken.sol");
     EXPECT_FALSE(service.saveSoilFile(dir / "taken.sol", answer));
 
-    // An answer without soil text is shown as it came; the old file stays.
+    // An answer without soil text is told by the error text alone, never shown raw; the old file stays.
     EXPECT_FALSE(service.saveSoilFile(dir / "Fenwick_1.sol", R"({"result":[]})"));
     EXPECT_EQ(service.errorText(), "Could not get soil file, the answer holds no soil data.");
     EXPECT_EQ(testing_support::readText(dir / "Fenwick_1.sol"), "94.1\n'Fenwick'\n");
-    ASSERT_EQ(rec.entries().size(), 1u);
-    EXPECT_EQ(rec.entries()[0].caption, "response1");
-    EXPECT_EQ(rec.entries()[0].text, R"({"result":[]})");
+    EXPECT_TRUE(rec.empty());
 }
 
 TEST(SoilWebService, TheSoilInputServiceIsAFixedEndpointUnlessTheTableNamesOne) {

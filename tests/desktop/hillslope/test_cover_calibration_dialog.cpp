@@ -27,7 +27,12 @@ constexpr const char* kCoverCalibrationDialogRotation = "Corn-soybean, chisel an
 class CoverCalibrationDialog : public HillslopeRunTest {
 protected:
     std::unique_ptr<CFSCalDlg> dialogFor(CHollinView* view) {
-        auto dialog = std::make_unique<CFSCalDlg>([view] { view->doRun(); }, view->getProject(), view);
+        auto dialog = std::make_unique<CFSCalDlg>(
+            [view] {
+                view->doRun();
+                return view->resultsValid();
+            },
+            view->getProject(), view);
         dialog->show();
         QCoreApplication::processEvents();
         return dialog;
@@ -119,9 +124,10 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     calibrate(*dialog);
     EXPECT_EQ(dialog->runCount(), 0);
     EXPECT_EQ(item<QTreeWidget>(*dialog, D::ResultsList)->topLevelItemCount(), 0);
-    ASSERT_FALSE(boxes().empty());
-    EXPECT_EQ(boxes().back().caption, p.graphFileName(true));
-    EXPECT_EQ(boxes().back().text, "Could not open daily output file from trov");
+    // The run told its failure (offering the model's messages); there was no graphics file to look for.
+    ASSERT_FALSE(reporter.entries().empty());
+    EXPECT_EQ(reporter.entries().back().caption, "Error");
+    EXPECT_TRUE(boxes().empty()) << boxes().front().text;
     EXPECT_EQ(p.managementBreakAt(0)->file(), management("corn-soybean-contour_75_percent_cover.rot"));
 
     item<QPushButton>(*dialog, D::CancelButton)->click();
@@ -131,6 +137,58 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     // The years of the calibration stay, as do its file and records.
     EXPECT_EQ(p.simulationYears(), 30);
     EXPECT_TRUE(fs::exists(management("corn-soybean-contour_75_percent_cover.rot")));
+}
+
+// A value refused by its range stops the calibration: no copy, no run, no row.
+TEST_F(CoverCalibrationDialog, AValueOutOfItsRangeStopsTheCalibration) {
+    CHollinView* view = openSample("default");
+    ASSERT_TRUE(view);
+    auto dialog = dialogFor(view);
+    for (const auto& [id, text] : {std::pair{D::DesiredCoverEdit, "150"}, std::pair{D::DecompositionEdit, "2000"}}) {
+        SCOPED_TRACE(text);
+        reporter.clear();
+        edit(*dialog, D::DesiredCoverEdit)->setText("75");
+        edit(*dialog, D::DecompositionEdit)->setText("0.0065");
+        edit(*dialog, id)->setText(QString::fromLatin1(text));
+        calibrate(*dialog);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].caption, "Cover Calibration");
+        EXPECT_FALSE(dialog->ranProject());
+        EXPECT_EQ(dialog->runCount(), 0);
+        EXPECT_EQ(view->getProject()->managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
+        EXPECT_FALSE(fs::exists(management("corn-soybean-contour_75_percent_cover.rot")));
+    }
+}
+
+// Through the Tools command: a run the user declines, or one that fails,
+// adds no row read from the graphics file an earlier run left behind.
+TEST_F(CoverCalibrationDialog, ADeclinedOrFailedRunAddsNoRowFromAnEarlierRunsGraphics) {
+    CHollinView* view = openSample("default");
+    ASSERT_TRUE(view);
+    const std::string graphics = view->getProject()->graphFileName(true);
+    std::vector<int> rows;
+    qt_testing::ModalDriver driver;
+    driver.leaveAlone("CProgressDlg");
+    driver.then([&](QWidget* w) {
+        auto* d = qobject_cast<CFSCalDlg*>(w);
+        ASSERT_NE(d, nullptr);
+        calibrate(*d);
+        rows.push_back(d->runCount());
+        EXPECT_TRUE(fs::exists(graphics));
+        reporter.answerYesNo(false);  // "Run anyway?" No
+        item<QPushButton>(*d, D::CalibrateButton)->click();
+        QCoreApplication::processEvents();
+        rows.push_back(d->runCount());
+        modelFails("crash");
+        calibrate(*d);
+        rows.push_back(d->runCount());
+        EXPECT_EQ(item<QTreeWidget>(*d, D::ResultsList)->topLevelItemCount(), 1);
+        d->accept();
+    });
+    EXPECT_TRUE(view->onCommand(cmd::CoverCalibration));
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(rows, (std::vector<int>{1, 1, 1}));
+    for (const auto& box : boxes()) EXPECT_NE(box.text, "Could not open daily output file from trov");
 }
 
 TEST_F(CoverCalibrationDialog, MetricHeadingAndAManagementWithoutACrop) {
@@ -143,7 +201,12 @@ TEST_F(CoverCalibrationDialog, MetricHeadingAndAManagementWithoutACrop) {
     CHollinView* view = openSample("shortgrass-range");
     ASSERT_TRUE(view);
     int runs = 0;
-    CFSCalDlg d([&runs] { ++runs; }, view->getProject(), view);
+    CFSCalDlg d(
+        [&runs] {
+            ++runs;
+            return true;
+        },
+        view->getProject(), view);
     d.show();
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes().size(), 1u);
@@ -169,6 +232,39 @@ TEST_F(CoverCalibrationDialog, TheToolsCommandOpensItForTheWindowsProject) {
     EXPECT_EQ(seen, "Cover Calibration");
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(view->getProject()->managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
+}
+
+// Only what Accept keeps is the project's: it marks the window and its runs'
+// results stay; the results of runs that Cancel takes back go.
+TEST_F(CoverCalibrationDialog, OnlyAnAcceptedCalibrationMarksTheWindowAndKeepsItsResults) {
+    struct Case {
+        const char* name;
+        bool calibrated;
+        bool accepted;
+        bool marked;
+        bool results;
+    };
+    for (const Case& c : {Case{"accepted", true, true, true, true}, Case{"cancelled", true, false, false, false},
+                          Case{"nothing to accept", false, true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        CHollinView* view = openSample("default");
+        ASSERT_TRUE(view);
+        qt_testing::ModalDriver driver;
+        driver.then([&](QWidget* w) {
+            auto* d = qobject_cast<CFSCalDlg*>(w);
+            ASSERT_TRUE(d);
+            if (c.calibrated) {
+                calibrate(*d);
+                EXPECT_TRUE(view->resultsValid());
+            }
+            item<QPushButton>(*d, c.accepted ? D::AcceptButton : D::CancelButton)->click();
+        });
+        EXPECT_TRUE(view->onCommand(cmd::CoverCalibration));
+        EXPECT_EQ(driver.handled(), 1);
+        EXPECT_EQ(view->GetDocument()->isModified(), c.marked);
+        EXPECT_EQ(view->resultsValid(), c.results);
+        view->GetDocument()->setModifiedFlag(false);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/inputs/Climate.h"
 #include "platform/qt/DesktopOpener.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ TEST_F(HillslopeRun, AShortClimateAsksBeforeItRunsItsYearsOnly) {
     ASSERT_TRUE(view);
     ASSERT_EQ(view->getProject()->getClimate()->getYears(), 2);
     const auto question = [this] {
-        ASSERT_FALSE(reporter.entries().empty());
-        const auto& q = reporter.entries().back();
+        const auto boxes = testing_support::boxesBesidesNotes(reporter);
+        ASSERT_FALSE(boxes.empty());
+        const auto& q = boxes.back();
         EXPECT_EQ(q.kind, Kind::Question);
         EXPECT_EQ(q.caption, "There are only 2 years of climate data");
         EXPECT_EQ(q.text, "Simulation will end after 2 years of 6, Run anyway?");
@@ -141,9 +143,12 @@ TEST_P(HillslopeRunFailure, EndsFailedWithoutTheResultsOfTheRunBefore) {
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.front().toLocalFile().toStdString(), p.runErrFileName(true));
     } else {
-        EXPECT_EQ(said.kind, Kind::Error);
+        // The model's log holds what it said before it stopped (a crash too): the user may read it.
+        EXPECT_EQ(said.kind, Kind::Question);
         EXPECT_EQ(said.caption, "Error");
-        EXPECT_EQ(said.text, kNotCompleted);
+        EXPECT_EQ(said.text, std::string(kNotCompleted) + "\n\nDo you want to view TROV messages?");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.front().toLocalFile().toStdString(), p.runErrFileName(true));
     }
 
     unsetenv("TROV_STANDIN_FAIL");

@@ -227,6 +227,32 @@ TEST_F(WatershedOptionsTest, MethodChoosesTheFieldsAndOkWritesThem) {
     EXPECT_NEAR(o.chanBaseCoef, 0.000001, 1e-12);
 }
 
+TEST_F(WatershedOptionsTest, OkOnTheOptionsAsShownChangesNothing) {
+    // Numbers whose shown text is rounded, for each group of fields (without channel
+    // routing the channel values are the 0 and 10 the dialog puts).
+    for (const int method : {2, 4}) {
+        SCOPED_TRACE(method);
+        WatershedRunOptions& o = net->runOptions();
+        o.calcMethod = method;
+        o.lenWidthRatio = 1.1f / 3;
+        o.chanBaseCoef = method == 2 ? 0 : 0.1 / 300000;
+        o.chanTimeStep = method == 2 ? 10 : 15;
+        const WatershedRunOptions before = o;
+        CRunShedOptions dlg(*net);
+        dlg.show();
+        dlg.accept();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(dlg.optionsChanged());
+        EXPECT_TRUE(net->runOptions() == before);
+    }
+    CRunShedOptions dlg(*net);
+    dlg.show();
+    control<QLineEdit>(dlg, CRunShedOptions::BaseCoefEdit)->setText("2e-06");
+    dlg.accept();
+    EXPECT_TRUE(dlg.optionsChanged());
+    EXPECT_NEAR(net->runOptions().chanBaseCoef, 2e-6, 1e-12);
+}
+
 TEST_F(WatershedOptionsTest, NumbersAreLimitedWhenTaken) {
     struct Case {
         int control;
@@ -273,6 +299,23 @@ TEST_F(WatershedOptionsTest, NumbersAreLimitedWhenTaken) {
 namespace {
 
 class RunOptionsButtonTest : public hillslope_view_testing::HillslopeViewTest {};
+
+TEST_F(RunOptionsButtonTest, OkOnUntouchedOptionsMarksNothing) {
+    // A single storm with "OFE line summary" on: the return periods box is off and greyed.
+    for (const char* name : {"single-storm.prj", "uniform-corn-soybean.prj"}) {
+        SCOPED_TRACE(name);
+        CHollinView* view = open(projectPath(name));
+        ASSERT_TRUE(view && view->getProject());
+        view->getProject()->setWanted(ProjectOutput::Element, true);
+        qt_testing::ModalDriver driver;
+        driver.then(qt_testing::ModalDriver::accept);
+        control<QPushButton>(view, CHollinView::RunOptionsButton)->click();
+        EXPECT_EQ(driver.handled(), 1);
+        EXPECT_TRUE(view->getProject()->wants(ProjectOutput::Element));
+        EXPECT_FALSE(view->isViewModified());
+        EXPECT_FALSE(view->GetDocument()->isModified());
+    }
+}
 
 TEST_F(RunOptionsButtonTest, AChangedOptionMarksTheProjectModified) {
     CHollinView* view = open(projectPath("uniform-corn-soybean.prj"));

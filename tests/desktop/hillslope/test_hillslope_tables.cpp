@@ -200,7 +200,7 @@ TEST_F(HillslopeTableRows, SoilFileThatCannotBeReadIsReported) {
     EXPECT_EQ(p->soilBreakAt(0)->getSoil(), held);
 }
 
-TEST_F(HillslopeTableRows, ManagementEditorStepsCompareTheFile) {
+TEST_F(HillslopeTableRows, ManagementEditorStepsMarkASaveAndAMovedFile) {
     auto p = open("concave-three-soils.prj");
     EXPECT_FALSE(beginManagementEdit(*p, 2));
     const auto start = beginManagementEdit(*p, 0);
@@ -208,10 +208,12 @@ TEST_F(HillslopeTableRows, ManagementEditorStepsCompareTheFile) {
     EXPECT_FALSE(start->isJson);
     EXPECT_EQ(start->fileBefore, p->managementBreakAt(0)->file());
 
+    // Saved in place: the file is the same, the rotation in it is not.
     SegmentEditOutcome kept = finishManagementEdit(*start, true);
     EXPECT_TRUE(kept.refillNames);
-    EXPECT_FALSE(kept.markChanged);
-    EXPECT_FALSE(finishManagementEdit(*start, false).refillNames);
+    EXPECT_TRUE(kept.markChanged);
+    const SegmentEditOutcome cancelled = finishManagementEdit(*start, false);
+    EXPECT_FALSE(cancelled.refillNames || cancelled.markChanged);
 
     // The editor saved the rotation under another file.
     ASSERT_TRUE(p->setManagementFile(install + "/data/managements/brome-pasture.rot", 1));

@@ -14,6 +14,7 @@
 #include "engine/inputs/Soil.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 #include "tests/desktop/hillslope/test_project_wizard_support.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(LetterCaseFiles, ProjectsOnATHENA_SOLOpenAndRun) {
         EXPECT_EQ(p.soilBreaks().front()->getSoil()->getName(), "Athena silt loam") << path;
         p.setSimulationYears(2);
         run(view);
-        EXPECT_TRUE(reporter.errors().empty()) << path << ": " << reporter.errors().front().text;
+        EXPECT_TRUE(testing_support::errorsBesidesNotes(reporter).empty()) << path << ": " << reporter.errors().front().text;
         EXPECT_TRUE(view->resultsValid()) << path;
         look(view, fs::path(path).stem().string());
     }

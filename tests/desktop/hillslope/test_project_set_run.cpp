@@ -11,6 +11,7 @@
 #include "desktop/hillslope/projectset/ProjectSetRun.h"
 #include "engine/inputs/Climate.h"
 #include "tests/desktop/hillslope/ProjectSetTestSupport.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ TEST_F(ProjectSetRun, RunsTheTickedProjectsOneAfterAnother) {
     EXPECT_EQ(watch.captions, (QStringList{"Running TROV Hillslope...1", "Running TROV Hillslope...2"}));
     ASSERT_FALSE(watch.statuses.isEmpty());
     EXPECT_EQ(watch.statuses.front(), "Year 1 of 2");
-    ASSERT_EQ(reporter.entries().size(), 1u) << reporter.entries().back().text;
-    EXPECT_EQ(reporter.entries()[0].caption, "Keep Graphics Output?");
+    const auto boxes = testing_support::boxesBesidesNotes(reporter);
+    ASSERT_EQ(boxes.size(), 1u) << reporter.entries().back().text;
+    EXPECT_EQ(boxes[0].caption, "Keep Graphics Output?");
     expectResults(window, 1, "2");
     expectResults(window, 2, "2");
     EXPECT_NE(cell(window, 1, ProjectSetRunD::RunoffColumn), cell(window, 2, ProjectSetRunD::RunoffColumn));

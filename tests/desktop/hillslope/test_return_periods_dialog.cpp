@@ -20,6 +20,7 @@
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/OfeSummaryFile.h"
 #include "platform/core/Format.h"
+#include "platform/qt/QtTestSupport.h"
 #include <QTableView>
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 #include "tests/desktop/hillslope/test_return_periods_support.h"
@@ -186,6 +187,39 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(runoff);
     EXPECT_TRUE(reporter.errors().empty());
+}
+
+// Enter in the periods field is Set: the table follows or the refusal shows,
+// and the window stays open either way (OK, the default button, is not pressed).
+TEST_F(ReturnPeriods, EnterInThePeriodsFieldSetsThemAndKeepsTheWindow) {
+    CHollinView* view = openDefault(10, 10);
+    ASSERT_TRUE(view);
+    project& p = *view->getProject();
+    testing_support::writeText(p.ofeFileName(true), return_period_testing::ofeText());
+    D dialog(p, false, nullptr, view);
+    dialog.show();
+    auto* edit = in<QLineEdit>(&dialog, D::PeriodsEdit);
+    edit->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        reporter.clear();
+        edit->setText("3,4");
+        qt_testing::keyClick(edit, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+        EXPECT_EQ(edit->text(), "3, 4");
+        EXPECT_EQ(rowTexts(&dialog, 1)[0], "3");
+        EXPECT_TRUE(reporter.empty());
+
+        edit->setText("5, 2");
+        qt_testing::keyClick(edit, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+        ASSERT_EQ(reporter.entries().size(), 1u);
+        EXPECT_EQ(reporter.entries()[0].caption, "Error in interval setup");
+        EXPECT_EQ(rowTexts(&dialog, 1)[0], "3");
+        edit->setText("2, 5");
+        qt_testing::keyClick(edit, key);
+    }
+    EXPECT_EQ(dialog.result(), 0);
+    dialog.accept();
 }
 
 TEST_F(ReturnPeriods, TheWindowOffersThemOnlyForRunsOfFourYearsOrMore) {

@@ -34,8 +34,9 @@ TEST_F(ResRemFracDlgTest, PercentagesShowStoreAndGoBackToTheCaller) {
     const std::string shipped = percentNames().back();
     ResidueRecord* source = residue(shipped);
     auto dlg = open(shipped);
-    EXPECT_FLOAT_EQ(dlg->flatEdit()->text().toFloat(), source->getFlatRemovedFraction() * 100);
-    EXPECT_FLOAT_EQ(dlg->standingEdit()->text().toFloat(), source->getStandingRemovedFraction() * 100);
+    // The record's accessors are named crosswise ("standing" reads the flat fraction).
+    EXPECT_FLOAT_EQ(dlg->flatEdit()->text().toFloat(), source->getStandingRemovedFraction() * 100);
+    EXPECT_FLOAT_EQ(dlg->standingEdit()->text().toFloat(), source->getFlatRemovedFraction() * 100);
     EXPECT_EQ(dlg->implement()->disturbs(), source->getSourceKind() != 0);
     grab(*dlg, "CResRemFracDlg");
     saveAsNamed([&] { dlg->OnSaveAs(); }, "Mine");
@@ -50,13 +51,13 @@ TEST_F(ResRemFracDlgTest, PercentagesShowStoreAndGoBackToTheCaller) {
     ResidueRecord* saved = residue("Mine");
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->getKind(), 7);
-    EXPECT_NEAR(saved->getFlatRemovedFraction(), 0.40f, 1e-6);
-    EXPECT_NEAR(saved->getStandingRemovedFraction(), 0.15f, 1e-6);
+    EXPECT_NEAR(saved->getStandingRemovedFraction(), 0.40f, 1e-6);
+    EXPECT_NEAR(saved->getFlatRemovedFraction(), 0.15f, 1e-6);
 }
 
 TEST_F(ResRemFracDlgTest, AShippedRecordIsLeftOnlyThroughTheDiscardQuestion) {
     const auto names = percentNames();
-    const float flat = residue(names.front())->getFlatRemovedFraction();
+    const float flat = residue(names.front())->getStandingRemovedFraction();
     auto dlg = open(names.front());
     dlg->flatEdit()->setText("77");
     // A change below the tolerance is no change.
@@ -72,7 +73,7 @@ TEST_F(ResRemFracDlgTest, AShippedRecordIsLeftOnlyThroughTheDiscardQuestion) {
     dlg->OnSave();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(dlg->flatPercent(), 77.0f);
-    EXPECT_EQ(residue(names.front())->getFlatRemovedFraction(), flat);
+    EXPECT_EQ(residue(names.front())->getStandingRemovedFraction(), flat);
 
     rec_.clear();
     auto again = open(names.front());

@@ -72,6 +72,38 @@ TEST_F(GrazeDialogsTest, CellEditsAloneAreStoredInEitherUnitSystem) {
     EXPECT_FLOAT_EQ(saved->period(0).digestibility, first.digestibility);
 }
 
+// Save As of the shipped sheep record shown in English units keeps every
+// untouched value as read; a typed value that does not read is refused by
+// Save and by Save As, and nothing of it is stored.
+TEST_F(GrazeDialogsTest, SaveAsKeepsUntouchedValuesAndRefusesValuesThatDoNotRead) {
+    const std::string sheep = grazing()->findRecordByKey("FALLSHEEP")->getName();
+    ASSERT_EQ(graze(sheep)->period(0).animals, 40);
+    ASSERT_EQ(graze(sheep)->period(0).fieldArea, 80000.0f);
+    const std::string refusal = "Row 1, Number of Animals: Please enter a whole number.";
+    {
+        auto dlg = open<CGrazeDlg>(sheep, false);
+        saveAs(*dlg, "Sheep copy");
+        type(*dlg, 1, 3, "abc");
+        dlg->OnOK();
+        EXPECT_TRUE(rec_.hasError("Cropland Perennial Grazing Database", refusal));
+        EXPECT_NE(dlg->result(), QDialog::Accepted);
+        rec_.clear();
+        qt_testing::ModalDriver none;
+        dlg->OnSaveAs();
+        EXPECT_EQ(none.unexpected(), 0) << "no name is asked for";
+        EXPECT_TRUE(rec_.hasError("Cropland Perennial Grazing Database", refusal));
+    }
+    reload();
+    const GrazeRecord* copy = graze("Sheep copy");
+    ASSERT_NE(copy, nullptr);
+    const GrazeRecord::Period& p = copy->period(0);
+    EXPECT_EQ(p.animals, 40);
+    EXPECT_EQ(p.fieldArea, 80000.0f);
+    EXPECT_EQ(p.bodyWeight, 60.0f);
+    EXPECT_EQ(p.digestibility, 0.5f);
+    EXPECT_EQ(std::pair(p.startDay, p.endDay), std::pair(274, 319));
+}
+
 TEST_F(GrazeDialogsTest, ARowWithAnEmptyCellEndsTheCroplandPeriods) {
     const auto two = namesWhere<GrazeRecord>(grazing(), [](const GrazeRecord& r) {
         return r.getLanduse() == 1 && r.getPeriodCount() >= 2;

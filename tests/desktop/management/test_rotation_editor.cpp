@@ -107,8 +107,8 @@ TEST_F(RotationEditorTest, TypedRowsAreSavedAndReadBack) {
     EXPECT_FLOAT_EQ(tillage.getFloat(0), 0.05f);
     const rotationEvent& burn = *back.events().back();
     EXPECT_EQ(burn.getType(), crop_event::Burning);
-    // Burning shares are fractions, as the model's built-in operations read them.
-    EXPECT_FLOAT_EQ(burn.getFloat(0), 1.0f);
+    // A new burning row loses all: the file holds its shares in percent.
+    EXPECT_FLOAT_EQ(burn.getFloat(0), 100.0f);
     EXPECT_EQ(r->countEvents(), events + 2);
 }
 
@@ -199,8 +199,8 @@ TEST_F(RotationEditorTest, EditOperationAndEditDateStoreWhatTheirDialogsGive) {
     for (const auto& e : back.events())
         if (e->getType() == crop_event::Burning) burnt = e.get();
     ASSERT_NE(burnt, nullptr);
-    EXPECT_FLOAT_EQ(burnt->getFloat(0), 0.4f);
-    EXPECT_FLOAT_EQ(burnt->getFloat(1), 0.2f);
+    EXPECT_FLOAT_EQ(burnt->getFloat(0), 40.0f);
+    EXPECT_FLOAT_EQ(burnt->getFloat(1), 20.0f);
 }
 
 // Each row type opens its own parameter dialog (the record editors by their
@@ -356,6 +356,8 @@ private:
 };
 
 TEST_F(RotationEditorTest, AFailedSaveAsLeavesSaveOnTheOldFile) {
+    // A version that takes the rotation's newer operations.
+    gConfiguration->setManagementVersion("2017.1");
     const std::string own = path("alfalfa-hay-grazing.rot");
     const std::string copy = path("alfalfa-copy.rot");
     auto r = open("alfalfa-hay-grazing.rot");

@@ -1,6 +1,6 @@
 // What the rotation editor must keep: dates typed into the grid through every
-// row command, and a shipped rotation saved unchanged (its version, its values)
-// under the sample's default management version.
+// row command, and a shipped rotation saved unchanged (its values), written
+// in the configured management version.
 
 #include <QMenu>
 
@@ -127,13 +127,16 @@ TEST_F(RotationEditorKeepsTest, EveryShippedRotationSavedUnchangedIsTheSameFile)
         d.OnSave();
         ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
         EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(withoutStamps(text(entry.path().string())), withoutStamps(original));
+        // Written in the configured version.
+        EXPECT_EQ(withoutStamps(text(entry.path().string())),
+                  std::regex_replace(withoutStamps(original), std::regex("\nVersion = [^\n]*"), "\nVersion = 98.4"));
         ++saved;
     }
     EXPECT_GE(saved, 6);
 }
 
-TEST_F(RotationEditorKeepsTest, ShippedRotationWithNewerOperationsIsSavedAsAnotherNameAtTheDefaultVersion) {
+TEST_F(RotationEditorKeepsTest, NewerOperationsAreSavedAsAnotherNameOnlyUnderAVersionThatKnowsThem) {
+    // The shipped file says 2017.1; the configured 98.4 decides.
     ASSERT_EQ(gConfiguration->getManagementVersionCode(), 984);
     const std::string original = text(path("alfalfa-hay-grazing.rot"));
     auto r = open("alfalfa-hay-grazing.rot");
@@ -141,8 +144,18 @@ TEST_F(RotationEditorKeepsTest, ShippedRotationWithNewerOperationsIsSavedAsAnoth
     ASSERT_TRUE(d.hasNewerOperations());
     chooseSaveAs("alfalfa-copy.rot");
     d.OnSaveAs();
+    EXPECT_TRUE(rec_.hasError("", "The management operations starting with + are not supported in version 98.4\n\n"
+                                  "Either delete those newer operations or update the management version under "
+                                  "View|Preferences|Projects"));
+    EXPECT_FALSE(fs::exists(path("alfalfa-copy.rot")));
+
+    rec_.clear();
+    gConfiguration->setManagementVersion("2024.5");
+    chooseSaveAs("alfalfa-copy.rot");
+    d.OnSaveAs();
     ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
-    EXPECT_EQ(withoutStamps(text(path("alfalfa-copy.rot"))), withoutStamps(original));
+    EXPECT_EQ(withoutStamps(text(path("alfalfa-copy.rot"))),
+              std::regex_replace(withoutStamps(original), std::regex("Version = 2017.1"), "Version = 2024.5"));
 }
 
 }  // namespace

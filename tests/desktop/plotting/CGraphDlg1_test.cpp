@@ -17,6 +17,7 @@
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/BatchProcess.h"
 #include "platform/qt/QtTestSupport.h"
+#include "support/ManagementNotes.h"
 
 using chart_testing::ChartSandbox;
 using chart_testing::filesStarting;
@@ -112,7 +113,7 @@ TEST_F(GraphDialog, BrowsesARunsOutputAndChartsItInGnuplotsWindow) {
     ASSERT_EQ(data.size(), 1u);
     const std::string points = testing_support::readText(data[0]);
     EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 6 * 365 + 1);
-    EXPECT_TRUE(rec.empty());
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty());
 }
 
 TEST_F(GraphDialog, GraphsKeepTheirChoicesAndASecondRunReplotsThem) {
@@ -141,7 +142,7 @@ TEST_F(GraphDialog, GraphsKeepTheirChoicesAndASecondRunReplotsThem) {
     EXPECT_EQ(dialog.browser().currentSlot(), 1);
     EXPECT_TRUE(control<QRadioButton>(&dialog, CGraphDlg1::kGraphButtons + 1)->isChecked());
     EXPECT_EQ(control<QComboBox>(&dialog, CGraphDlg1::kFileCombo)->count(), 1);
-    EXPECT_TRUE(rec.empty());
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty());
 }
 
 TEST_F(GraphDialog, ADamagedOutputShowsTheMessageAndNoChart) {

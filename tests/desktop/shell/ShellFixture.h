@@ -50,6 +50,11 @@ protected:
         testing_support::copySampleInstall(install.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.str()));
         setProfile("startScreen", "no");
+        // The sample rotations hold operations the management file cannot carry,
+        // which each run of them tells before it starts.
+        modals.dismiss([](const QMessageBox& box) {
+            return box.windowTitle() == "Warning in management" && box.text().contains(" are not simulated:\n");
+        });
     }
     void TearDown() override {
         EXPECT_EQ(modals.unexpected(), 0) << "a window came up that the test did not expect";

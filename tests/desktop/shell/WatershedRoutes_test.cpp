@@ -217,7 +217,7 @@ TEST_F(WatershedWindowRoutes, EveryCommandOfTheMainMenuReachesItsEffect) {
         item("&Help|&Help Topics", holds([this] { return !opened.empty() && opened.back().ends_with("index.html"); },
                                          "no help page")),
         item("&Help|Download TROV Data",
-             holds([this] { return !opened.empty() && opened.back().ends_with("latest.txt"); }, "no download page")),
+             holds([this] { return !opened.empty() && opened.back().ends_with("/updates/"); }, "no download page")),
         item("&Help|&About TROV...", opens("CAboutDlg")),
     };
     walk(routes);

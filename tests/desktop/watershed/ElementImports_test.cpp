@@ -121,6 +121,40 @@ TEST_F(ElementImports, AHillslopeProjectByItsSubFolderAndNameReopensAnOpenWindow
     EXPECT_EQ(view->getProject()->findHillslope("H1")->fileLabel(), "steep_H1");
 }
 
+// A project that does not read (its soil is gone, and no other is chosen)
+// leaves the hillslope's own project, and the watershed unchanged.
+TEST_F(ElementImports, AHillslopeProjectThatDoesNotReadLeavesTheOldOne) {
+    const std::string folder = gDirectories.getProjectsDir();
+    std::string broken = testing_support::readText(folder + "/concave-three-soils.prj");
+    broken.replace(broken.find("fenwick_loam_over_till.sol"), 26, "gone.sol");
+    testing_support::writeText(folder + "/broken.prj", broken);
+    MapObject* h1 = object("H1");
+    view->setSelectedObject(h1);
+    WsHillslope& element = *h1->getHillslope();
+    const std::string label = element.fileLabel();
+    const project* own = element.getProject();
+    const std::string saved = testing_support::readText(path);
+
+    reporter.clear();
+    reporter.answerFile("broken.prj");  // and No to choosing another soil
+    view->onElementCommand(element_cmd::ImportHillslope);
+    EXPECT_TRUE(reporter.hasError("Import Hillslope", "Could not read the project " + folder + "/broken.prj"));
+    EXPECT_EQ(element.getProject(), own);
+    EXPECT_TRUE(element.getProject()->isValid());
+    EXPECT_EQ(element.fileLabel(), label);
+    EXPECT_FALSE(docOf(view).isModified());
+    EXPECT_EQ(testing_support::readText(path), saved);
+
+    // Saved and opened again, the hillslope has its project.
+    docOf(view).setModifiedAndRefresh();
+    saveAndReopen();
+    const WsHillslope& again = *view->getProject()->findHillslope("H1");
+    EXPECT_EQ(again.fileLabel(), label);
+    ASSERT_TRUE(again.getProject());
+    EXPECT_TRUE(again.getProject()->isValid());
+    EXPECT_TRUE(view->getProject()->isReadWhole());
+}
+
 TEST_F(ElementImports, AClimateASoilASlopeAndTheDefinitionsGoIntoTheirElements) {
     MapObject* c1 = object("C1");
     view->setSelectedObject(c1);

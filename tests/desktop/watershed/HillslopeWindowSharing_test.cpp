@@ -91,11 +91,11 @@ TEST_F(HillslopeWindowSharing, TheWindowSharesTheElementsProjectAndHandsItBackOn
     doc->setModifiedFlag(true);
     EXPECT_TRUE(closeAnswering(*doc, QMessageBox::Yes));
     EXPECT_EQ(h1->getProject(), shared);
-    EXPECT_FALSE(h1->isProjectShared());  // the window let go; the element is its only holder
     EXPECT_TRUE(docOf(view).isModified());
     EXPECT_NE(testing_support::readText(h1->projectPath()).find("Kept from the hillslope window."), std::string::npos);
     dynamic_cast<trov::qt::MdiChildFrame*>(view->findHillslopeDocument(window))->closeWithoutAsking();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(h1->isProjectShared());  // the window is gone; the element is its only holder
     // The project outlives the window: the watershed still writes it.
     EXPECT_TRUE(h1->getProject()->getComments().find("Kept") != std::string::npos);
     EXPECT_TRUE(reporter.empty()) << reporter.entries().front().text;

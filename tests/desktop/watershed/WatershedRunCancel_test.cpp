@@ -18,6 +18,7 @@
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/projects/watershed/WsHillslope.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(WatershedRunCancel, CancelInTheWatershedStageSaysTheRunWasCancelled) {
         EXPECT_LT(clock.elapsed(), 25000);
         EXPECT_EQ(cancel.watershedCaptions, QStringList{"Running TROV, merging Hillslopes results..."});
 
-        EXPECT_TRUE(reporter.errors().empty()) << reporter.errors().front().caption;
+        EXPECT_TRUE(testing_support::errorsBesidesNotes(reporter).empty()) << reporter.errors().front().caption;
         ASSERT_FALSE(reporter.entries().empty());
         std::vector<std::string> captions;
         for (const auto& e : reporter.entries()) captions.push_back(e.caption);

@@ -176,6 +176,44 @@ TEST_F(WatershedTrustedFiles, AFileReadInPartOpensButIsNeverSavedOverItself) {
     EXPECT_TRUE(ProjectNet(copy).isReadWhole());
 }
 
+// Opening writes nothing: a hillslope whose project does not read (answered
+// No to choosing another file) makes the watershed read in part, which is
+// never saved over its file.
+TEST_F(WatershedTrustedFiles, AHillslopeProjectThatDoesNotReadIsNeverSavedOverItsFile) {
+    const std::string sampleText = testing_support::readText(sample());
+    const size_t h1 = sampleText.find("File = \"uniform-corn-soybean_H1\"");
+    const std::string inlineH1 = sampleText.substr(h1, sampleText.find("      Head = (300.000,300.000)", h1) - h1);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an older file naming a project that is gone", replacedOnce(sampleText, inlineH1, "File = \"gone.prj\"\n")},
+        {"a hillslope project whose soil is gone",
+         replacedOnce(sampleText, "File = \"harrowfield_silt_loam.sol\"\n", "File = \"gone.sol\"\n")},
+    };
+    for (const Case& c : cases) {
+        reporter.clear();
+        const std::string path = copyWith("part.prw", c.text);
+        CWaterView* view = open(path);
+        ASSERT_TRUE(view) << c.what;
+        EXPECT_EQ(testing_support::readText(path), c.text) << c.what;
+        EXPECT_TRUE(reporter.hasError("Watershed project not read whole", "the project of hillslope H1 ("))
+            << c.what;
+        CWaterDoc& doc = docOf(view);
+        EXPECT_FALSE(doc.isModified()) << c.what;
+        // Save asks for another name; No writes nothing.
+        reporter.clear();
+        reporter.answerYesNo(false);
+        doc.onCommand(cmd::FileSave);
+        EXPECT_EQ(testing_support::readText(path), c.text) << c.what;
+        for (QMdiSubWindow* w : area.subWindowList())
+            if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) frame->closeWithoutAsking();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(testing_support::readText(path), c.text) << c.what;
+    }
+}
+
 TEST_F(WatershedTrustedFiles, ALoopIsSaidOnOpeningAndNeverRun) {
     const std::string text = replacedOnce(testing_support::readText(withoutPivot()), "C2 (H2, 0, 0,   0,",
                                           "C2 (H2, 0, 0,   C1,");

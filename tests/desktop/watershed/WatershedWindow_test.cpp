@@ -28,6 +28,7 @@
 #include "engine/inputs/Climate.h"
 #include "platform/core/Format.h"
 #include "platform/qt/DesktopOpener.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(WatershedWindow, RunTotalWatershedRunsTheHillslopesThenTheWatershedAndSho
     EXPECT_EQ(doc.commandEnabled(cmd::TextOutput), false);
     ProgressWatch watch;
     doc.onCommand(cmd::RunWatershed);
-    EXPECT_TRUE(reporter.empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(reporter).empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
     ASSERT_EQ(watch.captions.size(), 4);
     EXPECT_TRUE(watch.captions.front().startsWith("Running TROV Hillslope")) << watch.captions.front().toStdString();
     EXPECT_EQ(watch.captions.back(), "Running TROV, merging Hillslopes results...");
@@ -264,10 +265,11 @@ TEST_F(WatershedWindow, AWatershedRunThatDoesNotCompleteOffersItsLogAndLeavesNoR
     reporter.answerYesNo(true);  // look at the messages
     doc.onCommand(watershed_cmd::RunChannelsOnly);
     trov::qt::setUrlOpener(previous);
-    ASSERT_EQ(reporter.entries().size(), 2u);
-    EXPECT_EQ(reporter.entries()[0].caption, "Partial TROV Channel Simulation");
-    EXPECT_EQ(reporter.entries()[1].caption, "Simulation has errors");
-    EXPECT_EQ(reporter.entries()[1].text, "Do you want to view error messages?");
+    const auto boxes = testing_support::boxesBesidesNotes(reporter);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "Partial TROV Channel Simulation");
+    EXPECT_EQ(boxes[1].caption, "Simulation has errors");
+    EXPECT_EQ(boxes[1].text, "Do you want to view error messages?");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front().toLocalFile().toStdString(),
               view->getProject()->runErrFileName(ProjectNet::kWatershedRun, true));

@@ -133,16 +133,25 @@ TEST_F(ManagementRecordsTest, ResidueBlocksWithoutImplement) {
 }
 
 // 98.4 writes each contour record once without dates; the later versions date
-// it by its first span, to day 365 when no stop follows.
+// a block by its span, to day 365 when no stop follows, and a span of the
+// same record with other days gets a block of its own.
 TEST_F(ManagementRecordsTest, ContourBlocksAndSpans) {
     struct Case {
         const char* version;
         int blocks;
         std::vector<const char*> values;
+        const char* secondYear;  // the contour line of the first management's second year
     };
     const Case cases[] = {
-        {"98.4", 3, {"0.01000 0.10000 100.00000 0.76200", "0.00500 0.20000 200.00000 1.01600"}},
-        {"2017.1", 2, {"0.01000 0.10000 100.00000 0.76200  121 293 1", "0.02000 0.10000 100.00000 0.76200  182 365 1"}},
+        {"98.4",
+         3,
+         {"0.01000 0.10000 100.00000 0.76200", "0.00500 0.20000 200.00000 1.01600"},
+         "1  # contour scenario"},
+        {"2017.1",
+         3,
+         {"0.01000 0.10000 100.00000 0.76200  121 293 1", "0.01000 0.10000 100.00000 0.76200  121 152 1",
+          "0.02000 0.10000 100.00000 0.76200  182 365 1"},
+         "2  # contour scenario"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -161,8 +170,11 @@ TEST_F(ManagementRecordsTest, ContourBlocksAndSpans) {
         const Generated g = generate(project);
         EXPECT_EQ(g.facts.contours, c.blocks);
         for (const char* line : c.values) EXPECT_EQ(countLinesWith(g.text, line), 1) << line;
-        // The yearly scenarios of the first management's two years name its first block.
-        EXPECT_EQ(countLinesWith(g.text, "1  # contour scenario"), 2);
+        // The first management's first year names its first block, the second year its own span's.
+        const std::string yearly = sectionOf(g.text, "# Yearly Section", "# Management Section");
+        const size_t firstYear = yearly.find("1  # contour scenario");
+        ASSERT_NE(firstYear, std::string::npos);
+        EXPECT_NE(yearly.find(c.secondYear, firstYear + 1), std::string::npos);
     }
 }
 

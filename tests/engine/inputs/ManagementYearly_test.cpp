@@ -43,8 +43,8 @@ TEST_F(ManagementYearlyTest, TreatmentsOfAnAnnualCropIn984) {
                   "1  # landuse <cropland>\n1  # plant growth scenario\n0  # surface effect scenario\n"
                   "0  # contour scenario\n0  # drainage scenario\n"
                   "1 # management <annual>\n"
-                  "   288  # harvest date --- 10 / 15 / 0\n"
-                  "   115  # planting date --- 4 /25 /0\n"
+                  "   288  # harvest date --- 10 / 15 / 1\n"
+                  "   115  # planting date --- 4 /25 /1\n"
                   "   0.7600  # row width\n"
                   "   2  # residue man - <burning>\n"
                   "       166   #  6 / 15\n"
@@ -97,8 +97,8 @@ TEST_F(ManagementYearlyTest, FallowWithTwoTreatmentsEndsBeforeTheSecond) {
     addBuiltIn(r, Shredding, 6, 1, 2, 40);
     const Generated g = generate(project);
     EXPECT_NE(g.text.find("3 # management <fallow>\n"
-                          "   151  # fallow end --- 5 / 31 / 0\n"
-                          "   1  # fallow start --- 1 /1 / 0\n"
+                          "   151  # fallow end --- 5 / 31 / 2\n"
+                          "   1  # fallow start --- 1 /1 / 2\n"
                           "   0.0000  # row width\n"
                           "   2  # residue man - <burning>\n"),
               std::string::npos);

@@ -112,31 +112,25 @@ TEST_F(RotationSampleTest, EverySampleIsWrittenAgainAsItWasUnderEveryConfiguredV
             rotation r(entry.path().string());
             const std::string copy = (tmp / name).string();
             ASSERT_TRUE(r.write(copy, 0, rotation::kMaxSavedEvents - 1)) << name;
-            EXPECT_EQ(withoutStamps(testing_support::readText(copy)), withoutStamps(original))
+            // Written in the configured version, whatever the file held.
+            EXPECT_EQ(withoutStamps(testing_support::readText(copy)),
+                      std::regex_replace(withoutStamps(original), std::regex("\nVersion = [^\n]*"),
+                                         std::string("\nVersion = ") + version))
                 << name << " under " << version;
         }
     }
     EXPECT_GE(files, 3 * 6);
 }
 
-TEST_F(RotationSampleTest, ARotationWithoutVersionIsWrittenInTheConfiguredOne) {
-    useVersion("2024.5");
-    auto r = readRotation(rotation_test::rotationText("4 1 1 1 Tillage OpCropDef.CHISEL_ST {0.1, 1}\n"));
-    EXPECT_FALSE(r->getReadVersion());
-    EXPECT_EQ(r->getVersionText(), "2024.5");
-    EXPECT_FALSE(r->writesVersion984());
-    useVersion("98.4");
-    EXPECT_TRUE(r->writesVersion984());
-    struct Case {
-        const char* line;
-        const char* version;
-        bool is984;
-    };
-    for (const Case& c : {Case{"Version = 2017.1  \n", "2017.1", false}, Case{"version=98.4\n", "98.4", true}}) {
-        auto versioned = readRotation(c.line + rotation_test::rotationText("4 1 1 1 Tillage OpCropDef.CHISEL_ST {0.1, 1}\n"));
-        EXPECT_EQ(versioned->getReadVersion(), c.version) << c.line;
+TEST_F(RotationSampleTest, ARotationIsWrittenInTheConfiguredVersionWhateverItsFileSays) {
+    for (const char* line : {"", "Version = 2017.1  \n", "version=98.4\n"}) {
+        auto r = readRotation(line + rotation_test::rotationText("4 1 1 1 Tillage OpCropDef.CHISEL_ST {0.1, 1}\n"));
         useVersion("2024.5");
-        EXPECT_EQ(versioned->writesVersion984(), c.is984) << c.line;
+        EXPECT_EQ(r->getVersionText(), "2024.5") << line;
+        EXPECT_FALSE(r->writesVersion984()) << line;
+        useVersion("98.4");
+        EXPECT_EQ(r->getVersionText(), "98.4") << line;
+        EXPECT_TRUE(r->writesVersion984()) << line;
     }
 }
 

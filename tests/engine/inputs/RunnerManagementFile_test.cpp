@@ -80,8 +80,9 @@ void cornWithTreatments(TestProject& project) {
     addEvent(r, Tillage, 4, 20, 1, "OpCropDef.CHISEL_ST").setFloat(0, 0.15f);
     addEvent(r, PlantAnnual, 5, 1, 1, "CropDef.CORN_HI").setFloat(0, 0.76f);
     addBuiltIn(r, HerbicideApp, 6, 1, 1);
-    addBuiltIn(r, Burning, 7, 1, 1, 0.5f, 0.25f);
-    addBuiltIn(r, Shredding, 8, 1, 1, 0.4f);
+    // Shares as rotation files hold them, in percent.
+    addBuiltIn(r, Burning, 7, 1, 1, 50.0f, 25.0f);
+    addBuiltIn(r, Shredding, 8, 1, 1, 40.0f);
     addBuiltIn(r, Silage, 9, 1, 1);
     addEvent(r, HarvestAnnual, 10, 15, 1, "CropDef.CORN_HI");
 }
@@ -127,8 +128,8 @@ TEST_F(RunnerManagementTest, WholeFileOfARotationWithoutEvents) {
         "0  # contour scenario\n"
         "0  # drainage scenario\n"
         "3 # management <fallow>\n"
-        "   365  # fallow end --- 12 / 31 / 0\n"
-        "   1  # fallow start --- 1 /1 / 0\n"
+        "   365  # fallow end --- 12 / 31 / 1\n"
+        "   1  # fallow start --- 1 /1 / 1\n"
         "   0.0000  # row width\n"
         "   6   # residue man - <none>\n"
         "\n\n#######################\n# Management Section  #\n#######################\n\n"
@@ -174,11 +175,11 @@ TEST_F(RunnerManagementTest, TreatmentsAreOperationsWhateverTheModelText) {
         EXPECT_EQ(countLinesWith(g.text, op), 1) << op;
     EXPECT_EQ(countLinesWith(g.text, "residue man - <burning>"), 0);
     EXPECT_EQ(countLinesWith(g.text, "   6   # residue man - <none>"), g.facts.yearly);
-    // The built-in burning writes the fractions it was made for.
+    // The built-in burning gives the model the fractions of the percentages it was made for, as the desktop does.
     const std::string ops = sectionOf(g.text, "# Operation Section", "# Initial Conditions");
-    EXPECT_NE(ops.find("50_25_BURN    # Burning\n"), std::string::npos);
+    EXPECT_NE(ops.find("5000_2500_BURN    # Burning\n"), std::string::npos);
     EXPECT_NE(ops.find("0 0 0 0 0 0 0 0 0\n0.5 \n0.25  \n"), std::string::npos);
-    EXPECT_NE(ops.find("40_SHRED    # Shredding\n"), std::string::npos);
+    EXPECT_NE(ops.find("4000_SHRED    # Shredding\n"), std::string::npos);
     EXPECT_NE(ops.find("\n0.4  # amount\n"), std::string::npos);
     EXPECT_FALSE(reports.hasError("Warning in management"));
 }
@@ -199,11 +200,12 @@ TEST_F(RunnerManagementTest, ContouringFollowsTheModelText) {
         const char* managementVersion;
         const char* modelText;
         const char* valueLine;
+        int blocks;  // dated blocks: one per span with days of its own
     };
     const Case cases[] = {
-        {EngineVariant::Runner, "2017.1", "98.4", "0.01000 0.10000 100.00000 0.76200\n\n"},
-        {EngineVariant::Runner, "98.4", "2012.1", "0.01000 0.10000 100.00000 0.76200  121 305\n\n"},
-        {EngineVariant::Desktop, "2017.1", "98.4", "0.01000 0.10000 100.00000 0.76200  121 305 0\n\n"},
+        {EngineVariant::Runner, "2017.1", "98.4", "0.01000 0.10000 100.00000 0.76200\n\n", 1},
+        {EngineVariant::Runner, "98.4", "2012.1", "0.01000 0.10000 100.00000 0.76200  121 305\n\n", 2},
+        {EngineVariant::Desktop, "2017.1", "98.4", "0.01000 0.10000 100.00000 0.76200  121 305 0\n\n", 2},
     };
     for (const Case& c : cases) {
         configure(c.modelText);
@@ -213,7 +215,7 @@ TEST_F(RunnerManagementTest, ContouringFollowsTheModelText) {
         contouredCorn(project);
         const Generated g = generate(project);
         EXPECT_EQ(g.facts.version, "2017.1") << c.modelText;
-        EXPECT_EQ(g.facts.contours, 1) << c.modelText;
+        EXPECT_EQ(g.facts.contours, c.blocks) << c.modelText;
         const std::string contours = sectionOf(g.text, "# Contouring Section", "# Drainage Section");
         EXPECT_NE(contours.find("1  #landuse\n" + std::string(c.valueLine)), std::string::npos)
             << c.modelText << "\n" << contours;
@@ -262,8 +264,8 @@ TEST_F(RunnerManagementTest, PerennialDatesCarryTheYearAndCuttingsTheirFractions
     const std::string planted = "   100 # perennial plant date --- 4 /10";
     const std::string stopped = "   244 # perennial stop growth date --- 9/1";
     EXPECT_EQ(countLinesWith(desktop.text, planted + "\n"), 0);
-    EXPECT_EQ(countLinesWith(g.text, planted + " /0"), 1) << g.text;
-    EXPECT_EQ(countLinesWith(g.text, stopped + "/0"), 1);
+    EXPECT_EQ(countLinesWith(g.text, planted + " /1"), 1) << g.text;
+    EXPECT_EQ(countLinesWith(g.text, stopped + "/1"), 1);
     EXPECT_NE(desktop.text.find(planted + "\n"), std::string::npos);
     EXPECT_NE(desktop.text.find(stopped + "\n"), std::string::npos);
     for (const std::string* text : std::initializer_list<const std::string*>{&desktop.text, &g.text})

@@ -60,7 +60,11 @@ TEST(HttpPost, AStatusOtherThan200ShowsOneBoxAndGivesTheFallback) {
         trov::RecordingReporter rec;
         server.setReply({status, "not here"});
         EXPECT_EQ(HttpClient().HTTPPost(server.address("/"), "{}", "fallback"), "fallback") << status;
-        EXPECT_TRUE(hasOnlyBox(rec, "2", "Error HTTPPost")) << status;
+        // One box that names the service and its answer.
+        EXPECT_TRUE(hasOnlyBox(rec, trov::net::kServiceErrorCaption,
+                               "Error HTTPPost\n" + server.address("/").url() + " answered with status " +
+                                   std::to_string(status) + "."))
+            << status;
     }
 }
 
@@ -119,7 +123,11 @@ TEST(HttpGetFile, AFailedDownloadLeavesTheOldFileAsItWas) {
         EXPECT_FALSE(HttpClient().HTTPGetFile(c.from, dir / "f.txt")) << c.what;
         EXPECT_EQ(testing_support::readText(dir / "f.txt"), "old\n") << c.what;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << c.what;
-        EXPECT_EQ(c.box ? hasOnlyBox(rec, "2", "Error HTTPGetFile") : rec.empty(), true) << c.what;
+        EXPECT_EQ(c.box ? hasOnlyBox(rec, trov::net::kServiceErrorCaption,
+                                     "Error HTTPGetFile\n" + c.from.url() + " answered with status 404.")
+                        : rec.empty(),
+                  true)
+            << c.what;
     }
 }
 

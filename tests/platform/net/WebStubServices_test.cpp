@@ -65,7 +65,7 @@ TEST(WebStubSoil, FailuresOnRequest) {
     EXPECT_EQ(surveys("drop"), "");
     trov::RecordingReporter rec;
     EXPECT_EQ(surveys("http500"), "");
-    EXPECT_TRUE(rec.hasError("2", "Error HTTPPost"));
+    EXPECT_TRUE(rec.hasError(trov::net::kServiceErrorCaption, "Error HTTPPost\n"));
     EXPECT_TRUE(ServiceAnswer(query(stub, {{"query", "nosuchquery"}})).isFailed());
 }
 

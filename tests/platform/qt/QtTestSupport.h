@@ -88,6 +88,9 @@ public:
     // Modal windows of the class (a progress window that comes and goes by
     // itself, caught or not as the timing goes) are left to themselves.
     void leaveAlone(const char* className) { leftAlone_.push_back(className); }
+    // Message boxes that pass the test are closed with OK whenever they come
+    // up, without a handler: notes that a test does not look at.
+    void dismiss(std::function<bool(const QMessageBox&)> which) { dismissed_.push_back(std::move(which)); }
     int handled() const { return handled_; }
     // Modal windows that came up with no handler left (each was closed).
     int unexpected() const { return unexpected_; }
@@ -116,6 +119,9 @@ private:
         for (const char* name : leftAlone_)
             if (std::strcmp(modal->metaObject()->className(), name) == 0) return;
         last_ = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            for (const auto& which : dismissed_)
+                if (which(*box)) return box->done(QMessageBox::Ok);
         if (handlers_.empty()) {
             // A window nobody expected would hang the test: close it and say so.
             ++unexpected_;
@@ -132,6 +138,7 @@ private:
     QTimer timer_;
     std::deque<Handler> handlers_;
     std::vector<const char*> leftAlone_;
+    std::vector<std::function<bool(const QMessageBox&)>> dismissed_;
     QPointer<QWidget> last_;
     int handled_ = 0;
     int unexpected_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +20,15 @@ namespace {
 
 const std::vector<std::string> kIowa{"clarionc", "nicolletc", "tama", "websterr"};
 
+// Every file below the folder, by its path relative to it, sorted.
+std::vector<std::string> filesBelow(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 struct PedexModelTest : ::testing::Test {
     Scratch scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     trov::RecordingReporter reports;
@@ -32,6 +42,13 @@ struct PedexModelTest : ::testing::Test {
     PedexModelTest() { fs::create_directories(iowa()); }
 
     fs::path iowa() const { return scratch.soils() / "IA"; }
+    bool hasInfo(const std::string& caption, const std::string& textPart) const {
+        for (const auto& e : reports.entries())
+            if (e.kind == trov::RecordingReporter::Kind::Info && e.caption == caption &&
+                e.text.find(textPart) != std::string::npos)
+                return true;
+        return false;
+    }
     std::vector<int> rowsOf(const std::vector<std::string>& names) const {
         std::vector<int> rows;
         for (std::size_t i = 0; i < model.entries().size(); ++i)
@@ -88,17 +105,29 @@ TEST_F(PedexModelTest, NoArchiveAtAllIsAnError) {
     EXPECT_EQ(model.entries(), std::vector<std::string>{pedex::kNoArchive});
 }
 
+// A file the destination has stays as it was and is said to be kept; the new copy
+// leaves no trace in the soils folder, and a soil of that name in the work folder
+// itself is never overwritten by the archiver.
 TEST_F(PedexModelTest, SelectedLzhFilesAreMovedAndCounted) {
     scratch.copySample("usIA.lzh");
     model.chooseState("IA ( Iowa )", progress);
     ASSERT_TRUE(trov::writeFileSafely(iowa() / "tama.sol", "mine\n"));
+    ASSERT_TRUE(trov::writeFileSafely(scratch.soils() / "clarionc.sol", "a soil of the top folder\n"));
+    const auto before = filesBelow(scratch.soils());
     reports.answerYesNo(false);
     EXPECT_FALSE(model.extract(rowsOf({"clarionc", "tama"}), progress));
     EXPECT_TRUE(fs::is_regular_file(iowa() / "clarionc.sol"));
     EXPECT_EQ(trov::readWholeFile(iowa() / "tama.sol"), "mine\n") << "an existing file stays";
-    EXPECT_TRUE(fs::is_regular_file(scratch.soils() / "tama.sol")) << "the new copy stays in the work folder";
+    EXPECT_EQ(trov::readWholeFile(scratch.soils() / "clarionc.sol"), "a soil of the top folder\n");
+    auto expected = before;
+    expected.push_back((fs::path("IA") / "clarionc.sol").string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesBelow(scratch.soils()), expected) << "no stray copy, no staging folder";
     EXPECT_EQ(model.statusLine, "  1 file extracted successfully");
-    EXPECT_TRUE(reports.hasError("Warning", "1 of the selected files could not be extracted:\n\ttama.sol"));
+    EXPECT_TRUE(hasInfo("Extract Soil Data File",
+                                "1 of the selected files are in the destination already and were left as they "
+                                "were:\n\ttama.sol"));
+    EXPECT_TRUE(reports.errors().empty());
     ASSERT_FALSE(reports.entries().empty());
     EXPECT_EQ(reports.entries().back().caption, "Success");
 }
@@ -133,7 +162,8 @@ TEST_F(PedexModelTest, MixedCaseEntriesAreExtractedUnderTheArchivesSpelling) {
     EXPECT_FALSE(model.extract(allRows(), progress));
     EXPECT_EQ(trov::readWholeFile(iowa() / "tama.sol"), "mine\n");
     EXPECT_FALSE(fs::exists(iowa() / "Tama.Sol"));
-    EXPECT_TRUE(reports.hasError("Warning", "could not be extracted:\n\tClarion01.sol\n\tTama.Sol"));
+    EXPECT_TRUE(hasInfo("Extract Soil Data File", "left as they were:\n\tClarion01.sol\n\tTama.Sol"));
+    EXPECT_FALSE(fs::exists(scratch.soils() / "Tama.Sol"));
 }
 
 TEST_F(PedexModelTest, SelectAllExtractsEveryFileInOneRun) {

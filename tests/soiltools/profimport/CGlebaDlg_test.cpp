@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -60,6 +64,51 @@ TEST_F(CGlebaDlgTest, UserConvertsAComponentThenAMapUnit) {
     EXPECT_EQ(reports.entries().back().text.rfind("See the file `", 0), 0u);
     EXPECT_EQ(dlg.result(), QDialog::Accepted) << "a batch closes the dialog";
     EXPECT_TRUE(viewed.empty());
+}
+
+// The user cancels a survey area's batch in its progress window after the first component.
+TEST_F(CGlebaDlgTest, BatchShowsProgressAndStopsOnCancel) {
+    CGlebaDlg dlg(db, soils.str(), nullptr, [this](const std::string& p) { viewed.push_back(p); });
+    dlg.progress().setShowAfter(0);
+    dlg.show();
+    dlg.tree()->topLevelItem(0)->setSelected(true);
+
+    QString count;
+    bool waitCursor = false, ownerDisabled = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QProgressDialog* progress = dlg.findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible()) return;
+        watcher.stop();
+        count = progress->labelText();
+        waitCursor = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        ownerDisabled = !dlg.isEnabled();
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel && cancel->isEnabled());
+        cancel->click();
+    });
+    watcher.start(0);
+    reports.answerYesNo(false);
+    dlg.createButton()->click();
+
+    EXPECT_EQ(count, "1 of 4 soil components converted");
+    EXPECT_TRUE(waitCursor);
+    EXPECT_TRUE(ownerDisabled);
+    const fs::path unit = soils.path() / "IA001 - Adair County" / "138B - Clarion loam";
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(soils.path()))
+        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), soils.path()).string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"IA001 - Adair County/138B - Clarion loam/Clarion-55.sol",
+                                               "glebaimport.txt"}))
+        << "one whole soil file, no half-written one";
+    EXPECT_TRUE(readText(unit / "Clarion-55.sol").ends_with("255  0   0\n"));
+    ASSERT_FALSE(reports.entries().empty());
+    EXPECT_EQ(reports.entries()[0].caption, "Finished, 1 soil files created");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the boxes at the end show the ordinary cursor";
+    EXPECT_TRUE(dlg.isEnabled());
+    EXPECT_EQ(dlg.findChild<QProgressDialog*>(), nullptr);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST(MdbSoilDatabase, FilesThatAreNoDatabaseAreRefused) {

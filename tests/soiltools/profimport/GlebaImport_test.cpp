@@ -151,4 +151,42 @@ TEST_F(ImportTest, BatchWithoutFilesStillWritesTheLog) {
                                              "` for any error messages\n\n0 TROV soil files created.");
 }
 
+// What a batch tells its progress window; cancels at the component given (0: never).
+struct RecordingProgress : soiltools::BatchProgress {
+    int cancelAt = 0;
+    std::vector<std::string> calls;
+    void start(int total) override { calls.push_back("start " + std::to_string(total)); }
+    bool advance(int done) override {
+        calls.push_back(std::to_string(done));
+        return done != cancelAt;
+    }
+    void finish() override { calls.push_back("finish"); }
+};
+
+TEST_F(ImportTest, BatchCountsItsComponentsAndStopsWhenCancelled) {
+    addSurvey(db);
+    build();
+    RecordingProgress progress;
+    auto whole = import();
+    whole.setProgress(&progress);
+    whole.convert(tree[0]);
+    EXPECT_EQ(progress.calls, (std::vector<std::string>{"start 4", "1", "2", "3", "4", "finish"}));
+
+    fs::remove_all(area());
+    reports.clear();
+    RecordingProgress cancelling;
+    cancelling.cancelAt = 2;
+    auto cut = import();
+    cut.setProgress(&cancelling);
+    EXPECT_EQ(cut.convert(tree[0]), GlebaImport::Outcome::Close);
+    EXPECT_EQ(cancelling.calls, (std::vector<std::string>{"start 4", "1", "2", "finish"}));
+    EXPECT_TRUE(fs::is_regular_file(area() / "138B - Clarion loam" / "Webster-30.sol"));
+    EXPECT_FALSE(fs::exists(area() / "55 - Nicollet loam")) << "nothing after the cancelled component";
+    const std::string log = readText(soils.path() / "glebaimport.txt");
+    EXPECT_TRUE(log.starts_with("138B - Clarion loam - Clarion-55 Trov Soil File Created. \n")) << log;
+    EXPECT_EQ(log.find("Nicollet"), std::string::npos) << log;
+    ASSERT_FALSE(reports.entries().empty());
+    EXPECT_EQ(reports.entries()[0].caption, "Finished, 2 soil files created");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,10 +17,15 @@ public:
     using Cells = std::initializer_list<std::pair<const char*, const char*>>;
 
     void add(const std::string& table, Cells cells) {
+        std::vector<std::string> names;
         soiltools::SoilRow row;
-        for (const auto& [column, value] : cells)
-            row.values[column] = std::string(value) == "NULL" ? soiltools::SoilValue{} : soiltools::SoilValue(value);
+        for (const auto& [column, value] : cells) {
+            names.emplace_back(column);
+            row.cells.push_back(std::string(value) == "NULL" ? soiltools::SoilValue{} : soiltools::SoilValue(value));
+        }
+        row.columns = std::make_shared<const soiltools::SoilColumns>(std::move(names));
         tables_[table].push_back(std::move(row));
+        tablesChanged();
     }
     // A table that exists without rows.
     void addTable(const std::string& table) { tables_[table]; }
@@ -27,11 +33,10 @@ public:
     void breakTable(const std::string& table) { broken_.insert(table); }
 
 protected:
-    std::optional<std::vector<soiltools::SoilRow>> readTable(const std::string& table) override {
-        if (broken_.contains(table)) return std::nullopt;
+    const std::vector<soiltools::SoilRow>* readTable(const std::string& table) override {
+        if (broken_.contains(table)) return nullptr;
         const auto it = tables_.find(table);
-        if (it == tables_.end()) return std::nullopt;
-        return it->second;
+        return it == tables_.end() ? nullptr : &it->second;
     }
 
 private:

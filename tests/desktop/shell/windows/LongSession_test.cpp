@@ -273,8 +273,8 @@ TEST_F(LongSession, EndsWithoutAFault) {
         std::string content;
         int boxes;
     };
-    // An empty file opens as a new project; each of the others brings a box.
-    const Bad bad[] = {{"empty.prj", "", 0},
+    // Each brings a box, an empty file too: none of them is a project.
+    const Bad bad[] = {{"empty.prj", "", 1},
                        {"noise.prj", "\x01\x02 no project here\n\xff\xfe", 1},
                        {"cut.prj", text.substr(0, text.size() / 3), 1}};
     for (const auto& [name, content, boxes] : bad) {

@@ -1,7 +1,8 @@
 // The station picker on the screen: placed at the top left with the size the
 // climate dialog asks for (never beyond the screen), and brought back to the
-// front after the climate dialog's box about it.
+// front after the climate dialog's boxes about it.
 
+#include <QDialogButtonBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -90,18 +91,23 @@ TEST_F(StationPickerWindows, ThePickerIsPlacedTopLeftAndComesBackToTheFrontAfter
         EXPECT_LT(placed.height(), 600);
 
         // The user goes back to the main window, which covers the picker, or
-        // minimises the picker, and presses the climate dialog's Map (US) again.
-        for (const bool minimised : {false, true}) {
-            QWidget* back = minimised ? static_cast<QWidget*>(&dlg) : frame;
-            if (minimised) minimise(picker);
-            back->activateWindow();
-            ASSERT_TRUE(settle([&] { return x11::activeWindow() == idOf(back); })) << minimised;
-            answer(QMessageBox::Ok);
-            click(dlg.mapUsButton());
-            EXPECT_TRUE(modals.idle());
-            EXPECT_TRUE(settle([] { return pickerInFront().has_value(); })) << "the picker stayed behind, " << minimised;
-            EXPECT_EQ(frameGeometry(picker), placed) << minimised;
-        }
+        // minimises the picker, and presses the climate dialog's Map (US) again,
+        // or its OK, whose warning box comes first as well.
+        QPushButton* ok = dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (QPushButton* pressed : {dlg.mapUsButton(), ok})
+            for (const bool minimised : {false, true}) {
+                const std::string what = pressed->text().toStdString() + (minimised ? ", minimised" : "");
+                QWidget* back = minimised ? static_cast<QWidget*>(&dlg) : frame;
+                if (minimised) minimise(picker);
+                back->activateWindow();
+                ASSERT_TRUE(settle([&] { return x11::activeWindow() == idOf(back); })) << what;
+                answer(QMessageBox::Ok);
+                click(pressed);
+                EXPECT_TRUE(modals.idle()) << what;
+                EXPECT_TRUE(settle([] { return pickerInFront().has_value(); })) << "the picker stayed behind, " << what;
+                EXPECT_EQ(frameGeometry(picker), placed) << what;
+            }
+        EXPECT_TRUE(dlg.isVisible());
         checked = true;
         dlg.reject();  // Cancel closes the picker too
     });

@@ -128,3 +128,36 @@ TEST_F(ArchiveTest, EntriesClimbingOutAreRefused) {
         EXPECT_FALSE(fs::exists(gDirectories.getDataFolder() + "/soils/after.sol")) << evil;
     }
 }
+
+// A file there is replaced only when it differs and the user agrees (No keeps it
+// and the import goes on); entries named from the data root ("data/...", as
+// earlier exports named them) come back below the data root, not in "data/data".
+TEST_F(ArchiveTest, FilesThereAreReplacedOnlyWhenTheUserAgrees) {
+    DatabaseManager m(box.install() + "/trovdesk/database.txt");
+    const fs::path dataFolder = gDirectories.getDataFolder();
+    testing_support::writeText(dataFolder / "soils" / "same.sol", "same");
+    testing_support::writeText(dataFolder / "soils" / "mine.sol", "mine");
+    testing_support::writeText(dataFolder / "soils" / "yours.sol", "yours");
+    StoredZip zip;
+    zip.add("data/projects/p.prj", "project");
+    zip.add("soils/same.sol", "same");
+    zip.add("soils/mine.sol", "theirs");
+    zip.add("soils/yours.sol", "theirs");
+    const std::string archive = (box.root() / "project.zip").string();
+    zip.write(archive);
+    trov::RecordingReporter rec;
+    rec.answerYesNo(false);  // keep mine.sol
+    rec.answerYesNo(true);   // replace yours.sol
+    std::string project;
+    EXPECT_TRUE(m.importProjectArchive(archive, project));
+    EXPECT_EQ(project, (dataFolder / "projects" / "p.prj").string());
+    EXPECT_EQ(readText(dataFolder / "projects" / "p.prj"), "project");
+    EXPECT_FALSE(fs::exists(dataFolder / "data"));
+    EXPECT_EQ(readText(dataFolder / "soils" / "same.sol"), "same");
+    EXPECT_EQ(readText(dataFolder / "soils" / "mine.sol"), "mine");
+    EXPECT_EQ(readText(dataFolder / "soils" / "yours.sol"), "theirs");
+    std::vector<std::string> asked;
+    for (const auto& e : rec.entries()) asked.push_back(e.caption);
+    EXPECT_EQ(asked, (std::vector<std::string>{(dataFolder / "soils" / "mine.sol").string(),
+                                               (dataFolder / "soils" / "yours.sol").string()}));
+}

@@ -317,3 +317,26 @@ TEST_F(ManagerTest, LegacyUserFileStaysWhenItsRecordsCannotBeWritten) {
     EXPECT_TRUE(fs::exists(box.install() + "/data/graze_user.db"));
     EXPECT_FALSE(fs::exists(box.install() + "/data/graze_user_user.olddb"));
 }
+
+// A record that cannot be written leaves the migration unfinished, and nothing
+// of it is saved again when the temporary database goes: a newer user record
+// file keeps its bytes.
+TEST_F(ManagerTest, AFailedMigrationNeverReplacesANewerUserRecord) {
+    const std::string body = defaultBody(kGraze);
+    const std::string tooLong(300, 'x');  // no file system takes a name this long
+    data("graze.db", records(kGraze, 1, "S"));
+    data("graze_user.db", "1\n2\nA 0\nalpha\nold comment\n\n\n" + body + "B 0\n" + tooLong + "\nold\n\n\n" + body);
+    const std::string newer = "2004.1    8\n1\nA  0\nalpha\nnewer comment\n\n\n" + body;
+    user("alpha (8).db", newer);
+    recentProgram();
+    const std::string path = catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n");
+    trov::RecordingReporter rec;
+    {
+        DatabaseManager m(path);
+        ASSERT_NE(m.getGrazeDB(), nullptr);
+    }
+    EXPECT_TRUE(rec.hasError("Could not open file for writing", tooLong));
+    EXPECT_EQ(readText(box.userDb() + "/alpha (8).db"), newer);
+    EXPECT_EQ(filesIn(box.userDb()), std::vector<std::string>{"alpha (8).db"});
+    EXPECT_TRUE(fs::exists(box.install() + "/data/graze_user.db"));
+}

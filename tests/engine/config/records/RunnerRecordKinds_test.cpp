@@ -138,8 +138,9 @@ TEST_F(RunnerRecordKindTest, OperationEntriesOfTheRunner) {
          "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
         {kDesktop2017, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n", "0.005 \n0.0025  \n\n\n",
          "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
-        {kRunner984, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n\n", "0.5 \n0.25  \n\n\n",
-         "50 \n25  \n\n\n", "40  # amount\n\n\n"},
+        // The runner gives the model fractions too.
+        {kRunner984, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n\n", "0.005 \n0.0025  \n\n\n",
+         "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
     };
     for (const Case& c : cases) {
         use(c.forms);

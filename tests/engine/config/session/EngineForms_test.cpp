@@ -37,7 +37,6 @@ const Capability kCapabilities[] = {
      true},
     {"records.residueRemovalByFraction", [](const EngineForms& f) { return f.records.residueRemovalByFraction; },
      false, true},
-    {"records.writesStoredAmounts", [](const EngineForms& f) { return f.records.writesStoredAmounts; }, false, true},
     {"records.contourWithoutOption2012", [](const EngineForms& f) { return f.records.contourWithoutOption2012; },
      false, true},
     {"management.fixedVersion", [](const EngineForms& f) { return f.management.fixedVersion; }, false, true},

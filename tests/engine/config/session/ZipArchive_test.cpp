@@ -97,6 +97,8 @@ TEST(ZipArchive, RoundTripKeepsRelativeNames) {
     const std::vector<Case> cases{
         {"install/bitmap/backgrounds/x.jpg", "bitmap\\backgrounds\\x.jpg", "bitmap/backgrounds/x.jpg"},
         {"install/sub/y.txt", "@/install/sub/y.txt", "sub/y.txt"},
+        // Named from the data folder even under the current one: the import unpacks into it.
+        {"install/data/projects/q.prj", "@/install/data/projects/q.prj", "projects/q.prj"},
         {"install/sub/z.txt", "./sub/../sub/z.txt", "sub/z.txt"},
         {"d/data/projects/p.prj", "@/d/data/projects/p.prj", "projects/p.prj"},
         {"d/data/managements/data/m.rot", "@/d/data/managements/data/m.rot", "m.rot"},

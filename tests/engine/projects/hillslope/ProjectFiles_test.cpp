@@ -30,11 +30,12 @@ TEST_F(ProjectFiles, TheArchiveHoldsTheProjectAndItsInputs) {
         EXPECT_TRUE(zip.close());
         std::sort(entries.begin(), entries.end());
         // The sample records are shipped (locked), so no user record goes in. The
-        // installation is the current folder, so entries are named from there.
-        std::vector<std::string> expected{"data/managements/corn-soybean-contour.rot",
-                                          "data/projects/uniform-corn-soybean.prj", "data/slopes/uniform.slp",
-                                          "data/soils/harrowfield_silt_loam.sol"};
-        if (withClimate) expected.push_back("data/climates/pluvex/fernhall_ridge_in.cli");
+        // installation is the current folder, yet entries are named from the data
+        // folder, which the import unpacks into.
+        std::vector<std::string> expected{"managements/corn-soybean-contour.rot",
+                                          "projects/uniform-corn-soybean.prj", "slopes/uniform.slp",
+                                          "soils/harrowfield_silt_loam.sol"};
+        if (withClimate) expected.push_back("climates/pluvex/fernhall_ridge_in.cli");
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(entries, expected) << withClimate;
     }

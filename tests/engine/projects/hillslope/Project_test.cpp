@@ -137,15 +137,23 @@ TEST(Project, ReadingFaults) {
         std::string caption;
         std::string message;
     };
+    // Every case but the last two names a profile first, in lines 1 to 3.
+    const std::string profile = "Profile {\n File = \"uniform.slp\"\n}\n";
     const std::vector<Case> cases{
-        {"Bogus = 1\n", false, "Error in project file", "Unrecognized line 1"},
-        {"Units = Furlongs\n", true, "Error in project file", "Units should be English or Metric on line 1"},
-        {"Name \"x\"\n", true, "Error in project file", "Missing '=' for Name statement on line 1"},
-        {"Profile\n", true, "Error in project file", "Missing { on profile statement 1"},
-        {"Comments {\nnever closed\n", true, "Error in project file", "Missing ending } in comment section."},
-        {"RunOptions {\n   Mystery = 3\n}\n", true, "Error in project file", "Unrecognized run option on line 2"},
-        {"Soil {\n A {\n Distance = 10\n File = \"missing.sol\"\n }\n}\nRunOptions {\n SimulationYears = 7\n}\n",
+        {profile + "Bogus = 1\n", false, "Error in project file", "Unrecognized line 4"},
+        {profile + "Units = Furlongs\n", true, "Error in project file", "Units should be English or Metric on line 4"},
+        {profile + "Name \"x\"\n", true, "Error in project file", "Missing '=' for Name statement on line 4"},
+        {profile + "Profile\n", true, "Error in project file", "Missing { on profile statement 4"},
+        {profile + "Comments {\nnever closed\n", true, "Error in project file", "Missing ending } in comment section."},
+        {profile + "RunOptions {\n   Mystery = 3\n}\n", true, "Error in project file",
+         "Unrecognized run option on line 5"},
+        {profile + "Soil {\n A {\n Distance = 10\n File = \"missing.sol\"\n }\n}\n" +
+             "RunOptions {\n SimulationYears = 7\n}\n",
          false, "Project refers to a file that does not exist", ""},
+        // Nothing to run: an empty file, or one that names no profile, is no project.
+        {"", false, "Error in project file", "The file is empty"},
+        {"# notes\nName = x\n", false, "Error in project file",
+         "It has no Profile section"},
     };
     for (const Case& c : cases) {
         trov::RecordingReporter rec;

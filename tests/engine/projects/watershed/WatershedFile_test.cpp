@@ -157,19 +157,22 @@ TEST(WatershedFile, CountsComeFromTheElementsAndValuesCarryOver) {
     EXPECT_NE(text.find("Units = Meters\n"), std::string::npos);
 }
 
-TEST(WatershedFile, AnOlderFileNamingItsProjectIsWrittenBackWithTheProjectInline) {
+// Opening writes nothing: the project comes inline with the next save.
+TEST(WatershedFile, AnOlderFileNamingItsProjectIsLeftAsItIsUntilSaved) {
     WatershedSandbox box;
     writeText(box.data("projects/old/H1.prj"),
               "Version = 98.6\nName = H1\nUnits = Metric\n" + std::string(watershed_test::kInlineProject));
-    const std::string path = box.writeWatershed("old.prw",
-                                                "Hillslopes {\n   H1 {\n      File = \"H1.prj\"\n"
-                                                "      Head = (1,2)\n   }\n}\n");
+    const std::string older = "Hillslopes {\n   H1 {\n      File = \"H1.prj\"\n      Head = (1,2)\n   }\n}\n";
+    const std::string path = box.writeWatershed("old.prw", older);
     trov::RecordingReporter rec;
     {
         ProjectNet net(path);
         EXPECT_TRUE(rec.empty()) << errorsOf(rec);
+        EXPECT_TRUE(net.isReadWhole());
         ASSERT_EQ(net.hillslopeCount(), 1);
         EXPECT_EQ(net.hillslopes()[0]->fileLabel(), "H1_H1");
+        EXPECT_EQ(readText(path), older);
+        ASSERT_TRUE(net.save());
     }
     const std::string written = readText(path);
     EXPECT_NE(written.find("      File = \"H1_H1\"  {\nLanduse = 1\n"), std::string::npos);
@@ -177,6 +180,36 @@ TEST(WatershedFile, AnOlderFileNamingItsProjectIsWrittenBackWithTheProjectInline
     ASSERT_EQ(again.hillslopeCount(), 1);
     EXPECT_TRUE(again.hillslopes()[0]->getProject()->isValid());
     EXPECT_EQ(readText(path), written);
+}
+
+// A hillslope whose project does not read (a missing project file, or a file
+// of its own missing and not replaced) makes the watershed read in part: it
+// is never saved over its file, which would then hold an empty project.
+TEST(WatershedFile, AHillslopeWhoseProjectDoesNotReadIsNeverSavedOverItsFile) {
+    WatershedSandbox box;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string noSoil = watershed_test::hillslopeElement("H1", "slope_H1");
+    noSoil.replace(noSoil.find("harrowfield_silt_loam.sol"), 25, "gone.sol");
+    const std::vector<Case> cases{
+        {"an older file naming a project that is gone",
+         "Hillslopes {\n   H1 {\n      File = \"gone.prj\"\n      Head = (1,2)\n   }\n}\n"},
+        {"an inline project whose soil is gone", "Hillslopes {\n" + noSoil + "}\n"},
+    };
+    for (const Case& c : cases) {
+        trov::RecordingReporter rec;  // No to every replacement
+        const std::string path = box.writeWatershed("part.prw", c.text);
+        {
+            ProjectNet net(path);
+            EXPECT_FALSE(net.isReadWhole()) << c.what;
+            EXPECT_EQ(net.unreadReason().rfind("the project of hillslope H1 (", 0), 0u)
+                << c.what << ": " << net.unreadReason();
+            EXPECT_FALSE(net.save()) << c.what;
+        }
+        EXPECT_EQ(readText(path), c.text) << c.what;
+    }
 }
 
 TEST(WatershedFile, PathsOutsideTheirFoldersReadBackAsWritten) {

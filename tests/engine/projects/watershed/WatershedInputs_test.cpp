@@ -16,6 +16,7 @@
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST_F(WatershedManagementInput, TheChannelsManagementsBecomeOneManagementInput)
     // Wherever the current folder is, the inputs go to the runs folder.
     fs::current_path(install + "/data");
     ASSERT_TRUE(net.writeModelInputs());
-    EXPECT_TRUE(rec.empty()) << rec.entries().front().text;
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty()) << rec.entries().front().text;
     for (const std::string& input :
          {net.structureFileName(true), net.channelFileName(true), net.impoundmentInputFileName(true),
           net.runManagementFileName(true), net.runSlopeFileName(true), net.runClimateFileName(true),

@@ -6,6 +6,7 @@
 
 #include "WatershedTestSupport.h"
 #include "engine/config/records/ChannelDB.h"
+#include "engine/config/records/ImpoundDB.h"
 #include "engine/config/databases/DatabaseTestSupport.h"
 #include "engine/config/session/ZipArchive.h"
 #include "engine/inputs/Climate.h"
@@ -257,4 +258,37 @@ TEST(WatershedProject, TheArchiveHoldsTheFilesTheWatershedNeeds) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(entries, expected) << withClimate;
     }
+}
+
+// Two user records whose names give one file name are kept in numbered files:
+// each element's record goes in from its own file.
+TEST(WatershedProject, TheArchiveTakesEachRecordFromItsOwnFile) {
+    WatershedSandbox box;
+    DefinitionDatabases databases(box);
+    fs::create_directories(box.path("trovdesk"));
+    fs::copy_file(std::string(TROV_PROGRAM_DIR) + "/maptrovzlib.so", box.path("trovdesk/maptrovzlib.so"));
+    ProjectNet net(box.writeWatershed("zip.prw", kThreeHillslopes + impoundmentsBlock({"I1"})));
+    const auto userRecord = [](std::unique_ptr<DatabaseRecord> r, int type, const char* database, const char* file) {
+        r->setTypeCode(type);
+        r->setUserFileName(file);
+        gDatabaseManager->findDatabase(database)->insertSorted(std::move(r));
+    };
+    // "a/b" and "a|b" both give the file name "a-b (<type>)".
+    userRecord(std::make_unique<ChannelRecord>("FIRSTC", "a/b"), 10, "ChannelDef", "a-b (10)");
+    userRecord(std::make_unique<ChannelRecord>("SECONDC", "a|b"), 10, "ChannelDef", "a-b (10) 2");
+    userRecord(std::make_unique<ImpoundRecord>("FIRSTI", "a/b"), 11, "ImpoundmentDef", "a-b (11)");
+    userRecord(std::make_unique<ImpoundRecord>("SECONDI", "a|b"), 11, "ImpoundmentDef", "a-b (11) 2");
+    for (const char* file : {"a-b (10)", "a-b (10) 2", "a-b (11)", "a-b (11) 2"})
+        writeText(box.data(std::string("userdb/") + file + ".db"), "record");
+    net.findChannel("C1")->setDefinition("SECONDC");
+    net.findImpoundment("I1")->setDefinition("SECONDI");
+    ASSERT_TRUE(net.exportZip(false));
+    ZipArchive zip;
+    ASSERT_TRUE(zip.open(box.data("projects/zip.zip")));
+    std::vector<std::string> records;
+    for (auto e = zip.firstEntry(); e; e = zip.nextEntry())
+        if (e->starts_with("userdb/")) records.push_back(*e);
+    EXPECT_TRUE(zip.close());
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(records, (std::vector<std::string>{"userdb/a-b (10) 2.db", "userdb/a-b (11) 2.db"}));
 }

@@ -79,7 +79,8 @@ TEST(WatershedReadWhole, AFileNotReadWholeIsNeverWrittenOver) {
         {"a file ending inside its network", golden.substr(0, golden.find("   C1 (0, 0, 0,   C2")), true,
          "the file ends inside a block: Missing ending } in network section."},
         {"an older file that names its project, then a bad line",
-         "Hillslopes {\n   H1 {\n      File = \"h1.prj\"\n   }\n}\nBogus\n", true, "line 6 is not"},
+         "Hillslopes {\n   H1 {\n      File = \"h1.prj\"\n   }\n}\nBogus\n", true,
+         "the project of hillslope H1 ("},
     };
     for (const Case& c : cases) {
         WatershedSandbox box;

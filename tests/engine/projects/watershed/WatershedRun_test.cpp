@@ -20,6 +20,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ TEST_F(WatershedSampleRun, AWholeRunAndAChannelsOnlyRunFillTheProjectAndItsEleme
     const int years = 2;  // the sample climate's years
     ASSERT_EQ(net.runTotalWatershed(years), 0) << (rec.empty() ? "" : rec.entries().front().text);
     EXPECT_EQ(runner.hillslopeRuns, (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(rec.empty()) << rec.entries().front().caption << ": " << rec.entries().front().text;
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty()) << rec.entries().front().caption << ": " << rec.entries().front().text;
     for (int code : {13, 14, 15, 16, 17, 18, 19}) EXPECT_GT(net.summaryValue(code, true), 0.0f) << code;
     for (const auto& h : net.hillslopes()) {
         EXPECT_GT(h->soilLoss(), 0.0f) << h->name();
@@ -248,7 +249,7 @@ TEST_F(WatershedSampleRun, AWholeRunAndAChannelsOnlyRunFillTheProjectAndItsEleme
     EXPECT_TRUE(runner.hillslopeRuns.empty());
     EXPECT_FLOAT_EQ(net.summaryValue(18, true), discharge);
     EXPECT_GT(net.findHillslope("H2")->soilLoss(), 0.0f);
-    EXPECT_TRUE(rec.empty());
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty());
 }
 
 // What the user sees of the elements, and the file a save writes.
@@ -280,7 +281,7 @@ TEST_F(WatershedSampleRun, ARunLeavesTheHillslopeProjectsAndTheNamesAsTheFileHas
     const std::string text = withoutTimestamp(testing_support::readText(after));
     EXPECT_EQ(text, withoutTimestamp(testing_support::readText(before)));
     EXPECT_EQ(text.find("HillSlopePassFile"), std::string::npos);
-    EXPECT_TRUE(rec.empty());
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty());
 }
 
 TEST(WatershedRunSequence, AHillslopeRunTheUserStoppedSaysItWasCancelled) {
@@ -336,7 +337,7 @@ TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
     EXPECT_EQ(net.runTotalWatershed(2), 2);
     EXPECT_EQ(runner.hillslopeRuns.size(), 6u);
     expectNoResults(net);
-    EXPECT_TRUE(rec.empty());
+    EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty());
 }
 
 TEST_F(WatershedSampleRun, AFailingHillslopeStopsTheRunBeforeAnyWatershedInput) {
@@ -346,10 +347,52 @@ TEST_F(WatershedSampleRun, AFailingHillslopeStopsTheRunBeforeAnyWatershedInput) 
     runner.failingHillslope = 2;
     EXPECT_EQ(net.runTotalWatershed(2), 1);
     EXPECT_EQ(runner.hillslopeRuns, (std::vector<int>{1, 2}));
-    ASSERT_EQ(rec.errors().size(), 1u);
-    EXPECT_EQ(rec.errors()[0].caption, "Hillslope run failed");
-    EXPECT_EQ(rec.errors()[0].text, net.findHillslope("H2")->projectFile());
+    const auto errors = testing_support::errorsBesidesNotes(rec);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, "Hillslope run failed");
+    EXPECT_EQ(errors[0].text, net.findHillslope("H2")->projectFile());
     EXPECT_FALSE(fs::exists(net.structureFileName(true)));
     EXPECT_FALSE(fs::exists(net.runFileName(ProjectNet::kWatershedRun, true)));
     expectNoResults(net);
+}
+
+// Every watershed's hillslope outputs go to the one runs folder under the
+// elements' names: Channels Only takes them only after its own full run.
+TEST_F(WatershedSampleRun, ChannelsOnlyRefusesTheHillslopeResultsOfAnotherWatershed) {
+    trov::RecordingReporter rec;
+    ProjectNet other(install + "/data/projects/brackenmoor-vale.prw");
+    ProjectNet net(sample());
+    BatchRunner runner;
+    const auto refused = [&](ProjectNet& w) {
+        rec.clear();
+        runner.hillslopeRuns.clear();
+        const int result = w.runChannelsOnly(2);
+        EXPECT_TRUE(runner.hillslopeRuns.empty());
+        return result == 1 && rec.errors().size() == 1u &&
+               rec.hasError("Can not run simulation", "The hillslopes of this watershed have not been run");
+    };
+    // Nothing has run yet.
+    EXPECT_TRUE(refused(net));
+    EXPECT_FALSE(fs::exists(net.structureFileName(true)));
+    expectNoResults(net);
+
+    ASSERT_EQ(net.runTotalWatershed(2), 0);
+    EXPECT_TRUE(refused(other)) << (rec.empty() ? "" : rec.entries().front().text);
+    expectNoResults(other);
+    rec.clear();
+    EXPECT_EQ(net.runChannelsOnly(2), 0);
+    EXPECT_FALSE(rec.hasError("Can not run simulation"));
+
+    // The other's own full run takes the folder over, and this one is refused in turn.
+    ASSERT_EQ(other.runTotalWatershed(2), 0);
+    EXPECT_TRUE(refused(net));
+    rec.clear();
+    EXPECT_EQ(other.runChannelsOnly(2), 0);
+    EXPECT_GT(other.findHillslope("H1")->soilLoss(), 0.0f);
+
+    // A full run stopped at a hillslope leaves outputs of both: neither may use them.
+    runner.failingHillslope = 1;
+    EXPECT_EQ(net.runTotalWatershed(2), 1);
+    EXPECT_TRUE(refused(net));
+    EXPECT_TRUE(refused(other));
 }

@@ -1,0 +1,18 @@
+#include "engine/config/session/ScratchFolder.h"
+
+#include <stdlib.h>
+
+#include <string>
+
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "trov-scratch-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+}

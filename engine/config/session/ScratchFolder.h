@@ -1,0 +1,20 @@
+#pragma once
+// A folder of this process's own in the system's temporary folder, removed with
+// everything in it: new content waits there until it may replace a user's file,
+// so the user's folders never hold half of it.
+
+#include <filesystem>
+
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Empty when the folder could not be made.
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
