@@ -196,9 +196,9 @@ TEST_F(ReturnPeriods, EnterInThePeriodsFieldSetsThemAndKeepsTheWindow) {
     ASSERT_TRUE(view);
     project& p = *view->getProject();
     testing_support::writeText(p.ofeFileName(true), return_period_testing::ofeText());
-    D dialog(p, false, nullptr, view);
+    ReturnPeriodsDialogD dialog(p, false, nullptr, view);
     dialog.show();
-    auto* edit = in<QLineEdit>(&dialog, D::PeriodsEdit);
+    auto* edit = in<QLineEdit>(&dialog, ReturnPeriodsDialogD::PeriodsEdit);
     edit->setFocus();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         reporter.clear();
