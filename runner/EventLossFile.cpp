@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kLineLimit = 255;
+constexpr std::size_t kEventLossFileLineLimit = 255;
 constexpr int kHeaderLines = 3;
 
 struct Event {
@@ -33,7 +33,7 @@ bool readEvent(const std::string& line, Event& e) {
 
 std::optional<float> writeYearlyEventLossFile(project& p) {
     const std::string file = p.outputDirPrefix(true) + "avgloss_qest_yearly.txt";
-    output_text::OutputLines lines(p.eventFileName(true), kLineLimit);
+    output_text::OutputLines lines(p.eventFileName(true), kEventLossFileLineLimit);
     // Made even without events.
     if (!lines.isOpen()) return writeOutputFile(file, "") ? std::optional<float>(0.0f) : std::nullopt;
     const double width = p.profile() ? p.profile()->getWidth() : 0.0;

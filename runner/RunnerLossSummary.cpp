@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kLineLimit = 255;
+constexpr std::size_t kRunnerLossSummaryLineLimit = 255;
 
 using output_text::afterKey;
 using output_text::keyValue;
@@ -60,7 +60,7 @@ float positiveLossMean(project& p) {
 RunnerLossSummary readLossSummary(project& p) {
     p.readLossSummary(true);
     RunnerLossSummary out;
-    output_text::OutputLines lines(p.lossFileName(true), kLineLimit);
+    output_text::OutputLines lines(p.lossFileName(true), kRunnerLossSummaryLineLimit);
     std::string first;
     if (lines.isOpen() && lines.next(first) && first.find("Single storm") == std::string::npos)
         readAnnualAdditions(lines, first.find("English") != std::string::npos, out);

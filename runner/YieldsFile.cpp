@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kLineLimit = 255;
+constexpr std::size_t kYieldsFileLineLimit = 255;
 constexpr std::size_t kMaxCropTypes = 20;
 constexpr std::size_t kNameLimit = 31;
 
@@ -41,7 +41,7 @@ bool readCropTypeLine(const std::string& line, CropType& type) {
 
 bool writeYieldsFile(project& p) {
     if (p.climateMode() != 1 || !p.wants(ProjectOutput::Yield)) return true;
-    output_text::OutputLines lines(p.yieldFileName(true), kLineLimit);
+    output_text::OutputLines lines(p.yieldFileName(true), kYieldsFileLineLimit);
     std::vector<CropType> types;
     std::string line;
     bool yields = false;

@@ -54,7 +54,7 @@ std::filesystem::path defaultInstall(const char* argv0) {
     return exe.parent_path().parent_path();
 }
 
-const char* yesNo(bool b) { return b ? "yes" : "no"; }
+const char* sessioninfoYesNo(bool b) { return b ? "yes" : "no"; }
 
 void printDirectories() {
     std::printf("Directories\n");
@@ -96,7 +96,7 @@ void printConfiguration(const Configuration& c) {
     std::printf("  climate data       %s\n", c.climateDataVersion().c_str());
     std::printf("  soil version       %s\n", c.soilVersion().c_str());
     std::printf("  calibration        %d years, %d%%\n", c.getCalYears(), c.getCalTol());
-    std::printf("  start screen       %s\n", yesNo(c.getStartScreen()));
+    std::printf("  start screen       %s\n", sessioninfoYesNo(c.getStartScreen()));
     std::printf("  web service        %s\n", c.getUrl("cloud-trov").value_or("(none)").c_str());
 }
 

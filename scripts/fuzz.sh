@@ -19,11 +19,11 @@ if ! command -v clang >/dev/null \
     exit 0
 fi
 # Little optimisation and line tables only: the build stays short, reports keep their lines;
-# common headers precompiled, as in the other builds.
+# common headers precompiled and sources compiled in batches, as in the main build.
 build="${TROV_FUZZ_BUILD:-build-fuzz}"
 cmake -S . -B "$build" -G Ninja -DTROV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
     -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" \
-    -DCMAKE_C_FLAGS_FUZZ="-O1 -gline-tables-only" -DTROV_PCH=ON >/dev/null
+    -DCMAKE_C_FLAGS_FUZZ="-O1 -gline-tables-only" -DTROV_PCH=ON -DTROV_UNITY=ON >/dev/null
 cmake --build "$build" -j"${TROV_FUZZ_JOBS:-$(nproc)}"
 
 out="$(cd "$build" && pwd)/fuzz"

@@ -14,4 +14,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   gnuplot-qt poppler-utils libcpp-httplib-dev clang libclang-rt-14-dev \
   fonts-dejavu-core adwaita-icon-theme zip unzip openssl \
   r-cran-maps \
-  xvfb openbox libxcb1-dev >/dev/null
+  xvfb openbox libxcb1-dev lld >/dev/null

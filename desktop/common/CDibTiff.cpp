@@ -29,7 +29,7 @@ struct TiffLayout {
     std::uint32_t bytesPerPixel = 0;
 };
 
-std::optional<TiffLayout> readLayout(TIFF* tif) {
+std::optional<TiffLayout> cDibTiffReadLayout(TIFF* tif) {
     TiffLayout t;
     std::uint16_t bitsPerSample = 0, samples = 0, planar = PLANARCONFIG_CONTIG;
     if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &t.width) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &t.length) ||
@@ -111,7 +111,7 @@ void copyRow(const std::uint8_t* from, std::uint8_t* to, std::uint32_t width, st
 int CDib::readTiff(const std::string& path) {
     TiffFile tif(TIFFOpen(path.c_str(), "r"));
     if (!tif) return 0;
-    const auto layout = readLayout(tif.get());
+    const auto layout = cDibTiffReadLayout(tif.get());
     std::error_code ec;
     const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
     if (!layout || ec || !firstStripInFile(tif.get(), *layout, fileSize)) return 0;

@@ -4,7 +4,7 @@
 #include "engine/projects/watershed/WsImpoundment.h"
 
 namespace {
-constexpr float kToDegrees = static_cast<float>(map_geometry::kRadiansToDegrees);
+constexpr float kImpoundObjectEditToDegrees = static_cast<float>(map_geometry::kRadiansToDegrees);
 }  // namespace
 
 void ImpoundObject::moveBy(const MapSurface& dc, int dx, int dy, bool placeLinks, bool shiftLinks) {
@@ -57,7 +57,7 @@ void ImpoundObject::dragHandle(const MapSurface& dc, int dx, int dy, bool zoomed
     widthPx = keepBase ? worldToPixelF(impoundment->base()) : lengthPx * widthRatio;
     impoundment->setBase(pixelToWorld(widthPx));
     const float angle = angleBetween(point2, tail);
-    impoundment->setDirection(angle * kToDegrees);
+    impoundment->setDirection(angle * kImpoundObjectEditToDegrees);
     computeShape(angle);
     storeTail();
     shapeToDevice(dc);
@@ -105,7 +105,7 @@ void ImpoundObject::rotateAbout(const MapSurface& dc, int cx, int cy, float radi
     const float angle = getAngleRadians() + radians;
     point1 = point2 = zoomedMapPoint(dc, headDev, !turn && zoomed);
     storeHead();
-    impoundment->setDirection(angle * kToDegrees);
+    impoundment->setDirection(angle * kImpoundObjectEditToDegrees);
     readSize();
     computeShape(angle);
     shapeToDevice(dc);

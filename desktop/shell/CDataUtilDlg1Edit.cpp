@@ -10,7 +10,7 @@
 
 namespace {
 
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
+QString cDataUtilDlg1EditQstr(const std::string& s) { return QString::fromStdString(s); }
 
 bool startsWith(std::string_view text, std::string_view part) { return text.substr(0, part.size()) == part; }
 
@@ -147,7 +147,7 @@ void CDataUtilDlg1::OnEndLabelEditTree(QTreeWidgetItem* item, const std::optiona
         const ItemFolder where = itemFolder(item);
         const std::string newName = text->toStdString();
         const bool renamed = where.found && renameFolder(where.folder, newName);
-        item->setText(0, renamed ? *text : qstr(labelBeforeEdit_));
+        item->setText(0, renamed ? *text : cDataUtilDlg1EditQstr(labelBeforeEdit_));
         if (renamed)
             if (const std::string mirror = mirrorKind(where.kind); !mirror.empty())
                 renameTreeItem(mirror, where.folder, *text);
@@ -168,7 +168,7 @@ void CDataUtilDlg1::OnEndLabelEditList(QTreeWidgetItem* item, const std::optiona
                 item->setData(0, kFileNameRole, qstr(withoutReadOnlyMark(text->toStdString()) + extensionOf(file)));
         } else if (kind && kind->isRecords())
             renamed = renameRecord(kind->database(), text->toStdString());
-        item->setText(0, renamed ? *text : qstr(labelBeforeEdit_));
+        item->setText(0, renamed ? *text : cDataUtilDlg1EditQstr(labelBeforeEdit_));
     }
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }

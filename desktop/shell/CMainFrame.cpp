@@ -57,14 +57,14 @@ namespace {
 
 constexpr int kRecentFileCount = 4;
 
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
+QString cMainFrameQstr(const std::string& s) { return QString::fromStdString(s); }
 
 std::optional<std::string> chooseFile(const char* title, const char* filter, const std::string& initial,
                                       const char* suffix = "") {
     trov::qt::FileDialogOptions o;
     o.title = QString::fromLatin1(title);
     o.filter = QString::fromLatin1(filter);
-    o.initialPath = qstr(initial);
+    o.initialPath = cMainFrameQstr(initial);
     o.defaultSuffix = QString::fromLatin1(suffix);
     if (auto chosen = trov::qt::chooseOpenFile(o)) return chosen->toStdString();
     return std::nullopt;
@@ -170,7 +170,7 @@ bool CMainFrame::OnCreate() {
 }
 
 void CMainFrame::ActivateFrame() {
-    if (gConfiguration) setWindowTitle(qstr(gConfiguration->getTitle()));
+    if (gConfiguration) setWindowTitle(cMainFrameQstr(gConfiguration->getTitle()));
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
@@ -332,7 +332,7 @@ void CMainFrame::updateRecentFiles() {
         if (!a) continue;
         const bool present = static_cast<std::size_t>(i) < files.size();
         a->setVisible(present);
-        if (present) a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(qstr(files[static_cast<std::size_t>(i)])));
+        if (present) a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(cMainFrameQstr(files[static_cast<std::size_t>(i)])));
     }
 }
 

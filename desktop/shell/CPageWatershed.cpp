@@ -33,8 +33,8 @@ namespace {
 
 constexpr int kAskKeepLengthCode = 0, kKeepLengthCode = 1, kWarnPolygonCode = 2, kNormalizedScaleCode = 5;
 constexpr int kMaxBorder = 10;
-enum Column { Num, Colour, Min, Max, ColumnCount };
-const QColor kCellColour(255, 255, 200);
+enum ShedColumn { ShedNum, ShedColour, ShedMin, ShedMax, ShedColumnCount };
+const QColor kCPageWatershedCellColour(255, 255, 200);
 const QColor kDynamicColour(224, 224, 224);
 
 std::function<void()>& legendStoredHandler() {
@@ -96,17 +96,17 @@ CPageWatershed::CPageWatershed()
     layerList_->addItems({"Soil Loss", "Sed Yield", "Runoff"});
     auto* colourButton = named(new QPushButton("Select Base Color", this), BaseColour);
 
-    grid_->setColumnCount(ColumnCount);
+    grid_->setColumnCount(ShedColumnCount);
     grid_->setRowCount(1 + LegendLayerPrefs::kShownClasses);
     grid_->setFixedRowCount(1);
     grid_->setFixedColumnCount(1);
     const int widths[] = {40, 100, 100, 100};  // the number column fits its heading
-    for (int c = 0; c < ColumnCount; ++c) grid_->setColumnWidth(c, widths[c]);
-    grid_->setItemText(0, Num, "Num");
-    grid_->setItemText(0, Colour, "Color");
+    for (int c = 0; c < ShedColumnCount; ++c) grid_->setColumnWidth(c, widths[c]);
+    grid_->setItemText(0, ShedNum, "Num");
+    grid_->setItemText(0, ShedColour, "Color");
     for (int r = 1; r <= LegendLayerPrefs::kShownClasses; ++r) {
-        grid_->setItemText(r, Num, QString::number(r));
-        grid_->setItemReadOnly(r, Colour, true);
+        grid_->setItemText(r, ShedNum, QString::number(r));
+        grid_->setItemReadOnly(r, ShedColour, true);
     }
     grid_->setFixedSize(340 + 2 * grid_->frameWidth(), 6 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -234,13 +234,13 @@ void CPageWatershed::showLayer() {
     const LegendLayerPrefs& l = layers_[static_cast<std::size_t>(layer_)];
     const bool inEnglish = english();
     const auto headings = legendHeadings(layer_, inEnglish);
-    grid_->setItemText(0, Min, headings[0]);
-    grid_->setItemText(0, Max, headings[1]);
+    grid_->setItemText(0, ShedMin, headings[0]);
+    grid_->setItemText(0, ShedMax, headings[1]);
     shownClasses_ = std::min(l.classCount(), LegendLayerPrefs::kShownClasses);
     for (int r = 1; r <= LegendLayerPrefs::kShownClasses; ++r) {
         const auto k = static_cast<std::size_t>(r - 1);
         const bool held = r <= shownClasses_;
-        for (auto [column, values] : {std::pair{Min, &l.lows}, std::pair{Max, &l.highs}}) {
+        for (auto [column, values] : {std::pair{ShedMin, &l.lows}, std::pair{ShedMax, &l.highs}}) {
             const float v = held ? legendLimitForDisplay(layer_, (*values)[k], inEnglish) : LegendLayerPrefs::kUnset;
             grid_->setItemText(r, column, v < 0.0f ? QString() : formatFixed(v, 2, 8));
         }
@@ -257,7 +257,7 @@ void CPageWatershed::showLayer() {
 void CPageWatershed::takeGrid() {
     std::vector<LegendRowTexts> rows;
     for (int r = 1; r <= LegendLayerPrefs::kShownClasses; ++r)
-        rows.push_back({grid_->getItemText(r, Min), grid_->getItemText(r, Max)});
+        rows.push_back({grid_->getItemText(r, ShedMin), grid_->getItemText(r, ShedMax)});
     takeLegendRows(layers_[static_cast<std::size_t>(layer_)], layer_, rows, english());
     legendChanged_ = false;
 }
@@ -266,9 +266,9 @@ void CPageWatershed::setCellMode() {
     const bool dynamic = layers_[static_cast<std::size_t>(layer_)].dynamic;
     const QSignalBlocker quiet(grid_);  // a colour is no edit of the user's
     for (int r = 1; r <= LegendLayerPrefs::kShownClasses; ++r)
-        for (int c : {Min, Max}) {
+        for (int c : {ShedMin, ShedMax}) {
             grid_->setItemReadOnly(r, c, dynamic);
-            grid_->setItemBkColour(r, c, dynamic ? kDynamicColour : kCellColour);
+            grid_->setItemBkColour(r, c, dynamic ? kDynamicColour : kCPageWatershedCellColour);
         }
 }
 
@@ -277,7 +277,7 @@ void CPageWatershed::paintClasses() {
     const auto colours = legendClassColours(colourOfRef(l.colour), shownClasses_);
     const QSignalBlocker quiet(grid_);
     for (int r = 1; r <= LegendLayerPrefs::kShownClasses; ++r)
-        grid_->setItemBkColour(r, Colour, colours[static_cast<std::size_t>(r - 1)]);
+        grid_->setItemBkColour(r, ShedColour, colours[static_cast<std::size_t>(r - 1)]);
     grid_->viewport()->update();
 }
 
@@ -308,8 +308,8 @@ void CPageWatershed::OnBaseColour() {
 }
 
 void CPageWatershed::OnCellEdited(int row, int column) {
-    if (row < 1 || row > LegendLayerPrefs::kShownClasses || (column != Min && column != Max)) return;
-    for (auto [c, what] : {std::pair{Min, "minimum"}, std::pair{Max, "maximum"}}) {
+    if (row < 1 || row > LegendLayerPrefs::kShownClasses || (column != ShedMin && column != ShedMax)) return;
+    for (auto [c, what] : {std::pair{ShedMin, "minimum"}, std::pair{ShedMax, "maximum"}}) {
         const QString text = grid_->getItemText(row, c);
         if (!text.trimmed().isEmpty() && !leadingFloat(text)) {
             trov::showErrorBox("", QString("Not a valid number for %1 value at row %2").arg(what).arg(row).toStdString());

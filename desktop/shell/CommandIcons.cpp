@@ -17,7 +17,7 @@ namespace {
 // The theme that scripts/setup-debian.sh installs.
 constexpr const char* kIconTheme = "Adwaita";
 
-struct Picture {
+struct CommandIconsPicture {
     int id;
     const char* theme;  // a name of the icon theme, or null
     const char* own;    // one of the system's own pictures, or null
@@ -26,7 +26,7 @@ struct Picture {
 
 using namespace cmd;
 
-constexpr Picture kPictures[] = {
+constexpr CommandIconsPicture kCommandIconsPictures[] = {
     {FileNew, "document-new", nullptr, QStyle::SP_FileIcon},
     {FileOpen, "document-open", nullptr, QStyle::SP_DialogOpenButton},
     {FileSave, "document-save", nullptr, QStyle::SP_DialogSaveButton},
@@ -60,8 +60,8 @@ constexpr Picture kPictures[] = {
     {watershed_cmd::ChangeClimate, "weather-few-clouds", nullptr, QStyle::SP_BrowserReload},
 };
 
-const Picture* pictureOf(int id) {
-    for (const Picture& p : kPictures)
+const CommandIconsPicture* pictureOf(int id) {
+    for (const CommandIconsPicture& p : kCommandIconsPictures)
         if (p.id == id) return &p;
     return nullptr;
 }
@@ -85,12 +85,12 @@ void useIconTheme() {
 }
 
 bool hasOwnPicture(int id) {
-    const Picture* p = pictureOf(id);
+    const CommandIconsPicture* p = pictureOf(id);
     return p && p->own;
 }
 
 QIcon commandIcon(int id, const QStyle& style) {
-    const Picture* p = pictureOf(id);
+    const CommandIconsPicture* p = pictureOf(id);
     if (!p) return {};
     // Our own pictures read nothing until drawn.
     if (p->own) return trov::resources::ownIcon(QLatin1String(p->own));

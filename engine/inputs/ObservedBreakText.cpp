@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kMinutesOfDay = 24 * 60;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool observedBreakTextIsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view skipLeadingBlanks(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && observedBreakTextIsBlank(text[i])) ++i;
     return text.substr(i);
 }
 
@@ -49,7 +49,7 @@ constexpr std::array<std::pair<char, float>, 5> kWindClasses{
 
 std::string trimBlanks(std::string_view text) {
     text = skipLeadingBlanks(text);
-    while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && (observedBreakTextIsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
     return std::string(text);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxLineLength = 255;
+constexpr std::size_t kSoilReaderMaxLineLength = 255;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void soil::readFile(const std::string& path) {
         return;
     }
     using Reader = input_text::BoundedLineReader;
-    Reader in(resolved, kMaxLineLength, Reader::LongLines::Stop);
+    Reader in(resolved, kSoilReaderMaxLineLength, Reader::LongLines::Stop);
     if (!in.isOpen()) return;
     path_ = resolved;
 
@@ -37,7 +37,7 @@ void soil::readFile(const std::string& path) {
         if (status == Reader::Status::TooLong) {
             tooLong = true;
             trov::showErrorBox(caption, trov::strprintf("Line %d is longer than %zu characters.", in.lineNumber(),
-                                                        kMaxLineLength));
+                                                        kSoilReaderMaxLineLength));
         }
         return status == Reader::Status::Line;
     };

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool stationParIsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Whole part of a value read from a file, kept within what an int holds.
 int wholeNumber(float v) {
@@ -99,9 +99,9 @@ void stationPar::readNameLine(std::string_view line) {
     } else {
         const std::string field(line.substr(0, kNameField));
         std::size_t i = kNameField - 1;
-        while (i > 0 && isBlank(field[i])) --i;
+        while (i > 0 && stationParIsBlank(field[i])) --i;
         std::size_t j = i;
-        while (j > 0 && !isBlank(field[j])) --j;
+        while (j > 0 && !stationParIsBlank(field[j])) --j;
         const std::size_t length = i - j;
         if (length > 3) {
             stateCode_ = "???";
@@ -109,7 +109,7 @@ void stationPar::readNameLine(std::string_view line) {
         } else {
             stateCode_ = field.substr(j + 1, length);
             std::size_t k = j;
-            while (k > 0 && isBlank(field[k])) --k;
+            while (k > 0 && stationParIsBlank(field[k])) --k;
             stationName_ = field.substr(0, k + 1);
         }
     }

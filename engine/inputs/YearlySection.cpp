@@ -29,7 +29,7 @@ struct Date {
     int day = 0;
 };
 
-Date dateOf(int dayOfYear) {
+Date yearlySectionDateOf(int dayOfYear) {
     Date d;
     dayOfYearToDate(dayOfYear, d.month, d.day);
     return d;
@@ -55,7 +55,7 @@ void writeAnnualCuttings(std::ostream& out, const YearlyScenario& s) {
                                                    : "   4   # crop management <cut without removal>\n");
     model_line::write(out, "      ", static_cast<int>(s.cuttings.size()), " # number of cuttings \n");
     for (const auto& c : s.cuttings) {
-        const Date d = dateOf(c.day);
+        const Date d = yearlySectionDateOf(c.day);
         model_line::write(out, "         ", c.day, " ", model_line::Fixed{double(c.fraction), 6}, " # cutting date --- ",
                           d.month, "/", d.day, "\n");
     }
@@ -197,8 +197,8 @@ void ManagementFile::writeCroplandScenario(std::ostream& out, const YearlyScenar
     const int start = s.startDay;
     const int second = s.residues.get(1).day;
     if (fallow && s.residues.count() >= 2 && second >= start && second <= end) end = second - 1;
-    const Date e = dateOf(end);
-    const Date p = dateOf(start);
+    const Date e = yearlySectionDateOf(end);
+    const Date p = yearlySectionDateOf(start);
     if (fallow)
         model_line::write(out, "   ", end, "  # fallow end --- ", e.month, " / ", e.day, " / ", s.harvestYear,
                           "\n   ", start, "  # fallow start --- ", p.month, " /", p.day, " / ", s.plantingYear, "\n");
@@ -216,14 +216,14 @@ void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario
     out << strprintf("%d # management <perennial>\n", s.kind);
     out << strprintf("   %d # senescence date \n", s.senescence);
     const ManagementForms& form = forms().management;
-    const Date p = dateOf(s.startDay);
+    const Date p = yearlySectionDateOf(s.startDay);
     if (s.startDay >= s.endDay && s.endDay > 0)
         out << "   0 # perennial plant date\n";
     else if (form.perennialDatesWithYear)
         out << strprintf("   %d # perennial plant date --- %d /%d /%d\n", s.startDay, p.month, p.day, s.plantingYear);
     else
         out << strprintf("   %d # perennial plant date --- %d /%d\n", s.startDay, p.month, p.day);
-    const Date e = dateOf(s.endDay);
+    const Date e = yearlySectionDateOf(s.endDay);
     if (form.perennialDatesWithYear)
         out << strprintf("   %d # perennial stop growth date --- %d/%d/%d\n", s.endDay, e.month, e.day, s.harvestYear);
     else
@@ -243,7 +243,7 @@ void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario
         }
         out << strprintf("      %d # number of cuttings \n", static_cast<int>(s.cuttings.size()));
         for (const auto& c : s.cuttings) {
-            const Date d = dateOf(c.day);
+            const Date d = yearlySectionDateOf(c.day);
             if (withFractions || form.cuttingsWithFractions)
                 out << strprintf("         %d %f # cutting date --- %d/%d\n", c.day, double(c.fraction), d.month,
                                  d.day);
@@ -257,7 +257,7 @@ void ManagementFile::writePerennialLines(std::ostream& out, const YearlyScenario
         out << "   6 # crop management - < fixed date grazing>\n";
         out << strprintf("      %d # number of grazing days \n", s.grazingCount);
         for (const auto& g : grazings) {
-            const Date d = dateOf(g.day);
+            const Date d = yearlySectionDateOf(g.day);
             out << strprintf("         %d %f # remove live biomass date --- %d/%d\n", g.day, double(g.amount), d.month,
                              d.day);
         }
@@ -286,14 +286,14 @@ void ManagementFile::writeRangelandScenario(std::ostream& out, const YearlyScena
         out << "0  # grazing - <none>\n";
     }
     if (s.rangeHerbicideRecord) {
-        const Date d = dateOf(s.rangeHerbicideDay);
+        const Date d = yearlySectionDateOf(s.rangeHerbicideDay);
         out << strprintf("%d   # herb app date - %d / %d\n", s.rangeHerbicideDay, d.month, d.day);
         s.rangeHerbicideRecord->writeManagement(out);
     } else {
         out << "0  # herb app date - <none>\n";
     }
     if (s.rangeBurningRecord) {
-        const Date d = dateOf(s.rangeBurningDay);
+        const Date d = yearlySectionDateOf(s.rangeBurningDay);
         out << strprintf("%d   # burning date - %d / %d\n", s.rangeBurningDay, d.month, d.day);
         s.rangeBurningRecord->writeManagement(out);
     } else {
@@ -307,7 +307,7 @@ void ManagementFile::writeResidueManagement(std::ostream& out, const YearlyScena
         return;
     }
     const ResidueEventSet::Entry entry = s.residues.get(i);
-    const Date d = dateOf(entry.day);
+    const Date d = yearlySectionDateOf(entry.day);
     const std::string dateLine = strprintf("       %d   #  %d / %d\n", entry.day, d.month, d.day);
     auto percent = [&](int value) {
         return entry.event ? double(share_unit::fractionOf(entry.event->getFloat(value))) : -1.0;
@@ -336,7 +336,7 @@ void ManagementFile::writeYearlyScenarioLines(std::ostream& out, const YearlySce
     if (s.kind == YearlyScenario::kAnnual) {
         if (di > s.startDay && di < s.endDay) {
             out << strprintf("%d # management <annual>\n", s.kind);
-            const Date d = dateOf(di);
+            const Date d = yearlySectionDateOf(di);
             trov::showErrorBox("Error in management",
                                strprintf("The %s residue management on %d/%d will not be simulated.\nTrov only "
                                          "allows one herbicide application, silage, shredding or burning for each "
@@ -354,8 +354,8 @@ void ManagementFile::writeYearlyScenarioLines(std::ostream& out, const YearlySce
         start = di;
     }
     if (end < start) start = end;
-    const Date e = dateOf(end);
-    const Date p = dateOf(start);
+    const Date e = yearlySectionDateOf(end);
+    const Date p = yearlySectionDateOf(start);
     out << strprintf("   %d  # harvest date --- %d / %d\n", end, e.month, e.day);
     out << strprintf("   %d  # planting date --- %d /%d\n", start, p.month, p.day);
     writeRowWidth(out, s);

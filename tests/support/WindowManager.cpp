@@ -19,7 +19,7 @@ namespace testing_support {
 
 namespace {
 
-constexpr int kStartLimitMs = 10000;
+constexpr int kWindowManagerStartLimitMs = 10000;
 
 // Starts the program with its output thrown away; it ends with the test
 // program, however that ends. keepFd stays open in it (-1: none).
@@ -49,7 +49,7 @@ std::string readDisplayNumber(int fd) {
     char c = 0;
     while (number.size() < 8) {
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, kStartLimitMs) <= 0 || read(fd, &c, 1) != 1) return {};
+        if (poll(&p, 1, kWindowManagerStartLimitMs) <= 0 || read(fd, &c, 1) != 1) return {};
         if (c == '\n') return number;
         number += c;
     }
@@ -94,7 +94,7 @@ WindowManagerDisplay::WindowManagerDisplay() {
     }
     name_ = ":" + number;
     manager_ = spawn({"openbox", "--sm-disable"}, -1, name_);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartLimitMs);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowManagerStartLimitMs);
     while (!managerAnnounced(name_)) {
         if (!running(manager_) || std::chrono::steady_clock::now() > limit) {
             stop();

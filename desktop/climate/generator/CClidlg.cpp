@@ -53,7 +53,7 @@ constexpr const char* kDateLabel = "Date of Storm(mm/dd/yyyy):";
 constexpr const char* kProgramCaption = "TROV";
 constexpr int kLengthQuantity = 3;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString cClidlgQ(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 std::string g4(double v) { return trov::strprintf("%0.4g", v); }
 
@@ -209,7 +209,7 @@ void CClidlg::buildControls() {
 
 void CClidlg::OnInitDialog() {
     const CliStationCatalog::Folders& folders = catalogue_->folders();
-    setWindowTitle(q("Climate: " + (header_ ? header_->getFileName() : std::string())));
+    setWindowTitle(cClidlgQ("Climate: " + (header_ ? header_->getFileName() : std::string())));
     stateText_ = header_ ? header_->getState() : std::string();
     stationText_ = header_ ? header_->getStation() : std::string();
     catalogue_->fillStateCombo(*stateList_, false, folders.install);
@@ -218,7 +218,7 @@ void CClidlg::OnInitDialog() {
     refillStations();
     int station = -1;
     for (int i = 0; i < stationList_->count() && station < 0; ++i)
-        if (stationList_->itemText(i).startsWith(q(stationText_))) station = i;
+        if (stationList_->itemText(i).startsWith(cClidlgQ(stationText_))) station = i;
     if (station < 0) {
         trov::showInfoBox("Climate Station Error",
                           trov::strprintf("Can't find station: %s\nThe climate parameters used to generate this "
@@ -232,7 +232,7 @@ void CClidlg::OnInitDialog() {
     englishUnits_->setChecked(!fields_.metric);
     for (auto* r : types_) r->setChecked(false);
     typeButton(fields_.type)->setChecked(true);
-    dataVersion_->setText(q(configuredDataVersion()));
+    dataVersion_->setText(cClidlgQ(configuredDataVersion()));
     enableForType(fields_.type);
     showFields();
     showUnitLabels();
@@ -285,9 +285,9 @@ void CClidlg::readFieldsFromHeader() {
 }
 
 void CClidlg::selectState(const std::string& stateText) {
-    int index = stateList_->findText(q(stateText), Qt::MatchExactly);
+    int index = stateList_->findText(cClidlgQ(stateText), Qt::MatchExactly);
     if (index < 0) {
-        if (const auto name = catalogue_->nameForCode(stateText)) index = stateList_->findText(q(*name));
+        if (const auto name = catalogue_->nameForCode(stateText)) index = stateList_->findText(cClidlgQ(*name));
     }
     if (index < 0 && stateList_->count() > 0) index = 0;
     stateList_->setCurrentIndex(index);
@@ -327,8 +327,8 @@ void CClidlg::updateMapButtons(bool onStateChange) {
 }
 
 void CClidlg::showFields() {
-    edits_[0]->setText(q(fields_.first));
-    edits_[1]->setText(q(fields_.second));
+    edits_[0]->setText(cClidlgQ(fields_.first));
+    edits_[1]->setText(cClidlgQ(fields_.second));
     edits_[2]->setText(formatFloat(static_cast<double>(fields_.duration)));
     edits_[3]->setText(formatFloat(static_cast<double>(fields_.peakIntensity)));
     edits_[4]->setText(formatFloat(static_cast<double>(fields_.timeToPeak)));
@@ -375,18 +375,18 @@ void CClidlg::selectType(ClimateType type) {
     enableForType(type);
     fields_.type = type;
     showUnitLabels();
-    edits_[0]->setText(q(fields_.first));
-    edits_[1]->setText(q(fields_.second));
+    edits_[0]->setText(cClidlgQ(fields_.first));
+    edits_[1]->setText(cClidlgQ(fields_.second));
 }
 
 void CClidlg::OnUseEnglishUnits() {
     fields_.metric = !englishUnits_->isChecked();
     showUnitLabels();
     const std::string intensity = convertedText(s(edits_[3]->text()), fields_.metric);
-    edits_[3]->setText(q(intensity));
+    edits_[3]->setText(cClidlgQ(intensity));
     fields_.peakIntensity = scanFloat(intensity).value_or(0.0f);
     if (isStormType(fields_.type))
-        edits_[1]->setText(q(convertedText(s(edits_[1]->text()), fields_.metric)));
+        edits_[1]->setText(cClidlgQ(convertedText(s(edits_[1]->text()), fields_.metric)));
     else
         savedStorm_[1] = convertedText(savedStorm_[1], fields_.metric);
 }

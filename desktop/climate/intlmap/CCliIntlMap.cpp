@@ -18,14 +18,14 @@
 namespace {
 
 constexpr int kLargestStart = 900;
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString cCliIntlMapQ(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
 CCliIntlMap::CCliIntlMap(const std::string& mapFile, QWidget* parent)
     : QDialog(parent), mapFile_(mapFile), country_(intl_map::countryOf(mapFile)) {
     setObjectName(res::dialogName(kResource));
-    setWindowTitle(q("International Climate Stations: " + country_));
+    setWindowTitle(cCliIntlMapQ("International Climate Stations: " + country_));
     setSizeGripEnabled(true);
 
     const std::string extentsFile = intl_map::extentsFileName(mapFile);
@@ -89,9 +89,9 @@ void CCliIntlMap::fitFrame() {
 }
 
 void CCliIntlMap::showTexts() {
-    latitude_->setText(q(hover_->latitudeText()));
-    longitude_->setText(q(hover_->longitudeText()));
-    station_->setText(q(hover_->stationText()));
+    latitude_->setText(cCliIntlMapQ(hover_->latitudeText()));
+    longitude_->setText(cCliIntlMapQ(hover_->longitudeText()));
+    station_->setText(cCliIntlMapQ(hover_->stationText()));
     frame_->setCursor(hover_->hoveredIndex() >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kClimateList = 1253, kEditButton = 1286, kStation = 1268;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString cClimateSelectDlgQ(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -64,18 +64,18 @@ CClimateSelectDlg::CClimateSelectDlg(ProjectNet* watershed, bool flag, QWidget* 
 void CClimateSelectDlg::fillList() {
     list_->clear();
     entries_ = climate_select::prebuiltClimates(gDirectories.climatesDir());
-    for (const auto& e : entries_) list_->addItem(q(e.name));
+    for (const auto& e : entries_) list_->addItem(cClimateSelectDlgQ(e.name));
     list_->setCurrentIndex(-1);
     if (!watershed_) return;
     list_->setCurrentIndex(climate_select::entryFor(entries_, watershed_->climateFileName()));
-    station_->setText(q(climate_select::stationText(watershed_->getClimate())));
+    station_->setText(cClimateSelectDlgQ(climate_select::stationText(watershed_->getClimate())));
 }
 
 void CClimateSelectDlg::OnSelchangeClimate() {
     const int i = list_->currentIndex();
     if (i < 0 || i >= static_cast<int>(entries_.size()) || !watershed_) return;
     watershed_->setClimateFile(trov::joinPath(gDirectories.climatesDir(), entries_[static_cast<std::size_t>(i)].file));
-    station_->setText(q(climate_select::stationText(watershed_->getClimate())));
+    station_->setText(cClimateSelectDlgQ(climate_select::stationText(watershed_->getClimate())));
 }
 
 void CClimateSelectDlg::OnEditClimate() {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kResultFile = "TrovClimate.txt";
-constexpr int kPollMs = 100;
+constexpr int kCliStationPickerPollMs = 100;
 constexpr int kCopiedTemplateLines = 67;
 
 std::string dataVersion() { return gConfiguration ? gConfiguration->climateDataVersion() : "2015"; }
@@ -57,7 +57,7 @@ std::string codeField(const std::string& field) {
     return t.substr(0, std::min<std::size_t>(2, t.find_first_of(" \t")));
 }
 
-std::string upper(std::string text) {
+std::string cliStationPickerUpper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
@@ -137,7 +137,7 @@ bool CliStationPicker::run(const std::string& stateText, bool interpolationAllow
         return false;
     }
     // The desktop stays live while the picker is up; the wait sleeps between polls.
-    runner_->wait({kPollMs, -1, true, {}});
+    runner_->wait({kCliStationPickerPollMs, -1, true, {}});
     running_ = false;
     if (!fs::exists(trov::joinPath(data, kResultFile), ec)) return false;
     const bool usable = readResult();
@@ -275,7 +275,7 @@ bool CliStationPicker::readResult() {
 }
 
 bool CliStationPicker::buildParFile(const std::string& code) {
-    const std::string name = upper(trimmed(stationName_));
+    const std::string name = cliStationPickerUpper(trimmed(stationName_));
     const bool endsWithCode = name.size() > 2 && name.ends_with(code);
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
     // The name becomes a file name: it must stay in the state's folder.
@@ -325,7 +325,7 @@ bool CliStationPicker::buildParFile(const std::string& code) {
 bool CliStationPicker::saveParFile(const std::string& code, const std::string& text) {
     CliStationCatalog catalogue(stationList());
     const std::string state = catalogue.nameForCode(code).value_or(std::string());
-    const std::string name = upper(trimmed(stationName_));
+    const std::string name = cliStationPickerUpper(trimmed(stationName_));
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
     if (!trov::net::isPlainFileName(state)) {
         trov::showErrorBox("Error", trov::strprintf("The state code %s names no state folder.", code.c_str()));

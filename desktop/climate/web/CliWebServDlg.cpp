@@ -33,17 +33,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kModeList = 1635, kStateList = 1370, kCountyList = 1374, kLatitude = 1636, kLongitude = 1637,
-              kYears = 1638, kGridnorm = 1639, kSaveAs = 1072, kHelp = 1007;
+              kYears = 1638, kGridnorm = 1639, kSaveAs = 1072, kCliWebServDlgHelp = 1007;
 constexpr const char* kFirstState = "Alabama";
 constexpr const char* kLatitudeLabel = "Latitude:";
 constexpr const char* kLongitudeLabel = "Longitude:";
-constexpr const char* kYearsLabel = "Years of Climate:";
+constexpr const char* kCliWebServDlgYearsLabel = "Years of Climate:";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
+QString cliWebServDlgQ(const std::string& s) { return QString::fromStdString(s); }
+std::string cliWebServDlgS(const QString& q) { return q.toStdString(); }
 
 // A value as the dialog shows it: every digit a double holds, none it does not.
-QString shown(double value) { return q(trov::strprintf("%.15g", value)); }
+QString shown(double value) { return cliWebServDlgQ(trov::strprintf("%.15g", value)); }
 // Header values are floats: their shortest text, so 42.04 stays 42.04.
 double fromFloat(float value) { return scanDouble(trov::strprintf("%.7g", static_cast<double>(value))).value_or(0); }
 
@@ -53,7 +53,7 @@ int findPrefix(const QComboBox& combo, const std::string& text) {
     const int n = combo.count();
     for (int k = 1; k <= n; ++k) {
         const int i = k % n;
-        if (combo.itemText(i).startsWith(q(text), Qt::CaseInsensitive)) return i;
+        if (combo.itemText(i).startsWith(cliWebServDlgQ(text), Qt::CaseInsensitive)) return i;
     }
     return -1;
 }
@@ -102,12 +102,12 @@ void CliWebServDlg::buildControls() {
     auto* cf = new QFormLayout(climateBox);
     years_ = named(new QLineEdit(climateBox), kYears);
     gridnorm_ = named(new QCheckBox("Apply GRIDNORM adjustments", climateBox), kGridnorm);
-    cf->addRow(kYearsLabel, years_);
+    cf->addRow(kCliWebServDlgYearsLabel, years_);
     cf->addRow(gridnorm_);
     content()->addWidget(climateBox);
 
     saveAs_ = named(buttons()->addButton("Save As", QDialogButtonBox::ActionRole), kSaveAs);
-    auto* help = named(buttons()->addButton(QDialogButtonBox::Help), kHelp);
+    auto* help = named(buttons()->addButton(QDialogButtonBox::Help), kCliWebServDlgHelp);
     connect(saveAs_, &QPushButton::clicked, this, &CliWebServDlg::OnSaveAs);
     connect(help, &QPushButton::clicked, this, &CliWebServDlg::OnHelp);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CliWebServDlg::OnHelp);
@@ -120,7 +120,7 @@ void CliWebServDlg::OnInitDialog() {
     catalogue_->fillStateCombo(*stateList_, false, catalogue_->folders().install);
     modeList_->setCurrentIndex(0);
     if (header_) {
-        setWindowTitle(q("Climate: " + header_->getFileName()));
+        setWindowTitle(cliWebServDlgQ("Climate: " + header_->getFileName()));
         stateName_ = header_->getState();
         selectHeaderState();
         refillCounties(stateName_);
@@ -139,16 +139,16 @@ void CliWebServDlg::OnInitDialog() {
 }
 
 void CliWebServDlg::selectHeaderState() {
-    int index = stateList_->findText(q(stateName_), Qt::MatchExactly);
+    int index = stateList_->findText(cliWebServDlgQ(stateName_), Qt::MatchExactly);
     if (index < 0) {
         if (const auto name = catalogue_->nameForCode(stateName_)) {
-            index = stateList_->findText(q(*name), Qt::MatchExactly);
+            index = stateList_->findText(cliWebServDlgQ(*name), Qt::MatchExactly);
             if (index >= 0) stateName_ = *name;
         }
     }
     if (index < 0 && stateList_->count() > 0) {
         index = 0;
-        stateName_ = s(stateList_->itemText(0));
+        stateName_ = cliWebServDlgS(stateList_->itemText(0));
     }
     stateList_->setCurrentIndex(index);
 }
@@ -160,7 +160,7 @@ void CliWebServDlg::applySourceNote() {
     modeList_->setCurrentIndex(latLong ? 1 : 0);
     const int state = findPrefix(*stateList_, note->state);
     stateList_->setCurrentIndex(state);
-    stateName_ = state >= 0 ? s(stateList_->itemText(state)) : note->state;
+    stateName_ = state >= 0 ? cliWebServDlgS(stateList_->itemText(state)) : note->state;
     refillCounties(note->state);
     countyList_->setCurrentIndex(findPrefix(*countyList_, note->county));
     if (note->latitude) latitudeValue_ = *note->latitude;
@@ -190,7 +190,7 @@ void CliWebServDlg::showValues() {
 }
 
 void CliWebServDlg::OnSelchangeState() {
-    stateName_ = s(stateList_->currentText());
+    stateName_ = cliWebServDlgS(stateList_->currentText());
     refillCounties(stateName_);
     takeCountyPoint();
     showValues();
@@ -210,21 +210,21 @@ void CliWebServDlg::OnSelchangeLocationMode() {
 void CliWebServDlg::OnHelp() { appServices().openHelpTopic(res::dialogHelpTopic(kResource)); }
 
 bool CliWebServDlg::readValues() {
-    const auto years = readInt(years_, kYearsLabel);
+    const auto years = readInt(years_, kCliWebServDlgYearsLabel);
     if (!years) return false;
     // Checked as numbers first (with the message), then read in full precision.
     if (!readFloat(latitude_, kLatitudeLabel) || !readFloat(longitude_, kLongitudeLabel)) return false;
     yearCount_ = *years;
-    latitudeValue_ = scanDouble(s(latitude_->text())).value_or(latitudeValue_);
-    longitudeValue_ = scanDouble(s(longitude_->text())).value_or(longitudeValue_);
+    latitudeValue_ = scanDouble(cliWebServDlgS(latitude_->text())).value_or(latitudeValue_);
+    longitudeValue_ = scanDouble(cliWebServDlgS(longitude_->text())).value_or(longitudeValue_);
     return true;
 }
 
 ClimateWebChoice CliWebServDlg::choice() const {
     ClimateWebChoice c;
     c.mode = modeList_->currentIndex() == 1 ? ClimateWebChoice::Mode::LatLong : ClimateWebChoice::Mode::County;
-    c.state = s(stateList_->currentText());
-    c.county = s(countyList_->currentText());
+    c.state = cliWebServDlgS(stateList_->currentText());
+    c.county = cliWebServDlgS(countyList_->currentText());
     c.latitude = latitudeValue_;
     c.longitude = longitudeValue_;
     c.years = yearCount_;
@@ -250,7 +250,7 @@ bool CliWebServDlg::createClimateFile(const std::optional<std::string>& path) {
         }
         name = pointClimateFileName(latitudeValue_, longitudeValue_);
     } else {
-        name = countyClimateFileName(s(stateList_->currentText()), s(countyList_->currentText()));
+        name = countyClimateFileName(cliWebServDlgS(stateList_->currentText()), cliWebServDlgS(countyList_->currentText()));
     }
     if (path) name = *path;
     const std::string previous = fileName_;

@@ -11,7 +11,7 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-void text(Writer& w, std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); }
+void climateWebRequestText(Writer& w, std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); }
 
 // Coordinates go out as "%f" numbers (six decimals), as the service has always had them.
 void coordinate(Writer& w, double value) {
@@ -22,9 +22,9 @@ void coordinate(Writer& w, double value) {
 void textParameter(Writer& w, std::string_view name, std::string_view value) {
     w.StartObject();
     w.Key("name");
-    text(w, name);
+    climateWebRequestText(w, name);
     w.Key("value");
-    text(w, value);
+    climateWebRequestText(w, value);
     w.EndObject();
 }
 

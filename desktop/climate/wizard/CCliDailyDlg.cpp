@@ -21,14 +21,14 @@ namespace {
 const QColor kDefaultCell(255, 255, 224);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 128);
-constexpr int kColumns = 11;
+constexpr int kCCliDailyDlgColumns = 11;
 constexpr int kColumnWidth = 55;
 constexpr int kDateWidth = 75;
 constexpr int kRowHeight = 17;
 constexpr int kHeadingHeight = 30;
 constexpr int kPrecipColumn = 1, kTmaxColumn = 5, kTminColumn = 6;
 
-const char* const kHeadings[kColumns] = {"Date",     "Prcp (mm)", "Dur (h)",   "tp",         "ip",      "Tmax (C)",
+const char* const kCCliDailyDlgHeadings[kCCliDailyDlgColumns] = {"Date",     "Prcp (mm)", "Dur (h)",   "tp",         "ip",      "Tmax (C)",
                                          "Tmin (C)", "Rad (l/d)", "w-vl (m/s)", "w-dir (deg)", "Tdew (C)"};
 
 void colour(trov::qt::GridCtrl& grid, int row, int column, cd::Cell cell) {
@@ -51,7 +51,7 @@ CCliDailyDlg::CCliDailyDlg(ClimateWizardState& wizard, QWidget* parent) : QWizar
     grid_->setShowGrid(true);
     grid_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setMinimumWidth(kDateWidth + (kColumns - 1) * kColumnWidth + 2 * grid_->frameWidth() + 24);
+    grid_->setMinimumWidth(kDateWidth + (kCCliDailyDlgColumns - 1) * kColumnWidth + 2 * grid_->frameWidth() + 24);
     grid_->setMinimumHeight(kHeadingHeight + 12 * kRowHeight);
     note_ = new QLabel(QStringLiteral(
         "NOTE: Daily precipitation and temperature data are from actual data, all other daily climate parameters "
@@ -80,19 +80,19 @@ void CCliDailyDlg::readDailyData() {
 
 void CCliDailyDlg::fillGrid() {
     const int rows = static_cast<int>(data_.lines.size()) + 1;
-    grid_->setColumnCount(kColumns);
+    grid_->setColumnCount(kCCliDailyDlgColumns);
     grid_->setRowCount(rows);
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < kCCliDailyDlgColumns; ++c) {
         // The date column never narrower than its dates in the grid's font.
         const int dateWidth = std::max(kDateWidth, grid_->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 12);
         grid_->setColumnWidth(c, c == 0 ? dateWidth : kColumnWidth);
-        grid_->setItemText(0, c, QString::fromLatin1(kHeadings[c]));
+        grid_->setItemText(0, c, QString::fromLatin1(kCCliDailyDlgHeadings[c]));
     }
     grid_->setRowHeight(0, kHeadingHeight);
     for (int r = 1; r < rows; ++r) {
         const cd::DailyLine& line = data_.lines[static_cast<std::size_t>(r - 1)];
         grid_->setRowHeight(r, kRowHeight);
-        for (int c = 1; c < kColumns; ++c) grid_->setItemBkColour(r, c, kDefaultCell);
+        for (int c = 1; c < kCCliDailyDlgColumns; ++c) grid_->setItemBkColour(r, c, kDefaultCell);
         grid_->setItemText(r, 0, QString::fromStdString(cd::dateText(line)));
         grid_->setItemText(r, kPrecipColumn, QString::fromStdString(cd::precipText(line.precip)));
         grid_->setItemText(r, kTmaxColumn, QString::fromStdString(cd::temperatureText(line.tmax)));

@@ -35,7 +35,7 @@ QPointer<projDlg>& openWindow() {
 }
 
 template <class W>
-W* named(W* widget, int id) {
+W* projDlgNamed(W* widget, int id) {
     widget->setObjectName(res::controlName(id));
     return widget;
 }
@@ -88,7 +88,7 @@ projDlg* projDlg::newProjectSet(QWidget* parent, std::optional<bool> metric) {
 }
 
 void projDlg::createControls() {
-    grid_ = named(new trov::qt::GridCtrl(this), Grid);
+    grid_ = projDlgNamed(new trov::qt::GridCtrl(this), Grid);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     menu_ = new QMenu(QStringLiteral("Projects"), this);
     for (const auto& [id, text] : std::initializer_list<std::pair<int, const char*>>{
@@ -107,7 +107,7 @@ void projDlg::createControls() {
     connect(grid_, &QTableWidget::cellClicked, this, &projDlg::onCellClicked);
 
     const auto button = [this](const char* text, int id, void (projDlg::*handler)()) {
-        auto* b = named(new QPushButton(QString::fromLatin1(text), this), id);
+        auto* b = projDlgNamed(new QPushButton(QString::fromLatin1(text), this), id);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
@@ -138,8 +138,8 @@ QWidget* projDlg::createCommonControls() {
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto pair = [&](const char* text, int checkId, QComboBox* list, int listId, int row, int column) {
-        auto* check = named(new QCheckBox(QString::fromLatin1(text), box), checkId);
-        named(list, listId);
+        auto* check = projDlgNamed(new QCheckBox(QString::fromLatin1(text), box), checkId);
+        projDlgNamed(list, listId);
         list->setEnabled(false);
         list->setMinimumWidth(200);
         connect(check, &QCheckBox::toggled, list, &QWidget::setEnabled);
@@ -158,8 +158,8 @@ QWidget* projDlg::createCommonControls() {
     commonClimate_ = pair("Common Climate ", CommonClimateCheck, climates_, ClimateList, 1, 0);
     commonManagement_ = pair("Common Management", CommonManagementCheck, managements_, ManagementList, 1, 2);
 
-    commonYears_ = named(new QCheckBox(QStringLiteral("Years"), box), CommonYearsCheck);
-    years_ = named(new QSpinBox(box), YearsEdit);
+    commonYears_ = projDlgNamed(new QCheckBox(QStringLiteral("Years"), box), CommonYearsCheck);
+    years_ = projDlgNamed(new QSpinBox(box), YearsEdit);
     years_->setRange(1, 1000);
     years_->setValue(1);
     years_->setEnabled(false);
@@ -169,8 +169,8 @@ QWidget* projDlg::createCommonControls() {
     yearsRow->addWidget(years_);
     yearsRow->addStretch(1);
     layout->addLayout(yearsRow, 0, 4);
-    keepOutputs_ = named(new QCheckBox(QStringLiteral("Keep Output Files"), box), KeepOutputsCheck);
-    keepInputs_ = named(new QCheckBox(QStringLiteral("Keep Input Files"), box), KeepInputsCheck);
+    keepOutputs_ = projDlgNamed(new QCheckBox(QStringLiteral("Keep Output Files"), box), KeepOutputsCheck);
+    keepInputs_ = projDlgNamed(new QCheckBox(QStringLiteral("Keep Input Files"), box), KeepInputsCheck);
     auto* keepRow = new QHBoxLayout;
     keepRow->addWidget(keepOutputs_);
     keepRow->addWidget(keepInputs_);

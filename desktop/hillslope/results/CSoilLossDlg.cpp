@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kFontSize = 10;
+constexpr int kCSoilLossDlgFontSize = 10;
 constexpr int kInset = 4;
 // A frame drag has ended when no resize came for this long.
 constexpr int kSizeMoveSettleMs = 200;
@@ -131,7 +131,7 @@ void CSoilLossDlg::paintChart(QWidget* target, QPainter& painter) {
     // paint a new size is drawn anew.
     const bool sameSize = chart_->width() == target->width() && chart_->height() == target->height();
     const bool keepSize = sameSize || (sizing_ && chart_->holdsImage());
-    chart_->plotProfileAndErosion(target, &painter, keepSize, 0, 0, kFontSize);
+    chart_->plotProfileAndErosion(target, &painter, keepSize, 0, 0, kCSoilLossDlgFontSize);
 }
 
 void CSoilLossDlg::OnEnterSizeMove() { sizing_ = true; }

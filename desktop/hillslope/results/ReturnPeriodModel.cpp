@@ -3,7 +3,7 @@
 #include <QColor>
 
 namespace {
-const QColor kCellColour(255, 255, 224);
+const QColor kReturnPeriodModelCellColour(255, 255, 224);
 }  // namespace
 
 void ReturnPeriodModel::setRows(ReturnPeriodTable::Row headers, std::vector<ReturnPeriodTable::Row> rows) {
@@ -23,7 +23,7 @@ int ReturnPeriodModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ReturnPeriodModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    if (role == Qt::BackgroundRole) return kCellColour;
+    if (role == Qt::BackgroundRole) return kReturnPeriodModelCellColour;
     if (role != Qt::DisplayRole) return {};
     const auto& row = rows_[static_cast<std::size_t>(index.row())];
     return QString::fromStdString(row[static_cast<std::size_t>(index.column())]);

@@ -23,13 +23,13 @@ constexpr int kErodibilityBox = 1075;
 
 // The check boxes that stand for one flag each; the return periods and the
 // channel erodibility are read apart.
-struct Box {
+struct CRunShedOptionsBox {
     int control;
     const char* caption;
     bool WatershedRunOptions::*value;
 };
 
-constexpr Box kBoxes[] = {
+constexpr CRunShedOptionsBox kCRunShedOptionsBoxes[] = {
     {1074, "Warmup output", &WatershedRunOptions::initialConditions},
     {1123, "Water output", &WatershedRunOptions::waterBalance},
     {1124, "Plant output", &WatershedRunOptions::crop},
@@ -43,7 +43,7 @@ constexpr Box kBoxes[] = {
     {1186, "Impoundment output", &WatershedRunOptions::impoundment},
 };
 
-constexpr const char* kMainOutputs[] = {
+constexpr const char* kCRunShedOptionsMainOutputs[] = {
     "Abbreviated annual  average for watershed",      "Abbreviated yearly  average for watershed",
     "Abbreviated monthly average for watershed",      "Abbreviated annual  average for SUB-watersheds",
     "Abbreviated yearly  average for SUB-watersheds", "Abbreviated monthly average for SUB-watersheds"};
@@ -69,7 +69,7 @@ QLineEdit* edit(QWidget* parent, int control) {
     return e;
 }
 
-QLabel* label(QWidget* parent, int control, const char* text) {
+QLabel* cRunShedOptionsLabel(QWidget* parent, int control, const char* text) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setObjectName(res::controlName(control));
     return l;
@@ -88,7 +88,7 @@ CRunShedOptions::CRunShedOptions(ProjectNet& watershed, QWidget* parent)
 void CRunShedOptions::createControls() {
     auto* grid = new QGridLayout;
     int i = 0;
-    for (const Box& b : kBoxes) {
+    for (const CRunShedOptionsBox& b : kCRunShedOptionsBoxes) {
         auto* box = new QCheckBox(QString::fromLatin1(b.caption), this);
         box->setObjectName(res::controlName(b.control));
         grid->addWidget(box, i % 6, i / 6);
@@ -101,22 +101,22 @@ void CRunShedOptions::createControls() {
     boxes_[kErodibilityBox] = erodibility;
     content()->insertLayout(0, grid);
 
-    mainOutput_ = list(this, MainOutputList, kMainOutputs);
+    mainOutput_ = list(this, MainOutputList, kCRunShedOptionsMainOutputs);
     form()->addRow(QStringLiteral("Main output option:"), mainOutput_);
     years_ = addYearsRow(YearsEdit, SpinControl);
     method_ = list(this, MethodList, kMethods);
     form()->addRow(QStringLiteral("Runoff peak calculation method:"), method_);
-    ratioLabel_ = label(this, RatioLabel, "Length to width watershed ratio:");
+    ratioLabel_ = cRunShedOptionsLabel(this, RatioLabel, "Length to width watershed ratio:");
     ratio_ = edit(this, RatioEdit);
     form()->addRow(ratioLabel_, ratio_);
-    channelOutputLabel_ = label(this, ChannelOutputLabel, "Channel Output:");
+    channelOutputLabel_ = cRunShedOptionsLabel(this, ChannelOutputLabel, "Channel Output:");
     channelOutput_ = list(this, ChannelOutputList, kChannelOutputs);
     form()->addRow(channelOutputLabel_, channelOutput_);
-    baseCoefLabel_ = label(this, BaseCoefLabel, "Unit area baseflow coef (m3/s/m2) range 1e-6 or smaller");
+    baseCoefLabel_ = cRunShedOptionsLabel(this, BaseCoefLabel, "Unit area baseflow coef (m3/s/m2) range 1e-6 or smaller");
     baseCoefLabel_->setWordWrap(true);
     baseCoef_ = edit(this, BaseCoefEdit);
     form()->addRow(baseCoefLabel_, baseCoef_);
-    timeStepLabel_ = label(this, TimeStepLabel, "Timestep for routing (minutes)");
+    timeStepLabel_ = cRunShedOptionsLabel(this, TimeStepLabel, "Timestep for routing (minutes)");
     timeStep_ = edit(this, TimeStepEdit);
     form()->addRow(timeStepLabel_, timeStep_);
 
@@ -153,7 +153,7 @@ void CRunShedOptions::putChannelValues(int outputType, double baseCoef, int time
 void CRunShedOptions::initDialog() {
     const WatershedRunOptions& o = project_.runOptions();
     mainOutput_->setCurrentIndex(std::clamp(o.soilLossOutputType, 0, mainOutput_->count() - 1));
-    for (const Box& b : kBoxes) boxes_[b.control]->setChecked(o.*b.value);
+    for (const CRunShedOptionsBox& b : kCRunShedOptionsBoxes) boxes_[b.control]->setChecked(o.*b.value);
     boxes_[kErodibilityBox]->setChecked(o.chanErodFlag != 0);
     years_->setText(QString::number(o.simulationYears));
     ratioPut_ = putNumber(ratio_, static_cast<double>(o.lenWidthRatio));
@@ -197,7 +197,7 @@ void CRunShedOptions::accept() {
 
     WatershedRunOptions o = project_.runOptions();
     o.soilLossOutputType = mainOutput_->currentIndex();
-    for (const Box& b : kBoxes)
+    for (const CRunShedOptionsBox& b : kCRunShedOptionsBoxes)
         if (b.control != kReturnPeriodBox) o.*b.value = boxes_[b.control]->isChecked();
     o.event = boxes_[kEventBox]->isChecked() || boxes_[kReturnPeriodBox]->isChecked();
     o.chanErodFlag = boxes_[kErodibilityBox]->isChecked() ? 1 : 0;

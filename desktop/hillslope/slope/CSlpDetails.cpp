@@ -23,20 +23,20 @@ std::string text(const QLineEdit* edit) { return edit->text().trimmed().toStdStr
 QString widthCaption(bool metric) { return metric ? "Profile width (m):" : "Profile width (ft):"; }
 
 template <class W>
-W* named(W* widget, int control) {
+W* cSlpDetailsNamed(W* widget, int control) {
     widget->setObjectName(res::controlName(control));
     return widget;
 }
 
 QComboBox* shapeList(const QStringList& entries, int code, int control, QWidget* parent) {
-    auto* list = named(new QComboBox(parent), control);
+    auto* list = cSlpDetailsNamed(new QComboBox(parent), control);
     list->addItems(entries);
     list->setCurrentIndex(code >= 0 && code < entries.size() ? code : 0);
     return list;
 }
 
-QLineEdit* valueEdit(double value, int control, QWidget* parent) {
-    auto* edit = named(new QLineEdit(ValueDialog::formatFloat(value), parent), control);
+QLineEdit* cSlpDetailsValueEdit(double value, int control, QWidget* parent) {
+    auto* edit = cSlpDetailsNamed(new QLineEdit(ValueDialog::formatFloat(value), parent), control);
     // Room for a value such as a width of 1234.567 ft.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")) + 12);
     edit->setMaximumWidth(std::max(80, edit->minimumWidth()));
@@ -49,17 +49,17 @@ CSlpDetails::CSlpDetails(const slope_edit::DetailsValues& values, View view, boo
     : QWidget(parent),
       bottomShape_(shapeList({"Flatter", "Equal", "Steeper"}, values.bottomShape, 1096, this)),
       topShape_(shapeList({"Flat", "Equal ", "Flatter ", "Steeper"}, values.topShape, 1010, this)),
-      topValue_(named(new QLineEdit(this), 1000)),
-      bottomValue_(named(new QLineEdit(this), 1022)),
+      topValue_(cSlpDetailsNamed(new QLineEdit(this), 1000)),
+      bottomValue_(cSlpDetailsNamed(new QLineEdit(this), 1022)),
       viewGroup_(new QButtonGroup(this)),
-      line_(named(new QRadioButton("Line", this), 1027)),
-      curve_(named(new QRadioButton("Curve", this), 1028)),
-      transition_(valueEdit(values.transition, 1023, this)),
-      aspect_(valueEdit(values.aspect, 1063, this)),
+      line_(cSlpDetailsNamed(new QRadioButton("Line", this), 1027)),
+      curve_(cSlpDetailsNamed(new QRadioButton("Curve", this), 1028)),
+      transition_(cSlpDetailsValueEdit(values.transition, 1023, this)),
+      aspect_(cSlpDetailsValueEdit(values.aspect, 1063, this)),
       widthLabel_(new QLabel(widthCaption(metric), this)),
-      width_(valueEdit(values.width, 1064, this)),
-      author_(named(new QLineEdit(QString::fromStdString(values.author), this), 1166)),
-      comments_(named(new QLineEdit(QString::fromStdString(values.comment), this), 1135)),
+      width_(cSlpDetailsValueEdit(values.width, 1064, this)),
+      author_(cSlpDetailsNamed(new QLineEdit(QString::fromStdString(values.author), this), 1166)),
+      comments_(cSlpDetailsNamed(new QLineEdit(QString::fromStdString(values.comment), this), 1135)),
       metric_(metric) {
     setObjectName(res::dialogName(kDialogId));
     shown_.note(ShownTransition, false, text(transition_), values.transition);

@@ -30,7 +30,7 @@ namespace {
 
 using slope_edit::GridMode;
 
-const QColor kCellColour(255, 255, 224);
+const QColor kCSpetdlg1CellColour(255, 255, 224);
 constexpr int kGridWidth = 250;
 constexpr int kRowNumberWidth = 45;
 constexpr int kChartFontSize = 10;
@@ -145,7 +145,7 @@ void CSpetdlg1::fillGrid() {
         grid_->setItemText(r, 0, QString::number(r));
         for (int c = 1; c < 3; ++c) {
             grid_->setItemText(r, c, {});
-            grid_->setItemBkColour(r, c, kCellColour);
+            grid_->setItemBkColour(r, c, kCSpetdlg1CellColour);
         }
     }
     grid_->setItemText(0, 0, QString::fromStdString(slope_edit::cornerText(mode_)));

@@ -39,12 +39,12 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 template <class W>
-W* named(W* w, int id) {
+W* cSoildlgNamed(W* w, int id) {
     w->setObjectName(res::controlName(id));
     return w;
 }
 
-const QColor kCellColour{255, 255, 224};
+const QColor kCSoildlgCellColour{255, 255, 224};
 constexpr int kLeastColumnWidth = 50;
 constexpr int kCellPadding = 14;
 
@@ -86,7 +86,7 @@ void CSoildlg::buildControls() {
     auto* top = new QVBoxLayout(this);
 
     auto* listRow = new QHBoxLayout;
-    soilList_ = named(new CMultiSubCombo(this), kSoilList);
+    soilList_ = cSoildlgNamed(new CMultiSubCombo(this), kSoilList);
     soilList_->setMinimumContentsLength(40);
     listRow->addWidget(new QLabel("Soil File Name:", this));
     listRow->addWidget(soilList_, 1);
@@ -97,10 +97,10 @@ void CSoildlg::buildControls() {
 
     auto* values = new QGroupBox("Soil Parameters", this);
     auto* vg = new QGridLayout(values);
-    texture_ = named(new QLineEdit(values), kTexture);
+    texture_ = cSoildlgNamed(new QLineEdit(values), kTexture);
     texture_->setMaxLength(static_cast<int>(soil::kMaxTextureLength));
-    albedo_ = named(new QLineEdit(values), kAlbedo);
-    saturation_ = named(new QLineEdit(values), kSaturation);
+    albedo_ = cSoildlgNamed(new QLineEdit(values), kAlbedo);
+    saturation_ = cSoildlgNamed(new QLineEdit(values), kSaturation);
     vg->addWidget(new QLabel("Soil Texture:", values), 0, 0);
     vg->addWidget(texture_, 0, 1, 1, 2);
     vg->addWidget(new QLabel("Albedo:", values), 1, 0);
@@ -110,9 +110,9 @@ void CSoildlg::buildControls() {
     vg->addWidget(new QLabel("(%)", values), 2, 2);
     for (int i = 0; i < kModelValues; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        modelEdits_[k] = named(new QLineEdit(values), kModelEditIds[k]);
-        unitLabels_[k] = named(new QLabel(values), kUnitLabelIds[k]);
-        modelChecks_[k] = named(new QCheckBox("Have Model Calculate", values), kModelCheckIds[k]);
+        modelEdits_[k] = cSoildlgNamed(new QLineEdit(values), kModelEditIds[k]);
+        unitLabels_[k] = cSoildlgNamed(new QLabel(values), kUnitLabelIds[k]);
+        modelChecks_[k] = cSoildlgNamed(new QCheckBox("Have Model Calculate", values), kModelCheckIds[k]);
         vg->addWidget(new QLabel(QString(kModelNames[k]) + ":", values), 3 + i, 0);
         vg->addWidget(modelEdits_[k], 3 + i, 1);
         vg->addWidget(unitLabels_[k], 3 + i, 2);
@@ -127,10 +127,10 @@ void CSoildlg::buildControls() {
 
     auto* side = new QVBoxLayout;
     columns->addLayout(side, 2);
-    englishUnits_ = named(new QCheckBox("English Units", this), kEnglishUnits);
+    englishUnits_ = cSoildlgNamed(new QCheckBox("English Units", this), kEnglishUnits);
     side->addWidget(englishUnits_);
     auto* colourRow = new QHBoxLayout;
-    swatch_ = named(new SoilColourSwatch(this), kSwatch);
+    swatch_ = cSoildlgNamed(new SoilColourSwatch(this), kSwatch);
     swatch_->setToolTip("Click to choose the soil's colour");
     colourRow->addWidget(new QLabel("Soil Color:", this));
     colourRow->addWidget(swatch_, 1);
@@ -138,13 +138,13 @@ void CSoildlg::buildControls() {
 
     auto* restricting = new QGroupBox("Restricting Layer", this);
     auto* rg = new QGridLayout(restricting);
-    useRestricting_ = named(new QCheckBox("Use Restricting Layer", restricting), kUseRestricting);
-    rockList_ = named(new QComboBox(restricting), kRockList);
+    useRestricting_ = cSoildlgNamed(new QCheckBox("Use Restricting Layer", restricting), kUseRestricting);
+    rockList_ = cSoildlgNamed(new QComboBox(restricting), kRockList);
     for (const char* rock : soil_edit::kRockTypes) rockList_->addItem(rock);
-    restrictingKsatLabel_ = named(new QLabel(restricting), kRestrictingKsatLabel);
-    restrictingKsat_ = named(new QLineEdit(restricting), kRestrictingKsat);
-    restrictingValueLabel_ = named(new QLabel(restricting), kRestrictingValueLabel);
-    restrictingValue_ = named(new QLineEdit(restricting), kRestrictingValue);
+    restrictingKsatLabel_ = cSoildlgNamed(new QLabel(restricting), kRestrictingKsatLabel);
+    restrictingKsat_ = cSoildlgNamed(new QLineEdit(restricting), kRestrictingKsat);
+    restrictingValueLabel_ = cSoildlgNamed(new QLabel(restricting), kRestrictingValueLabel);
+    restrictingValue_ = cSoildlgNamed(new QLineEdit(restricting), kRestrictingValue);
     rg->addWidget(useRestricting_, 0, 0, 1, 2);
     rg->addWidget(rockList_, 1, 0, 1, 2);
     rg->addWidget(restrictingKsatLabel_, 2, 0);
@@ -154,15 +154,15 @@ void CSoildlg::buildControls() {
     side->addWidget(restricting);
     side->addStretch();
 
-    grid_ = named(new trov::qt::GridCtrl(this), kGrid);
+    grid_ = cSoildlgNamed(new trov::qt::GridCtrl(this), kGrid);
     top->addWidget(grid_, 1);
 
     auto* buttons = new QHBoxLayout;
-    save_ = named(new QPushButton("Save", this), kSave);
-    saveAs_ = named(new QPushButton("Save As", this), kSaveAs);
-    print_ = named(new QPushButton("Print", this), kPrint);
-    cancel_ = named(new QPushButton("Cancel", this), kCancel);
-    help_ = named(new QPushButton("Help", this), kHelp);
+    save_ = cSoildlgNamed(new QPushButton("Save", this), kSave);
+    saveAs_ = cSoildlgNamed(new QPushButton("Save As", this), kSaveAs);
+    print_ = cSoildlgNamed(new QPushButton("Print", this), kPrint);
+    cancel_ = cSoildlgNamed(new QPushButton("Cancel", this), kCancel);
+    help_ = cSoildlgNamed(new QPushButton("Help", this), kHelp);
     buttons->addStretch();
     for (QPushButton* b : {save_, saveAs_, print_, cancel_, help_}) {
         // Enter is the dialog's own OK, never a click on the focused button.
@@ -310,7 +310,7 @@ void CSoildlg::showSoil() {
     grid_->setMinimumWidth(columnWidth * grid_->columnCount() + 2 * grid_->frameWidth());
     for (int r = 1; r < SoilLayerTable::kGridRows; ++r) {
         grid_->setItemText(r, 0, QString::number(r));
-        for (int c = 1; c < grid_->columnCount(); ++c) grid_->setItemBkColour(r, c, kCellColour);
+        for (int c = 1; c < grid_->columnCount(); ++c) grid_->setItemBkColour(r, c, kCSoildlgCellColour);
     }
 
     const soil_edit::SoilFormValues v = soil_edit::formValuesOf(s);

@@ -36,7 +36,7 @@ constexpr SoilQuantity kModelQuantities[] = {SoilQuantity::Interrill, SoilQuanti
                                              SoilQuantity::Conductivity};
 constexpr double kPrintScale = 5.0;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString cSoildlgFieldsQ(const std::string& s) { return QString::fromStdString(s); }
 
 double configuredKsat(int rockType) { return gConfiguration ? gConfiguration->soilRestrictKsat(rockType) : 0.0; }
 
@@ -55,7 +55,7 @@ void CSoildlg::convertShownValues(bool toEnglish) {
         QLineEdit* e = modelEdits_[k];
         const std::string before = e->text().trimmed().toStdString();
         const std::string after = soil_edit::convertShown(before, kModelQuantities[i], toEnglish);
-        e->setText(q(after));
+        e->setText(cSoildlgFieldsQ(after));
         const float shownMetric = toEnglish ? scanFloat(before).value_or(0.0f)
                                             : soil_edit::toMetric(kModelQuantities[i], scanFloat(before).value_or(0.0f));
         shown_.note(i, toEnglish, after, shown_.storedOr(i, !toEnglish, before, shownMetric));
@@ -81,7 +81,7 @@ void CSoildlg::OnModelCalculate(int which) {
         e->setEnabled(false);
     } else {
         e->setEnabled(true);
-        e->setText(q(soil_edit::format4g(static_cast<double>(remembered_[k]))));
+        e->setText(cSoildlgFieldsQ(soil_edit::format4g(static_cast<double>(remembered_[k]))));
     }
 }
 
@@ -102,7 +102,7 @@ void CSoildlg::OnRockType() { enableRestrictingKsat(true); }
 
 void CSoildlg::enableRestrictingKsat(bool fromConfiguration) {
     const int rock = rockList_->currentIndex();
-    if (fromConfiguration && rock >= 0) restrictingKsat_->setText(q(trov::strprintf("%g", configuredKsat(rock))));
+    if (fromConfiguration && rock >= 0) restrictingKsat_->setText(cSoildlgFieldsQ(trov::strprintf("%g", configuredKsat(rock))));
     restrictingKsat_->setEnabled(useRestricting_->isChecked() && rock == soil_edit::kUserDefinedRock);
 }
 

@@ -31,7 +31,7 @@ std::string cellText(const Column& col, float value) {
 }
 
 // The value columns in grid order; a layout shows the first 6, 10 or 11.
-constexpr std::array<Column, kAllValues> kColumns = {{
+constexpr std::array<Column, kAllValues> kSoilLayerTableColumns = {{
     {"Depth(mm)", kFourDigits, &soilLayer::getDepth},
     {"Sand(%)", 1, &soilLayer::getSand},
     {"Clay(%)", 1, &soilLayer::getClay},
@@ -64,7 +64,7 @@ int SoilLayerTable::columnCount(int layout) {
 
 std::vector<std::string> SoilLayerTable::headers(int layout, bool english) {
     std::vector<std::string> h{"Layer"};
-    for (int c = 0; c < valueColumns(layout); ++c) h.emplace_back(kColumns[static_cast<std::size_t>(c)].header);
+    for (int c = 0; c < valueColumns(layout); ++c) h.emplace_back(kSoilLayerTableColumns[static_cast<std::size_t>(c)].header);
     if (english) h[1] = "Depth(in)";
     return h;
 }
@@ -76,7 +76,7 @@ SoilLayerTable::Rows SoilLayerTable::rowsOf(const soil& s) {
     for (int r = 0; r < layers; ++r) {
         const soilLayer& layer = s.layers()[static_cast<std::size_t>(r)];
         for (int c = 0; c < columns; ++c) {
-            const Column& col = kColumns[static_cast<std::size_t>(c)];
+            const Column& col = kSoilLayerTableColumns[static_cast<std::size_t>(c)];
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cellText(col, (layer.*col.get)());
         }
     }
@@ -114,7 +114,7 @@ void SoilLayerTable::noteShown(const soil& s, ShownValues& shown) {
         const Row& row = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(row.size()); ++c)
             shown.note(shownKind(c), false, row[static_cast<std::size_t>(c)],
-                       (layer.*kColumns[static_cast<std::size_t>(c)].get)());
+                       (layer.*kSoilLayerTableColumns[static_cast<std::size_t>(c)].get)());
     }
 }
 

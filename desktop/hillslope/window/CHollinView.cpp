@@ -41,20 +41,20 @@
 namespace {
 
 template <class Widget>
-Widget* named(Widget* widget, int control) {
+Widget* cHollinViewNamed(Widget* widget, int control) {
     widget->setObjectName(res::controlName(control));
     return widget;
 }
 
-QPushButton* button(QWidget* parent, const char* text, int control, bool enabled = true) {
-    auto* b = named(new QPushButton(QString::fromLatin1(text), parent), control);
+QPushButton* cHollinViewButton(QWidget* parent, const char* text, int control, bool enabled = true) {
+    auto* b = cHollinViewNamed(new QPushButton(QString::fromLatin1(text), parent), control);
     b->setEnabled(enabled);
     b->setAutoDefault(false);
     return b;
 }
 
-QLabel* label(QWidget* parent, const char* text, int control) {
-    return named(new QLabel(QString::fromLatin1(text), parent), control);
+QLabel* cHollinViewLabel(QWidget* parent, const char* text, int control) {
+    return cHollinViewNamed(new QLabel(QString::fromLatin1(text), parent), control);
 }
 
 }  // namespace
@@ -87,42 +87,42 @@ CHollinView::~CHollinView() {
 }
 
 void CHollinView::createControls() {
-    drawingFrame_ = named(new QFrame(this), DrawingFrame);
+    drawingFrame_ = cHollinViewNamed(new QFrame(this), DrawingFrame);
     drawingFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The picture is the view's own painting; the frame only borders it.
     drawingFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    soilLossGraphButton_ = button(this, "Soil Loss Graph", SoilLossGraphButton, false);
-    graphicalOutputButton_ = button(this, "Graphical Output", GraphicalOutputButton, false);
-    returnPeriodsButton_ = button(this, "Return Periods", ReturnPeriodsButton, false);
-    textOutputButton_ = button(this, "Text Output", TextOutputButton, false);
-    runOptionsButton_ = button(this, "Run Options", RunOptionsButton);
-    runButton_ = button(this, "Run", RunButton);
-    exaggerationEdit_ = named(new QSpinBox(this), ExaggerationEdit);
+    soilLossGraphButton_ = cHollinViewButton(this, "Soil Loss Graph", SoilLossGraphButton, false);
+    graphicalOutputButton_ = cHollinViewButton(this, "Graphical Output", GraphicalOutputButton, false);
+    returnPeriodsButton_ = cHollinViewButton(this, "Return Periods", ReturnPeriodsButton, false);
+    textOutputButton_ = cHollinViewButton(this, "Text Output", TextOutputButton, false);
+    runOptionsButton_ = cHollinViewButton(this, "Run Options", RunOptionsButton);
+    runButton_ = cHollinViewButton(this, "Run", RunButton);
+    exaggerationEdit_ = cHollinViewNamed(new QSpinBox(this), ExaggerationEdit);
     exaggerationEdit_->setRange(1, 1);
     exaggerationEdit_->setSuffix(QStringLiteral(" x"));
     exaggerationEdit_->setToolTip(QStringLiteral("Vertical exaggeration"));
     // Kept in step with the profile, but not part of the form a user sees.
     exaggerationEdit_->hide();
 
-    summaryGrid_ = named(new HillslopeSummaryGrid(this), SummaryGrid);
+    summaryGrid_ = cHollinViewNamed(new HillslopeSummaryGrid(this), SummaryGrid);
     summaryGrid_->hide();
 }
 
 // The panel's combos list the slope and climate folders: left until the panel is shown.
 void CHollinView::createRegionInfo() {
-    regionInfo_ = named(new QGroupBox(QStringLiteral("Region Info"), this), RegionInfoGroup);
-    slopeFileLabel_ = label(regionInfo_, "Slope File:", SlopeFileLabel);
-    climateFileLabel_ = label(regionInfo_, "Climate File:", ClimateFileLabel);
-    stateLabel_ = label(regionInfo_, "State:", StateLabel);
-    stationLabel_ = label(regionInfo_, "Station", StationLabel);
+    regionInfo_ = cHollinViewNamed(new QGroupBox(QStringLiteral("Region Info"), this), RegionInfoGroup);
+    slopeFileLabel_ = cHollinViewLabel(regionInfo_, "Slope File:", SlopeFileLabel);
+    climateFileLabel_ = cHollinViewLabel(regionInfo_, "Climate File:", ClimateFileLabel);
+    stateLabel_ = cHollinViewLabel(regionInfo_, "State:", StateLabel);
+    stationLabel_ = cHollinViewLabel(regionInfo_, "Station", StationLabel);
     stationLabel_->setWordWrap(true);
-    commentsLabel_ = label(regionInfo_, "Comments:", CommentsLabel);
-    slopeCombo_ = named(new CMultiSubCombo(regionInfo_), SlopeCombo);
-    climateCombo_ = named(new CMultiSubCombo(regionInfo_), ClimateCombo);
-    comments_ = named(new QPlainTextEdit(regionInfo_), CommentsEdit);
+    commentsLabel_ = cHollinViewLabel(regionInfo_, "Comments:", CommentsLabel);
+    slopeCombo_ = cHollinViewNamed(new CMultiSubCombo(regionInfo_), SlopeCombo);
+    climateCombo_ = cHollinViewNamed(new CMultiSubCombo(regionInfo_), ClimateCombo);
+    comments_ = cHollinViewNamed(new QPlainTextEdit(regionInfo_), CommentsEdit);
     const auto details = [this](const char* text, int control) {
-        auto* b = named(new QToolButton(regionInfo_), control);
+        auto* b = cHollinViewNamed(new QToolButton(regionInfo_), control);
         b->setIcon(editIcon_);
         b->setToolTip(QString::fromLatin1(text));
         b->setText(QString::fromLatin1(text));
@@ -186,8 +186,8 @@ HillslopeSegmentGrid& CHollinView::managementGrid() {
 
 void CHollinView::makeSectionGrids() {
     if (soilGrid_) return;
-    managementGrid_ = named(new HillslopeSegmentGrid(this), ManagementGrid);
-    soilGrid_ = named(new HillslopeSegmentGrid(this), SoilGrid);
+    managementGrid_ = cHollinViewNamed(new HillslopeSegmentGrid(this), ManagementGrid);
+    soilGrid_ = cHollinViewNamed(new HillslopeSegmentGrid(this), SoilGrid);
     for (HillslopeSegmentGrid* g : {managementGrid_, soilGrid_}) {
         g->hide();
         g->stackUnder(summaryGrid_);

@@ -477,8 +477,8 @@ void CHollinView::OnInsertBreak() {
 
 namespace {
 
-constexpr int kFileChoiceColumn = hillslope_tables::kFileChoiceColumn;
-constexpr int kEditColumn = hillslope_tables::kEditColumn;
+constexpr int kCHollinViewProfileEditFileChoiceColumn = hillslope_tables::kFileChoiceColumn;
+constexpr int kCHollinViewProfileEditEditColumn = hillslope_tables::kEditColumn;
 
 }  // namespace
 
@@ -486,9 +486,9 @@ void CHollinView::sectionGridClick(SegmentKind kind, int row, int column) {
     project* p = getProject();
     if (!p || row < 1) return;
     profile_.hoveredIndex = row - 1;
-    if (column == kEditColumn)
+    if (column == kCHollinViewProfileEditEditColumn)
         kind == SegmentKind::Soil ? editSoilSegment() : editManagementSegment();
-    else if (column == kFileChoiceColumn && profile_edit::sectionAt(*p, kind, row - 1))
+    else if (column == kCHollinViewProfileEditFileChoiceColumn && profile_edit::sectionAt(*p, kind, row - 1))
         chooseSectionFile(kind, row - 1);
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string text(const QComboBox& combo) { return combo.currentText().toStdString(); }
+std::string cProjWizCliDlgText(const QComboBox& combo) { return combo.currentText().toStdString(); }
 
 // A station name from a parameter file becomes a file name: no folder parts.
 std::string climateNameOf(std::string station) {
@@ -72,7 +72,7 @@ CProjWizCliDlg::CProjWizCliDlg(QWidget* parent)
 
     catalogue_->fillStateCombo(*stateList_, false, gDirectories.climateGeneratorDir());
     if (stateList_->count() > 0) stateList_->setCurrentIndex(0);
-    state_ = text(*stateList_);
+    state_ = cProjWizCliDlgText(*stateList_);
     catalogue_->fillParStationCombo(state_, *stationList_);
     takeStation(0);
 
@@ -93,7 +93,7 @@ void CProjWizCliDlg::takeStation(int index) {
 }
 
 void CProjWizCliDlg::OnStateChange() {
-    state_ = text(*stateList_);
+    state_ = cProjWizCliDlgText(*stateList_);
     CliStationCatalog::clearCombo(*stationList_);
     catalogue_->fillParStationCombo(state_, *stationList_);
     // A state without stations keeps the station chosen before.

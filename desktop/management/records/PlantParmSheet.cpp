@@ -16,7 +16,7 @@
 
 namespace {
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) { return compareNamesIgnoringCase(a, b) == 0; }
+bool plantParmSheetEqualsIgnoringCase(std::string_view a, std::string_view b) { return compareNamesIgnoringCase(a, b) == 0; }
 
 constexpr int kContourVersion = 20171;
 
@@ -149,12 +149,12 @@ std::vector<PlantParmSheet::CellState> PlantParmSheet::valueStates(const std::ve
     if (!kind_) return states;
     if (kind_->is(Id::Tillage))
         set(OperationsRecord::kPositionIndex,
-            equalsIgnoringCase(valueOf(OperationsRecord::kImplementIndex), "Cultivator") ? CellState::Reenabled
+            plantParmSheetEqualsIgnoringCase(valueOf(OperationsRecord::kImplementIndex), "Cultivator") ? CellState::Reenabled
                                                                                           : CellState::Grey);
     if (kind_->is(Id::Channel)) {
         const std::string control = valueOf(1);
         const bool rating = control == "Rating Curve at outlet";
-        const bool none = equalsIgnoringCase(control, "No Control Structure");
+        const bool none = plantParmSheetEqualsIgnoringCase(control, "No Control Structure");
         for (int slot = 10; slot <= 12; ++slot) set(slot, none ? CellState::Grey : CellState::Reenabled);
         for (int slot = 13; slot <= 15; ++slot) set(slot, rating ? CellState::Reenabled : CellState::Grey);
         set(kChannelManagementSlot, CellState::ReadOnlyLight);
@@ -163,7 +163,7 @@ std::vector<PlantParmSheet::CellState> PlantParmSheet::valueStates(const std::ve
         for (std::size_t i = 0; i < rows_.size(); ++i)
             if (rows_[i].type == Row::Type::Parameter) {
                 const std::string name = database_->parameterName(rows_[i].definition);
-                if (equalsIgnoringCase(name, "Ridge Height") || equalsIgnoringCase(name, "Row Spacing"))
+                if (plantParmSheetEqualsIgnoringCase(name, "Ridge Height") || plantParmSheetEqualsIgnoringCase(name, "Row Spacing"))
                     states[i] = CellState::Shaded;
             }
     return states;

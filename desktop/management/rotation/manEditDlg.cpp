@@ -36,7 +36,7 @@
 
 namespace {
 
-const QColor kCellYellow(255, 255, 224);
+const QColor kManEditDlgCellYellow(255, 255, 224);
 const QColor kInitialOrange(255, 128, 64);
 const QColor kReadOnlyGrey(180, 180, 180);
 
@@ -45,7 +45,7 @@ QString& sessionPrintTitle() {
     return title;
 }
 
-QPushButton* button(const QString& caption, int id, QWidget* parent) {
+QPushButton* manEditDlgButton(const QString& caption, int id, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(res::controlName(id));
     b->setAutoDefault(false);
@@ -141,18 +141,18 @@ void manEditDlg::buildControls() {
     showTimeline_->setChecked(RotationTimeline::timelineShown());
     connect(showTimeline_, &QCheckBox::toggled, this, &manEditDlg::timelineToggled);
 
-    drainage_ = button(QStringLiteral("Drainage"), DrainageButton, this);
+    drainage_ = manEditDlgButton(QStringLiteral("Drainage"), DrainageButton, this);
     swatch_ = new QFrame(this);
     swatch_->setFrameShape(QFrame::Box);
     swatch_->setFixedSize(40, 22);
     swatch_->setAutoFillBackground(true);
     swatch_->setToolTip(QStringLiteral("Rotation colour"));
     swatch_->installEventFilter(this);
-    saveAs_ = button(QStringLiteral("Save As"), SaveAsButton, this);
-    save_ = button(QStringLiteral("Save"), SaveButton, this);
-    cancel_ = button(QStringLiteral("Cancel"), 2, this);
-    help_ = button(QStringLiteral("Help"), HelpButton, this);
-    print_ = button(QStringLiteral("&Print"), PrintButton, this);
+    saveAs_ = manEditDlgButton(QStringLiteral("Save As"), SaveAsButton, this);
+    save_ = manEditDlgButton(QStringLiteral("Save"), SaveButton, this);
+    cancel_ = manEditDlgButton(QStringLiteral("Cancel"), 2, this);
+    help_ = manEditDlgButton(QStringLiteral("Help"), HelpButton, this);
+    print_ = manEditDlgButton(QStringLiteral("&Print"), PrintButton, this);
     connect(drainage_, &QPushButton::clicked, this, &manEditDlg::OnDrainage);
     connect(saveAs_, &QPushButton::clicked, this, &manEditDlg::OnSaveAs);
     connect(save_, &QPushButton::clicked, this, &manEditDlg::OnSave);
@@ -224,10 +224,10 @@ void manEditDlg::setUpColumns() {
     for (const std::string& name : types_.visibleNames()) typeNames << QString::fromStdString(name);
     static const QIcon parameters = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     grid_->setColumnStyle(NumColumn, Style{{}, true, {}, {}, true});
-    grid_->setColumnStyle(DateColumn, Style{kCellYellow, false, {}, {}});
-    grid_->setColumnStyle(TypeColumn, Style{kCellYellow, false, typeNames, {}});
-    grid_->setColumnStyle(ParameterColumn, Style{kCellYellow, true, {}, parameters});
-    grid_->setColumnStyle(NameColumn, Style{kCellYellow, true, {}, {}});
+    grid_->setColumnStyle(DateColumn, Style{kManEditDlgCellYellow, false, {}, {}});
+    grid_->setColumnStyle(TypeColumn, Style{kManEditDlgCellYellow, false, typeNames, {}});
+    grid_->setColumnStyle(ParameterColumn, Style{kManEditDlgCellYellow, true, {}, parameters});
+    grid_->setColumnStyle(NameColumn, Style{kManEditDlgCellYellow, true, {}, {}});
     grid_->setColumnStyle(CommentsColumn, Style{kReadOnlyGrey, true, {}, {}});
 }
 

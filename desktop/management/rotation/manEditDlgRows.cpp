@@ -18,8 +18,8 @@
 
 namespace {
 
-const QColor kCellYellow(255, 255, 224);
-const QColor kReadOnlyGrey(180, 180, 180);
+const QColor kManEditDlgRowsCellYellow(255, 255, 224);
+const QColor kManEditDlgRowsReadOnlyGrey(180, 180, 180);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -88,11 +88,11 @@ void manEditDlg::setNameCell(int gridRow, const std::optional<RotationRecordList
         for (const std::string& n : *names) options << qs(n);
         grid_->setCellCombo(gridRow, NameColumn, options);
         grid_->setItemReadOnly(gridRow, NameColumn, false);
-        grid_->setItemBkColour(gridRow, NameColumn, kCellYellow);
+        grid_->setItemBkColour(gridRow, NameColumn, kManEditDlgRowsCellYellow);
     } else {
         grid_->setCellCombo(gridRow, NameColumn, {});
         grid_->setItemReadOnly(gridRow, NameColumn, true);
-        grid_->setItemBkColour(gridRow, NameColumn, kReadOnlyGrey);
+        grid_->setItemBkColour(gridRow, NameColumn, kManEditDlgRowsReadOnlyGrey);
     }
     grid_->setItemText(gridRow, NameColumn, qs(row.name.value_or(std::string())));
 }

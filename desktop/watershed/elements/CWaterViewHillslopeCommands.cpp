@@ -13,7 +13,7 @@
 
 namespace {
 
-trov::qt::MdiChildFrame* frameOf(QWidget* w) {
+trov::qt::MdiChildFrame* cWaterViewHillslopeCommandsFrameOf(QWidget* w) {
     for (; w; w = w->parentWidget())
         if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) return frame;
     return nullptr;
@@ -25,7 +25,7 @@ void CWaterView::editHillslope() {
     WsHillslope* h = state_.selected() ? state_.selected()->getHillslope() : nullptr;
     if (!h) return;
     // A maximized watershed window would hide the small hillslope window.
-    if (trov::qt::MdiChildFrame* frame = frameOf(this); frame && frame->isMaximized() && frame->mdiArea()) {
+    if (trov::qt::MdiChildFrame* frame = cWaterViewHillslopeCommandsFrameOf(this); frame && frame->isMaximized() && frame->mdiArea()) {
         frame->mdiArea()->cascadeSubWindows();
         QCoreApplication::processEvents();
     }

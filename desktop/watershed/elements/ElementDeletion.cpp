@@ -83,7 +83,7 @@ std::vector<Slot> otherSlots(const MapObject& d, const MapObject& s, const std::
     return others;
 }
 
-void setLink(MapObject& o, Slot slot, MapObject* value) {
+void elementDeletionSetLink(MapObject& o, Slot slot, MapObject* value) {
     switch (slot) {
         case Slot::Left: o.setLeftLink(value); break;
         case Slot::Right: o.setRightLink(value); break;
@@ -141,7 +141,7 @@ std::unique_ptr<MapObject> ElementDeletion::unlinkInto(MapObject& s, MapObject& 
 
 void ElementDeletion::attach(MapObject& d, Slot slot, MapObject& x, std::optional<QPoint> at,
                              std::optional<float> angle) {
-    setLink(d, slot, &x);
+    elementDeletionSetLink(d, slot, &x);
     if (NetworkNode* node = d.getNode()) {
         if (x.getTypeCode() == 'h' && x.getHillslope())
             network_relink::attachHillslope(*node, slot, *x.getHillslope());
@@ -161,7 +161,7 @@ void ElementDeletion::attach(MapObject& d, Slot slot, MapObject& x, std::optiona
 }
 
 void ElementDeletion::clear(MapObject& d, Slot slot) {
-    setLink(d, slot, nullptr);
+    elementDeletionSetLink(d, slot, nullptr);
     if (NetworkNode* node = d.getNode()) network_relink::clearSlot(*node, slot);
 }
 

@@ -8,9 +8,9 @@ namespace {
 
 constexpr size_t kTableRows = ed::kGridRows - ed::kFirstTableRow;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString sidePanelDetailsModelText(const std::string& s) { return QString::fromStdString(s); }
 
-QString pick(const ed::Row& row, int column) { return text(column == 1 ? row.first : row.second); }
+QString pick(const ed::Row& row, int column) { return sidePanelDetailsModelText(column == 1 ? row.first : row.second); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ int SidePanelDetailsModel::rowCount(const QModelIndex& parent) const { return pa
 
 QString SidePanelDetailsModel::cellText(int row, int column) const {
     if (column == 0) return {};
-    if (row == 0) return text(column == 1 ? tableHeader_ : size_.header);
+    if (row == 0) return sidePanelDetailsModelText(column == 1 ? tableHeader_ : size_.header);
     if (row == 1) return pick(size_.row, column);
     const auto at = static_cast<size_t>(row - ed::kFirstTableRow);
     return at < rows_.size() ? pick(rows_[at], column) : QString();

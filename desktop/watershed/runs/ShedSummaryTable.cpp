@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int kContinuous = 1;
+constexpr int kShedSummaryTableContinuous = 1;
 
 bool continuous(const ProjectNet& net) {
     const climate* c = net.getClimate();
-    return c && c->getSimulationMode() == kContinuous;
+    return c && c->getSimulationMode() == kShedSummaryTableContinuous;
 }
 
 // value with that many decimals ("%.Nf").

@@ -277,7 +277,7 @@ QSplitter* splitterOf(QWidget* view) {
     return nullptr;
 }
 
-CChildFrame* frameOf(QWidget* view) {
+CChildFrame* cWaterDocFrameOf(QWidget* view) {
     for (QWidget* w = view; w; w = w->parentWidget())
         if (auto* frame = dynamic_cast<CChildFrame*>(w)) return frame;
     return nullptr;
@@ -293,7 +293,7 @@ bool CWaterDoc::layoutPaneShown() const {
 void CWaterDoc::OnLayoutView() {
     CWaterView* view = getMapView();
     layoutPaneShown_ = !layoutPaneShown();
-    if (CChildFrame* frame = frameOf(view)) frame->showSidePane(layoutPaneShown_);
+    if (CChildFrame* frame = cWaterDocFrameOf(view)) frame->showSidePane(layoutPaneShown_);
     if (!layoutPaneShown_ && view) view->setFocus();
 }
 

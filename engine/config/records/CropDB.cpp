@@ -13,7 +13,7 @@ using record_support::UnitClass;
 namespace {
 
 // How the editor shows each numeric parameter (index 0, 19 and 28 are not numbers of a unit).
-constexpr std::array<UnitClass, CropRecord::kParameterCount> kUnits{
+constexpr std::array<UnitClass, CropRecord::kParameterCount> kCropDBUnits{
     UnitClass::Plain,        UnitClass::Plain,       UnitClass::Plain,       UnitClass::EnergyRatio,
     UnitClass::Temperature,  UnitClass::AreaPerMass, UnitClass::Temperature, UnitClass::MassPerArea,
     UnitClass::Length,       UnitClass::Percent,     UnitClass::Length,      UnitClass::Percent,
@@ -26,7 +26,7 @@ constexpr std::array<UnitClass, CropRecord::kParameterCount> kUnits{
 };
 
 bool isIndex(int index) { return index >= 0 && index < CropRecord::kParameterCount; }
-UnitClass unitOf(int index) { return kUnits[static_cast<size_t>(index)]; }
+UnitClass unitOf(int index) { return kCropDBUnits[static_cast<size_t>(index)]; }
 
 constexpr const char* kHuh = "huh?";
 

@@ -22,20 +22,20 @@ constexpr double kPoundsPerKgTimesSquareMetresPerSquareYard = 1.84326606;  // th
 constexpr double kSquareMetresPerAcre = 4046.724;                          // 0.8361 x 4840
 
 // How the editor shows a parameter.
-enum class Shown { Crop, Number, Percent, Whole, Length, Rainfall, Mang, Rtyp, Mass, None };
+enum class IniDBShown { Crop, Number, Percent, Whole, Length, Rainfall, Mang, Rtyp, Mass, None };
 
-Shown shownAs(int index) {
+IniDBShown shownAs(int index) {
     switch (index) {
-        case 0: return Shown::Crop;
-        case 1: return Shown::Number;
-        case 2: case 6: case 10: case 21: case 22: return Shown::Percent;
-        case 3: case 4: return Shown::Whole;
-        case 5: case 9: case 11: case 12: case 14: case 15: case 16: case 17: case 18: return Shown::Length;
-        case 7: return Shown::Mang;
-        case 8: return Shown::Rainfall;
-        case 13: return Shown::Rtyp;
-        case 19: case 20: return Shown::Mass;
-        default: return Shown::None;
+        case 0: return IniDBShown::Crop;
+        case 1: return IniDBShown::Number;
+        case 2: case 6: case 10: case 21: case 22: return IniDBShown::Percent;
+        case 3: case 4: return IniDBShown::Whole;
+        case 5: case 9: case 11: case 12: case 14: case 15: case 16: case 17: case 18: return IniDBShown::Length;
+        case 7: return IniDBShown::Mang;
+        case 8: return IniDBShown::Rainfall;
+        case 13: return IniDBShown::Rtyp;
+        case 19: case 20: return IniDBShown::Mass;
+        default: return IniDBShown::None;
     }
 }
 
@@ -112,24 +112,24 @@ void IniRecord::writeManagement(std::ostream& out, bool withKey, int versionCode
 std::string IniRecord::displayText(int index, bool english) const {
     const double v = index >= 1 && index <= kLastParameter ? double(value(index)) : 0.0;
     switch (shownAs(index)) {
-        case Shown::Crop: {
+        case IniDBShown::Crop: {
             Database* crops = cropDatabase();
             if (!cropKey_ || cropKey_->empty() || !crops) return " ";
             return crops->nameForKey(*cropKey_).value_or(" ");
         }
-        case Shown::Number: return g4(v);
-        case Shown::Percent: return g4(v * 100);
-        case Shown::Whole: return strprintf("%d", index == 3 ? whole_.daysSinceTillage : whole_.daysSinceHarvest);
-        case Shown::Length: return g4(english ? v * kInchesPerMetre : v * 100);
-        case Shown::Rainfall: return g4(english ? v / kMillimetresPerInch : v);
-        case Shown::Mass:
+        case IniDBShown::Number: return g4(v);
+        case IniDBShown::Percent: return g4(v * 100);
+        case IniDBShown::Whole: return strprintf("%d", index == 3 ? whole_.daysSinceTillage : whole_.daysSinceHarvest);
+        case IniDBShown::Length: return g4(english ? v * kInchesPerMetre : v * 100);
+        case IniDBShown::Rainfall: return g4(english ? v / kMillimetresPerInch : v);
+        case IniDBShown::Mass:
             return g4(english ? v * kPoundsPerKilogram * kSquareMetresPerSquareYard * kSquareYardsPerAcre : v);
-        case Shown::Mang:
+        case IniDBShown::Mang:
             // A code outside 1 to 3 shows as its number, which the entry leaves as it is.
             return whole_.mang >= 1 && whole_.mang <= 3 ? kMangNames[static_cast<size_t>(whole_.mang - 1)]
                                                         : strprintf("%d", whole_.mang);
-        case Shown::Rtyp: return whole_.rtyp == 1 ? "Temporary" : "Permanent";
-        case Shown::None: break;
+        case IniDBShown::Rtyp: return whole_.rtyp == 1 ? "Temporary" : "Permanent";
+        case IniDBShown::None: break;
     }
     return "huh?";
 }
@@ -143,9 +143,9 @@ std::string IniRecord::getParameterText(int index, bool english, std::optional<s
     if (index < 0 || index > kLastParameter) return "huh?";
     const double v = scanFloat(*text).value_or(0);
     switch (shownAs(index)) {
-        case Shown::Length: return g4(textEnglish ? 100 * v / kInchesPerMetre : v / 100 * kInchesPerMetre);
-        case Shown::Rainfall: return g4(textEnglish ? v * kMillimetresPerInch : v / kMillimetresPerInch);
-        case Shown::Mass:
+        case IniDBShown::Length: return g4(textEnglish ? 100 * v / kInchesPerMetre : v / 100 * kInchesPerMetre);
+        case IniDBShown::Rainfall: return g4(textEnglish ? v * kMillimetresPerInch : v / kMillimetresPerInch);
+        case IniDBShown::Mass:
             return g4(textEnglish ? v / kSquareMetresPerAcre / kPoundsPerKilogram
                                   : kPoundsPerKilogram * v * kSquareMetresPerSquareYard * kSquareYardsPerAcre);
         default: return std::string(*text);
@@ -159,31 +159,31 @@ void IniRecord::setParameterText(int index, std::string_view text, bool english)
         if (typed) value(index) = static_cast<float>(stored(double(*typed)));
     };
     switch (shownAs(index)) {
-        case Shown::Crop: {
+        case IniDBShown::Crop: {
             cropKey_.reset();
             if (Database* crops = cropDatabase()) cropKey_ = crops->keyForName(text);
             break;
         }
-        case Shown::Number: store([](double v) { return v; }); break;
-        case Shown::Percent: store([](double v) { return v / 100; }); break;
-        case Shown::Whole: {
+        case IniDBShown::Number: store([](double v) { return v; }); break;
+        case IniDBShown::Percent: store([](double v) { return v / 100; }); break;
+        case IniDBShown::Whole: {
             int& whole = index == 3 ? whole_.daysSinceTillage : whole_.daysSinceHarvest;
             whole = scanInt(text).value_or(whole);
             break;
         }
-        case Shown::Length: store([english](double v) { return english ? v / kInchesPerMetre : v / 100; }); break;
-        case Shown::Rainfall: store([english](double v) { return english ? v * kMillimetresPerInch : v; }); break;
-        case Shown::Mass:
+        case IniDBShown::Length: store([english](double v) { return english ? v / kInchesPerMetre : v / 100; }); break;
+        case IniDBShown::Rainfall: store([english](double v) { return english ? v * kMillimetresPerInch : v; }); break;
+        case IniDBShown::Mass:
             store([english](double v) {
                 return english ? v / kPoundsPerKgTimesSquareMetresPerSquareYard / kSquareYardsPerAcre : v;
             });
             break;
-        case Shown::Mang:
+        case IniDBShown::Mang:
             for (size_t i = 0; i < kMangNames.size(); ++i)
                 if (equalsIgnoringCase(text, kMangNames[i])) whole_.mang = static_cast<int>(i) + 1;
             break;
-        case Shown::Rtyp: whole_.rtyp = equalsIgnoringCase(text, "Temporary") ? 1 : 2; break;
-        case Shown::None: break;
+        case IniDBShown::Rtyp: whole_.rtyp = equalsIgnoringCase(text, "Temporary") ? 1 : 2; break;
+        case IniDBShown::None: break;
     }
 }
 

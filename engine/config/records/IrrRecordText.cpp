@@ -12,7 +12,7 @@ const float* depth(const IrrRecord& r, int index) {
     return index == 0 ? &r.minDepth : index == 1 ? &r.maxDepth : nullptr;
 }
 
-std::string shown(double value) { return trov::strprintf("%0.4g", value); }
+std::string irrRecordTextShown(double value) { return trov::strprintf("%0.4g", value); }
 
 }  // namespace
 
@@ -24,9 +24,9 @@ std::string IrrRecord::getParameterText(int index, bool english, std::optional<s
         if (english == textEnglish) return std::string(*text);
         const std::optional<double> typed = scanDouble(*text);
         if (!typed) return std::string(*text);
-        return shown(textEnglish ? *typed * 25.4 : *typed / 25.4);
+        return irrRecordTextShown(textEnglish ? *typed * 25.4 : *typed / 25.4);
     }
-    return shown(english ? *stored * 100.0 / 2.54 : *stored * 1000.0);
+    return irrRecordTextShown(english ? *stored * 100.0 / 2.54 : *stored * 1000.0);
 }
 
 void IrrRecord::setParameterText(std::string_view text, int index, bool english) {

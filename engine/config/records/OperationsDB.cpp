@@ -17,11 +17,11 @@ using record_support::UnitClass;
 
 namespace {
 
-bool isIndex(int index) { return index >= 0 && index < OperationsRecord::kParameterCount; }
+bool operationsDBIsIndex(int index) { return index >= 0 && index < OperationsRecord::kParameterCount; }
 bool isWholeNumber(int index) { return index >= 2 && index <= 4; }
 bool isLength(int index) { return index == 5 || index == 6 || index == 9 || index == 11; }
 // Every other number is a fraction shown as a percentage.
-UnitClass unitOf(int index) { return isLength(index) ? UnitClass::Length : UnitClass::Percent; }
+UnitClass operationsDBUnitOf(int index) { return isLength(index) ? UnitClass::Length : UnitClass::Percent; }
 
 // The editor's implement words, codes 1 to 4.
 constexpr std::array<const char*, 4> kImplementWords{"Planter", "Drill", "Cultivator", "Other"};
@@ -102,11 +102,11 @@ float OperationsRecord::getValue(int index) const {
     if (index == kRowsIndex) return static_cast<float>(p_.rows);
     if (index == kImplementIndex) return static_cast<float>(p_.implement);
     if (index == kPositionIndex) return static_cast<float>(p_.position);
-    return isIndex(index) ? p_.values[static_cast<size_t>(index)] : 0.0f;
+    return operationsDBIsIndex(index) ? p_.values[static_cast<size_t>(index)] : 0.0f;
 }
 
 void OperationsRecord::setValue(int index, float value) {
-    if (!isIndex(index)) return;
+    if (!operationsDBIsIndex(index)) return;
     if (!isWholeNumber(index)) {
         p_.values[static_cast<size_t>(index)] = value;
         return;
@@ -251,10 +251,10 @@ void OperationsRecord::writeSilage(std::ostream& out) const {
 
 std::string OperationsRecord::getParameterText(int index, bool english, std::optional<std::string_view> text,
                                                bool textInEnglish) const {
-    if (!isIndex(index)) return {};
+    if (!operationsDBIsIndex(index)) return {};
     if (text) {
         if (isWholeNumber(index)) return std::string(*text);
-        return record_support::convertTypedText(unitOf(index), *text, textInEnglish, english);
+        return record_support::convertTypedText(operationsDBUnitOf(index), *text, textInEnglish, english);
     }
     switch (index) {
         case kRowsIndex: return trov::strprintf("%d", p_.rows);
@@ -263,13 +263,13 @@ std::string OperationsRecord::getParameterText(int index, bool english, std::opt
         case kPositionIndex: return p_.position == 1 ? kFrontMounted : kRearMounted;
         default:
             return record_support::shortNumber(
-                record_support::toShown(unitOf(index), p_.values[static_cast<size_t>(index)], english));
+                record_support::toShown(operationsDBUnitOf(index), p_.values[static_cast<size_t>(index)], english));
     }
 }
 
 // A text that is not a number, or an unknown implement word, leaves the value as it was.
 void OperationsRecord::setParameterText(int index, std::string_view text, bool english) {
-    if (!isIndex(index)) return;
+    if (!operationsDBIsIndex(index)) return;
     switch (index) {
         case kRowsIndex:
             if (std::optional<int> v = scanInt(text)) p_.rows = *v;
@@ -281,6 +281,6 @@ void OperationsRecord::setParameterText(int index, std::string_view text, bool e
         case kPositionIndex: p_.position = text == kFrontMounted ? 1 : 2; return;
         default:
             if (std::optional<float> v = scanFloat(text))
-                p_.values[static_cast<size_t>(index)] = static_cast<float>(record_support::toStored(unitOf(index), *v, english));
+                p_.values[static_cast<size_t>(index)] = static_cast<float>(record_support::toStored(operationsDBUnitOf(index), *v, english));
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool keywordCursorIsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ bool KeywordCursor::lineIsComment(CarriageReturn cr) const {
 std::string_view KeywordCursor::rest() const { return std::string_view(line_).substr(std::min(pos_, line_.size())); }
 
 void KeywordCursor::skipBlanks() {
-    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+    while (pos_ < line_.size() && keywordCursorIsBlank(line_[pos_])) ++pos_;
 }
 
 bool KeywordCursor::accept(char c) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kLineLimit = 254;
+constexpr std::size_t kGraphParFileLineLimit = 254;
 
 bool isBlankLine(std::string_view line) {
     for (char c : line)
@@ -35,7 +35,7 @@ std::string unitsAfter(std::string_view rest) {
 }  // namespace
 
 GraphParFile::GraphParFile(const std::string& path) {
-    output_text::OutputLines lines(path, kLineLimit);
+    output_text::OutputLines lines(path, kGraphParFileLineLimit);
     std::string line;
     if (!lines.isOpen() || !lines.next(line) || !line.starts_with("Version")) return;
     while (lines.next(line)) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kLineLimit = 255;
+constexpr std::size_t kHillslopeLossSummaryLineLimit = 255;
 
 constexpr double kMmPerInch = 25.4;
 
@@ -29,7 +29,7 @@ void HillslopeResults::clearValues() {
 void HillslopeResults::readLossSummary(const std::string& lossPath, const std::string& plotPath, float profileLength,
                                        float profileWidth, bool alsoReadPlot) {
     clearValues();
-    output_text::OutputLines lines(lossPath, kLineLimit);
+    output_text::OutputLines lines(lossPath, kHillslopeLossSummaryLineLimit);
     std::string first;
     if (lines.isOpen() && lines.next(first)) {
         const bool english = first.find("English") != std::string::npos;

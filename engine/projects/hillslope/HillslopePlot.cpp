@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kLineLimit = 255;
+constexpr std::size_t kHillslopePlotLineLimit = 255;
 constexpr int kHeaderLines = 4;
 
 }  // namespace
 
 bool HillslopeResults::loadPlotRows(const std::string& plotPath) {
-    output_text::OutputLines lines(plotPath, kLineLimit);
+    output_text::OutputLines lines(plotPath, kHillslopePlotLineLimit);
     if (!lines.isOpen()) return false;
     std::string line;
     for (int i = 0; i < kHeaderLines; ++i)

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int kHeaderLines = 2;
+constexpr int kOfeSummaryFileHeaderLines = 2;
 
 bool skipHeader(trov::LineReader& in) {
     std::string line;
-    for (int i = 0; i < kHeaderLines; ++i)
+    for (int i = 0; i < kOfeSummaryFileHeaderLines; ++i)
         if (!in.next(line)) return false;
     return true;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kCaption = "Error in center pivot irrigation";
+constexpr const char* kCenterPivotCaption = "Error in center pivot irrigation";
 
 const SprinklerRecord* findSprinkler(std::string_view name) {
     SprinklerDB* db = gDatabaseManager ? gDatabaseManager->getSprinklerDB() : nullptr;
@@ -138,7 +138,7 @@ bool CenterPivot::writeIrrigationFile(const project& hillslope, float x, float y
     const float r = distanceTo(x, y);
     const int s = spanAt(r);
     if (const std::string fault = irrigationFault(s); !fault.empty()) {
-        trov::showErrorBox(kCaption, fault);
+        trov::showErrorBox(kCenterPivotCaption, fault);
         return false;
     }
     const SprinklerRecord& k = *findSprinkler(sprinklerName_);
@@ -156,7 +156,7 @@ bool CenterPivot::writeIrrigationFile(const project& hillslope, float x, float y
                         (static_cast<double>(perDay) / 10000) * (static_cast<double>(revolutionTime_) / 24) / 1000,
                         (static_cast<double>(k.value(3)) + static_cast<double>(k.value(4)) * w) / 26.4};
     if (!std::isfinite(a.first) || !std::isfinite(a.second) || !std::isfinite(a.third)) {
-        trov::showErrorBox(kCaption, trov::strprintf("%s: the sprinkler and nozzle values of span %d give no "
+        trov::showErrorBox(kCenterPivotCaption, trov::strprintf("%s: the sprinkler and nozzle values of span %d give no "
                                                      "application rate.",
                                                      name_.c_str(), s + 1));
         return false;

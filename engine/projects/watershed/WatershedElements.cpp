@@ -62,7 +62,7 @@ double distanceBetween(float x1, float y1, float x2, float y2) {
     return std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
 }
 
-void removeFile(const std::string& path) {
+void watershedElementsRemoveFile(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return;
     trov::makeWritable(path);
@@ -142,7 +142,7 @@ void ProjectNet::loadChannelProfile(WsChannel& c, std::string_view profileFile, 
     const std::string temporary = trov::joinPath(slopes, "temporary.slp");
     if (!equalsIgnoringCase(profileFile, "temporary.slp")) {
         // A missing profile must not leave the previous channel's in its place.
-        removeFile(temporary);
+        watershedElementsRemoveFile(temporary);
         const std::string source = trov::joinPath(slopes, trov::normalizeSeparators(profileFile));
         std::error_code ec;
         if (!profileFile.empty() && fs::is_regular_file(source, ec)) {
@@ -227,7 +227,7 @@ void ProjectNet::removeImpoundment(WsImpoundment* impoundment) {
 
 void ProjectNet::removeHillslope(WsHillslope* hillslope) {
     if (position(hillslopes_, hillslope) == hillslopes_.end()) return;
-    removeFile(hillslope->projectPath());
+    watershedElementsRemoveFile(hillslope->projectPath());
     removeElement(hillslopes_, hillslope, 0);
 }
 

@@ -54,7 +54,7 @@ std::string soilPath(const WsChannel& c) { return trov::joinPath(gDirectories.so
 // A soil read from its file; a file that could not be opened leaves no path.
 bool wasRead(const soil& s) { return !s.getPath().empty(); }
 
-bool isBareVersion(int major) { return major == kSoilLayout10 || major == kSoilLayout11; }
+bool watershedInputsIsBareVersion(int major) { return major == kSoilLayout10 || major == kSoilLayout11; }
 
 // The version of the soil input: the first channel's soil, at least 95.7, and
 // the configured soil version when its major is larger.
@@ -191,7 +191,7 @@ bool ProjectNet::writeSoilFile() {
     int major = 0, minor = 0;
     soilInputVersion(firstChannel(), major, minor);
     std::ostringstream out;
-    out << (isBareVersion(major) ? strprintf("%d\n", major) : strprintf("%d.%d\n", major, minor));
+    out << (watershedInputsIsBareVersion(major) ? strprintf("%d\n", major) : strprintf("%d.%d\n", major, minor));
     out << "comments: soil file\n";
     out << strprintf("%d 1\n", channelCount());
     bool restrictingShown = false;

@@ -34,21 +34,21 @@ std::string ends(const MapSegment& segment) {
     return point("Head", hx, hy) + point("Tail", tx, ty);
 }
 
-std::string quoted(const char* key, const std::string& text) {
+std::string watershedWriterQuoted(const char* key, const std::string& text) {
     return trov::strprintf("      %s = \"%s\"\n", key, text.c_str());
 }
 
 void writeChannel(std::ostream& out, const WsChannel& c) {
     out << trov::strprintf("   %s {\n", c.elementName().c_str()) << ends(c) << value("Direction", c.direction())
-        << value("Length", c.length()) << value("Width", c.width()) << quoted("Definition", c.definitionName())
-        << quoted("Soil", c.soilName()) << "      Profile = {\n";
+        << value("Length", c.length()) << value("Width", c.width()) << watershedWriterQuoted("Definition", c.definitionName())
+        << watershedWriterQuoted("Soil", c.soilName()) << "      Profile = {\n";
     if (c.profile()) c.profile()->writeProjectData(out);
     out << "      }\n" << (c.outlet() ? "      Outlet = true\n" : "      Outlet = false\n") << "   }\n";
 }
 
 void writeImpoundment(std::ostream& out, const WsImpoundment& m) {
     out << trov::strprintf("   %s {\n", m.name().c_str()) << ends(m) << value("Height", m.height())
-        << value("Base", m.base()) << value("Direction", m.direction()) << quoted("Definition", m.definition())
+        << value("Base", m.base()) << value("Direction", m.direction()) << watershedWriterQuoted("Definition", m.definition())
         << "   }\n";
 }
 

@@ -63,7 +63,7 @@ stationPar::Row row(const stationPar& par, int r) {
     return values;
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> equivalentStationLines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -132,8 +132,8 @@ TEST(EquivalentStationMerge, LocalStatisticsReplaceTheStationsFirstRows) {
     };
     ASSERT_TRUE(es::mergeParameters(files, known, "NZL"));
 
-    const auto merged = lines(readText(files.station));
-    const auto station = lines(readText(kUsStation));
+    const auto merged = equivalentStationLines(readText(files.station));
+    const auto station = equivalentStationLines(readText(kUsStation));
     EXPECT_EQ(merged[2], " ELEVATION = 1234. TP5 = 2.00 TP6= 3.91 ");
     ASSERT_EQ(merged.size(), station.size());
     for (std::size_t i = 12; i < station.size(); ++i) EXPECT_EQ(merged[i], station[i]) << i;
@@ -201,7 +201,7 @@ TEST(EquivalentStationMerge, MergedNameWithoutAKnownCodeTakesTheLocationCode) {
     EXPECT_EQ(result.getStationName(), std::string(35, 'W'));
 }
 
-ModalDriver::Handler chooseFile(const fs::path& path) {
+ModalDriver::Handler equivalentStationChooseFile(const fs::path& path) {
     return [path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -209,7 +209,7 @@ ModalDriver::Handler chooseFile(const fs::path& path) {
     };
 }
 
-void grab(QWidget& w, const char* name) {
+void equivalentStationGrab(QWidget& w, const char* name) {
     const QImage image = w.grab().toImage();
     EXPECT_FALSE(image.isNull());
     if (const char* dir = std::getenv("TROV_GRAB_DIR")) image.save(QString(dir) + "/" + name + ".png");
@@ -240,7 +240,7 @@ protected:
     fs::path parFile() const { return box.pluvex() / wizard->state().parFilePath; }
     // The search on the sample's GDS file; the choice dialog handled by `choose`.
     void search(ModalDriver::Handler choose = nullptr) {
-        driver.then(chooseFile(box.climates() / "observed/fernhall.gds"));
+        driver.then(equivalentStationChooseFile(box.climates() / "observed/fernhall.gds"));
         if (choose) driver.then(std::move(choose));
         page()->findButton()->click();
     }
@@ -259,7 +259,7 @@ TEST_F(EquivalentStationPage, FoundStationIsChosenAndMergedWithTheLocalData) {
     EXPECT_EQ(p->stationParFile(), "in120784.par");
     EXPECT_TRUE(p->findButton()->isEnabled());
     EXPECT_TRUE(wizard->button(QWizard::BackButton)->isVisible());
-    grab(*wizard, "equivalent-station-page");
+    equivalentStationGrab(*wizard, "equivalent-station-page");
 
     std::vector<std::string> offered;
     search([&](QWidget* w) {
@@ -269,7 +269,7 @@ TEST_F(EquivalentStationPage, FoundStationIsChosenAndMergedWithTheLocalData) {
         QComboBox* list = dialog->stationList();
         for (int i = 0; i < list->count(); ++i) offered.push_back(list->itemText(i).toStdString());
         EXPECT_EQ(list->currentIndex(), 0);
-        grab(*dialog, "best-choice-dialog");
+        equivalentStationGrab(*dialog, "best-choice-dialog");
         list->setCurrentIndex(list->findText(QStringLiteral("MILLBROOK"), Qt::MatchContains));
         dialog->accept();
     });
@@ -292,7 +292,7 @@ TEST_F(EquivalentStationPage, FoundStationIsChosenAndMergedWithTheLocalData) {
     ASSERT_TRUE(us.read());
     EXPECT_NEAR(made.getLatitude(), 51.08, 0.01);  // from the GDS header
     EXPECT_FLOAT_EQ(made.getTP5(), us.getTP5());
-    const auto local = lines(readText(box.pluvex() / "temp.top"));
+    const auto local = equivalentStationLines(readText(box.pluvex() / "temp.top"));
     ASSERT_EQ(local.size(), 12u);
     for (int r = 0; r < 9; ++r) {
         stationPar::Row expected{};
@@ -343,8 +343,8 @@ TEST_F(EquivalentStationPage, FailedOrEmptySearchesMergeNothing) {
     EXPECT_EQ(made.getStateCode(), "CAN");
     for (int r = 0; r < 13; ++r) EXPECT_EQ(row(made, r), row(us, r)) << r;
     EXPECT_FLOAT_EQ(made.getLatitude(), us.getLatitude());
-    EXPECT_EQ(lines(readText(parFile()))[0], " Ridge Top CAN                           999999 0");
-    EXPECT_EQ(lines(readText(box.pluvex() / "temp.par"))[0], lines(usStation)[0]);
+    EXPECT_EQ(equivalentStationLines(readText(parFile()))[0], " Ridge Top CAN                           999999 0");
+    EXPECT_EQ(equivalentStationLines(readText(box.pluvex() / "temp.par"))[0], equivalentStationLines(usStation)[0]);
 
     // A choice cancelled leaves the index at -1 as well.
     wizard->back();

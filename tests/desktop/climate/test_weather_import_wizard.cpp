@@ -31,7 +31,7 @@ using testing_support::readText;
 using weather_testing::WeatherImportTest;
 
 // Chooses the file in the next file dialog.
-ModalDriver::Handler chooseFile(const fs::path& path) {
+ModalDriver::Handler weatherImportWizardChooseFile(const fs::path& path) {
     return [path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -67,7 +67,7 @@ TEST_F(NewLocationRoad, ObservedDataBecomeTheStationsStatistics) {
     driver.then(ModalDriver::reject);  // Cancel keeps the page
     wizard.next();
     EXPECT_EQ(wizard.currentId(), res::ActualDataPage);
-    driver.then(chooseFile(observed("fernhall.gds")));
+    driver.then(weatherImportWizardChooseFile(observed("fernhall.gds")));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), res::WeatherImportPage);
     EXPECT_EQ(state.dailyDataPath, observed("fernhall.gds").string());

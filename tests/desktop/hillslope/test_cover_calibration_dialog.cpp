@@ -22,7 +22,7 @@ using namespace hillslope_run_testing;
 using Kind = trov::RecordingReporter::Kind;
 using D = CFSCalDlg;
 
-constexpr const char* kRotation = "Corn-soybean, chisel and disk, on the contour";
+constexpr const char* kCoverCalibrationDialogRotation = "Corn-soybean, chisel and disk, on the contour";
 
 class CoverCalibrationDialog : public HillslopeRunTest {
 protected:
@@ -70,7 +70,7 @@ TEST_F(CoverCalibrationDialog, EachCalibrateRunsTheProjectAndListsItsAverages) {
     auto dialog = dialogFor(view);
     CFSCalDlg& d = *dialog;
     EXPECT_EQ(d.windowTitle(), "Cover Calibration");
-    EXPECT_EQ(item<QLabel>(d, D::ManagementText)->text(), kRotation);
+    EXPECT_EQ(item<QLabel>(d, D::ManagementText)->text(), kCoverCalibrationDialogRotation);
     EXPECT_EQ(item<QLabel>(d, D::SoilText)->text(), "Harrowfield silt loam");
     EXPECT_EQ(item<QLabel>(d, D::LocationText)->text(), "FERNHALL RIDGE IN");
     EXPECT_EQ(edit(d, D::DesiredCoverEdit)->text(), "75");
@@ -98,7 +98,7 @@ TEST_F(CoverCalibrationDialog, EachCalibrateRunsTheProjectAndListsItsAverages) {
     EXPECT_EQ(first[1].split('.').value(1).size(), 4);
     // The run was the window's own, with the calibrated management.
     EXPECT_TRUE(view->resultsValid());
-    EXPECT_EQ(view->getProject()->managementBreakAt(0)->name(), std::string(kRotation) + " (75 percent cover)");
+    EXPECT_EQ(view->getProject()->managementBreakAt(0)->name(), std::string(kCoverCalibrationDialogRotation) + " (75 percent cover)");
 
     // A lower energy ratio grows less.
     edit(d, D::EnergyRatioEdit)->setText("15");
@@ -133,7 +133,7 @@ TEST_F(CoverCalibrationDialog, ARunWithoutGraphicsOutputAddsNoRowAndCancelRestor
     item<QPushButton>(*dialog, D::CancelButton)->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(p.managementBreakAt(0)->file(), management("corn-soybean-contour.rot"));
-    EXPECT_EQ(p.managementBreakAt(0)->name(), kRotation);
+    EXPECT_EQ(p.managementBreakAt(0)->name(), kCoverCalibrationDialogRotation);
     // The years of the calibration stay, as do its file and records.
     EXPECT_EQ(p.simulationYears(), 30);
     EXPECT_TRUE(fs::exists(management("corn-soybean-contour_75_percent_cover.rot")));

@@ -16,12 +16,12 @@
 namespace {
 
 using namespace project_set_testing;
-using D = projDlg;
+using ProjectSetRunD = projDlg;
 
 constexpr const char* kContinueQuestion =
     "There was problem running the project. Do you want to ignore this and continue with the next project?";
 
-bool isNumber(const QString& text) {
+bool projectSetRunIsNumber(const QString& text) {
     bool ok = false;
     text.toDouble(&ok);
     return ok;
@@ -32,17 +32,17 @@ protected:
     // The window on the set, every project run for the years given.
     projDlg* openShort(const std::string& path, int years = 2) {
         projDlg* window = openSet(path);
-        tick(window, D::CommonYearsCheck);
-        control<QSpinBox>(window, D::YearsEdit)->setValue(years);
+        tick(window, ProjectSetRunD::CommonYearsCheck);
+        control<QSpinBox>(window, ProjectSetRunD::YearsEdit)->setValue(years);
         return window;
     }
     void expectResults(projDlg* window, int row, const QString& years) {
-        for (int c = D::PrecipitationColumn; c <= D::SedimentYieldColumn; ++c)
-            EXPECT_TRUE(isNumber(cell(window, row, c))) << row << " " << c << " " << cell(window, row, c).toStdString();
-        EXPECT_EQ(cell(window, row, D::YearsColumn), years);
+        for (int c = ProjectSetRunD::PrecipitationColumn; c <= ProjectSetRunD::SedimentYieldColumn; ++c)
+            EXPECT_TRUE(projectSetRunIsNumber(cell(window, row, c))) << row << " " << c << " " << cell(window, row, c).toStdString();
+        EXPECT_EQ(cell(window, row, ProjectSetRunD::YearsColumn), years);
     }
     void expectNoResults(projDlg* window, int row) {
-        for (int c = D::PrecipitationColumn; c <= D::SedimentYieldColumn; ++c)
+        for (int c = ProjectSetRunD::PrecipitationColumn; c <= ProjectSetRunD::SedimentYieldColumn; ++c)
             EXPECT_EQ(cell(window, row, c), "") << row << " " << c;
     }
 };
@@ -50,9 +50,9 @@ protected:
 TEST_F(ProjectSetRun, RunsTheTickedProjectsOneAfterAnother) {
     const auto before = projectFiles();
     projDlg* window = openShort(setPath("sample-set.prs"));
-    tick(window, D::KeepOutputsCheck);
+    tick(window, ProjectSetRunD::KeepOutputsCheck);
     reporter.answerYesNo(false);  // no daily graphics
-    const RunWatch watch = watchRun([&] { click(window, D::RunSelectedButton); });
+    const RunWatch watch = watchRun([&] { click(window, ProjectSetRunD::RunSelectedButton); });
 
     EXPECT_EQ(watch.captions, (QStringList{"Running TROV Hillslope...1", "Running TROV Hillslope...2"}));
     ASSERT_FALSE(watch.statuses.isEmpty());
@@ -62,22 +62,22 @@ TEST_F(ProjectSetRun, RunsTheTickedProjectsOneAfterAnother) {
     EXPECT_EQ(boxes[0].caption, "Keep Graphics Output?");
     expectResults(window, 1, "2");
     expectResults(window, 2, "2");
-    EXPECT_NE(cell(window, 1, D::RunoffColumn), cell(window, 2, D::RunoffColumn));
+    EXPECT_NE(cell(window, 1, ProjectSetRunD::RunoffColumn), cell(window, 2, ProjectSetRunD::RunoffColumn));
     // The kept outputs carry the project's name.
     EXPECT_TRUE(fs::exists(install + "/output/default_loss.txt"));
     EXPECT_EQ(projectFiles(), before);
     lookAt(window, "project-set-results");
 
     // An unticked row loses what it showed; the run cell runs a row alone.
-    window->grid()->setCellCheck(2, D::RunCheckColumn, false);
-    window->grid()->setItemText(2, D::YearsColumn, "2");
+    window->grid()->setCellCheck(2, ProjectSetRunD::RunCheckColumn, false);
+    window->grid()->setItemText(2, ProjectSetRunD::YearsColumn, "2");
     reporter.clear();
     reporter.answerYesNo(false);
-    const RunWatch again = watchRun([&] { click(window, D::RunSelectedButton); });
+    const RunWatch again = watchRun([&] { click(window, ProjectSetRunD::RunSelectedButton); });
     EXPECT_EQ(again.windows, 1);
     expectNoResults(window, 2);
-    EXPECT_EQ(cell(window, 2, D::YearsColumn), "");
-    const RunWatch alone = watchRun([&] { emit window->grid()->cellClicked(2, D::RunCellColumn); });
+    EXPECT_EQ(cell(window, 2, ProjectSetRunD::YearsColumn), "");
+    const RunWatch alone = watchRun([&] { emit window->grid()->cellClicked(2, ProjectSetRunD::RunCellColumn); });
     EXPECT_EQ(alone.captions, QStringList{"Running TROV Hillslope...2"});
     expectResults(window, 2, "2");
     EXPECT_EQ(projectFiles(), before);
@@ -90,7 +90,7 @@ TEST_F(ProjectSetRun, CancelStopsTheRunWhenTheUserDoesNotGoOn) {
     reporter.answerYesNo(false);  // do not go on with the next project
     QElapsedTimer clock;
     clock.start();
-    const RunWatch watch = watchRun([&] { click(window, D::RunSelectedButton); },
+    const RunWatch watch = watchRun([&] { click(window, ProjectSetRunD::RunSelectedButton); },
                                     [](QWidget& progress) {
                                         qobject_cast<CProgressDlg*>(&progress)->cancelButton()->click();
                                     });
@@ -101,7 +101,7 @@ TEST_F(ProjectSetRun, CancelStopsTheRunWhenTheUserDoesNotGoOn) {
     EXPECT_EQ(reporter.entries()[1].text, kContinueQuestion);
     expectNoResults(window, 1);
     expectNoResults(window, 2);
-    EXPECT_EQ(cell(window, 2, D::YearsColumn), "");
+    EXPECT_EQ(cell(window, 2, ProjectSetRunD::YearsColumn), "");
 }
 
 TEST_F(ProjectSetRun, ABadRowAsksToGoOnAndAnEmptyRowEndsTheRun) {
@@ -111,7 +111,7 @@ TEST_F(ProjectSetRun, ABadRowAsksToGoOnAndAnEmptyRowEndsTheRun) {
     projDlg* window = openShort(path, 1);
     ASSERT_EQ(window->projectRowCount(), 4);
     reporter.answerYesNo(true);  // go on after the unreadable project
-    const RunWatch watch = watchRun([&] { click(window, D::RunSelectedButton); });
+    const RunWatch watch = watchRun([&] { click(window, ProjectSetRunD::RunSelectedButton); });
     EXPECT_TRUE(reporter.hasError(missing, "Error opening project"));
     const auto questions = std::count_if(reporter.entries().begin(), reporter.entries().end(),
                                          [](const auto& e) { return e.text == kContinueQuestion; });
@@ -126,7 +126,7 @@ TEST_F(ProjectSetRun, AModelThatWroteNoResultsFailsItsRow) {
     modelFails("nooutput");
     projDlg* window = openShort(writeSet("one.prs", "$(ROOT)\\data\\projects\\default.prj\n"), 1);
     reporter.answerYesNo(false);
-    watchRun([&] { click(window, D::RunSelectedButton); });
+    watchRun([&] { click(window, ProjectSetRunD::RunSelectedButton); });
     ASSERT_FALSE(reporter.entries().empty());
     EXPECT_EQ(reporter.entries().back().text, kContinueQuestion);
     expectNoResults(window, 1);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace project_set_testing;
 using Kind = trov::RecordingReporter::Kind;
-using D = projDlg;
+using ProjectSetWindowD = projDlg;
 
 class ProjectSetWindow : public ProjectSetTest {};
 
@@ -25,28 +25,28 @@ TEST_F(ProjectSetWindow, OpensTheSampleSet) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle().toStdString(), "TROV Project Set: " + setPath("sample-set.prs"));
     ASSERT_EQ(window->projectRowCount(), 2);
-    EXPECT_EQ(cell(window, 1, D::NumberColumn), "1");
-    EXPECT_EQ(cell(window, 1, D::NameColumn), "default");
-    EXPECT_EQ(cell(window, 1, D::DescriptionColumn),
+    EXPECT_EQ(cell(window, 1, ProjectSetWindowD::NumberColumn), "1");
+    EXPECT_EQ(cell(window, 1, ProjectSetWindowD::NameColumn), "default");
+    EXPECT_EQ(cell(window, 1, ProjectSetWindowD::DescriptionColumn),
               "The default project: a convex hillslope in a corn and soybean rotation.");
-    EXPECT_EQ(cell(window, 2, D::NameColumn), "concave-three-soils");
-    EXPECT_EQ(cell(window, 2, D::FileColumn).toStdString(), projectPath("concave-three-soils.prj"));
-    EXPECT_EQ(cell(window, 0, D::RunoffColumn), "Runoff\n(mm/yr)");
+    EXPECT_EQ(cell(window, 2, ProjectSetWindowD::NameColumn), "concave-three-soils");
+    EXPECT_EQ(cell(window, 2, ProjectSetWindowD::FileColumn).toStdString(), projectPath("concave-three-soils.prj"));
+    EXPECT_EQ(cell(window, 0, ProjectSetWindowD::RunoffColumn), "Runoff\n(mm/yr)");
     for (int row : {1, 2}) {
-        EXPECT_TRUE(window->grid()->getCellCheck(row, D::RunCheckColumn));
-        EXPECT_TRUE(window->grid()->isItemReadOnly(row, D::SoilLossColumn));
+        EXPECT_TRUE(window->grid()->getCellCheck(row, ProjectSetWindowD::RunCheckColumn));
+        EXPECT_TRUE(window->grid()->isItemReadOnly(row, ProjectSetWindowD::SoilLossColumn));
     }
     // The common choices wait for their check boxes.
-    auto* soils = control<QComboBox>(window, D::SoilList);
+    auto* soils = control<QComboBox>(window, ProjectSetWindowD::SoilList);
     EXPECT_GT(soils->count(), 0);
     EXPECT_TRUE(soils->currentText().endsWith(".sol", Qt::CaseInsensitive));
     EXPECT_FALSE(soils->isEnabled());
-    EXPECT_FALSE(control<QSpinBox>(window, D::YearsEdit)->isEnabled());
-    tick(window, D::CommonSoilCheck);
-    tick(window, D::CommonYearsCheck);
+    EXPECT_FALSE(control<QSpinBox>(window, ProjectSetWindowD::YearsEdit)->isEnabled());
+    tick(window, ProjectSetWindowD::CommonSoilCheck);
+    tick(window, ProjectSetWindowD::CommonYearsCheck);
     EXPECT_TRUE(soils->isEnabled());
-    EXPECT_TRUE(control<QSpinBox>(window, D::YearsEdit)->isEnabled());
-    EXPECT_GT(control<QComboBox>(window, D::ClimateList)->count(), 0);
+    EXPECT_TRUE(control<QSpinBox>(window, ProjectSetWindowD::YearsEdit)->isEnabled());
+    EXPECT_GT(control<QComboBox>(window, ProjectSetWindowD::ClimateList)->count(), 0);
     lookAt(window, "project-set-opened");
 
     // One window at a time: a second open leaves the first as it is.
@@ -62,20 +62,20 @@ TEST_F(ProjectSetWindow, EnglishUnitsShowEnglishHeadersAndANewSetIsEmpty) {
     projDlg* window = projDlg::newProjectSet(&area, false);
     EXPECT_EQ(window->setPath(), setPath("Unnamed.prs"));
     EXPECT_EQ(window->projectRowCount(), 0);
-    EXPECT_EQ(cell(window, 0, D::SoilLossColumn), "Soil Loss\n(ton/A/yr)");
-    EXPECT_EQ(cell(window, 0, D::PrecipitationColumn), "Precip\n(in/yr)");
+    EXPECT_EQ(cell(window, 0, ProjectSetWindowD::SoilLossColumn), "Soil Loss\n(ton/A/yr)");
+    EXPECT_EQ(cell(window, 0, ProjectSetWindowD::PrecipitationColumn), "Precip\n(in/yr)");
 }
 
 TEST_F(ProjectSetWindow, AddRemoveSaveAndReadAgain) {
     const std::string path = setPath("sample-set.prs");
     projDlg* window = openSet(path);
     chooseFiles("\"single-storm.prj\" \"irrigated-corn.prj\"");
-    click(window, D::AddProjectsButton);
+    click(window, ProjectSetWindowD::AddProjectsButton);
     ASSERT_EQ(window->projectRowCount(), 4);
     EXPECT_TRUE(window->isModified());
-    EXPECT_EQ(cell(window, 4, D::NumberColumn), "4");
-    EXPECT_TRUE(window->grid()->getCellCheck(4, D::RunCheckColumn));
-    QStringList added{cell(window, 3, D::NameColumn), cell(window, 4, D::NameColumn)};
+    EXPECT_EQ(cell(window, 4, ProjectSetWindowD::NumberColumn), "4");
+    EXPECT_TRUE(window->grid()->getCellCheck(4, ProjectSetWindowD::RunCheckColumn));
+    QStringList added{cell(window, 3, ProjectSetWindowD::NameColumn), cell(window, 4, ProjectSetWindowD::NameColumn)};
     added.sort();
     EXPECT_EQ(added, (QStringList{"irrigated-corn", "single-storm"}));
 
@@ -90,10 +90,10 @@ TEST_F(ProjectSetWindow, AddRemoveSaveAndReadAgain) {
 
     window = openSet(path);
     selectRows(window, 1, 1);
-    command(window, D::RemoveFromSet);
+    command(window, ProjectSetWindowD::RemoveFromSet);
     ASSERT_EQ(window->projectRowCount(), 1);
-    EXPECT_EQ(cell(window, 1, D::NumberColumn), "1");
-    EXPECT_EQ(cell(window, 1, D::NameColumn), "concave-three-soils");
+    EXPECT_EQ(cell(window, 1, ProjectSetWindowD::NumberColumn), "1");
+    EXPECT_EQ(cell(window, 1, ProjectSetWindowD::NameColumn), "concave-three-soils");
     EXPECT_TRUE(window->isModified());
     reporter.clear();
     reporter.answerYesNo(true);
@@ -115,7 +115,7 @@ TEST_F(ProjectSetWindow, SaveSetAsWritesACopyAndKeepsTheWindowsOwnSet) {
     window->addProjects({"/elsewhere/outside.prj"});
     const std::string copy = setPath("copy.prs");
     chooseFile(QString::fromStdString(copy));
-    click(window, D::SaveSetAsButton);
+    click(window, ProjectSetWindowD::SaveSetAsButton);
     EXPECT_EQ(testing_support::readText(copy),
               std::string(kSampleComment) +
                   "$(ROOT)\\data\\projects\\default.prj\n$(ROOT)\\data\\projects\\concave-three-soils.prj\n"
@@ -134,14 +134,14 @@ TEST_F(ProjectSetWindow, ARefusedWriteIsToldAndKeepsTheWindowWithItsChanges) {
     const std::string before = testing_support::readText(path);
     projDlg* window = openSet(path);
     chooseFiles("\"single-storm.prj\"");
-    click(window, D::AddProjectsButton);
+    click(window, ProjectSetWindowD::AddProjectsButton);
     ASSERT_EQ(window->projectRowCount(), 3);
     const auto keptOpenWithChanges = [&] {
         EXPECT_EQ(projDlg::current(), window);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isModified());
         EXPECT_EQ(window->projectRowCount(), 3);
-        EXPECT_EQ(cell(window, 3, D::NameColumn), "single-storm");
+        EXPECT_EQ(cell(window, 3, ProjectSetWindowD::NameColumn), "single-storm");
         EXPECT_EQ(window->windowTitle().toStdString(), "TROV Project Set: " + path);
     };
     // The box names the file and the step that failed, with the system's reason.
@@ -156,7 +156,7 @@ TEST_F(ProjectSetWindow, ARefusedWriteIsToldAndKeepsTheWindowWithItsChanges) {
     {
         testing_support::ScopedSaveFault refused("rename", "sample-set.prs");
         reporter.answerYesNo(true);
-        click(window, D::OkButton);
+        click(window, ProjectSetWindowD::OkButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         toldFailure(path);
         keptOpenWithChanges();
@@ -167,7 +167,7 @@ TEST_F(ProjectSetWindow, ARefusedWriteIsToldAndKeepsTheWindowWithItsChanges) {
     {
         testing_support::ScopedSaveFault refused("rename", "copy.prs");
         chooseFile(QString::fromStdString(copy));
-        click(window, D::SaveSetAsButton);
+        click(window, ProjectSetWindowD::SaveSetAsButton);
         toldFailure(copy);
         keptOpenWithChanges();
         EXPECT_FALSE(fs::exists(copy));
@@ -177,7 +177,7 @@ TEST_F(ProjectSetWindow, ARefusedWriteIsToldAndKeepsTheWindowWithItsChanges) {
     // Once the disk takes it, OK saves the set with its comment and closes.
     reporter.clear();
     reporter.answerYesNo(true);
-    click(window, D::OkButton);
+    click(window, ProjectSetWindowD::OkButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(reporter.errors().empty());
     EXPECT_EQ(projDlg::current(), nullptr);
@@ -192,42 +192,42 @@ TEST_F(ProjectSetWindow, TicksSortsAndCopiesRows) {
     projDlg* window = openSet(path);
     ASSERT_EQ(window->projectRowCount(), 4);
     trov::qt::GridCtrl* grid = window->grid();
-    click(window, D::ClearAllButton);
-    for (int row = 1; row <= 4; ++row) EXPECT_FALSE(grid->getCellCheck(row, D::RunCheckColumn)) << row;
-    click(window, D::SelectAllButton);
-    for (int row = 1; row <= 4; ++row) EXPECT_TRUE(grid->getCellCheck(row, D::RunCheckColumn)) << row;
+    click(window, ProjectSetWindowD::ClearAllButton);
+    for (int row = 1; row <= 4; ++row) EXPECT_FALSE(grid->getCellCheck(row, ProjectSetWindowD::RunCheckColumn)) << row;
+    click(window, ProjectSetWindowD::SelectAllButton);
+    for (int row = 1; row <= 4; ++row) EXPECT_TRUE(grid->getCellCheck(row, ProjectSetWindowD::RunCheckColumn)) << row;
     selectRows(window, 2, 3);
-    command(window, D::UnselectRows);
-    EXPECT_TRUE(grid->getCellCheck(1, D::RunCheckColumn));
-    EXPECT_FALSE(grid->getCellCheck(2, D::RunCheckColumn));
-    EXPECT_FALSE(grid->getCellCheck(3, D::RunCheckColumn));
-    EXPECT_TRUE(grid->getCellCheck(4, D::RunCheckColumn));
+    command(window, ProjectSetWindowD::UnselectRows);
+    EXPECT_TRUE(grid->getCellCheck(1, ProjectSetWindowD::RunCheckColumn));
+    EXPECT_FALSE(grid->getCellCheck(2, ProjectSetWindowD::RunCheckColumn));
+    EXPECT_FALSE(grid->getCellCheck(3, ProjectSetWindowD::RunCheckColumn));
+    EXPECT_TRUE(grid->getCellCheck(4, ProjectSetWindowD::RunCheckColumn));
     selectRows(window, 3, 3);
-    command(window, D::SelectRows);
-    EXPECT_TRUE(grid->getCellCheck(3, D::RunCheckColumn));
+    command(window, ProjectSetWindowD::SelectRows);
+    EXPECT_TRUE(grid->getCellCheck(3, ProjectSetWindowD::RunCheckColumn));
 
     // Results as a run leaves them; the row without one goes last.
     const char* runoff[] = {"12.50", "", "3.00", "7.25"};
-    for (int row = 1; row <= 4; ++row) grid->setItemText(row, D::RunoffColumn, runoff[row - 1]);
-    command(window, D::SortByRunoff);
+    for (int row = 1; row <= 4; ++row) grid->setItemText(row, ProjectSetWindowD::RunoffColumn, runoff[row - 1]);
+    command(window, ProjectSetWindowD::SortByRunoff);
     QStringList names, values;
     for (int row = 1; row <= 4; ++row) {
-        names << cell(window, row, D::NameColumn);
-        values << cell(window, row, D::RunoffColumn);
-        EXPECT_EQ(cell(window, row, D::NumberColumn), QString::number(row));
+        names << cell(window, row, ProjectSetWindowD::NameColumn);
+        values << cell(window, row, ProjectSetWindowD::RunoffColumn);
+        EXPECT_EQ(cell(window, row, ProjectSetWindowD::NumberColumn), QString::number(row));
     }
     EXPECT_EQ(values, (QStringList{"3.00", "7.25", "12.50", ""}));
     EXPECT_EQ(names, (QStringList{"irrigated-corn", "shortgrass-range", "default", "single-storm"}));
     // The tick travels with its project: single-storm was unticked.
-    EXPECT_FALSE(grid->getCellCheck(4, D::RunCheckColumn));
-    EXPECT_EQ(cell(window, 4, D::FileColumn).toStdString(), projectPath("single-storm.prj"));
+    EXPECT_FALSE(grid->getCellCheck(4, ProjectSetWindowD::RunCheckColumn));
+    EXPECT_EQ(cell(window, 4, ProjectSetWindowD::FileColumn).toStdString(), projectPath("single-storm.prj"));
 
     selectRows(window, 1, 2);
-    command(window, D::CopyToClipboard);
+    command(window, ProjectSetWindowD::CopyToClipboard);
     EXPECT_EQ(QApplication::clipboard()->text(), "irrigated-corn\nshortgrass-range\n");
 
     // The edit cell opens the project as a document.
-    emit grid->cellClicked(1, D::EditCellColumn);
+    emit grid->cellClicked(1, ProjectSetWindowD::EditCellColumn);
     ASSERT_EQ(services.openedDocuments.size(), 1u);
     EXPECT_EQ(services.openedDocuments[0], projectPath("irrigated-corn.prj"));
 }

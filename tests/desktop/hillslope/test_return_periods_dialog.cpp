@@ -29,7 +29,7 @@
 namespace {
 
 using namespace hillslope_run_testing;
-using D = CReturnPeriodDlg;
+using ReturnPeriodsDialogD = CReturnPeriodDlg;
 using Kind = trov::RecordingReporter::Kind;
 
 class ReturnPeriods : public HillslopeRunTest {
@@ -45,10 +45,10 @@ protected:
         return dialog->findChild<W*>(res::controlName(id));
     }
     // The table's rows as read: row 0 the headers, then the periods.
-    static int rowCount(QWidget* dialog) { return in<QTableView>(dialog, D::Grid)->model()->rowCount() + 1; }
+    static int rowCount(QWidget* dialog) { return in<QTableView>(dialog, ReturnPeriodsDialogD::Grid)->model()->rowCount() + 1; }
     static QStringList rowTexts(QWidget* dialog, int row) {
         QStringList texts;
-        const QAbstractItemModel* table = in<QTableView>(dialog, D::Grid)->model();
+        const QAbstractItemModel* table = in<QTableView>(dialog, ReturnPeriodsDialogD::Grid)->model();
         for (int c = 0; c < table->columnCount(); ++c)
             texts << (row == 0 ? table->headerData(c, Qt::Horizontal) : table->index(row - 1, c).data()).toString();
         return texts;
@@ -74,8 +74,8 @@ protected:
         std::optional<QStringList> shown;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<D*>(w); dialog && dialog->isVisible()) {
-                    shown = QStringList{in<QLineEdit>(dialog, D::PeriodsEdit)->text()};
+                if (auto* dialog = qobject_cast<ReturnPeriodsDialogD*>(w); dialog && dialog->isVisible()) {
+                    shown = QStringList{in<QLineEdit>(dialog, ReturnPeriodsDialogD::PeriodsEdit)->text()};
                     for (int r = 1; r < rowCount(dialog); ++r) *shown << rowTexts(dialog, r).join(' ');
                     dialog->accept();
                 }
@@ -96,7 +96,7 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
         return QString::fromStdString(trov::strprintf("%.1f", static_cast<double>(kgPerM * 10.0f / length)));
     };
 
-    D dialog(p, false, nullptr, view);
+    ReturnPeriodsDialogD dialog(p, false, nullptr, view);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Return Periods");
     EXPECT_EQ(rowTexts(&dialog, 0), (QStringList{"Return Period (years)", "Daily Runoff Volume (mm)",
@@ -105,18 +105,18 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
     ASSERT_EQ(rowCount(&dialog), 3);
     EXPECT_EQ(rowTexts(&dialog, 1), (QStringList{"2", "4.0", tPerHa(100), "5.0", "10.0"}));
     EXPECT_EQ(rowTexts(&dialog, 2), (QStringList{"5", "16.0", tPerHa(500), "5.0", "50.0"}));
-    EXPECT_EQ(in<QLineEdit>(&dialog, D::PeriodsEdit)->text(), "2, 5");
-    auto* list = in<QComboBox>(&dialog, D::GraphList);
+    EXPECT_EQ(in<QLineEdit>(&dialog, ReturnPeriodsDialogD::PeriodsEdit)->text(), "2, 5");
+    auto* list = in<QComboBox>(&dialog, ReturnPeriodsDialogD::GraphList);
     EXPECT_EQ(list->count(), 4);
     EXPECT_EQ(list->itemText(3), "Daily Precipitation (mm)");
     look(&dialog, "return-periods");
 
     // The periods input: refusals leave the table, an accepted list replaces it.
-    auto* edit = in<QLineEdit>(&dialog, D::PeriodsEdit);
+    auto* edit = in<QLineEdit>(&dialog, ReturnPeriodsDialogD::PeriodsEdit);
     for (const char* refused : {"5, 2", "2, 2", "2, 6"}) {
         reporter.clear();
         edit->setText(refused);
-        in<QPushButton>(&dialog, D::SetButton)->click();
+        in<QPushButton>(&dialog, ReturnPeriodsDialogD::SetButton)->click();
         ASSERT_EQ(reporter.entries().size(), 1u) << refused;
         EXPECT_EQ(reporter.entries()[0].caption, "Error in interval setup");
         EXPECT_EQ(reporter.entries()[0].text,
@@ -125,16 +125,16 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
     }
     reporter.clear();
     edit->setText("3,4");
-    in<QPushButton>(&dialog, D::SetButton)->click();
+    in<QPushButton>(&dialog, ReturnPeriodsDialogD::SetButton)->click();
     EXPECT_TRUE(reporter.empty());
     EXPECT_EQ(edit->text(), "3, 4");
     EXPECT_EQ(rowTexts(&dialog, 1)[0], "3");
     edit->setText("2, 5");
-    in<QPushButton>(&dialog, D::SetButton)->click();
+    in<QPushButton>(&dialog, ReturnPeriodsDialogD::SetButton)->click();
 
     // English units: inches and tons per acre; the list follows and starts again at its first entry.
     list->setCurrentIndex(2);
-    in<QCheckBox>(&dialog, D::EnglishUnitsBox)->click();
+    in<QCheckBox>(&dialog, ReturnPeriodsDialogD::EnglishUnitsBox)->click();
     EXPECT_EQ(rowTexts(&dialog, 0)[1], "Daily Runoff Volume (in)");
     EXPECT_EQ(rowTexts(&dialog, 2), (QStringList{"5", "0.6", rowTexts(&dialog, 2)[2], "0.2", "2.0"}));
     EXPECT_NEAR(rowTexts(&dialog, 2)[2].toDouble(), tPerHa(500).toDouble() * 0.4461, 0.06);
@@ -143,7 +143,7 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
 
     // Export copies header and rows, tab-separated.
     reporter.clear();
-    in<QPushButton>(&dialog, D::ExportButton)->click();
+    in<QPushButton>(&dialog, ReturnPeriodsDialogD::ExportButton)->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Return Period (years)\tDaily Runoff Volume (in)\tDaily Sediment Leaving (ton/A)\t"
               "Daily Peak Rate (in/hr)\tDaily Precipitation (in)\n2\t0.2\t" +
@@ -154,7 +154,7 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
 
     // Display: the chosen quantity as bars in a graph window of its own.
     list->setCurrentIndex(3);
-    in<QPushButton>(&dialog, D::DisplayButton)->click();
+    in<QPushButton>(&dialog, ReturnPeriodsDialogD::DisplayButton)->click();
     gigaGraph1* graph = dialog.graphWindow(3);
     ASSERT_TRUE(graph);
     EXPECT_TRUE(graph->isVisible());
@@ -174,10 +174,10 @@ TEST_F(ReturnPeriods, TheTableOfTheBottomElementInBothUnitsWithItsCopyAndChart) 
     const QPoint mid = graph->frame()->geometry().center();
     EXPECT_NE(shot.pixel(mid), shot.pixel(2, 2));
     // Display again keeps the one window; closing it empties its slot; OK closes the rest.
-    in<QPushButton>(&dialog, D::DisplayButton)->click();
+    in<QPushButton>(&dialog, ReturnPeriodsDialogD::DisplayButton)->click();
     EXPECT_EQ(dialog.graphWindow(3), graph);
     list->setCurrentIndex(0);
-    in<QPushButton>(&dialog, D::DisplayButton)->click();
+    in<QPushButton>(&dialog, ReturnPeriodsDialogD::DisplayButton)->click();
     QPointer<gigaGraph1> runoff = dialog.graphWindow(0);
     ASSERT_TRUE(runoff);
     graph->close();
@@ -196,9 +196,9 @@ TEST_F(ReturnPeriods, EnterInThePeriodsFieldSetsThemAndKeepsTheWindow) {
     ASSERT_TRUE(view);
     project& p = *view->getProject();
     testing_support::writeText(p.ofeFileName(true), return_period_testing::ofeText());
-    D dialog(p, false, nullptr, view);
+    ReturnPeriodsDialogD dialog(p, false, nullptr, view);
     dialog.show();
-    auto* edit = in<QLineEdit>(&dialog, D::PeriodsEdit);
+    auto* edit = in<QLineEdit>(&dialog, ReturnPeriodsDialogD::PeriodsEdit);
     edit->setFocus();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         reporter.clear();

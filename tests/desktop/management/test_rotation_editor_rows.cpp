@@ -18,7 +18,7 @@ using rotation_rows::checkGridDates;
 using rotation_rows::parseRowDate;
 
 // Rows 1 (initial conditions) to count-1, each dated in year = its index.
-RotationRowTable tableOf(int count) {
+RotationRowTable rotationEditorRowsTableOf(int count) {
     RotationRowTable t;
     t.setRowCount(count);
     for (int i = 0; i < count; ++i) {
@@ -116,7 +116,7 @@ TEST(RotationGridCheck, MessagesNameTheGridRow) {
     };
     for (const Case& c : cases) {
         trov::RecordingReporter rec;
-        RotationRowTable t = tableOf(5);
+        RotationRowTable t = rotationEditorRowsTableOf(5);
         const auto cell = [&](int r, int col) {
             auto it = c.cells.find({r, col});
             return it == c.cells.end() ? std::string() : it->second;
@@ -137,7 +137,7 @@ TEST(RotationGridCheck, MessagesNameTheGridRow) {
 
 TEST(RotationRowTable, InitialConditionsRowRefusesEveryCommand) {
     trov::RecordingReporter rec;
-    RotationRowTable t = tableOf(1);
+    RotationRowTable t = rotationEditorRowsTableOf(1);
     rotationCopyBuffer().assign(1, manEditOperation{});
     EXPECT_FALSE(t.deleteRows(1, 1));
     EXPECT_FALSE(t.insertRow(1));
@@ -156,7 +156,7 @@ TEST(RotationRowTable, InitialConditionsRowRefusesEveryCommand) {
 
 TEST(RotationRowTable, RowCommandsKeepOrderAndPositions) {
     trov::RecordingReporter rec;
-    RotationRowTable t = tableOf(5);  // years 1 1 2 3 4
+    RotationRowTable t = rotationEditorRowsTableOf(5);  // years 1 1 2 3 4
     EXPECT_TRUE(t.insertRow(3));      // duplicates grid row 3 above itself
     EXPECT_EQ(yearsOf(t), (std::vector<int>{1, 1, 2, 2, 3, 4}));
     EXPECT_FALSE(t.insertRow(8));  // below the last row: nothing
@@ -176,7 +176,7 @@ TEST(RotationRowTable, RowCommandsKeepOrderAndPositions) {
 
 TEST(RotationRowTable, CapacityIsShownAndChangesNothing) {
     trov::RecordingReporter rec;
-    RotationRowTable t = tableOf(999);
+    RotationRowTable t = rotationEditorRowsTableOf(999);
     ASSERT_TRUE(t.copy(2, 3));
     EXPECT_FALSE(t.paste(2));
     EXPECT_EQ(t.rowCount(), 999);
@@ -186,7 +186,7 @@ TEST(RotationRowTable, CapacityIsShownAndChangesNothing) {
 }
 
 TEST(RotationSaving, SelectedRowsBecomeTheirEventPositions) {
-    RotationRowTable t = tableOf(6);
+    RotationRowTable t = rotationEditorRowsTableOf(6);
     t.row(2).type = kNoOperationRow;  // makes no event
     EXPECT_EQ(rotation_saving::eventRange(t.used(), 1, 1), (std::pair{0, 0}));
     EXPECT_EQ(rotation_saving::eventRange(t.used(), 3, 5), (std::pair{1, 3}));

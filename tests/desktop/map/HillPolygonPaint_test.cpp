@@ -13,9 +13,9 @@
 namespace {
 
 const std::vector<QPoint> kSquare = {{20, 20}, {20, 120}, {120, 120}, {120, 20}};
-const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kHillPolygonPaintWhite = qRgb(255, 255, 255);
 
-QImage blank(QRgb colour = kWhite) {
+QImage blank(QRgb colour = kHillPolygonPaintWhite) {
     QImage image(260, 260, QImage::Format_RGB32);
     image.fill(colour);
     return image;
@@ -34,12 +34,12 @@ TEST(HillPolygonPaint, FillOutlineAndDotsAtKnownPixels) {
     const QRgb cyan = qRgb(0, 255, 255), green = qRgb(0, 128, 0), red = qRgb(255, 0, 0);
     const QRgb layer = qRgb(10, 20, 30), magenta = qRgb(255, 0, 255);
     const Case cases[] = {
-        {"no layer: the red goes", 5, kWhite, false, 1, {70, 70}, {20, 70}, {20, 20}, cyan, green, green},
+        {"no layer: the red goes", 5, kHillPolygonPaintWhite, false, 1, {70, 70}, {20, 70}, {20, 20}, cyan, green, green},
         {"no layer on grey", 5, qRgb(200, 150, 100), false, 1, {70, 70}, {20, 70}, {20, 20}, qRgb(0, 150, 100),
          green, green},
-        {"layer colour", 3, kWhite, false, 1, {70, 70}, {20, 70}, {20, 20}, layer, green, green},
-        {"selected", 3, kWhite, true, 1, {70, 70}, {20, 70}, {22, 22}, layer, red, magenta},
-        {"zoomed twice", 3, kWhite, true, 2, {140, 140}, {40, 140}, {42, 42}, layer, red, magenta},
+        {"layer colour", 3, kHillPolygonPaintWhite, false, 1, {70, 70}, {20, 70}, {20, 20}, layer, green, green},
+        {"selected", 3, kHillPolygonPaintWhite, true, 1, {70, 70}, {20, 70}, {22, 22}, layer, red, magenta},
+        {"zoomed twice", 3, kHillPolygonPaintWhite, true, 2, {140, 140}, {40, 140}, {42, 42}, layer, red, magenta},
     };
     for (const Case& c : cases) {
         QImage image = blank(c.background);
@@ -113,12 +113,12 @@ TEST(HillPolygonPaint, DragFeedbackOnAZoomedMapKeepsDevicePixels) {
     p.drawVertexDragFeedback(painter, 100, 60);
     // One-pixel lines between the device points (20,120) - (200,120) - (120,20).
     EXPECT_EQ(image.pixel(110, 120), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(110, 121), kWhite);
+    EXPECT_EQ(image.pixel(110, 121), kHillPolygonPaintWhite);
     EXPECT_EQ(image.pixel(160, 70), qRgb(255, 0, 0));
     p.setEditMode(CHillPolygon::kEditing);
     ASSERT_TRUE(p.replaceVertex(100, 60, 60, 60, CHillPolygon::kAllMatches));
     p.drawVertexDragFeedback(painter, 60, 60);
-    EXPECT_EQ(image.pixel(160, 70), kWhite);
+    EXPECT_EQ(image.pixel(160, 70), kHillPolygonPaintWhite);
 }
 
 TEST(HillPolygonPaint, AGrabbedVertexIsShownOnlyWhileEditing) {

@@ -14,7 +14,7 @@ namespace {
 using Points = std::vector<QPoint>;
 
 // A 100-pixel square, counter-clockwise on the screen.
-const Points kSquare = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+const Points kHillPolygonSquare = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
 
 Points entries(const CHillPolygon& p) {
     const QPolygon points = p.getPoints();
@@ -43,7 +43,7 @@ TEST(HillPolygon, SettingCornersClosesTheOutlineRunningCounterClockwise) {
         Points stored;
     };
     const Case cases[] = {
-        {"counter-clockwise", kSquare, true, {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}},
+        {"counter-clockwise", kHillPolygonSquare, true, {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}},
         {"closing point given", {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}, true,
          {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}},
         {"clockwise triangle", {{0, 0}, {10, 0}, {0, 10}}, true, {{0, 0}, {0, 10}, {10, 0}, {0, 0}}},
@@ -62,10 +62,10 @@ TEST(HillPolygon, SettingCornersClosesTheOutlineRunningCounterClockwise) {
     CHillPolygon fromPairs;
     ASSERT_TRUE(fromPairs.setVerticesFromArray(pairs));
     EXPECT_EQ(text(entries(fromPairs)), "(0,0)(0,10)(10,0)(0,0)");
-    CHillPolygon square(kSquare);
+    CHillPolygon square(kHillPolygonSquare);
     EXPECT_FALSE(square.replaceVertices(Points{{0, 0}, {1, 1}}));
     EXPECT_EQ(square.getVertexCount(), 0);  // replacing empties first
-    ASSERT_TRUE(square.replaceVertices(kSquare));
+    ASSERT_TRUE(square.replaceVertices(kHillPolygonSquare));
     EXPECT_FALSE(square.setVertices(Points{{5, 5}}));
     EXPECT_EQ(square.getVertexCount(), 5);
     EXPECT_EQ(square.bounds(), QRect(QPoint(-5, -5), QPoint(105, 105)));
@@ -77,7 +77,7 @@ TEST(HillPolygon, AreaAndCentroids) {
     EXPECT_EQ(empty.getCentroid(), QPoint(0, 0));
     EXPECT_EQ(empty.getTriangleCentroid(), QPoint(0, 0));
 
-    CHillPolygon square(kSquare);
+    CHillPolygon square(kHillPolygonSquare);
     EXPECT_DOUBLE_EQ(square.getArea(), 10000);
     EXPECT_EQ(square.getCentroid(), QPoint(50, 50));
 
@@ -110,7 +110,7 @@ TEST(HillPolygon, VerticesAndEdgesAreFoundWithinTheirTolerance) {
         {0.3f, {6, -6}, true},  // trunc(2 / 0.3) = 6
     };
     for (const Case& c : cases) {
-        CHillPolygon p(kSquare);
+        CHillPolygon p(kHillPolygonSquare);
         p.setZoom(c.zoom);
         QPoint found(-9, -9);
         EXPECT_EQ(p.findVertexNear(c.at.x(), c.at.y(), &found), c.vertex) << c.zoom << " " << c.at.x();
@@ -141,14 +141,14 @@ TEST(HillPolygon, VerticesAndEdgesAreFoundWithinTheirTolerance) {
             EXPECT_EQ(text({s, e}), text({c.start, c.end}));
         }
     }
-    CHillPolygon square(kSquare);
+    CHillPolygon square(kHillPolygonSquare);
     EXPECT_TRUE(square.findEdgeAt(50, 100));
     EXPECT_FALSE(square.findEdgeAt(50, 101));  // beside a level edge: outside its box
     EXPECT_FALSE(square.findEdgeAt(50, -1));
 }
 
 TEST(HillPolygon, ContainsPointsOnCornersEdgesAndInside) {
-    CHillPolygon square(kSquare);
+    CHillPolygon square(kHillPolygonSquare);
     const struct {
         QPoint at;
         bool inside;
@@ -159,7 +159,7 @@ TEST(HillPolygon, ContainsPointsOnCornersEdgesAndInside) {
 }
 
 TEST(HillPolygon, NeighboursWrapAroundTheClosingCopy) {
-    CHillPolygon square(kSquare);
+    CHillPolygon square(kHillPolygonSquare);
     const struct {
         QPoint corner;
         QPoint prev, next;
@@ -190,13 +190,13 @@ TEST(HillPolygon, AVertexMayNotMakeTheAreaVanishOrCrossAnEdge) {
         {"nothing selected there", {50, 50}, {60, 60}, true, 1},
     };
     for (const Case& c : cases) {
-        CHillPolygon p(kSquare);
+        CHillPolygon p(kHillPolygonSquare);
         p.selectVertexNear(c.selected.x(), c.selected.y());
         EXPECT_EQ(p.testVertexMove(c.to.x(), c.to.y(), c.check), c.answer) << c.what;
-        EXPECT_EQ(entries(p), entries(CHillPolygon(kSquare))) << c.what << ": the test moves nothing";
+        EXPECT_EQ(entries(p), entries(CHillPolygon(kHillPolygonSquare))) << c.what << ": the test moves nothing";
     }
     // A trial move onto another corner leaves both where they were.
-    CHillPolygon p(kSquare);
+    CHillPolygon p(kHillPolygonSquare);
     ASSERT_TRUE(p.selectVertexNear(0, 0));
     EXPECT_EQ(p.testVertexMove(100, 100, true), 1);
     EXPECT_EQ(text(entries(p)), "(0,0)(0,100)(100,100)(100,0)(0,0)");
@@ -211,12 +211,12 @@ TEST(HillPolygon, InsertingAndDeletingCornersKeepsTheOutlineClosed) {
         const char* result;
     };
     const Case cases[] = {
-        {"insert on an edge", kSquare, 'i', {0, 50}, "(0,0)(0,50)(0,100)(100,100)(100,0)(0,0)"},
-        {"insert off every edge", kSquare, 'i', {50, 50}, "(0,0)(0,100)(100,100)(100,0)(0,0)"},
-        {"insert at the end", kSquare, 'a', {50, -20}, "(0,0)(0,100)(100,100)(100,0)(50,-20)(0,0)"},
-        {"delete a corner", kSquare, 'd', {100, 100}, "(0,0)(0,100)(100,0)(0,0)"},
-        {"delete the first corner", kSquare, 'd', {0, 0}, "(0,100)(100,100)(100,0)(0,100)"},
-        {"delete what is no corner", kSquare, 'd', {50, 50}, "(0,0)(0,100)(100,100)(100,0)(0,0)"},
+        {"insert on an edge", kHillPolygonSquare, 'i', {0, 50}, "(0,0)(0,50)(0,100)(100,100)(100,0)(0,0)"},
+        {"insert off every edge", kHillPolygonSquare, 'i', {50, 50}, "(0,0)(0,100)(100,100)(100,0)(0,0)"},
+        {"insert at the end", kHillPolygonSquare, 'a', {50, -20}, "(0,0)(0,100)(100,100)(100,0)(50,-20)(0,0)"},
+        {"delete a corner", kHillPolygonSquare, 'd', {100, 100}, "(0,0)(0,100)(100,0)(0,0)"},
+        {"delete the first corner", kHillPolygonSquare, 'd', {0, 0}, "(0,100)(100,100)(100,0)(0,100)"},
+        {"delete what is no corner", kHillPolygonSquare, 'd', {50, 50}, "(0,0)(0,100)(100,100)(100,0)(0,0)"},
         {"a triangle keeps its corners", {{0, 0}, {0, 10}, {10, 0}}, 'd', {0, 10}, "(0,0)(0,10)(10,0)(0,0)"},
         {"a corner standing twice goes from both places", {{0, 0}, {0, 10}, {5, 5}, {10, 10}, {5, 5}}, 'd', {5, 5},
          "(0,0)(0,10)(10,10)(0,0)"},
@@ -229,20 +229,20 @@ TEST(HillPolygon, InsertingAndDeletingCornersKeepsTheOutlineClosed) {
         if (c.op == 'd') p.deleteVertexAt(c.at.x(), c.at.y());
         EXPECT_EQ(text(entries(p)), c.result) << c.what;
     }
-    CHillPolygon p(kSquare);
+    CHillPolygon p(kHillPolygonSquare);
     p.insertVertexOnEdge(50, -20, CHillPolygon::kAtEnd);
     EXPECT_EQ(p.bounds().top(), -25);
 }
 
 TEST(HillPolygon, ReplacingTheFirstCornerMovesItsClosingCopyInEveryMode) {
     for (int mode : {CHillPolygon::kAllMatches, CHillPolygon::kFirstMatch, CHillPolygon::kLastMatch}) {
-        CHillPolygon p(kSquare);
+        CHillPolygon p(kHillPolygonSquare);
         EXPECT_TRUE(p.replaceVertex(0, 0, -10, -10, mode)) << mode;
         EXPECT_EQ(text(entries(p)), "(-10,-10)(0,100)(100,100)(100,0)(-10,-10)") << mode;
         EXPECT_EQ(p.bounds().topLeft(), QPoint(-15, -15)) << mode;
         EXPECT_FALSE(p.replaceVertex(50, 50, 1, 1, mode)) << mode;
     }
-    CHillPolygon p(kSquare);
+    CHillPolygon p(kHillPolygonSquare);
     EXPECT_FALSE(p.replaceVertex(0, 0, 1, 1, 3));
     EXPECT_EQ(text(entries(p)), "(0,0)(0,100)(100,100)(100,0)(0,0)");
 
@@ -262,29 +262,29 @@ TEST(HillPolygon, ReplacingTheFirstCornerMovesItsClosingCopyInEveryMode) {
 }
 
 TEST(HillPolygon, TransformsTranslateOrMapOneSegmentOntoAnother) {
-    CHillPolygon moved(kSquare);
+    CHillPolygon moved(kHillPolygonSquare);
     moved.transform({0, 0}, {5, -7}, {}, {}, CHillPolygon::kTranslationType, CHillPolygon::kTranslationKind);
     EXPECT_EQ(text(entries(moved)), "(5,-7)(5,93)(105,93)(105,-7)(5,-7)");
     EXPECT_EQ(moved.bounds().topLeft(), QPoint(0, -12));
 
     // (0,0)-(100,0) onto (200,200)-(200,0): a quarter turn and twice the size.
-    CHillPolygon turned(kSquare);
+    CHillPolygon turned(kHillPolygonSquare);
     turned.transform({0, 0}, {100, 0}, {200, 200}, {200, 0}, CHillPolygon::kSegmentType,
                      CHillPolygon::kSegmentKind);
     EXPECT_EQ(text(entries(turned)), "(200,200)(400,200)(400,0)(200,0)(200,200)");
     EXPECT_GT(turned.getArea(), 0);
 
     // A segment of no length only follows its new start; other pairs change nothing.
-    CHillPolygon follows(kSquare);
+    CHillPolygon follows(kHillPolygonSquare);
     follows.transform({0, 0}, {0, 0}, {10, 10}, {20, 10}, CHillPolygon::kSegmentType, CHillPolygon::kSegmentKind);
     EXPECT_EQ(text(entries(follows)), "(10,10)(10,110)(110,110)(110,10)(10,10)");
-    CHillPolygon same(kSquare);
+    CHillPolygon same(kHillPolygonSquare);
     same.transform({0, 0}, {5, 5}, {}, {}, CHillPolygon::kSegmentType, CHillPolygon::kTranslationKind);
-    EXPECT_EQ(entries(same), entries(CHillPolygon(kSquare)));
+    EXPECT_EQ(entries(same), entries(CHillPolygon(kHillPolygonSquare)));
 }
 
 TEST(HillPolygon, ACopyTakenBeforeAnEditPutsTheOutlineBack) {
-    CHillPolygon p(kSquare);
+    CHillPolygon p(kHillPolygonSquare);
     p.saveCopy();
     p.replaceVertex(100, 100, 300, 300, CHillPolygon::kAllMatches);
     EXPECT_EQ(p.bounds().bottomRight(), QPoint(305, 305));

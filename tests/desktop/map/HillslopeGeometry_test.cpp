@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kDegrees = 3.1415926535f / 180;
 
-std::string text(std::initializer_list<QPoint> points) {
+std::string hillslopeGeometryText(std::initializer_list<QPoint> points) {
     std::string s;
     for (const QPoint& p : points) s += "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
     return s;
@@ -41,10 +41,10 @@ TEST(HillslopeGeometry, CornersSidesAndLabelPointAtSeveralDirections) {
     };
     for (const Case& c : cases) {
         const auto g = HillslopeRectangle::from(c.head, c.degrees * kDegrees, c.width, c.length);
-        EXPECT_EQ(text({g.tail}), c.tail) << c.degrees;
-        EXPECT_EQ(text({g.headLeft, g.headRight, g.tailLeft, g.tailRight}), c.corners) << c.degrees;
-        EXPECT_EQ(text({g.leftControl, g.rightControl}), c.controls) << c.degrees;
-        EXPECT_EQ(text({g.centre()}), c.centre) << c.degrees;
+        EXPECT_EQ(hillslopeGeometryText({g.tail}), c.tail) << c.degrees;
+        EXPECT_EQ(hillslopeGeometryText({g.headLeft, g.headRight, g.tailLeft, g.tailRight}), c.corners) << c.degrees;
+        EXPECT_EQ(hillslopeGeometryText({g.leftControl, g.rightControl}), c.controls) << c.degrees;
+        EXPECT_EQ(hillslopeGeometryText({g.centre()}), c.centre) << c.degrees;
         EXPECT_TRUE(g.marksInside()) << c.degrees;
     }
 }
@@ -54,8 +54,8 @@ TEST(HillslopeGeometry, BandsRunFromTheTailToTheHead) {
     const float ends[] = {0.25f, 1.0f};
     const auto bands = g.bands(ends);
     ASSERT_EQ(bands.size(), 2u);
-    EXPECT_EQ(text({bands[0][0], bands[0][1], bands[0][2], bands[0][3]}), "(300,90)(250,90)(250,110)(300,110)");
-    EXPECT_EQ(text({bands[1][0], bands[1][1], bands[1][2], bands[1][3]}), "(250,90)(100,90)(100,110)(250,110)");
+    EXPECT_EQ(hillslopeGeometryText({bands[0][0], bands[0][1], bands[0][2], bands[0][3]}), "(300,90)(250,90)(250,110)(300,110)");
+    EXPECT_EQ(hillslopeGeometryText({bands[1][0], bands[1][1], bands[1][2], bands[1][3]}), "(250,90)(100,90)(100,110)(250,110)");
 }
 
 TEST(HillslopeGeometry, AHandleDragFollowsTheHandlesLine) {
@@ -76,7 +76,7 @@ TEST(HillslopeGeometry, AHandleDragFollowsTheHandlesLine) {
     };
     for (const Case& c : cases) {
         const QPoint v = handleDragOffset(c.grabbed, c.reference, c.degrees * kDegrees, c.by.x(), c.by.y());
-        EXPECT_EQ(text({v}), text({c.offset})) << c.what;
+        EXPECT_EQ(hillslopeGeometryText({v}), hillslopeGeometryText({c.offset})) << c.what;
     }
 }
 

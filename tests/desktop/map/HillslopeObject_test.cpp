@@ -14,7 +14,7 @@ namespace {
 
 using namespace map_testing;
 
-std::string text(const QPolygon& points) {
+std::string hillslopeObjectText(const QPolygon& points) {
     std::string s;
     for (const QPoint& p : points) s += "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
     return s;
@@ -49,7 +49,7 @@ TEST_F(HillslopeObjectTest, TheRectangleComesFromTheElementAndBecomesItsOutline)
     EXPECT_EQ(o.getHillslope(), &h);
     EXPECT_EQ(o.getChannel(), nullptr);
     EXPECT_FALSE(o.isShown());
-    EXPECT_EQ(text(o.polygon().getPoints()), "(100,90)(100,110)(300,110)(300,90)(100,90)");
+    EXPECT_EQ(hillslopeObjectText(o.polygon().getPoints()), "(100,90)(100,110)(300,110)(300,90)(100,90)");
     EXPECT_EQ(stored(h), "(200,180)(200,220)(600,220)(600,180)(200,180)");
 
     // The head rounds half away from zero with the old constant: 100.5 gives 100.
@@ -62,12 +62,12 @@ TEST_F(HillslopeObjectTest, AStoredOutlineIsKeptAndABrokenOneReplaced) {
     const std::vector<PolygonPoint> triangle = {{200, 200}, {200, 300}, {300, 300}, {200, 200}};
     h.setPolygon(triangle);
     HillslopeObject o(&h, 2.0f);
-    EXPECT_EQ(text(o.polygon().getPoints()), "(100,100)(100,150)(150,150)(100,100)");
+    EXPECT_EQ(hillslopeObjectText(o.polygon().getPoints()), "(100,100)(100,150)(150,150)(100,100)");
     EXPECT_EQ(stored(h), "(200,200)(200,300)(300,300)(200,200)");
     // Rebuilding the outline takes the stored one again; the rectangle reset stores the rectangle.
     o.polygon().replaceVertex(150, 150, 160, 160, CHillPolygon::kAllMatches);
     o.recompute(1);
-    EXPECT_EQ(text(o.polygon().getPoints()), "(100,100)(100,150)(150,150)(100,100)");
+    EXPECT_EQ(hillslopeObjectText(o.polygon().getPoints()), "(100,100)(100,150)(150,150)(100,100)");
     o.resetPolygonToRectangle();
     EXPECT_EQ(stored(h), "(200,180)(200,220)(600,220)(600,180)(200,180)");
 
@@ -240,7 +240,7 @@ TEST_F(HillslopeObjectTest, MovesAndTurnsCarryTheOutlineAndStoreIt) {
     h.getHead(hx, hy);
     EXPECT_FLOAT_EQ(hx, 300);
     EXPECT_FLOAT_EQ(hy, 240);
-    EXPECT_EQ(text(o.polygon().getPoints()), "(150,110)(150,130)(200,150)(350,130)(350,110)(150,110)");
+    EXPECT_EQ(hillslopeObjectText(o.polygon().getPoints()), "(150,110)(150,130)(200,150)(350,130)(350,110)(150,110)");
     EXPECT_EQ(stored(h), "(300,220)(300,260)(400,300)(700,260)(700,220)(300,220)");
 
     Canvas canvas(800, 400, MapTransform(2.0f));
@@ -249,7 +249,7 @@ TEST_F(HillslopeObjectTest, MovesAndTurnsCarryTheOutlineAndStoreIt) {
     EXPECT_EQ(o.getHeadPoint(), QPoint(100, 100));
     EXPECT_EQ(o.getFirstDevicePoint(), QPoint(200, 200));
     EXPECT_EQ(o.getTailPoint(), QPoint(300, 100));
-    EXPECT_EQ(text(o.polygon().getPoints()), "(100,90)(100,110)(150,130)(300,110)(300,90)(100,90)");
+    EXPECT_EQ(hillslopeObjectText(o.polygon().getPoints()), "(100,90)(100,110)(150,130)(300,110)(300,90)(100,90)");
 
     // A quarter turn about the head: the outline follows the head side round.
     o.rotateAbout(*canvas.surface, 200, 200, 3.1415926535f / 2, false, false);
@@ -258,7 +258,7 @@ TEST_F(HillslopeObjectTest, MovesAndTurnsCarryTheOutlineAndStoreIt) {
     const QPolygon turned = o.polygon().getPoints();
     const QPoint expected[] = {{90, 100}, {110, 100}, {130, 50}, {110, -100}, {90, -100}, {90, 100}};
     ASSERT_EQ(turned.size(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_LE((turned[i] - expected[i]).manhattanLength(), 1) << text(turned);
+    for (int i = 0; i < 6; ++i) EXPECT_LE((turned[i] - expected[i]).manhattanLength(), 1) << hillslopeObjectText(turned);
     EXPECT_EQ(h.polygonPointCount(), 6);
 
     // Setting the angle turns the rectangle only.

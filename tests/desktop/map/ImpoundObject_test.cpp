@@ -183,7 +183,7 @@ TEST_F(ImpoundObjectTest, AnImpoundmentWithoutHeightKeepsItsBaseAndItsDiscOnTheH
     EXPECT_EQ(o->getTailPoint(), QPoint(50, 50));
 }
 
-struct DragCase {
+struct ImpoundObjectDragCase {
     bool headBranch;
     char top;
     std::vector<std::string> topCalls, channel2, channel1;
@@ -192,7 +192,7 @@ struct DragCase {
 TEST_F(ImpoundObjectTest, HandleDragsReattachTheTopAndChannelLinks) {
     // Head (100, 100), tail (200, 100), Base 40. The tail dragged to (200, 0) or the head to (100, 200):
     // 45 degrees, 141.42 pixels.
-    const std::vector<DragCase> cases = {
+    const std::vector<ImpoundObjectDragCase> cases = {
         {false, 'c', {"turn 200,0 0.00 00", "moveBy 200,0 10"}, {"turn 220,20 0.00 00", "moveBy 220,20 10"},
          {"turn 180,-20 0.00 00", "moveBy 180,-20 10"}},
         {false, 'h', {"turn 100,100 0.79 00", "moveBy 207,-7 00"}, {"turn 220,20 0.00 00", "moveBy 220,20 10"},
@@ -206,7 +206,7 @@ TEST_F(ImpoundObjectTest, HandleDragsReattachTheTopAndChannelLinks) {
          {"turn 180,80 0.00 00", "moveBy 180,80 10"}},
     };
     int n = 0;
-    for (const DragCase& c : cases) {
+    for (const ImpoundObjectDragCase& c : cases) {
         const std::string name = "I" + std::to_string(++n);
         auto o = drawn(w.impoundment(name, 100, 100, 0, 100, 40));
         Links links(*o, c.top);

@@ -12,8 +12,8 @@ using testing_support::writeText;
 
 namespace {
 
-const std::string kFixtures = std::string(TROV_FIXTURES_DIR) + "/climates/";
-const std::string kSamples = std::string(TROV_SOURCE_DIR) + "/sample/install/data/climates/";
+const std::string kClimateFixtures = std::string(TROV_FIXTURES_DIR) + "/climates/";
+const std::string kClimateSamples = std::string(TROV_SOURCE_DIR) + "/sample/install/data/climates/";
 
 // A climate file of 16 lines whose station line, line 5 and first data line are given.
 std::string climateText(const std::string& station, const std::string& line5 = "40.0 -86.0 200 30 1 25",
@@ -66,7 +66,7 @@ TEST(ClimateHeader, StationLineGivesStationStateMakerAndOptions) {
 
 TEST(ClimateHeader, FixtureWithCrLfLinesGivesStationValuesAndFirstStorm) {
     climate cli;
-    cli.readHeader(kFixtures + "cedar_bluff_in.cli");
+    cli.readHeader(kClimateFixtures + "cedar_bluff_in.cli");
     EXPECT_EQ(cli.getSimulationMode(), 1);
     EXPECT_EQ(cli.getStation(), "CEDAR BLUFF IN");
     EXPECT_EQ(cli.getState(), "IN");
@@ -90,8 +90,8 @@ TEST(ClimateHeader, FixtureWithCrLfLinesGivesStationValuesAndFirstStorm) {
 
 TEST(ClimateHeader, SampleFilesAreFoundIgnoringCase) {
     climate continuous;
-    continuous.readHeader(kSamples + "pluvex/FERNHALL_RIDGE_IN.CLI");
-    EXPECT_EQ(continuous.getFilePath(), kSamples + "pluvex/fernhall_ridge_in.cli");
+    continuous.readHeader(kClimateSamples + "pluvex/FERNHALL_RIDGE_IN.CLI");
+    EXPECT_EQ(continuous.getFilePath(), kClimateSamples + "pluvex/fernhall_ridge_in.cli");
     EXPECT_EQ(continuous.getSimulationMode(), 1);
     EXPECT_EQ(continuous.getYears(), 2);
     EXPECT_EQ(continuous.getState(), "IN");
@@ -99,7 +99,7 @@ TEST(ClimateHeader, SampleFilesAreFoundIgnoringCase) {
     EXPECT_FALSE(continuous.isDesktopMade());
 
     climate storm;
-    storm.readHeader(kSamples + "pluvex/fernhall_storm_in.cli");
+    storm.readHeader(kClimateSamples + "pluvex/fernhall_storm_in.cli");
     EXPECT_EQ(storm.getSimulationMode(), 2);
     EXPECT_EQ(storm.getYears(), 1);
     EXPECT_TRUE(storm.isDesktopMade());
@@ -156,7 +156,7 @@ TEST(ClimateHeader, BadFilesNeitherCrashNorCorruptValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         climate cli;
-        cli.readHeader(kFixtures + "cedar_bluff_in.cli");
+        cli.readHeader(kClimateFixtures + "cedar_bluff_in.cli");
         const auto path = tmp / "bad.cli";
         std::filesystem::remove(path);
         if (!c.text.empty()) writeText(path, c.text);

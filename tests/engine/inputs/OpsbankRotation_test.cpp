@@ -12,11 +12,11 @@ using testing_support::writeText;
 
 namespace {
 
-const std::string kFixtures = std::string(TROV_FIXTURES_DIR) + "/mgt/";
+const std::string kOpsbankRotationFixtures = std::string(TROV_FIXTURES_DIR) + "/mgt/";
 
 // The hand-written document expected for the fixture, with its path in place.
 std::string expectedDocument(const std::string& path) {
-    std::string text = readText(kFixtures + "corn_two_managements_written.mgt");
+    std::string text = readText(kOpsbankRotationFixtures + "corn_two_managements_written.mgt");
     text.replace(text.find("@PATH@"), 6, path);
     return text;
 }
@@ -25,7 +25,7 @@ struct OpsbankTest : testing::Test {
     TempDir tmp;
     std::string copyFixture() {
         const std::string path = (tmp / "corn.mgt").string();
-        writeText(path, readText(kFixtures + "corn_two_managements.mgt"));
+        writeText(path, readText(kOpsbankRotationFixtures + "corn_two_managements.mgt"));
         return path;
     }
 };
@@ -137,7 +137,7 @@ TEST_F(OpsbankTest, FailedSaveKeepsThePathAndTheOldFile) {
 }
 
 TEST_F(OpsbankTest, BadDocumentsGiveNoEventsAndNoMessage) {
-    const std::string good = readText(kFixtures + "corn_two_managements.mgt");
+    const std::string good = readText(kOpsbankRotationFixtures + "corn_two_managements.mgt");
     struct Case {
         const char* name;
         std::string text;  // empty: no file

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using RotationSampleTest = rotation_test::RotationSessionTest;
 
-std::string databaseOf(const rotationEvent& e) { return e.getDatabase() ? e.getDatabase()->getName() : "-"; }
+std::string rotationSampleDatabaseOf(const rotationEvent& e) { return e.getDatabase() ? e.getDatabase()->getName() : "-"; }
 
 void expectSameEvent(const rotationEvent& a, const rotationEvent& b, const std::string& where) {
     EXPECT_EQ(std::vector<int>({a.getMonth(), a.getDay(), a.getYear(), a.getSeason(), a.getType(), a.getInt(0),
@@ -26,7 +26,7 @@ void expectSameEvent(const rotationEvent& a, const rotationEvent& b, const std::
               std::vector<int>({b.getMonth(), b.getDay(), b.getYear(), b.getSeason(), b.getType(), b.getInt(0),
                                 b.getInt(1)}))
         << where;
-    EXPECT_EQ(databaseOf(a), databaseOf(b)) << where;
+    EXPECT_EQ(rotationSampleDatabaseOf(a), rotationSampleDatabaseOf(b)) << where;
     EXPECT_EQ(a.getRecordKey(), b.getRecordKey()) << where;
     EXPECT_FLOAT_EQ(a.getFloat(0), b.getFloat(0)) << where;
     EXPECT_FLOAT_EQ(a.getFloat(1), b.getFloat(1)) << where;
@@ -48,7 +48,7 @@ TEST_F(RotationSampleTest, EverySampleRotationFindsItsRecordsAndSurvivesAWriteAn
         EXPECT_GT(r.countEvents(), 0) << name;
 
         ASSERT_NE(r.getInitialConditions().findRecord(), nullptr) << name;
-        kinds.insert(databaseOf(r.getInitialConditions()));
+        kinds.insert(rotationSampleDatabaseOf(r.getInitialConditions()));
         if (r.getDrainageKey()) {
             EXPECT_TRUE(r.getDrainageRecord().has_value()) << name;
             kinds.insert("DrainDef");
@@ -57,9 +57,9 @@ TEST_F(RotationSampleTest, EverySampleRotationFindsItsRecordsAndSurvivesAWriteAn
             (r.isCropland() ? croplandTypes : rangelandTypes).insert(e->getType());
             if (e->getType() == crop_event::NoOp && r.isCropland()) continue;
             EXPECT_NE(e->findRecord(), nullptr) << name << ": " << e->getMonth() << "/" << e->getDay() << "/"
-                                                << e->getYear() << " " << databaseOf(*e) << "."
+                                                << e->getYear() << " " << rotationSampleDatabaseOf(*e) << "."
                                                 << e->getRecordKey().value_or("-");
-            kinds.insert(databaseOf(*e));
+            kinds.insert(rotationSampleDatabaseOf(*e));
         }
 
         // The editor accepts every sample as it stands.

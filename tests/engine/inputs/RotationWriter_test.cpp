@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using RotationWriterTest = rotation_test::RotationSessionTest;
 using testing_support::readText;
 
-std::string fixture(std::string_view name) {
+std::string rotationWriterFixture(std::string_view name) {
     return std::string(TROV_FIXTURES_DIR) + "/rotations/" + std::string(name);
 }
 
@@ -37,18 +37,18 @@ TEST_F(RotationWriterTest, WritesEveryLineKindInItsLayout) {
     useVersion("2024.5");
     for (const char* name : {"every-cropland-line", "range-lines"}) {
         trov::RecordingReporter rec;
-        rotation r(fixture(std::string(name) + ".rot"));
+        rotation r(rotationWriterFixture(std::string(name) + ".rot"));
         const std::string out = (tmp / (std::string(name) + ".out")).string();
         ASSERT_TRUE(r.write(out, 0, 999));
         EXPECT_EQ(r.getPath(), out);
-        EXPECT_EQ(masked(readText(out)), readText(fixture(std::string(name) + ".written"))) << name;
+        EXPECT_EQ(masked(readText(out)), readText(rotationWriterFixture(std::string(name) + ".written"))) << name;
         EXPECT_TRUE(rec.empty());
     }
 }
 
 TEST_F(RotationWriterTest, ReadingWhatWasWrittenGivesTheSameFile) {
     useVersion("2024.5");
-    rotation first(fixture("every-cropland-line.rot"));
+    rotation first(rotationWriterFixture("every-cropland-line.rot"));
     const std::string a = (tmp / "a.rot").string(), b = (tmp / "b.rot").string();
     ASSERT_TRUE(first.write(a, 0, 999));
     rotation second(a);

@@ -63,7 +63,7 @@ protected:
     trov::RecordingReporter reports;
 };
 
-std::string blockOf(const char* database, const char* key, bool initial = false) {
+std::string runnerManagementFileBlockOf(const char* database, const char* key, bool initial = false) {
     std::ostringstream out;
     DatabaseRecord* r = gDatabaseManager->findDatabase(database)->findRecordByKey(key);
     if (initial)
@@ -107,12 +107,12 @@ TEST_F(RunnerManagementTest, WholeFileOfARotationWithoutEvents) {
         "2 # (total) years in simulation\n\n"
         "#######################\n# Plant Section       #\n#######################\n\n"
         "1  # Number of plant scenarios\n\n\n" +
-        blockOf("CropDef", "CORN_HI") +
+        runnerManagementFileBlockOf("CropDef", "CORN_HI") +
         "#######################\n# Operation Section   #\n#######################\n\n"
         "0  # Number of operation scenarios\n\n\n"
         "\n\n###############################\n# Initial Conditions Section  #\n###############################\n\n"
         "1  # Number of initial scenarios\n\n\n" +
-        blockOf("IniCropDef", "CORNRES", true) +
+        runnerManagementFileBlockOf("IniCropDef", "CORNRES", true) +
         "\n\n############################\n# Surface Effects Section  #\n############################\n\n"
         "0  # Number of Surface Effects Scenarios\n\n"
         "\n\n#######################\n# Contouring Section  #\n#######################\n\n"
@@ -144,7 +144,7 @@ TEST_F(RunnerManagementTest, WholeFileOfARotationWithoutEvents) {
         "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n";
     EXPECT_EQ(g.text, expected);
     // The crop entry is the runner's, with four values on its last line.
-    EXPECT_NE(blockOf("CropDef", "CORN_HI").find("-5.00000 3.50000 0.85000 0.00000\n\n"), std::string::npos);
+    EXPECT_NE(runnerManagementFileBlockOf("CropDef", "CORN_HI").find("-5.00000 3.50000 0.85000 0.00000\n\n"), std::string::npos);
 }
 
 // With the profile's model text "98.4" the desktop writes the treatments as

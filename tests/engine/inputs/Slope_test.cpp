@@ -14,7 +14,7 @@ using testing_support::readText;
 using testing_support::TempDir;
 using testing_support::writeText;
 
-std::string fixture(const std::string& name) { return slope_soil_test::fixturePath("slopes", name); }
+std::string slopeFixture(const std::string& name) { return slope_soil_test::fixturePath("slopes", name); }
 
 std::vector<std::string> linesWithoutTimestamp(const std::string& text) {
     return slope_soil_test::linesWithoutTimestamp(text, "# Slope file modified on:");
@@ -53,7 +53,7 @@ TEST(SlopeFile, EveryFixtureSurvivesReadWriteReadUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         trov::RecordingReporter rec;
-        slope first(fixture(c.file));
+        slope first(slopeFixture(c.file));
         ASSERT_EQ(first.getErrorCount(), 0);
         const std::string out1 = (dir / "a.slp").string(), out2 = (dir / "b.slp").string();
         ASSERT_TRUE(first.write(out1));
@@ -64,7 +64,7 @@ TEST(SlopeFile, EveryFixtureSurvivesReadWriteReadUnchanged) {
         ASSERT_TRUE(second.write(out2));
         EXPECT_EQ(linesWithoutTimestamp(readText(out1)), linesWithoutTimestamp(readText(out2)));
         if (c.canonical) {
-            EXPECT_EQ(linesWithoutTimestamp(readText(fixture(c.file))), linesWithoutTimestamp(readText(out1)));
+            EXPECT_EQ(linesWithoutTimestamp(readText(slopeFixture(c.file))), linesWithoutTimestamp(readText(out1)));
         }
         EXPECT_TRUE(rec.empty());
     }
@@ -87,7 +87,7 @@ TEST(SlopeFile, WrittenHeaderCarriesTimestampCommentAndAuthor) {
 
 TEST(SlopeFile, CommentAndAuthorKeepTheirTextOverRepeatedSaves) {
     TempDir dir;
-    slope s(fixture("uniform.slp"));
+    slope s(slopeFixture("uniform.slp"));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(s.write((dir / "c.slp").string()));
         s = slope((dir / "c.slp").string());
@@ -97,7 +97,7 @@ TEST(SlopeFile, CommentAndAuthorKeepTheirTextOverRepeatedSaves) {
 }
 
 TEST(SlopeFile, TwoElementsJoinIntoOneProfile) {
-    slope s(fixture("two_elements.slp"));
+    slope s(slopeFixture("two_elements.slp"));
     ASSERT_EQ(s.getErrorCount(), 0);
     const float distances[] = {0, 25, 50, 50, 100};
     const float steepness[] = {0.05f, 0.06f, 0.07f, 0.07f, 0.09f};
@@ -126,7 +126,7 @@ TEST(SlopeFile, RelativeAndAbsolutePositionsAndSeparatorsReadTheSame) {
 }
 
 TEST(SlopeFile, PointsAreBuiltFromSegmentsWhenTheFileHasNone) {
-    slope s(fixture("segments_only.slp"));
+    slope s(slopeFixture("segments_only.slp"));
     ASSERT_EQ(s.getErrorCount(), 0);
     const float distances[] = {0, 47.5f, 52.5f, 100};
     const float steepness[] = {0.1f, 0.1f, 0.2f, 0.2f};
@@ -144,7 +144,7 @@ TEST(SlopeFile, PointsAreBuiltFromSegmentsWhenTheFileHasNone) {
 
 TEST(SlopeFile, NamedFileIsFoundIgnoringCaseAndCrLfIsAccepted) {
     TempDir dir;
-    std::string text = readText(fixture("uniform.slp"));
+    std::string text = readText(slopeFixture("uniform.slp"));
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     writeText(dir / "Uniform.SLP", crlf);
@@ -229,9 +229,9 @@ TEST(SlopeFile, HundredPointsAreAccepted) {
 
 TEST(SlopeFile, FailedWriteKeepsThePathAndTheOldFile) {
     TempDir dir;
-    slope s(fixture("uniform.slp"));
+    slope s(slopeFixture("uniform.slp"));
     EXPECT_FALSE(s.write((dir / "no" / "such" / "folder.slp").string()));
-    EXPECT_EQ(s.getPath(), fixture("uniform.slp"));
+    EXPECT_EQ(s.getPath(), slopeFixture("uniform.slp"));
 }
 
 TEST(SlopeFile, ProjectBlockAndWatershedElementForms) {

@@ -7,10 +7,10 @@
 
 namespace {
 
-std::string fixture(const std::string& name) { return slope_soil_test::fixturePath("soils", name); }
+std::string soilWriterFixture(const std::string& name) { return slope_soil_test::fixturePath("soils", name); }
 
 TEST(SoilWriter, DumpWritesTheBodyAfterTheHeader) {
-    soil s(fixture("v2006_2.sol"));
+    soil s(soilWriterFixture("v2006_2.sol"));
     std::ostringstream out;
     s.dump(out);
     EXPECT_EQ(out.str(),
@@ -22,7 +22,7 @@ TEST(SoilWriter, DumpWritesTheBodyAfterTheHeader) {
 }
 
 TEST(SoilWriter, ChannelSoilLinesOfASixValueSoil) {
-    soil s(fixture("v2006_2.sol"));
+    soil s(soilWriterFixture("v2006_2.sol"));
     std::ostringstream out;
     s.writeChannelOfe(out, 2006, 0, 0.5f);  // no rill erodibility given: the soil's own
     EXPECT_EQ(out.str(),
@@ -34,14 +34,14 @@ TEST(SoilWriter, ChannelSoilLinesOfASixValueSoil) {
 
 TEST(SoilWriter, ChannelSoilLinesOfTheLayoutCodes) {
     std::ostringstream ten;
-    soil(fixture("v7777.sol")).writeChannelOfe(ten, 7777, 0.02f, 0);
+    soil(soilWriterFixture("v7777.sol")).writeChannelOfe(ten, 7777, 0.02f, 0);
     EXPECT_EQ(ten.str(),
               "'Silt test' 'silt loam' 2 0.180000 0.700000 3500000.000000 0.020000 2.500000\n"
               "   210 1.4 25.0 0.300 0.2 40.0 20.000 2.000 15.000 5.000\n"
               "   1000 1.5 5.5 0.280 0.2 35.0 28.000 0.500 12.000 8.000\n");
 
     std::ostringstream eleven;
-    soil(fixture("v7778.sol")).writeChannelOfe(eleven, 7778, 0, 0);
+    soil(soilWriterFixture("v7778.sol")).writeChannelOfe(eleven, 7778, 0, 0);
     EXPECT_EQ(eleven.str(),
               "'Clay test' 'clay' 2 0.150000 0.650000 2500000.000000 0.004000 4.000000\n"
               "   210 1.4 25.0 10.000 0.300 0.150 40.000 20.000 2.000 15.000 5.000\n"

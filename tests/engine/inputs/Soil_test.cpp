@@ -13,9 +13,9 @@ using testing_support::readText;
 using testing_support::TempDir;
 using testing_support::writeText;
 
-std::string fixture(const std::string& name) { return slope_soil_test::fixturePath("soils", name); }
+std::string soilFixture(const std::string& name) { return slope_soil_test::fixturePath("soils", name); }
 
-std::vector<std::string> linesWithoutTimestamp(const std::string& text) {
+std::vector<std::string> soilLinesWithoutTimestamp(const std::string& text) {
     return slope_soil_test::linesWithoutTimestamp(text, "# Created by Ridgel,");
 }
 
@@ -74,8 +74,8 @@ TEST(SoilFile, EveryVersionSurvivesReadWriteReadUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         trov::RecordingReporter rec;
-        soil first(fixture(c.file));
-        EXPECT_EQ(first.getPath(), fixture(c.file));
+        soil first(soilFixture(c.file));
+        EXPECT_EQ(first.getPath(), soilFixture(c.file));
         EXPECT_EQ(first.getVersionMajor(), c.major);
         EXPECT_EQ(first.getVersionMinor(), c.minor);
         EXPECT_EQ(first.getDescription(), c.description);
@@ -83,7 +83,7 @@ TEST(SoilFile, EveryVersionSurvivesReadWriteReadUnchanged) {
         EXPECT_FLOAT_EQ(first.getLayerBulkDensity(1), c.firstBulkDensity);
         const std::string out = (dir / "out.sol").string();
         ASSERT_TRUE(first.write(out, first.getName()));
-        EXPECT_EQ(linesWithoutTimestamp(readText(fixture(c.file))), linesWithoutTimestamp(readText(out)));
+        EXPECT_EQ(soilLinesWithoutTimestamp(readText(soilFixture(c.file))), soilLinesWithoutTimestamp(readText(out)));
         soil second(out);
         expectSameSoil(first, second);
         EXPECT_TRUE(rec.empty());
@@ -91,7 +91,7 @@ TEST(SoilFile, EveryVersionSurvivesReadWriteReadUnchanged) {
 }
 
 TEST(SoilFile, LayoutValuesLandInTheirFields) {
-    soil ten(fixture("v7777.sol"));
+    soil ten(soilFixture("v7777.sol"));
     EXPECT_FLOAT_EQ(ten.getLayerDepth(2), 1000);
     EXPECT_FLOAT_EQ(ten.getLayerKsat(2), 5.5f);
     EXPECT_FLOAT_EQ(ten.getLayerFieldCapacity(2), 0.28f);
@@ -100,7 +100,7 @@ TEST(SoilFile, LayoutValuesLandInTheirFields) {
     EXPECT_FLOAT_EQ(ten.getLayerRock(2), 8);
     EXPECT_FLOAT_EQ(ten.getEffectiveConductivity(), 8);
 
-    soil eleven(fixture("v7778.sol"));
+    soil eleven(soilFixture("v7778.sol"));
     EXPECT_FLOAT_EQ(eleven.getLayerAnisotropy(1), 10);
     EXPECT_FLOAT_EQ(eleven.getLayerFieldCapacity(1), 0.3f);
     EXPECT_FLOAT_EQ(eleven.getLayerRock(1), 5);
@@ -110,7 +110,7 @@ TEST(SoilFile, LayoutValuesLandInTheirFields) {
     EXPECT_FLOAT_EQ(eleven.getRestrictingValue(), 250);
     EXPECT_EQ(eleven.getColor(), 90 * 65536 + 60 * 256 + 30);
 
-    soil six(fixture("v95_7.sol"));
+    soil six(soilFixture("v95_7.sol"));
     EXPECT_EQ(six.getName(), "Sandy test");
     EXPECT_EQ(six.getTexture(), "sandy loam");
     EXPECT_EQ(six.getLineFlag(), 1);
@@ -138,7 +138,7 @@ TEST(SoilFile, DescriptionOfA2006_1SoilIsWrittenWhereTheReaderLooks) {
 TEST(SoilFile, SavingARestrictedSoilRaisesItsVersion) {
     TempDir dir;
     const std::string path = (dir / "r.sol").string();
-    writeText(path, readText(fixture("v95_7.sol")));
+    writeText(path, readText(soilFixture("v95_7.sol")));
     soil s(path);
     s.setRestrictingLayer(1, 2, 1.0f, 0.5f);
     ASSERT_TRUE(s.save());
@@ -154,10 +154,10 @@ TEST(SoilFile, SavingARestrictedSoilRaisesItsVersion) {
 
 TEST(SoilFile, WritingUnderAnotherNameKeepsTheSoilsName) {
     TempDir dir;
-    soil s(fixture("v95_7.sol"));
+    soil s(soilFixture("v95_7.sol"));
     ASSERT_TRUE(s.write((dir / "copy.sol").string(), "Copy of sandy"));
     EXPECT_EQ(s.getName(), "Sandy test");
-    EXPECT_EQ(s.getPath(), fixture("v95_7.sol"));
+    EXPECT_EQ(s.getPath(), soilFixture("v95_7.sol"));
     EXPECT_EQ(soil((dir / "copy.sol").string()).getName(), "Copy of sandy");
     EXPECT_FALSE(s.write((dir / "no" / "dir.sol").string(), "x"));
 }
@@ -178,7 +178,7 @@ TEST(SoilFile, DefaultsOfANewSoil) {
 TEST(SoilFile, NamedFileIsFoundIgnoringCaseAndCrLfIsAccepted) {
     TempDir dir;
     std::string crlf;
-    for (char c : readText(fixture("v2006_2.sol"))) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : readText(soilFixture("v2006_2.sol"))) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     writeText(dir / "LOAM.SOL", crlf);
     trov::RecordingReporter rec;
     soil s((dir / "loam.sol").string());

@@ -22,7 +22,7 @@ using testing_support::writeText;
 
 namespace {
 
-ObservedDay row(int month, int day, int year, float tmax, float tmin, std::vector<RainRecord> records = {}) {
+ObservedDay breakpointWriterFileRow(int month, int day, int year, float tmax, float tmin, std::vector<RainRecord> records = {}) {
     ObservedDay d;
     d.month = month;
     d.day = day;
@@ -38,7 +38,7 @@ ObservedDay row(int month, int day, int year, float tmax, float tmin, std::vecto
     return d;
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> breakpointWriterFileLines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) out.push_back(l);
@@ -62,10 +62,10 @@ TEST(BreakpointWriterFile, ValuesByHandAndTheBreakpointCheckAcceptsTheFile) {
     std::filesystem::create_directories(gDirectories.climatesDir());
     // Two-digit years, temperatures in F; a row without a month is no day of the
     // file; the missing maximum of January 2 takes January's mean.
-    const ObservedDayTable days{row(1, 1, 98, 50, 32, {{600, -1, 1.0f}, {640, -1, 1.0f}}), row(-999, 5, 98, 60, 40),
-                                row(1, 2, 98, -999, 41), row(1, 3, 98, 68, 50)};
+    const ObservedDayTable days{breakpointWriterFileRow(1, 1, 98, 50, 32, {{600, -1, 1.0f}, {640, -1, 1.0f}}), breakpointWriterFileRow(-999, 5, 98, 60, 40),
+                                breakpointWriterFileRow(1, 2, 98, -999, 41), breakpointWriterFileRow(1, 3, 98, 68, 50)};
     const std::string text = breakpointFileText(days, input());
-    const auto l = lines(text);
+    const auto l = breakpointWriterFileLines(text);
     ASSERT_EQ(l.size(), 15u + 3u + 3u);
     EXPECT_EQ(l[0], "4.30\t/data/events.txt\t/data/daily.txt");
     EXPECT_EQ(l[1], "   1   1   0");
@@ -97,7 +97,7 @@ TEST(BreakpointWriterFile, FileWithoutWindAndUnitsAsTheyStand) {
     WriterInput in = input();
     in.withoutWind = true;
     in.temperatureUnit = observed_break::TemperatureUnit::C;
-    const auto l = lines(breakpointFileText({row(1, 1, 2005, 3.5f, -2.25f)}, in));
+    const auto l = breakpointWriterFileLines(breakpointFileText({breakpointWriterFileRow(1, 1, 2005, 3.5f, -2.25f)}, in));
     EXPECT_EQ(l[1], "   1   1   1");
     EXPECT_EQ(l[15], "    1   1  2005   0    3.50  -2.25 150.0    0.00    0.0  23.0");
 }
@@ -110,7 +110,7 @@ TEST(BreakpointWriterFile, YearsAndMonthlyMeansAtTheirLimits) {
 
     // A hundred and one years of one January day each: the last year is not counted.
     ObservedDayTable days;
-    for (int y = 1; y <= 101; ++y) days.push_back(row(1, 1, 1900 + y, 10, 0, {{600, -1, 1.0f}}));
+    for (int y = 1; y <= 101; ++y) days.push_back(breakpointWriterFileRow(1, 1, 1900 + y, 10, 0, {{600, -1, 1.0f}}));
     days.back().tmax = 1000;
     const MonthlyMeans means = monthlyMeans(days, false);
     EXPECT_EQ(means.validDays[0], 100);
@@ -118,7 +118,7 @@ TEST(BreakpointWriterFile, YearsAndMonthlyMeansAtTheirLimits) {
     EXPECT_EQ(means.runs[0], 1);
     EXPECT_FLOAT_EQ(means.rainfall[0], 100.0f);
     // Invalid rows count for runs only; months without rows stay 0, never undefined.
-    ObservedDayTable some{row(3, 1, 2001, -999, 0), row(3, 2, 2001, 10, 0), row(13, 3, 2001, 99, 99), row(3, 4, 2001, 20, 0)};
+    ObservedDayTable some{breakpointWriterFileRow(3, 1, 2001, -999, 0), breakpointWriterFileRow(3, 2, 2001, 10, 0), breakpointWriterFileRow(13, 3, 2001, 99, 99), breakpointWriterFileRow(3, 4, 2001, 20, 0)};
     const MonthlyMeans m2 = monthlyMeans(some, true);
     EXPECT_EQ(m2.runs[2], 1);
     EXPECT_EQ(m2.validDays[2], 2);
@@ -131,7 +131,7 @@ TEST(BreakpointWriterFile, YearsAndMonthlyMeansAtTheirLimits) {
 }
 
 TEST(BreakpointWriterFile, GeneratorAnswersAndFillOfTheQuantitiesNotIncluded) {
-    const ObservedDayTable two{row(1, 1, 2001, 0, 0), row(12, 31, 2003, 0, 0)};
+    const ObservedDayTable two{breakpointWriterFileRow(1, 1, 2001, 0, 0), breakpointWriterFileRow(12, 31, 2003, 0, 0)};
     EXPECT_EQ(generatorAnswers(two), "\ntemp.par\nn\n5\n2001\n3\ntmpout.cli\nn\n");
 
     TempDir tmp;
@@ -144,7 +144,7 @@ TEST(BreakpointWriterFile, GeneratorAnswersAndFillOfTheQuantitiesNotIncluded) {
     writeText(tmp / "tmpout.cli", generated);
     observed_break::ObservedBreakSettings s;
     s.includeSolar = true;  // read from the daily file: kept
-    ObservedDayTable days{row(1, 1, 2001, 0, 0), row(1, 2, 2001, 0, 0)};
+    ObservedDayTable days{breakpointWriterFileRow(1, 1, 2001, 0, 0), breakpointWriterFileRow(1, 2, 2001, 0, 0)};
     EXPECT_TRUE(readGeneratedFill((tmp / "tmpout.cli").string(), s, days));
     EXPECT_EQ(days[0].solar, 150.0f);
     EXPECT_EQ(days[0].windVelocity, 1.5f);

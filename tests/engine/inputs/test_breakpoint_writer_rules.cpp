@@ -31,7 +31,7 @@ std::string text(const Breakpoints& points) {
     return out;
 }
 
-int at(int hour, int minute) { return hour * 60 + minute; }
+int breakpointWriterRulesAt(int hour, int minute) { return hour * 60 + minute; }
 
 }  // namespace
 
@@ -44,8 +44,8 @@ TEST(BreakpointRules, DaysComputedByHand) {
     infinite.stormGap = kNoStormGap;
     StormSettings infiniteOneRate = oneRate;
     infiniteOneRate.stormGap = kNoStormGap;
-    const std::vector<RainRecord> apart{{at(10, 0), -1, 1.0f}, {at(16, 0), -1, 2.0f}};
-    const std::vector<RainRecord> close{{at(10, 0), -1, 1.0f}, {at(10, 15), -1, 1.0f}, {at(10, 30), -1, 1.0f}};
+    const std::vector<RainRecord> apart{{breakpointWriterRulesAt(10, 0), -1, 1.0f}, {breakpointWriterRulesAt(16, 0), -1, 2.0f}};
+    const std::vector<RainRecord> close{{breakpointWriterRulesAt(10, 0), -1, 1.0f}, {breakpointWriterRulesAt(10, 15), -1, 1.0f}, {breakpointWriterRulesAt(10, 30), -1, 1.0f}};
     struct Case {
         const char* name;
         std::vector<RainRecord> records;
@@ -53,11 +53,11 @@ TEST(BreakpointRules, DaysComputedByHand) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"one trigger", {{at(14, 30), -1, 0.254f}}, sameStorm, "(14.00, 0.000) (14.50, 0.254) "},
-        {"early record starts at midnight", {{at(0, 10), -1, 5.0f}}, sameStorm, "(0.00, 0.000) (0.17, 5.000) "},
+        {"one trigger", {{breakpointWriterRulesAt(14, 30), -1, 0.254f}}, sameStorm, "(14.00, 0.000) (14.50, 0.254) "},
+        {"early record starts at midnight", {{breakpointWriterRulesAt(0, 10), -1, 5.0f}}, sameStorm, "(0.00, 0.000) (0.17, 5.000) "},
         {"record at midnight moves half a sample", {{0, -1, 5.0f}}, sameStorm, "(0.00, 0.000) (0.12, 5.000) "},
-        {"larger record measured over a sample", {{at(14, 30), -1, 5.0f}}, sameStorm, "(14.25, 0.000) (14.50, 5.000) "},
-        {"no rain at all", {{at(9, 0), -1, 0.0f}}, sameStorm, ""},
+        {"larger record measured over a sample", {{breakpointWriterRulesAt(14, 30), -1, 5.0f}}, sameStorm, "(14.25, 0.000) (14.50, 5.000) "},
+        {"no rain at all", {{breakpointWriterRulesAt(9, 0), -1, 0.0f}}, sameStorm, ""},
         {"two storms", apart, sameStorm, "(9.50, 0.000) (10.00, 1.000) (15.50, 1.000) (16.00, 3.000) "},
         {"two storms, one rate", apart, oneRate, "(9.50, 0.000) (10.00, 1.000) (15.50, 1.000) (16.00, 3.000) "},
         {"one storm", close, sameStorm, "(9.50, 0.000) (10.00, 1.000) (10.25, 2.000) (10.50, 3.000) "},
@@ -65,10 +65,10 @@ TEST(BreakpointRules, DaysComputedByHand) {
         {"infinite gap never splits", apart, infinite, "(9.50, 0.000) (10.00, 1.000) (16.00, 3.000) "},
         {"infinite gap, one rate", apart, infiniteOneRate, "(9.50, 0.000) (16.00, 3.000) "},
         {"interval form",
-         {{at(10, 0), at(10, 30), 2.0f}, {at(11, 0), at(11, 15), 1.0f}},
+         {{breakpointWriterRulesAt(10, 0), breakpointWriterRulesAt(10, 30), 2.0f}, {breakpointWriterRulesAt(11, 0), breakpointWriterRulesAt(11, 15), 1.0f}},
          sameStorm,
          "(10.00, 0.000) (10.50, 2.000) (11.00, 2.000) (11.25, 3.000) "},
-        {"interval form ignores one rate", {{at(10, 0), at(10, 30), 2.0f}}, oneRate, "(10.00, 0.000) (10.50, 2.000) "},
+        {"interval form ignores one rate", {{breakpointWriterRulesAt(10, 0), breakpointWriterRulesAt(10, 30), 2.0f}}, oneRate, "(10.00, 0.000) (10.50, 2.000) "},
     };
     trov::RecordingReporter rec;
     for (const Case& c : cases) {

@@ -29,7 +29,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-const int kCrop = 0, kRange = 3, kContour = 5, kGraze = 8, kChannel = 10;
+const int kRecordFileCrop = 0, kRecordFileRange = 3, kRecordFileContour = 5, kRecordFileGraze = 8, kChannel = 10;
 
 std::vector<Seen> seen(Database& db) {
     std::vector<Seen> out;
@@ -42,7 +42,7 @@ std::vector<Seen> seen(Database& db) {
 
 TEST(RecordFile, FrameSkipsBlankAndCommentLinesAndCarriesTheLockedValue) {
     Sandbox box;
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     const std::string path = box.write("install/data/graze.db",
                                        "2004.1\n"
                                        "# comment before the count\n"
@@ -91,15 +91,15 @@ TEST(RecordFile, VersionLineRulesOfTheKinds) {
     const std::string old = "98.5\n1\nC 1\n`Corn\nsecond\nthird\n";
     const std::string current = "99.1\n1\nC 1\n`Corn\nfirst\nsecond\nthird\n";
 
-    CropDB oldCrop("CropDef", box.write("install/data/old.db", old + defaultBody(kCrop)), 1, true);
+    CropDB oldCrop("CropDef", box.write("install/data/old.db", old + defaultBody(kRecordFileCrop)), 1, true);
     EXPECT_EQ(seen(oldCrop), (std::vector<Seen>{{"C", "Corn", 1, "`Corn", "second", "third"}}));
-    RangeDB oldRange("RangeDef", box.write("install/data/oldrange.db", old + defaultBody(kRange)), 1, true);
+    RangeDB oldRange("RangeDef", box.write("install/data/oldrange.db", old + defaultBody(kRecordFileRange)), 1, true);
     ASSERT_NE(oldRange.firstRecord(), nullptr);
     EXPECT_EQ(oldRange.firstRecord()->getName(), "Corn");
-    CropDB newCrop("CropDef", box.write("install/data/new.db", current + defaultBody(kCrop)), 1, true);
+    CropDB newCrop("CropDef", box.write("install/data/new.db", current + defaultBody(kRecordFileCrop)), 1, true);
     EXPECT_EQ(seen(newCrop), (std::vector<Seen>{{"C", "`Corn", 1, "first", "second", "third"}}));
     // The version is ignored: the name line is the name and three comment lines follow.
-    GrazeDB graze("GrazeDef", box.write("install/data/oldgraze.db", old + "\n" + defaultBody(kGraze)), 1, true);
+    GrazeDB graze("GrazeDef", box.write("install/data/oldgraze.db", old + "\n" + defaultBody(kRecordFileGraze)), 1, true);
     ASSERT_NE(graze.firstRecord(), nullptr);
     EXPECT_EQ(graze.firstRecord()->getName(), "`Corn");
 
@@ -109,7 +109,7 @@ TEST(RecordFile, VersionLineRulesOfTheKinds) {
     };
     for (const Case& c : std::vector<Case>{{"98.9", false}, {"version", false}, {"", false}, {"99", true}, {"2004.1    5", true}}) {
         const std::string frame = c.firstLine + "\n1\nK\nName\n\n\n\n";
-        ContourDB contour("ContourDef", box.write("install/data/contour.db", frame + defaultBody(kContour)), 1, true);
+        ContourDB contour("ContourDef", box.write("install/data/contour.db", frame + defaultBody(kRecordFileContour)), 1, true);
         ChannelDB channel("ChannelDef", box.write("install/data/channel.db", frame + defaultBody(kChannel)), 1, true);
         EXPECT_EQ(contour.isCurrent(), c.accepted) << c.firstLine;
         EXPECT_EQ(channel.isCurrent(), c.accepted) << c.firstLine;
@@ -121,7 +121,7 @@ TEST(RecordFile, VersionLineRulesOfTheKinds) {
 TEST(RecordFile, BadInputTable) {
     Sandbox box;
     const std::string longName(5000, 'n');
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     struct Case {
         const char* what;
         std::string text;
@@ -167,7 +167,7 @@ TEST(RecordFile, BadInputTable) {
 
 TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
     Sandbox box;
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     std::string text = "2004.1\n10\n";
     for (int i = 0; i < 10; ++i)
         text += "K" + std::to_string(i) + "\nRecord " + std::to_string(i) + "\n\n\n\n" + body;
@@ -199,7 +199,7 @@ TEST(RecordFile, SavingWritesOnlyModifiedUnlockedRecords) {
 
 TEST(RecordFile, SaveAllWritesEveryUnlockedRecord) {
     Sandbox box;
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     const std::string file = box.write("install/data/graze.db", "2004.1\n5\nA 1\na\n\n\n\n" + body + "B\nb\n\n\n\n" + body +
                                                                     "C\nc\n\n\n\n" + body + "D 0\nd\n\n\n\n" + body +
                                                                     "E\ne\n\n\n\n" + body);
@@ -232,7 +232,7 @@ TEST(RecordFile, RecordsOfOneFileNameGetDistinctFiles) {
     EXPECT_TRUE(db.save());
     EXPECT_EQ(filesIn(box.userDb()).size(), 3u);
     // Name order decides who came first: a*b, a/b, a?b.
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     EXPECT_EQ(readText(box.userDb() + "/a-b (8).db"), "2004.1    8\n1\nT  0\na*b\n\n\n\n" + body);
     EXPECT_EQ(readText(box.userDb() + "/a-b (8) 2.db"), "2004.1    8\n1\nS  0\na/b\n\n\n\n" + body);
     EXPECT_EQ(readText(box.userDb() + "/a-b (8) 3.db"), "2004.1    8\n1\nQ  0\na?b\n\n\n\n" + body);
@@ -331,7 +331,7 @@ TEST(RecordFile, ASaveWhoseFilesCannotReachTheDiskLeavesEveryRecordModified) {
         const char* caption;
         const char* oldText;  // what a record's file holds after the failed save
     };
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     for (const Case& c : {Case{"sync", "Could not save file to disk", "old"},
                           Case{"dirsync", "Could not save folder to disk", nullptr}}) {
         SCOPED_TRACE(c.fault);
@@ -369,7 +369,7 @@ TEST(RecordFile, ASaveWhoseFilesCannotReachTheDiskLeavesEveryRecordModified) {
 
 TEST(RecordFile, LoadMoreAddsRecordsWithoutMarkingTheDatabase) {
     Sandbox box;
-    const std::string body = defaultBody(kGraze);
+    const std::string body = defaultBody(kRecordFileGraze);
     GrazeDB db("GrazeDef", box.write("install/data/a.db", "1\n1\nA\nalpha\n\n\n\n" + body), 1, true);
     EXPECT_EQ(db.loadMore(box.write("install/data/b.db", "1\n2\nB 1\nbeta\n\n\n\n" + body + "C\ngamma\n\n\n\n" + body)),
               2);

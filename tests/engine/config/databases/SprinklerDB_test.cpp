@@ -14,7 +14,7 @@ using testing_support::writeText;
 
 namespace {
 
-std::vector<std::string> names(SprinklerDB& db) {
+std::vector<std::string> sprinklerDBNames(SprinklerDB& db) {
     std::vector<std::string> out;
     for (auto n = db.firstName(); n; n = db.nextName()) out.push_back(*n);
     return out;
@@ -34,7 +34,7 @@ TEST(SprinklerDB, ReadsTheMainFileThenTheUserFile) {
     trov::RecordingReporter rec;
     SprinklerDB db("CenterPivot", (tmp / "sprinklers.db").string(), 1, false);  // hidden is still read
     EXPECT_TRUE(db.isValid());
-    EXPECT_EQ(names(db), (std::vector<std::string>{"Spray, fixed", "  Short ", "spray, FIXED", "Mine"}));
+    EXPECT_EQ(sprinklerDBNames(db), (std::vector<std::string>{"Spray, fixed", "  Short ", "spray, FIXED", "Mine"}));
     EXPECT_EQ(db.userPath(), (tmp / "sprinklers_user.db").string());
     const SprinklerRecord* s = db.find("SPRAY, fixed");
     ASSERT_NE(s, nullptr);
@@ -61,7 +61,7 @@ TEST(SprinklerDB, ABadValueStopsTheFileWithItsLineNumber) {
     trov::RecordingReporter rec;
     SprinklerDB db;
     db.load((tmp / "s.db").string());
-    EXPECT_EQ(names(db), (std::vector<std::string>{"A", "B", "U"}));
+    EXPECT_EQ(sprinklerDBNames(db), (std::vector<std::string>{"A", "B", "U"}));
     ASSERT_EQ(rec.errors().size(), 2u);
     EXPECT_EQ(rec.errors()[0].caption, "Error in center pivot database file");
     EXPECT_EQ(rec.errors()[0].text, "Line: 3");

@@ -31,7 +31,7 @@ namespace {
 
 using EnglishRoundTrip = database_test::SampleSessionTest;
 
-std::string printed(const DatabaseRecord& record) {
+std::string englishRoundTripPrinted(const DatabaseRecord& record) {
     std::ostringstream out;
     record.print(out);
     return out.str();
@@ -86,14 +86,14 @@ TEST_F(EnglishRoundTrip, EveryEditorParameterOfEveryKindSurvivesTheEnglishText) 
         for (DatabaseRecord* r = db->firstRecord(); r; r = db->nextRecord()) records.push_back(r);
         for (DatabaseRecord* r : records) {
             for (int i = 0; i < r->editorParameterCount(); ++i) {
-                const std::string body = printed(*r);
+                const std::string body = englishRoundTripPrinted(*r);
                 const std::string metric = r->getParameterText(i, false);
                 const std::string english = r->getParameterText(i, true);
                 const std::string where = std::string(row.kind) + " record \"" + r->getName() + "\" parameter " +
                                           std::to_string(i) + " (English \"" + english + "\")";
                 // Saved back unchanged through the editor's entry, the record stays as it was.
                 r->enterParameterText(i, english, true);
-                EXPECT_EQ(firstDifference(body, printed(*r)), "") << where << ": the record's lines changed";
+                EXPECT_EQ(firstDifference(body, englishRoundTripPrinted(*r)), "") << where << ": the record's lines changed";
                 // Entered as typed, the conversion pair matches the display: the metric text returns.
                 r->setParameterText(i, english, true);
                 EXPECT_EQ(r->getParameterText(i, false), metric) << where;

@@ -19,7 +19,7 @@ using testing_support::readText;
 namespace {
 
 // The record-file body of one record: comments, crop key, the parameter lines.
-const char* const kBody =
+const char* const kIniDBBody =
     "Fall conditions\n"
     "after corn\n"
     "\n"
@@ -47,7 +47,7 @@ const char* const kEntryHead =
     "1  # rtyp - temporary\n"
     "0.00000 0.02540 0.10000 0.20000 0.10000\n";
 
-std::string fileOf(const std::string& body, const std::string& key = "CORNRES") {
+std::string iniDBFileOf(const std::string& body, const std::string& key = "CORNRES") {
     return "2004.1\n1\n" + key + " 1\nCorn residue\n" + body;
 }
 
@@ -65,7 +65,7 @@ protected:
     void TearDown() override { gDatabaseManager = previous_; }
 
     IniDB& load(const std::string& body) {
-        db_ = std::make_unique<IniDB>("IniCropDef", box.write("install/data/ini.db", fileOf(body)), 1, true);
+        db_ = std::make_unique<IniDB>("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(body)), 1, true);
         return *db_;
     }
 
@@ -80,18 +80,18 @@ protected:
 TEST(IniDB, TheBodyReadsAndPrintsAsTheFileHoldsIt) {
     Sandbox box;
     trov::RecordingReporter rec;
-    IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
+    IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(kIniDBBody)), 1, true);
     ASSERT_EQ(db.getRecordCount(), 1);
     const IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     EXPECT_EQ(r.getCropKey(), "CORN");
     EXPECT_EQ(r.getLanduse(), 1);
-    EXPECT_EQ(printed(r), kBody);
+    EXPECT_EQ(printed(r), kIniDBBody);
     EXPECT_TRUE(rec.empty());
 }
 
 TEST(IniDB, TheEntrysLastLineFollowsTheManagementVersion) {
     Sandbox box;
-    IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
+    IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(kIniDBBody)), 1, true);
     IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     r.setCropIndex(3);
     const std::string head = kEntryHead;
@@ -106,18 +106,18 @@ TEST(IniDB, TheEntrysLastLineFollowsTheManagementVersion) {
     config.setManagementVersion("2017.1");
     gConfiguration = &config;
     EXPECT_EQ(managementOf(r, true), head + "0.15000 0.20000 0.30000 0.40000\n\n\n");
-    EXPECT_EQ(printed(r), kBody);
+    EXPECT_EQ(printed(r), kIniDBBody);
     config.setManagementVersion("98.4");
-    EXPECT_EQ(printed(r), kBody);  // the body always carries four numbers
+    EXPECT_EQ(printed(r), kIniDBBody);  // the body always carries four numbers
     gConfiguration = nullptr;
 }
 
 TEST(IniDB, AnOlderLastLineOfTwoNumbersLeavesTheUnderstoryCoversAtZero) {
     Sandbox box;
-    std::string body = kBody;
+    std::string body = kIniDBBody;
     body.replace(body.find("0.15000 0.20000 0.30000 0.40000"), 31, "0.15000 0.20000");
     trov::RecordingReporter rec;
-    IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(body)), 1, true);
+    IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(body)), 1, true);
     const IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     EXPECT_EQ(r.getParameterText(21, false), "0");
     EXPECT_EQ(r.getParameterText(22, false), "0");
@@ -126,7 +126,7 @@ TEST(IniDB, AnOlderLastLineOfTwoNumbersLeavesTheUnderstoryCoversAtZero) {
 }
 
 TEST_F(IniDBSession, DisplayTextsInMetricAndEnglishUnits) {
-    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kBody), "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kIniDBBody), "Corn residue");
     struct Shown {
         int index;
         const char* metric;
@@ -154,7 +154,7 @@ TEST_F(IniDBSession, DisplayTextsInMetricAndEnglishUnits) {
 }
 
 TEST_F(IniDBSession, EnteredTextsAreStoredMetric) {
-    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kBody), "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kIniDBBody), "Corn residue");
     r.setParameterText(5, "1", true);
     EXPECT_EQ(r.getParameterText(5, false), "2.54");
     r.setParameterText(9, "3", false);
@@ -187,7 +187,7 @@ TEST_F(IniDBSession, EnteredTextsAreStoredMetric) {
 }
 
 TEST_F(IniDBSession, EveryParameterComesBackFromItsEnglishText) {
-    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kBody), "Corn residue");
+    IniRecord& r = kind_testing::recordOf<IniRecord>(load(kIniDBBody), "Corn residue");
     ASSERT_EQ(r.editorParameterCount(), 23);
     for (int i = 0; i < r.editorParameterCount(); ++i) {
         const std::string metric = r.getParameterText(i, false);
@@ -198,11 +198,11 @@ TEST_F(IniDBSession, EveryParameterComesBackFromItsEnglishText) {
 
 TEST(IniDB, CodesOutsideTheirNamesAndAnEmptyCropKey) {
     Sandbox box;
-    std::string body = kBody;
+    std::string body = kIniDBBody;
     body.replace(body.find("CORN\n"), 5, "\n");
     body.replace(body.find("1 # mang annual"), 15, "0 # mang");
     body.replace(body.find("1  # rtyp - temporary"), 21, "0");
-    IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(body)), 1, true);
+    IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(body)), 1, true);
     IniRecord& r = kind_testing::recordOf<IniRecord>(db, "Corn residue");
     EXPECT_EQ(r.getCropKey(), "");
     EXPECT_EQ(r.getParameterText(0, false), " ");
@@ -217,7 +217,7 @@ TEST(IniDB, CodesOutsideTheirNamesAndAnEmptyCropKey) {
 
 TEST(IniDB, ExportWritesOneLinePerRecordWithoutTheUnderstoryCovers) {
     Sandbox box;
-    IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
+    IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(kIniDBBody)), 1, true);
     IniRecord* mine = db.addRecord("NEW", "A new one");
     mine->setComment(1, "tab\there");
     const std::string table = (box.root() / "ini.txt").string();
@@ -239,7 +239,7 @@ TEST(IniDB, ExportWritesOneLinePerRecordWithoutTheUnderstoryCovers) {
 TEST(IniDB, ANewRecordIsSavedAndACopyNamesNoCrop) {
     Sandbox box;
     {
-        IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(kBody)), 1, true);
+        IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(kIniDBBody)), 1, true);
         db.addRecord("NEW", "Saved unedited");
         db.copyRecordFrom(db, "Corn residue", "Copied");
         const IniRecord& copy = kind_testing::recordOf<IniRecord>(db, "Copied");
@@ -250,7 +250,7 @@ TEST(IniDB, ANewRecordIsSavedAndACopyNamesNoCrop) {
     EXPECT_EQ(database_test::filesIn(box.userDb()),
               (std::vector<std::string>{"Copied (2).db", "Saved unedited (2).db"}));
     IniDB back("IniCropDef", box.userDb() + "/Copied (2).db", 1, true);
-    std::string copied = kBody;
+    std::string copied = kIniDBBody;
     copied.replace(copied.find("CORN\n"), 5, "\n");
     EXPECT_EQ(printed(kind_testing::recordOf<IniRecord>(back, "Copied")), copied);
 }
@@ -272,19 +272,19 @@ TEST(IniDB, DamagedBodiesAreReportedAndTheRestLoads) {
     for (const Case& c : cases) {
         Sandbox box;
         trov::RecordingReporter rec;
-        std::string bad = kBody;
+        std::string bad = kIniDBBody;
         bad.replace(bad.find(c.from), std::string_view(c.from).size(), c.to);
-        const std::string text = "2004.1\n2\nBAD 1\nbad\n" + bad + "GOOD 1\ngood\n" + kBody;
+        const std::string text = "2004.1\n2\nBAD 1\nbad\n" + bad + "GOOD 1\ngood\n" + kIniDBBody;
         IniDB db("IniCropDef", box.write("install/data/ini.db", text), 1, true);
         EXPECT_EQ(db.getRecordCount(), 2) << c.what;
-        EXPECT_EQ(printed(kind_testing::recordOf<IniRecord>(db, "good")), kBody) << c.what;
+        EXPECT_EQ(printed(kind_testing::recordOf<IniRecord>(db, "good")), kIniDBBody) << c.what;
         kind_testing::expectDamagedBox(rec, c.text, c.what);
     }
     Sandbox box;
     trov::RecordingReporter rec;
-    std::string cut = kBody;
+    std::string cut = kIniDBBody;
     cut.resize(cut.find("1 # mang"));
-    IniDB db("IniCropDef", box.write("install/data/ini.db", fileOf(cut)), 1, true);
+    IniDB db("IniCropDef", box.write("install/data/ini.db", iniDBFileOf(cut)), 1, true);
     EXPECT_EQ(db.getRecordCount(), 1);
     kind_testing::expectDamagedBox(
         rec, "line 10: Cropland initial-condition record \"CORNRES\": the file ends inside the record", "cut");

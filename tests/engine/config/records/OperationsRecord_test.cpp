@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<OperationsDB> db_;
 };
 
-std::string management(const OperationsRecord& op) {
+std::string operationsRecordManagement(const OperationsRecord& op) {
     std::ostringstream out;
     op.writeManagement(out, true);
     return out.str();
@@ -66,11 +66,11 @@ TEST_F(OperationsRecordTest, OperationSectionFollowsTheManagementVersionAndTheBo
     };
     for (const Case& c : std::vector<Case>{{kCultivatorBody, cultivator, " 0.2000 0.0500"}, {kOtherBody, other, " 0.6000 0.1000"}}) {
         const OperationsRecord& op = load(c.body);
-        EXPECT_EQ(management(op), head + c.lines + "\n\n");  // no configuration: 98.4
+        EXPECT_EQ(operationsRecordManagement(op), head + c.lines + "\n\n");  // no configuration: 98.4
         for (const char* version : {"98.4", "2017.1", "2024.5"}) {
             ManagementVersion v(version);
             const bool short984 = std::string(version) == "98.4";
-            EXPECT_EQ(management(op), head + c.lines + (short984 ? "" : c.values12And13) + "\n\n") << version;
+            EXPECT_EQ(operationsRecordManagement(op), head + c.lines + (short984 ? "" : c.values12And13) + "\n\n") << version;
             EXPECT_EQ(printed(op), "c0\nc1\nc2\n" + c.lines + c.values12And13 + "\n\n") << version;
         }
     }

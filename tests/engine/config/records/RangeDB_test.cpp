@@ -11,7 +11,7 @@ using database_test::Sandbox;
 namespace {
 
 // One record in the current layout, its parameter lines as the writer gives them.
-const std::string kBody =
+const std::string kRangeDBBody =
     "Shortgrass\n"
     "first comment\n"
     "\n"
@@ -23,7 +23,7 @@ const std::string kBody =
     "0.00000 0.00000 0.10000\n"
     "\n";
 
-std::string printed(const DatabaseRecord& r) {
+std::string rangeDBPrinted(const DatabaseRecord& r) {
     std::ostringstream out;
     r.print(out);
     return out.str();
@@ -39,7 +39,7 @@ RangeRecord& only(RangeDB& db) {
 TEST(RangeDB, ReadsTheBodyAndWritesItAsReadAndAsAManagementEntry) {
     Sandbox box;
     trov::RecordingReporter rec;
-    RangeDB db("RangeDef", box.write("install/data/range.db", "99.12\n1\nSG 1\n" + kBody), 1, true);
+    RangeDB db("RangeDef", box.write("install/data/range.db", "99.12\n1\nSG 1\n" + kRangeDBBody), 1, true);
     RangeRecord& r = only(db);
     EXPECT_EQ(r.getName(), "Shortgrass");
     EXPECT_EQ(r.getComment(0), "first comment");
@@ -50,17 +50,17 @@ TEST(RangeDB, ReadsTheBodyAndWritesItAsReadAndAsAManagementEntry) {
     EXPECT_EQ(r.getParameter(22), 250);
     EXPECT_DOUBLE_EQ(r.getParameter(29), -2.0f);
     EXPECT_DOUBLE_EQ(r.getParameter(32), 0.1f);
-    EXPECT_EQ(printed(r), kBody.substr(kBody.find('\n') + 1));
+    EXPECT_EQ(rangeDBPrinted(r), kRangeDBBody.substr(kRangeDBBody.find('\n') + 1));
 
     std::ostringstream entry;
     r.writeManagement(entry, true);
-    EXPECT_EQ(entry.str(), "SG\n" + kBody.substr(kBody.find('\n') + 1));
+    EXPECT_EQ(entry.str(), "SG\n" + kRangeDBBody.substr(kRangeDBBody.find('\n') + 1));
     EXPECT_TRUE(rec.empty());
 }
 
 TEST(RangeDB, OldLayoutTakesTheNameLineAsTheFirstComment) {
     Sandbox box;
-    const std::string old = "98.5\n1\nSG 1\n`Shortgrass prairie\nsecond\nthird\n" + kBody.substr(kBody.find("2  #"));
+    const std::string old = "98.5\n1\nSG 1\n`Shortgrass prairie\nsecond\nthird\n" + kRangeDBBody.substr(kRangeDBBody.find("2  #"));
     RangeDB db("RangeDef", box.write("install/data/old.db", old), 1, true);
     RangeRecord& r = only(db);
     EXPECT_EQ(r.getName(), "Shortgrass prairie");
@@ -68,24 +68,24 @@ TEST(RangeDB, OldLayoutTakesTheNameLineAsTheFirstComment) {
     EXPECT_EQ(r.getComment(2), "third");
     EXPECT_EQ(r.getParameter(22), 250);
     // Written back, the record takes the current layout.
-    EXPECT_EQ(printed(r).substr(0, 34), "`Shortgrass prairie\nsecond\nthird\n2");
+    EXPECT_EQ(rangeDBPrinted(r).substr(0, 34), "`Shortgrass prairie\nsecond\nthird\n2");
 }
 
 TEST(RangeDB, AUserRecordReadsBackEqual) {
     Sandbox box;
-    RangeDB source("RangeDef", box.write("install/data/range.db", "99.12\n1\nSG 1\n" + kBody), 1, true);
+    RangeDB source("RangeDef", box.write("install/data/range.db", "99.12\n1\nSG 1\n" + kRangeDBBody), 1, true);
     RangeDB user("RangeDef", box.install() + "/data/none.db", 1, false);
     user.copyRecordFrom(source, "Shortgrass", "My shortgrass");
     RangeRecord* copy = static_cast<RangeRecord*>(user.findRecord("My shortgrass"));
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(printed(*copy), printed(only(source)));
+    EXPECT_EQ(rangeDBPrinted(*copy), rangeDBPrinted(only(source)));
     ASSERT_TRUE(user.saveAll());
     const std::string file = box.userDb() + "/My shortgrass (3).db";
     EXPECT_EQ(testing_support::readText(file).substr(0, 14), "2004.1    3\n1\n");
 
     RangeDB reread("RangeDef", box.install() + "/data/none.db", 1, false);
     EXPECT_EQ(reread.loadMore(file), 1);
-    EXPECT_EQ(printed(only(reread)), printed(*copy));
+    EXPECT_EQ(rangeDBPrinted(only(reread)), rangeDBPrinted(*copy));
     EXPECT_FALSE(only(reread).isLocked());
 }
 
@@ -97,7 +97,7 @@ TEST(RangeDB, NewRecordsAreRangelandAndUnmodified) {
     EXPECT_EQ(r->getTypeCode(), 3);
     EXPECT_FALSE(r->isModified());
     EXPECT_TRUE(db.isDirty());
-    EXPECT_EQ(printed(*r).substr(0, 15), "\n\n\n2  #landuse\n");
+    EXPECT_EQ(rangeDBPrinted(*r).substr(0, 15), "\n\n\n2  #landuse\n");
 }
 
 TEST(RangeDB, EditorTextsByUnit) {

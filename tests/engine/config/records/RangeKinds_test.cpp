@@ -22,13 +22,13 @@ using database_test::Sandbox;
 
 namespace {
 
-struct Kind {
+struct RangeKindsKind {
     const char* file;  // the sample database
     int typeCode;
     int records;
 };
 
-const std::vector<Kind> kKinds{
+const std::vector<RangeKindsKind> kKinds{
     {"rangeplants.db", 3, 5}, {"rangeinitial.db", 9, 4}, {"contours.db", 5, 4}, {"drainage.db", 6, 3}};
 
 std::unique_ptr<Database> open(int typeCode, const std::string& path, bool load = true) {
@@ -44,7 +44,7 @@ std::string samplePath(const char* file) {
     return std::string(TROV_SOURCE_DIR) + "/sample/install/data/databases/" + file;
 }
 
-std::string printed(const DatabaseRecord& r) {
+std::string rangeKindsPrinted(const DatabaseRecord& r) {
     std::ostringstream out;
     r.print(out);
     return out.str();
@@ -67,7 +67,7 @@ std::optional<double> englishFor(int unitCode, double metric) {
 
 TEST(RangeKinds, SampleRangeIniRangeContourAndDrainDatabasesLoadQuietlyAndFitTheirDefinitions) {
     trov::RecordingReporter rec;
-    for (const Kind& k : kKinds) {
+    for (const RangeKindsKind& k : kKinds) {
         std::unique_ptr<Database> db = open(k.typeCode, samplePath(k.file));
         ASSERT_EQ(db->getRecordCount(), k.records) << k.file;
         for (DatabaseRecord* r = db->firstRecord(); r; r = db->nextRecord()) {
@@ -93,7 +93,7 @@ TEST(RangeKinds, SampleRangeIniRangeContourAndDrainDatabasesLoadQuietlyAndFitThe
 
 // Every editor parameter shown in English and stored back shows the same metric text.
 TEST(RangeKinds, EditorRoundTripThroughEnglishUnitsOfRangeIniRangeContourAndDrain) {
-    for (const Kind& k : kKinds) {
+    for (const RangeKindsKind& k : kKinds) {
         std::unique_ptr<Database> db = open(k.typeCode, samplePath(k.file));
         for (DatabaseRecord* r = db->firstRecord(); r; r = db->nextRecord()) {
             for (int i = 0; i < r->editorParameterCount(); ++i) {
@@ -110,11 +110,11 @@ TEST(RangeKinds, EditorRoundTripThroughEnglishUnitsOfRangeIniRangeContourAndDrai
 // Every sample record copied into a user record and read back prints the same body.
 TEST(RangeKinds, UserRecordsOfRangeIniRangeContourAndDrainReadBackEqual) {
     Sandbox box;
-    for (const Kind& k : kKinds) {
+    for (const RangeKindsKind& k : kKinds) {
         std::unique_ptr<Database> shipped = open(k.typeCode, samplePath(k.file));
         std::unique_ptr<Database> user = open(k.typeCode, box.install() + "/data/none.db", false);
         std::vector<std::string> bodies;
-        for (DatabaseRecord* r = shipped->firstRecord(); r; r = shipped->nextRecord()) bodies.push_back(printed(*r));
+        for (DatabaseRecord* r = shipped->firstRecord(); r; r = shipped->nextRecord()) bodies.push_back(rangeKindsPrinted(*r));
         for (std::optional<std::string> name = shipped->firstRecordName(); name; name = shipped->nextRecordName())
             user->copyRecordFrom(*shipped, *name, *name);
         ASSERT_TRUE(user->saveAll());
@@ -122,7 +122,7 @@ TEST(RangeKinds, UserRecordsOfRangeIniRangeContourAndDrainReadBackEqual) {
         for (DatabaseRecord* r = user->firstRecord(); r; r = user->nextRecord())
             reread->loadMore(box.userDb() + "/" + r->fileName() + ".db");
         std::vector<std::string> again;
-        for (DatabaseRecord* r = reread->firstRecord(); r; r = reread->nextRecord()) again.push_back(printed(*r));
+        for (DatabaseRecord* r = reread->firstRecord(); r; r = reread->nextRecord()) again.push_back(rangeKindsPrinted(*r));
         EXPECT_EQ(again, bodies) << k.file;
     }
 }

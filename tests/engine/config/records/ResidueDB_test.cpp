@@ -31,7 +31,7 @@ const Layout kLayouts[] = {
     {"kind of no layout", "\n\n\n9\n\n\n"},
 };
 
-std::string fileOf(const Layout* begin, const Layout* end, std::string_view firstLine = "2004.1") {
+std::string residueDBFileOf(const Layout* begin, const Layout* end, std::string_view firstLine = "2004.1") {
     std::string text = std::string(firstLine) + "\n" + std::to_string(end - begin) + "\n";
     int n = 0;
     for (const Layout* l = begin; l != end; ++l) text += "K" + std::to_string(++n) + " 1\n" + l->name + "\n" + l->body;
@@ -43,7 +43,7 @@ std::string fileOf(const Layout* begin, const Layout* end, std::string_view firs
 TEST(ResidueDB, EveryLayoutReadsAndPrintsAsTheFileHoldsIt) {
     Sandbox box;
     trov::RecordingReporter rec;
-    ResidueDB db("ResidueDef", box.write("install/data/res.db", fileOf(std::begin(kLayouts), std::end(kLayouts))), 1,
+    ResidueDB db("ResidueDef", box.write("install/data/res.db", residueDBFileOf(std::begin(kLayouts), std::end(kLayouts))), 1,
                  true);
     ASSERT_EQ(db.getRecordCount(), 11);
     for (const Layout& l : kLayouts) EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, l.name)), l.body) << l.name;
@@ -84,7 +84,7 @@ TEST(ResidueDB, ALongKeyIsKeptWhole) {
 
 TEST(ResidueDB, AFirstLineThatIsNoVersionLoadsTheSame) {
     Sandbox box;
-    ResidueDB db("ResidueDef", box.write("install/data/res.db", fileOf(kLayouts, kLayouts + 2, "residue treatments")),
+    ResidueDB db("ResidueDef", box.write("install/data/res.db", residueDBFileOf(kLayouts, kLayouts + 2, "residue treatments")),
                  1, true);
     ASSERT_EQ(db.getRecordCount(), 2);
     EXPECT_EQ(printed(kind_testing::recordOf<ResidueRecord>(db, "add with implement")), kLayouts[1].body);
@@ -92,7 +92,7 @@ TEST(ResidueDB, AFirstLineThatIsNoVersionLoadsTheSame) {
 
 TEST(ResidueDB, ManagementLinesOfHerbicideAndBurningOnly) {
     Sandbox box;
-    ResidueDB db("ResidueDef", box.write("install/data/res.db", fileOf(std::begin(kLayouts), std::end(kLayouts))), 1,
+    ResidueDB db("ResidueDef", box.write("install/data/res.db", residueDBFileOf(std::begin(kLayouts), std::end(kLayouts))), 1,
                  true);
     EXPECT_EQ(managementOf(kind_testing::recordOf<ResidueRecord>(db, "herbicide")),
               "   1    # flag active herb\n"

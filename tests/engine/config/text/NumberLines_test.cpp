@@ -12,7 +12,7 @@
 namespace {
 
 // printf's "%<width>.<precision>f".
-std::string printed(int width, int precision, float value) {
+std::string numberLinesPrinted(int width, int precision, float value) {
     char text[128];
     std::snprintf(text, sizeof text, "%*.*f", width, precision, static_cast<double>(value));
     return text;
@@ -38,12 +38,12 @@ TEST(NumberLines, EachFormatGivesWhatPrintfGives) {
                             std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()};
     for (const Format& f : formats)
         for (float v : values)
-            EXPECT_EQ(f.format(v), printed(f.width, f.precision, v)) << "%" << f.width << "." << f.precision << "f of " << v;
+            EXPECT_EQ(f.format(v), numberLinesPrinted(f.width, f.precision, v)) << "%" << f.width << "." << f.precision << "f of " << v;
     // Every value that is a tie at the fifth or fourth decimal in binary.
     for (int i = -4000; i <= 4000; ++i) {
         const float tie = static_cast<float>(i) / 1024.0f;
-        EXPECT_EQ(number_lines::formatFixed4(tie), printed(0, 4, tie));
-        EXPECT_EQ(number_lines::formatFixed5(tie), printed(0, 5, tie));
+        EXPECT_EQ(number_lines::formatFixed4(tie), numberLinesPrinted(0, 4, tie));
+        EXPECT_EQ(number_lines::formatFixed5(tie), numberLinesPrinted(0, 5, tie));
     }
 }
 

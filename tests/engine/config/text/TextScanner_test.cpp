@@ -29,7 +29,7 @@ std::optional<std::pair<std::uint32_t, size_t>> scannerReading(const std::string
 }
 
 // The value as one of the writers' formats prints it.
-std::string printed(int format, double value) {
+std::string textScannerPrinted(int format, double value) {
     char buffer[128];
     switch (format) {
         case 0: std::snprintf(buffer, sizeof buffer, "%f", value); break;
@@ -60,7 +60,7 @@ TEST(TextScanner, FloatsReadAsTheGeneralReaderReadsThem) {
     std::uniform_real_distribution<double> wide(-1e7, 1e7), narrow(-2, 2);
     std::uniform_int_distribution<int> decimals(0, 12), digitsOf(1, 12), digit(0, 9);
     for (int i = 0; i < 20000; ++i) {
-        texts.push_back(printed(i % 8, i % 2 ? wide(random) : narrow(random)));
+        texts.push_back(textScannerPrinted(i % 8, i % 2 ? wide(random) : narrow(random)));
         // Digits with a point anywhere among them, sometimes with zeros after.
         std::string digits;
         const int n = digitsOf(random);

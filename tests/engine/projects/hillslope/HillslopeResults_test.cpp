@@ -13,7 +13,7 @@ namespace {
 using testing_support::TempDir;
 using testing_support::writeText;
 
-std::string fixture(const char* name) { return std::string(TROV_FIXTURES_DIR) + "/outputs/" + name; }
+std::string hillslopeResultsFixture(const char* name) { return std::string(TROV_FIXTURES_DIR) + "/outputs/" + name; }
 
 struct Values {
     float precipitation, runoff, soilLoss, sediment, irrigation, attributed, percent;
@@ -37,18 +37,18 @@ TEST(HillslopeResults, LossSummaryLayoutsGiveMetricValues) {
     };
     const Case cases[] = {
         // Lines before the summaries and after the sediment block are not read.
-        {"metric annual", fixture("loss_metric.txt"), {925.4f, 42.75f, 0.832f, 6.875f, 120.0f, 12.75f, 12.5f}},
+        {"metric annual", hillslopeResultsFixture("loss_metric.txt"), {925.4f, 42.75f, 0.832f, 6.875f, 120.0f, 12.75f, 12.5f}},
         // Inches and tons per acre are held in mm, kg/m2 and t/ha.
-        {"english annual", fixture("loss_english.txt"), {254.0f, 88.9f, 0.22417f, 2.2417f, 0, 0, 0}},
+        {"english annual", hillslopeResultsFixture("loss_english.txt"), {254.0f, 88.9f, 0.22417f, 2.2417f, 0, 0, 0}},
         // No conversion for a storm, whatever the first line says; 50 kg/m on 100 m gives 5 t/ha.
-        {"single storm", fixture("loss_storm.txt"), {50.8f, 12.3f, 0.45f, 5.0f, 0, 0, 0}},
-        {"missing file", fixture("no_such_loss.txt"), {0, 0, 0, 0, 0, 0, 0}},
+        {"single storm", hillslopeResultsFixture("loss_storm.txt"), {50.8f, 12.3f, 0.45f, 5.0f, 0, 0, 0}},
+        {"missing file", hillslopeResultsFixture("no_such_loss.txt"), {0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         trov::RecordingReporter rec;
         HillslopeResults r;
-        r.readLossSummary(c.path, fixture("no_such_plot.txt"), 100.0f, 25.0f, true);
+        r.readLossSummary(c.path, hillslopeResultsFixture("no_such_plot.txt"), 100.0f, 25.0f, true);
         expectValues(r, c.want);
         EXPECT_TRUE(rec.empty());
     }
@@ -56,7 +56,7 @@ TEST(HillslopeResults, LossSummaryLayoutsGiveMetricValues) {
 
 TEST(HillslopeResults, EnglishDisplayGivesTheFileValuesBack) {
     HillslopeResults r;
-    r.readLossSummary(fixture("loss_english.txt"), "", 100.0f, 25.0f, false);
+    r.readLossSummary(hillslopeResultsFixture("loss_english.txt"), "", 100.0f, 25.0f, false);
     EXPECT_NEAR(r.summaryValue(HillslopeResults::kPrecipitation, false), 10.0, 1e-4);
     EXPECT_NEAR(r.summaryValue(HillslopeResults::kRunoff, false), 3.5, 1e-4);
     EXPECT_NEAR(r.summaryValue(HillslopeResults::kSoilLoss, false), 1.0, 1e-4);
@@ -103,7 +103,7 @@ TEST(HillslopeResults, DamagedLossFilesReadWhatTheyHold) {
 
 TEST(HillslopeResults, StormOnAProfileWithoutSizeHasNoSediment) {
     HillslopeResults r;
-    r.readLossSummary(fixture("loss_storm.txt"), "", 0.0f, 0.0f, false);
+    r.readLossSummary(hillslopeResultsFixture("loss_storm.txt"), "", 0.0f, 0.0f, false);
     EXPECT_EQ(r.sedimentLeaving(), 0.0f);
     EXPECT_FLOAT_EQ(r.precipitation(), 50.8f);
 }
@@ -112,14 +112,14 @@ TEST(HillslopeResults, PlotRowsAndTheirExtremes) {
     HillslopeResults r;
     std::vector<float> distance, elevation, loss;
     int maxRow = 7, minRow = 7;
-    ASSERT_EQ(r.readPlotFile(fixture("plot_profile.txt"), &distance, &elevation, &loss, maxRow, minRow), 5);
+    ASSERT_EQ(r.readPlotFile(hillslopeResultsFixture("plot_profile.txt"), &distance, &elevation, &loss, maxRow, minRow), 5);
     EXPECT_EQ(distance, (std::vector<float>{10, 20, 30, 40, 50}));
     EXPECT_EQ(elevation, (std::vector<float>{9, 8, 7.5f, 7.4f, 7.35f}));
     EXPECT_EQ(loss, (std::vector<float>{0.5f, 1, 1, -2, -1}));
     EXPECT_EQ(maxRow, 1);  // the first of two equal largest losses
     EXPECT_EQ(minRow, 3);
     float low = 0, high = 0;
-    r.plotLossExtremes(fixture("plot_profile.txt"), low, high);
+    r.plotLossExtremes(hillslopeResultsFixture("plot_profile.txt"), low, high);
     EXPECT_FLOAT_EQ(low, -2.0f);
     EXPECT_FLOAT_EQ(high, 1.0f);
 }
@@ -184,7 +184,7 @@ TEST(HillslopeResults, AveragesAlongSections) {
     EXPECT_EQ(r.averageDetachment(0, 50, length), 0.0f);  // empty cache: the file is never read
     EXPECT_EQ(length, 0.0f);
     int maxRow = -1, minRow = -1;
-    r.readPlotFile(fixture("plot_profile.txt"), nullptr, nullptr, nullptr, maxRow, minRow);
+    r.readPlotFile(hillslopeResultsFixture("plot_profile.txt"), nullptr, nullptr, nullptr, maxRow, minRow);
     struct Case {
         const char* name;
         bool detachment;

@@ -67,7 +67,7 @@ std::string climateText(int mode, double rain) {
     return text;
 }
 
-std::string answers(bool metric, int mode, int years) {
+std::string trovStandinAnswers(bool metric, int mode, int years) {
     std::string a = metric ? "M\nYes\n" : "E\nYes\n";
     a += trov::strprintf("%d\n1\nYes\n../output/pass_1.txt\n", mode);
     if (mode == 1) a += "1\nNo\n";
@@ -130,7 +130,7 @@ protected:
 constexpr const char* kCompleted = "TROV COMPLETED HILLSLOPE SIMULATION SUCCESSFULLY";
 
 TEST_F(TrovStandin, OutputsReadBackWithTheReaders) {
-    const ModelRun r = run(answers(true, 1, 2));
+    const ModelRun r = run(trovStandinAnswers(true, 1, 2));
     ASSERT_EQ(r.exitCode, 0) << r.console;
     EXPECT_NE(r.console.find(" SIMULATION YEAR =     1\n"), std::string::npos);
     EXPECT_NE(r.console.find(" SIMULATION YEAR =     2\n"), std::string::npos);
@@ -181,7 +181,7 @@ TEST_F(TrovStandin, OutputsReadBackWithTheReaders) {
 
 // The variable list shipped with the stand-in numbers the graphics output's columns.
 TEST_F(TrovStandin, VariableListMatchesTheGraphicsOutput) {
-    ASSERT_EQ(run(answers(true, 1, 1)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 1)).exitCode, 0);
     GraphDataFile graph((output / "grph_1.txt").string());
     GraphParFile par(std::string(TROV_SOURCE_DIR) + "/sample/install/data/wgr.par");
     ASSERT_TRUE(par.isLoaded());
@@ -198,9 +198,9 @@ TEST_F(TrovStandin, VariableListMatchesTheGraphicsOutput) {
 }
 
 TEST_F(TrovStandin, EnglishOutputsHoldTheSameMetricValues) {
-    ASSERT_EQ(run(answers(true, 1, 2)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 2)).exitCode, 0);
     const HillslopeResults metric = results();
-    ASSERT_EQ(run(answers(false, 1, 2)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(false, 1, 2)).exitCode, 0);
     const HillslopeResults english = results();
     EXPECT_NE(readText(output / "loss_1.txt").find("English"), std::string::npos);
     EXPECT_NEAR(english.precipitation(), metric.precipitation(), 0.05);
@@ -210,13 +210,13 @@ TEST_F(TrovStandin, EnglishOutputsHoldTheSameMetricValues) {
 }
 
 TEST_F(TrovStandin, MoreRainOrASteeperSlopeGivesMoreLoss) {
-    ASSERT_EQ(run(answers(true, 1, 2)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 2)).exitCode, 0);
     const HillslopeResults base = results();
     inputs(2.0, 1, 30.0);
-    ASSERT_EQ(run(answers(true, 1, 2)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 2)).exitCode, 0);
     const HillslopeResults steeper = results();
     inputs(1.0, 1, 45.0);
-    ASSERT_EQ(run(answers(true, 1, 2)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 2)).exitCode, 0);
     const HillslopeResults wetter = results();
     EXPECT_GT(steeper.soilLoss(), base.soilLoss());
     EXPECT_GT(wetter.soilLoss(), base.soilLoss());
@@ -225,7 +225,7 @@ TEST_F(TrovStandin, MoreRainOrASteeperSlopeGivesMoreLoss) {
 
 TEST_F(TrovStandin, SingleStormLayout) {
     inputs(1.0, 2, 30.0);
-    const ModelRun r = run(answers(true, 2, 1));
+    const ModelRun r = run(trovStandinAnswers(true, 2, 1));
     ASSERT_EQ(r.exitCode, 0) << r.console;
     EXPECT_NE(readText(output / "loss_1.txt").find("Single storm"), std::string::npos);
     const HillslopeResults storm = results();
@@ -237,7 +237,7 @@ TEST_F(TrovStandin, SingleStormLayout) {
     ASSERT_NE(first, std::string::npos);
     climate.replace(first, 17, "  1  1    1  60.0");
     writeText(runs / "p1.cli", climate);
-    ASSERT_EQ(run(answers(true, 2, 1)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 2, 1)).exitCode, 0);
     const HillslopeResults wet = results();
     EXPECT_FLOAT_EQ(wet.precipitation(), 60.0f);
     EXPECT_GT(wet.runoff(), 0.0f);
@@ -262,7 +262,7 @@ TEST_F(TrovStandin, FailsOnDemand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fail);
         fs::remove(output / "loss_1.txt");
-        const ModelRun r = run(answers(true, 1, 2), c.fail);
+        const ModelRun r = run(trovStandinAnswers(true, 1, 2), c.fail);
         EXPECT_EQ(r.exitCode == 0, c.zeroExit);
         EXPECT_EQ(r.signalled, c.signalled);
         EXPECT_EQ(r.console.find(kCompleted) != std::string::npos, c.completed);
@@ -283,13 +283,13 @@ TEST_F(TrovStandin, VersionQueryAndBadAnswers) {
     EXPECT_EQ(r.console.find(kCompleted), std::string::npos);
 
     fs::remove(runs / "p1.slp");
-    r = run(answers(true, 1, 2));
+    r = run(trovStandinAnswers(true, 1, 2));
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.console.find("ERROR"), std::string::npos);
 }
 
 TEST_F(TrovStandin, WatershedRunRoutesTheHillslopes) {
-    ASSERT_EQ(run(answers(true, 1, 2)).exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 2)).exitCode, 0);
     fs::copy_file(output / "pass_1.txt", runs / "H1_pass.txt");
     fs::copy_file(output / "pass_1.txt", runs / "H2_pass.txt");
     writeText(runs / "pw0.str", "99.1\n2    1 2 0   0 0 0   0 0 0  # 3 1 \n");
@@ -331,7 +331,7 @@ TEST_F(TrovStandin, CalibrationYieldsFollowTheFactorsUnlessToldOtherwise) {
         std::vector<double> yields;
         for (const char* factor : {"1.000000", "1.500000"}) {
             writeText(runs / "beinpcalib.txt", std::string("CORN 1 ") + factor + "\n");
-            ASSERT_EQ(run(answers(true, 1, 2), c.fail).exitCode, 0);
+            ASSERT_EQ(run(trovStandinAnswers(true, 1, 2), c.fail).exitCode, 0);
             const auto y = calibrationYields(runs);
             ASSERT_EQ(y.size(), 1u);
             yields.push_back(std::stod(y[0]));
@@ -339,6 +339,6 @@ TEST_F(TrovStandin, CalibrationYieldsFollowTheFactorsUnlessToldOtherwise) {
         EXPECT_EQ(yields[1] > yields[0] * 1.1, c.follows) << c.fail;
     }
     writeText(runs / "beinpcalib.txt", "CORN 1 1.000000\n");
-    ASSERT_EQ(run(answers(true, 1, 2), "badyield").exitCode, 0);
+    ASSERT_EQ(run(trovStandinAnswers(true, 1, 2), "badyield").exitCode, 0);
     EXPECT_EQ(calibrationYields(runs), std::vector<std::string>{"NaN"});
 }

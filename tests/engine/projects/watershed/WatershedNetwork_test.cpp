@@ -16,7 +16,7 @@ std::vector<std::string> names(const std::vector<NetworkNode*>& nodes) {
     return out;
 }
 
-std::string network(const std::string& lines) { return "Network {\n" + lines + "}\n"; }
+std::string watershedNetworkNetwork(const std::string& lines) { return "Network {\n" + lines + "}\n"; }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ TEST(WatershedNetwork, ANetworkLineFillsItsSlotsAndTellsTheHillslopesTheirChanne
     trov::RecordingReporter rec;
     ProjectNet net(box.writeWatershed(
         "n.prw", channelsBlock({"C1", "C2"}) + hillslopesBlock({"H1", "H2"}) +
-                     network("   C2 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n   C1 (H1, H2, 0,   C2, 0, 0,   0, 0, 0)\n")));
+                     watershedNetworkNetwork("   C2 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n   C1 (H1, H2, 0,   C2, 0, 0,   0, 0, 0)\n")));
     EXPECT_TRUE(rec.empty());
     NetworkNode* c1 = net.findNetworkNode("C1");
     ASSERT_NE(c1, nullptr);
@@ -59,7 +59,7 @@ TEST(WatershedNetwork, TheTreeIsWalkedUpstreamFirstInTheInputOrder) {
     ProjectNet net(box.writeWatershed(
         "t.prw", channelsBlock({"C1", "C2", "C3", "C4"}) + impoundmentsBlock({"I1", "I2"}) +
                      hillslopesBlock({"H1", "H2", "H3"}) +
-                     network("   C2 (H3, 0, 0, 0, 0, 0, 0, 0, 0)\n   C3 (0, H2, 0, 0, 0, 0, 0, 0, 0)\n"
+                     watershedNetworkNetwork("   C2 (H3, 0, 0, 0, 0, 0, 0, 0, 0)\n   C3 (0, H2, 0, 0, 0, 0, 0, 0, 0)\n"
                              "   C4 (0, 0, H1, 0, 0, 0, 0, 0, 0)\n   I1 (H1, 0, 0, 0, 0, 0, 0, 0, 0)\n"
                              "   I2 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n"
                              "   C1 (0, 0, 0, C2, C3, C4, I1, I2, 0)\n")));
@@ -97,7 +97,7 @@ TEST(WatershedNetwork, SlotCodesTellWhichSlotsAreFilled) {
 TEST(WatershedNetwork, NodesAddedAndRemovedKeepTheOutletAndNoStaleLinks) {
     WatershedSandbox box;
     ProjectNet net(box.writeWatershed("r.prw", channelsBlock({"C1", "C2", "C3"}) + hillslopesBlock({"H1"}) +
-                                                   network("   C3 (H1, 0, 0, 0, 0, 0, 0, 0, 0)\n"
+                                                   watershedNetworkNetwork("   C3 (H1, 0, 0, 0, 0, 0, 0, 0, 0)\n"
                                                            "   C2 (0, 0, 0, C3, 0, 0, 0, 0, 0)\n"
                                                            "   C1 (0, 0, 0, C2, 0, 0, 0, 0, 0)\n")));
     NetworkNode* fresh = net.addNetworkNode("C4", NetworkNode::kChannel);
@@ -128,30 +128,30 @@ TEST(WatershedNetwork, TheCheckRefusesWhatTheModelInputsCouldNotHold) {
     };
     const std::vector<Case> cases{
         {"a sound network",
-         good + network("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (0, 0, 0, 0, 0, 0, I1, 0, 0)\n"
+         good + watershedNetworkNetwork("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (0, 0, 0, 0, 0, 0, I1, 0, 0)\n"
                         "   C1 (H1, 0, 0, C2, 0, 0, 0, 0, 0)\n"),
          ""},
         {"a node without inputs",
-         good + network("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (0, 0, 0, 0, 0, 0, 0, 0, 0)\n"
+         good + watershedNetworkNetwork("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (0, 0, 0, 0, 0, 0, 0, 0, 0)\n"
                         "   C1 (H1, 0, 0, C2, 0, 0, I1, 0, 0)\n"),
          "Element C2 has no hillslope, channel or impoundment inputs"},
         {"an element outside the tree",
-         good + network("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n"
+         good + watershedNetworkNetwork("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n"
                         "   C1 (H1, 0, 0, 0, 0, 0, I1, 0, 0)\n"),
          "These elements do not drain to the outlet: C2."},
         {"a third channel beside a third impoundment",
-         good + network("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n"
+         good + watershedNetworkNetwork("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n"
                         "   C1 (H1, 0, 0, 0, 0, C2, 0, 0, I1)\n"),
          "C1 has both a third channel (C2) and a third impoundment (I1).\n"
          "These elements do not drain to the outlet: I1."},
         {"an element draining twice",
-         good + network("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (0, 0, 0, 0, 0, 0, I1, 0, 0)\n"
+         good + watershedNetworkNetwork("   I1 (H2, 0, 0, 0, 0, 0, 0, 0, 0)\n   C2 (0, 0, 0, 0, 0, 0, I1, 0, 0)\n"
                         "   C1 (H1, 0, 0, C2, 0, 0, I1, 0, 0)\n"),
          "I1 drains into more than one element."},
         {"definitions missing from the databases",
          "Channels {\n   C1 {\n      Definition = \"NOSUCH\"\n   }\n}\nImpoundments {\n   I1 {\n   }\n}\n" +
              hillslopesBlock({"H1"}) +
-             network("   I1 (H1, 0, 0, 0, 0, 0, 0, 0, 0)\n   C1 (0, 0, 0, 0, 0, 0, I1, 0, 0)\n"),
+             watershedNetworkNetwork("   I1 (H1, 0, 0, 0, 0, 0, 0, 0, 0)\n   C1 (0, 0, 0, 0, 0, 0, I1, 0, 0)\n"),
          "These elements have no definition in the channel or impoundment database: C1 (NOSUCH), I1 ()."},
         {"elements without a network", good, "These elements do not drain to the outlet: C1, C2, I1."},
     };

@@ -101,7 +101,7 @@ void expectNoResults(const ProjectNet& net) {
 }
 
 // The run answer file's lines with "{N}" for the run number.
-std::string answers(const ProjectNet& net, std::string text) {
+std::string watershedRunAnswers(const ProjectNet& net, std::string text) {
     for (size_t at; (at = text.find("{N}")) != std::string::npos;) text.replace(at, 3, std::to_string(net.runNumber()));
     return text;
 }
@@ -129,7 +129,7 @@ TEST(WatershedRunFile, AContinuousWholeRunNamesEveryHillslopesPassFile) {
     writeText(net.lossFileName(true), "old");
     ASSERT_TRUE(net.writeRunFile(ProjectNet::kWatershedRun, 3));
     EXPECT_EQ(readText(net.runFileName(ProjectNet::kWatershedRun, true)),
-              answers(net,
+              watershedRunAnswers(net,
                       "E\nYes\n1\n2\n../output/pass_pw{N}.txt\n2\nM\nY\nH1_pass.txt\nM\nY\nH2_pass.txt\n\n"
                       "Yes\nNo\n0\n../output/loss_pw{N}.txt\n"
                       "No\nNo\nNo\nNo\nNo\nNo\nNo\nNo\nNo\nNo\n"
@@ -150,7 +150,7 @@ TEST(WatershedRunFile, ASingleStormRunOfThePassFileTypeLeavesOutTheContinuousAns
     ASSERT_EQ(net.getClimate()->getSimulationMode(), 2);
     ASSERT_TRUE(net.writeRunFile(ProjectNet::kPassFileRun, 1));
     EXPECT_EQ(readText(net.runFileName(ProjectNet::kPassFileRun, true)),
-              answers(net,
+              watershedRunAnswers(net,
                       "M\nYes\n2\n3\n2\n../output/pass_pw{N}.txt\nYes\n../output/loss_pw{N}.txt\n"
                       "Yes\n../output/plot_pw{N}.txt\nYes\n../output/ebe_pw{N}.txt\nYes\n../output/sum_pw{N}.txt\n"
                       "No\nYes\n../output/imp_pw{N}.txt\n"

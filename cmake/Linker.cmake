@@ -1,0 +1,21 @@
+# Links with lld where the compiler can use it (gold otherwise): the test programs
+# and the fuzz targets are many links of the same static libraries, which the
+# default linker takes several times longer over.
+set(TROV_LINKER "auto" CACHE STRING "Linker passed as -fuse-ld (auto: lld, else gold, else the compiler's own)")
+if(TROV_LINKER STREQUAL "auto")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TROV_HAS_LLD)
+  if(TROV_HAS_LLD)
+    set(trov_linker lld)
+  else()
+    check_linker_flag(CXX -fuse-ld=gold TROV_HAS_GOLD)
+    if(TROV_HAS_GOLD)
+      set(trov_linker gold)
+    endif()
+  endif()
+elseif(TROV_LINKER)
+  set(trov_linker ${TROV_LINKER})
+endif()
+if(trov_linker)
+  add_link_options(-fuse-ld=${trov_linker})
+endif()
