@@ -8,6 +8,7 @@
 // and rotations are valid until the next generation.
 
 #include <iosfwd>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,22 @@
 
 class ManagementProject;
 class rotation;
+
+// While one lives, a note of operations not simulated is told once however many
+// management files give it: a watershed's hillslopes share their rotations.
+class NotSimulatedNotesOnce {
+public:
+    NotSimulatedNotesOnce();
+    ~NotSimulatedNotesOnce();
+    NotSimulatedNotesOnce(const NotSimulatedNotesOnce&) = delete;
+    NotSimulatedNotesOnce& operator=(const NotSimulatedNotesOnce&) = delete;
+    // False when the text was told already in this scope; true (and now told) otherwise.
+    static bool firstTime(const std::string& text);
+
+private:
+    std::set<std::string> told_;
+    NotSimulatedNotesOnce* previous_;
+};
 
 class ManagementFile {
 public:

@@ -50,11 +50,26 @@ void reportNotSimulated(const rotation& r) {
                                  why->data());
     }
     if (lines.empty()) return;
-    trov::showErrorBox("Warning in management",
-                       trov::strprintf("These operations of %s are not simulated:\n", r.getName().c_str()) + lines);
+    const std::string text =
+        trov::strprintf("These operations of %s are not simulated:\n", r.getName().c_str()) + lines;
+    if (NotSimulatedNotesOnce::firstTime(text)) trov::showErrorBox("Warning in management", text);
+}
+
+NotSimulatedNotesOnce*& currentNotesScope() {
+    static NotSimulatedNotesOnce* scope = nullptr;
+    return scope;
 }
 
 }  // namespace
+
+NotSimulatedNotesOnce::NotSimulatedNotesOnce() : previous_(currentNotesScope()) { currentNotesScope() = this; }
+
+NotSimulatedNotesOnce::~NotSimulatedNotesOnce() { currentNotesScope() = previous_; }
+
+bool NotSimulatedNotesOnce::firstTime(const std::string& text) {
+    NotSimulatedNotesOnce* scope = currentNotesScope();
+    return !scope || scope->told_.insert(text).second;
+}
 
 void ManagementFile::listYearScenarios(rotation& r, int year, std::span<const int> temporaryNumbers) {
     if (year < 1 || year > RotationWork::kScenarioYears) return;

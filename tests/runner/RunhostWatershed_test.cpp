@@ -268,3 +268,17 @@ TEST(RunhostWatershed, AHillslopeCopyThatCannotBeWrittenStopsTheRun) {
     EXPECT_TRUE(work.exists("uniform-corn-soybean_H1"));
     EXPECT_TRUE(work.exists("result.txt"));
 }
+
+// Two hillslopes on one rotation that holds rows the management file cannot
+// carry: the run tells them once, not once a hillslope.
+TEST(RunhostWatershed, ASharedRotationsNoteIsToldOnce) {
+    FlatWork work = fernhallCreek();
+    const std::string project =
+        work.variant("shared.prw", "File = \"wheat-fallow-residue.rot\"", "File = \"alfalfa-hay-grazing.rot\"");
+    const Outcome out = work.run(project);
+    ASSERT_EQ(out.exitCode, 0) << out.console;
+    const std::string note = "These operations of Alfalfa hay, three years, grazed in the fall are not simulated:";
+    const std::size_t first = out.console.find(note);
+    ASSERT_NE(first, std::string::npos) << out.console;
+    EXPECT_EQ(out.console.find(note, first + 1), std::string::npos) << out.console;
+}

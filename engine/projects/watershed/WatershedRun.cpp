@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/RunInputFile.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WatershedLog.h"
@@ -68,6 +69,7 @@ int ProjectNet::runTotalWatershed(int years) {
     // From the first hillslope run on, the outputs in the runs folder are no
     // longer another watershed's, nor yet all this one's.
     removeRunFile(hillslopeOutputsMarkerName());
+    const NotSimulatedNotesOnce notes;
     int runIndex = 0;
     for (auto& h : hillslopes_) {
         if (!h->isRunWithWatershed()) continue;
