@@ -162,7 +162,8 @@ bool LocationMaker::adoptExistingFile(const fs::path& chosen, const Choice& choi
         return true;
     }
     // The importer's monthly means come from "temp.par": the location's own, not an earlier run's.
-    (void)copyToTemp();
+    // A failed copy is told by the copy, and the build page stages the file again before it runs.
+    static_cast<void>(copyToTemp());
     return true;
 }
 
