@@ -165,7 +165,7 @@ void CDataUtilDlg1::OnEndLabelEditList(QTreeWidgetItem* item, const std::optiona
             renamed = renameFile(folder_, file, text->toStdString());
             // The entry stands for the file under its new name, with the extension it had.
             if (renamed)
-                item->setData(0, kFileNameRole, qstr(withoutReadOnlyMark(text->toStdString()) + extensionOf(file)));
+                item->setData(0, kFileNameRole, cDataUtilDlg1EditQstr(withoutReadOnlyMark(text->toStdString()) + extensionOf(file)));
         } else if (kind && kind->isRecords())
             renamed = renameRecord(kind->database(), text->toStdString());
         item->setText(0, renamed ? *text : cDataUtilDlg1EditQstr(labelBeforeEdit_));
