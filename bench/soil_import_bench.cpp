@@ -4,8 +4,9 @@
 // run starts on a database that has read nothing yet, as the dialog's does.
 // The run ends with the batch's cost over the baseline's at each size and the
 // growth of the batch's cost from size to size, from runs in pairs; then the
-// batch's cost over reading and writing as many soil files safely, the part
-// of a batch that no reading of the tables can save.
+// batch's cost over reading and writing as many soil files safely (in one
+// batch of safe writes, as the import does), the part of a batch that no
+// reading of the tables can save.
 //
 // The soil files go to /dev/shm where there is one, so that the figures are
 // those of the import's own work rather than of the disk's syncs. The heap
@@ -112,9 +113,12 @@ const std::string kSoilText = [] {
     return text + "255  0   0\n";
 }();
 
+// As the batch writes its files: safely, in one batch of safe writes.
 void writeSameFiles(const Survey& s) {
+    trov::SafeWriteBatch batch;
     for (const fs::path& copy : s.copies)
         if (!trov::writeFileSafely(copy, kSoilText)) std::fprintf(stderr, "could not write %s\n", copy.c_str());
+    if (!batch.finish()) std::fprintf(stderr, "%s\n", batch.failuresText().c_str());
 }
 
 // Seconds of the work on a database that has read nothing yet.

@@ -145,19 +145,23 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return text;
 }
 
-std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix) {
+std::optional<UniqueFile> openUniqueFile(const fs::path& dir, std::string_view prefix) {
     // One generator per thread: saves may run on more than one.
     thread_local std::mt19937_64 rng{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path p = dir / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000000));
-        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return p;
-        }
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) return UniqueFile{std::move(p), fd};
         if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix) {
+    auto file = openUniqueFile(dir, prefix);
+    if (!file) return std::nullopt;
+    ::close(file->fd);
+    return std::move(file->path);
 }
 
 }  // namespace trov

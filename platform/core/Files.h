@@ -66,4 +66,12 @@ std::optional<std::string> readWholeFile(const fs::path& path);
 // returns its path; nothing when the folder is not writable.
 std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix);
 
+// As createUniqueFile, the new file left open for writing: the caller closes
+// the descriptor.
+struct UniqueFile {
+    fs::path path;
+    int fd = -1;
+};
+std::optional<UniqueFile> openUniqueFile(const fs::path& dir, std::string_view prefix);
+
 }  // namespace trov

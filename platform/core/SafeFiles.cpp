@@ -14,6 +14,7 @@
 #include <set>
 #include <streambuf>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -61,21 +62,39 @@ bool syncPath(const fs::path& path, int flags) {
 
 bool syncFolder(const fs::path& dir) { return syncPath(dir.empty() ? fs::path(".") : dir, O_RDONLY | O_DIRECTORY); }
 
+// The folder of a file's path and its name, as text: a batch of thousands of
+// files keeps them so rather than as paths, each of which is a list of parts.
+std::string folderTextOf(const std::string& file) {
+    const auto slash = file.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
+std::string nameTextOf(const std::string& file) {
+    const auto slash = file.rfind('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
 fs::path folderOf(const fs::path& file) {
     fs::path dir = file.parent_path();
     return dir.empty() ? fs::path(".") : dir;
 }
 
 // A link is followed to the file it names (links of links too), so that the
-// rename replaces that file and leaves the link in place.
-fs::path resolveLinks(const fs::path& target) {
+// rename replaces that file and leaves the link in place. `mode` gets that
+// file's mode bits, the usual ones for a new file: the same look at the disk
+// tells both.
+fs::path resolveLinks(const fs::path& target, unsigned& mode) {
     std::error_code ec;
     fs::path path = target;
-    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+    fs::file_status status = fs::symlink_status(path, ec);
+    for (int hops = 0; hops < 40 && fs::is_symlink(status); ++hops) {
         fs::path next = fs::read_symlink(path, ec);
         if (ec) break;
         path = next.is_absolute() ? next : folderOf(path) / next;
+        status = fs::symlink_status(path, ec);
     }
+    mode = fs::exists(status) && !fs::is_symlink(status) ? static_cast<unsigned>(status.permissions()) & 07777 : 0644;
     return path;
 }
 
@@ -109,9 +128,10 @@ std::string_view safeWriteStepCaption(SafeWriteStep step) {
 
 struct SafeWriteBatch::Pending {
     struct File {
-        fs::path target;
-        fs::path temp;
-        fs::path replaced;
+        std::string target;
+        std::string temp;
+        std::string replaced;
+        std::string folder;  // of the file replaced
     };
     std::vector<File> files;
     // Where each replaced file's entry is: a later write of it takes the entry's place.
@@ -193,22 +213,16 @@ private:
 };
 
 SafeFileWriter::SafeFileWriter(fs::path target)
-    : target_(std::move(target)), resolved_(resolveLinks(target_)), out_(nullptr) {
-    const fs::path dir = folderOf(resolved_);
-    auto temp = createUniqueFile(dir, "." + resolved_.filename().string() + ".tmp");
+    : target_(std::move(target)), resolved_(resolveLinks(target_, mode_)), out_(nullptr) {
+    const fs::path dir = folderTextOf(resolved_.native());
+    auto temp = openUniqueFile(dir, "." + nameTextOf(resolved_.native()) + ".tmp");
     if (!temp) {
         fail(SafeWriteStep::Open, "Could not create a temporary file in", dir, errno);
         out_.setstate(std::ios::badbit);
         return;
     }
-    temp_ = *temp;
-    const int fd = ::open(temp_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        fail(SafeWriteStep::Open, "Could not open", temp_, errno);
-        out_.setstate(std::ios::badbit);
-        return;
-    }
-    buffer_ = std::make_unique<Buffer>(fd);
+    temp_ = std::move(temp->path);
+    buffer_ = std::make_unique<Buffer>(temp->fd);
     out_.rdbuf(buffer_.get());
 }
 
@@ -239,8 +253,7 @@ bool SafeFileWriter::commit() {
         return fail(SafeWriteStep::Write, "Could not write", resolved_, error);
     }
     // Keep the old file's mode bits; a new file gets the usual ones.
-    struct stat st {};
-    ::fchmod(fd, ::stat(resolved_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644);
+    ::fchmod(fd, static_cast<mode_t>(mode_));
     SafeWriteBatch* batch = SafeWriteBatch::current();
     // Outside a batch the content reaches the disk before its name does: a power
     // cut leaves the old file or the new one.
@@ -281,14 +294,14 @@ void SafeWriteBatch::add(const fs::path& target, const fs::path& temp, const fs:
     // Only the last write of a file counts: an earlier one's temporary goes now
     // rather than being synced and renamed for nothing.
     const auto [at, isNew] = pending_->byReplaced.try_emplace(replaced.native(), pending_->files.size());
+    Pending::File file{target.native(), temp.native(), replaced.native(), folderTextOf(replaced.native())};
     if (isNew) {
-        pending_->files.push_back({target, temp, replaced});
+        pending_->files.push_back(std::move(file));
         return;
     }
     Pending::File& earlier = pending_->files[at->second];
-    std::error_code ec;
-    fs::remove(earlier.temp, ec);
-    earlier = {target, temp, replaced};
+    ::unlink(earlier.temp.c_str());
+    earlier = std::move(file);
 }
 
 std::string SafeWriteBatch::failureOf(const fs::path& target) const {
@@ -300,10 +313,10 @@ std::string SafeWriteBatch::failuresText() const {
     if (!failure_.empty()) return failure_;
     std::string text;
     for (const Pending::File& f : pending_->files) {
-        const std::string why = failureOf(f.target);
-        if (why.empty()) continue;
+        const auto why = pending_->failures.find(f.target);
+        if (why == pending_->failures.end()) continue;
         if (!text.empty()) text += "\n";
-        text += why;
+        text += why->second;
     }
     return text;
 }
@@ -319,8 +332,7 @@ bool SafeWriteBatch::finish() {
     finished_ = true;
     if (currentBatch == this) currentBatch = outer_;
     const auto removeTemporaries = [this] {
-        std::error_code ec;
-        for (const Pending::File& f : pending_->files) fs::remove(f.temp, ec);
+        for (const Pending::File& f : pending_->files) ::unlink(f.temp.c_str());
     };
     // A test's injected failure is looked for only when one is set: a batch may hold thousands of files.
     const bool faults = configuredFault().has_value();
@@ -334,10 +346,15 @@ bool SafeWriteBatch::finish() {
         }
     // Every content on the disk before any name changes: one sync of each file
     // system the batch wrote to stands for a sync of each file.
-    std::set<fs::path> folders;
-    for (const Pending::File& f : pending_->files) folders.insert(folderOf(f.replaced));
+    // Each folder once, in the order first written to; compared as text, which is far cheaper than as paths.
+    std::vector<std::string> folders;
+    {
+        std::unordered_set<std::string_view> seen;
+        for (const Pending::File& f : pending_->files)
+            if (seen.insert(f.folder).second) folders.push_back(f.folder);
+    }
     std::set<dev_t> synced;
-    for (const fs::path& dir : folders) {
+    for (const std::string& dir : folders) {
         struct stat st {};
         if (::stat(dir.c_str(), &st) == 0 && synced.contains(st.st_dev)) continue;
         const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -354,18 +371,17 @@ bool SafeWriteBatch::finish() {
         if (faultOf("stop-before-rename", f)) ::raise(SIGSTOP);
         // The last write of a target is the one that counts.
         if (!faultOf("rename", f) && ::rename(f.temp.c_str(), f.replaced.c_str()) == 0) {
-            pending_->failures.erase(f.target.native());
+            pending_->failures.erase(f.target);
             continue;
         }
-        pending_->failures[f.target.native()] =
+        pending_->failures[f.target] =
             failureText("Could not replace", f.replaced, reasonOf("rename", f.replaced, errno));
-        std::error_code ec;
-        fs::remove(f.temp, ec);
+        ::unlink(f.temp.c_str());
     }
-    for (const fs::path& dir : folders) {
+    for (const std::string& dir : folders) {
         const auto& files = pending_->files;
         const bool injectedHere = std::any_of(files.begin(), files.end(), [&](const Pending::File& f) {
-            return faultOf("dirsync", f) && folderOf(f.replaced) == dir;
+            return faultOf("dirsync", f) && f.folder == dir;
         });
         if (injectedHere || !syncFolder(dir))
             return failAll(SafeWriteStep::FolderSync,

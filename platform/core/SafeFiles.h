@@ -56,6 +56,8 @@ private:
     bool fail(SafeWriteStep step, std::string_view words, const fs::path& path, int error);
 
     fs::path target_;
+    // The mode bits the new file takes, those of the file replaced; set with resolved_, so declared before it.
+    unsigned mode_ = 0644;
     fs::path resolved_;  // the file replaced: the target, or the file its link names
     fs::path temp_;
     std::unique_ptr<Buffer> buffer_;

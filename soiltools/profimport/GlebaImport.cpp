@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "platform/core/SafeFiles.h"
 
 namespace soiltools {
 
@@ -48,6 +49,7 @@ std::string GlebaImport::logPath() const { return trov::joinPath(soilFolder_, "g
 
 GlebaImport::Outcome GlebaImport::convert(const GlebaItem& selected) {
     writer_.clearNotes();
+    writer_.forgetFolders();
     return selected.children.empty() ? convertComponent(selected) : convertBatch(selected);
 }
 
@@ -104,20 +106,38 @@ bool GlebaImport::processTree(const GlebaItem& item, std::string& log, int& done
     return true;
 }
 
+int GlebaImport::logFailedFiles(const trov::SafeWriteBatch& batch, std::string& log) {
+    int failed = 0;
+    for (const std::string& file : writer_.filesWritten()) {
+        const std::string why = batch.failure().empty() ? batch.failureOf(file) : batch.failure();
+        if (why.empty()) continue;
+        log += file + " Could not create soil file: " + why + "\n" + std::string(68, '-') + "\n";
+        ++failed;
+    }
+    trov::showErrorBox("Could not create soil file", batch.failuresText());
+    return failed;
+}
+
 GlebaImport::Outcome GlebaImport::convertBatch(const GlebaItem& item) {
     writer_.setSingleComponent(false);
     writer_.resetFilesCreated();
     std::string log;
+    int created = 0;
     {
-        const ProgressScope progress(progress_, componentCount(item));
-        int done = 0;
-        // A cancelled batch logs the components it converted and ends as a whole one does.
-        (void)processTree(item, log, done);
+        // The soil files wait for the disk once, at the end: each is whole or absent till then.
+        trov::SafeWriteBatch batch;
+        {
+            const ProgressScope progress(progress_, componentCount(item));
+            int done = 0;
+            // A cancelled batch logs the components it converted and ends as a whole one does.
+            (void)processTree(item, log, done);
+        }
+        created = writer_.filesCreated();
+        if (!batch.finish()) created -= logFailedFiles(batch, log);
     }
     const std::string path = logPath();
     if (!trov::writeFileSafely(path, log)) trov::showErrorBox("Error", "Could not write the import log " + path);
 
-    const int created = writer_.filesCreated();
     if (trov::askYesNo(trov::strprintf("Finished, %d soil files created", created),
                        "Do you want to view details of the GLEBA import to TROV files?")) {
         if (viewer_) viewer_(path);

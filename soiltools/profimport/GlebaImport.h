@@ -10,6 +10,10 @@
 #include "soiltools/profimport/GlebaSoilWriter.h"
 #include "soiltools/profimport/GlebaTree.h"
 
+namespace trov {
+class SafeWriteBatch;
+}
+
 namespace soiltools {
 
 class GlebaImport {
@@ -36,6 +40,9 @@ private:
     [[nodiscard]] bool writeItem(const GlebaItem& item, const std::string& key);
     // Converts the components below the item in tree order; false when the user cancelled.
     bool processTree(const GlebaItem& item, std::string& log, int& done);
+    // Logs the batch's soil files that did not take their place and tells the
+    // user why; returns how many.
+    int logFailedFiles(const trov::SafeWriteBatch& batch, std::string& log);
 
     const GlebaKeys& keys_;
     std::string soilFolder_;

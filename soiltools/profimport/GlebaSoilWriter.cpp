@@ -1,12 +1,16 @@
 #include "soiltools/profimport/GlebaSoilWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+#include <type_traits>
 
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
+#include "soiltools/profimport/FixedText.h"
 #include "soiltools/profimport/PathPart.h"
 
 namespace soiltools {
@@ -22,11 +26,25 @@ constexpr std::size_t kMaxTextureLength = 98;
 constexpr double kDeepestHorizon = 10000;
 constexpr double kMostFragments = 100;
 
-float toSingle(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+// A survey value as strtof/strtod read it; plain numbers, nearly all of them,
+// without the locale and the slower general reading.
+template <class Number>
+Number glebaSoilWriterNumber(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc{} && stop == end) return value;
+    if constexpr (std::is_same_v<Number, float>)
+        return std::strtof(text.c_str(), nullptr);
+    else
+        return std::strtod(text.c_str(), nullptr);
+}
+
+float toSingle(const std::string& text) { return glebaSoilWriterNumber<float>(text); }
 
 // The value rounded to a whole number; nothing when it is not a number from 0 to the most.
 std::optional<long> wholeWithin(const std::string& text, double most) {
-    const double v = std::strtod(text.c_str(), nullptr);
+    const double v = glebaSoilWriterNumber<double>(text);
     if (!std::isfinite(v) || v < 0 || v > most) return std::nullopt;
     return std::lround(v);
 }
@@ -74,7 +92,7 @@ bool GlebaSoilWriter::readAlbedo(const std::string& componentKey, float& albedo)
     const auto rows = selectOrReport({"component", "cokey", componentKey, "", false});
     if (!rows) return false;
     for (const SoilRow& row : *rows) {
-        if (const auto value = row["albedodry_r"]) {
+        if (const std::string* value = row.text("albedodry_r")) {
             albedo = toSingle(*value);
         } else {
             albedo = kDefaultAlbedo;
@@ -89,7 +107,7 @@ float GlebaSoilWriter::readRockFragments(const std::string& horizonKey) {
     if (!rows) return -1;
     long sum = 0;
     for (const SoilRow& row : *rows) {
-        if (const auto value = row["fragvol_r"]) {
+        if (const std::string* value = row.text("fragvol_r")) {
             if (const auto volume = wholeWithin(*value, kMostFragments))
                 sum += *volume;
             else
@@ -106,7 +124,7 @@ void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& te
     texture = "MISSING";
     const auto rows = selectOrReport({"chtexturegrp", "chkey", horizonKey, "", false});
     if (rows && !rows->empty()) {
-        const auto value = rows->front().get()["texture"];
+        const std::string* value = rows->front().get().text("texture");
         if (value && value->size() <= kMaxTextureLength) texture = *value;
     }
     if (texture == "MISSING" && layerIndex == 0) addNote("Missing texture in soil record (chtexture:texture)");
@@ -114,7 +132,7 @@ void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& te
 
 bool GlebaSoilWriter::readLayer(const SoilRow& row, int i) {
     GlebaLayer layer;
-    const auto depthText = row["hzdepb_r"];
+    const std::string* depthText = row.text("hzdepb_r");
     const auto depth = depthText ? wholeWithin(*depthText, kDeepestHorizon) : std::nullopt;
     if (!depthText)
         trov::showErrorBox("Missing Data",
@@ -140,14 +158,14 @@ bool GlebaSoilWriter::readLayer(const SoilRow& row, int i) {
         {"sandvf_r", "very fine sand", &GlebaLayer::veryFineSand, &TopLayer::hasVeryFineSand},
     };
     for (const Column& c : columns) {
-        if (const auto value = row[c.name]) {
+        if (const std::string* value = row.text(c.name)) {
             layer.*c.value = toSingle(*value);
             if (i == 0) top_.*c.mark = true;
         } else {
             addNote(trov::strprintf("Missing %s for layer %d (chorizon:%s), assuming 0", c.what, i, c.name));
         }
     }
-    if (const auto key = row["chkey"]) {
+    if (const std::string* key = row.text("chkey")) {
         layer.rock = readRockFragments(*key);
         readTexture(*key, layer.texture, i);
     } else {
@@ -170,8 +188,8 @@ int GlebaSoilWriter::readHorizons(const std::string& componentKey) {
     if (!rows) return 0;
     bool full = false;
     for (const SoilRow& row : *rows) {
-        const std::string name = row["hzname"].value_or("");
-        if (!name.empty() && isRestrictingName(name, restricting_)) continue;
+        const std::string* name = row.text("hzname");
+        if (name && !name->empty() && isRestrictingName(*name, restricting_)) continue;
         // The working data holds 20 layers; deeper rows are left out, but a
         // restricting horizon below them still counts.
         if (layers_.size() == kMaxLayers) {
@@ -209,15 +227,21 @@ std::string GlebaSoilWriter::fileText(const std::string& soilName, float albedo)
     text += "Any comments:\n";
     text += "1 0\n";
     const std::string texture = layers_.empty() ? "MISSING" : layers_.front().texture;
-    text += trov::strprintf("'%s' '%s' %d %.4f %.4f %.4f %.4f %.4f %.4f\n", soilName.c_str(), texture.c_str(),
-                            static_cast<int>(layers_.size()), static_cast<double>(albedo), 0.75,
-                            static_cast<double>(p.interrillErodibility), static_cast<double>(p.rillErodibility),
-                            static_cast<double>(p.criticalShear), static_cast<double>(p.conductivity));
-    for (const GlebaLayer& l : layers_)
-        text += trov::strprintf("%10.3f %10.3f %10.3f %10.3f %10.3f %10.3f\n", static_cast<double>(l.depth),
-                                static_cast<double>(l.sand), static_cast<double>(l.clay),
-                                static_cast<double>(l.organic), static_cast<double>(l.cec),
-                                static_cast<double>(l.rock));
+    text += "'" + soilName + "' '" + texture + "' " + std::to_string(layers_.size());
+    for (const float value : {albedo, 0.75f, p.interrillErodibility, p.rillErodibility, p.criticalShear, p.conductivity}) {
+        text += ' ';
+        appendFixed(text, value, 4);
+    }
+    text += '\n';
+    for (const GlebaLayer& l : layers_) {
+        const char* gap = "";
+        for (const float value : {l.depth, l.sand, l.clay, l.organic, l.cec, l.rock}) {
+            text += gap;
+            appendFixed(text, value, 3, 10);
+            gap = " ";
+        }
+        text += '\n';
+    }
     if (restricting_ == Bedrock) text += "1 11 25.000000 0.0036\n";
     if (restricting_ == WeatheredBedrock) text += "1 8 25.000000 3.6\n";
     text += "255  0   0\n";
@@ -226,16 +250,19 @@ std::string GlebaSoilWriter::fileText(const std::string& soilName, float albedo)
 
 std::string GlebaSoilWriter::soilFilePath(const std::string& componentText, const std::string& surveyAreaText,
                                           const std::string& mapUnitText) const {
-    // A part that cannot be made leaves the file in the deepest folder that could.
-    fs::path folder = soilFolder_;
-    for (const std::string& part : {surveyAreaText, mapUnitText}) {
-        if (part.empty()) continue;  // an item without such a parent
-        const fs::path sub = folder / cleanPathPart(part);
-        std::error_code ec;
-        fs::create_directories(sub, ec);
-        if (fs::is_directory(sub, ec)) folder = sub;
+    if (!folder_ || folder_->surveyArea != surveyAreaText || folder_->mapUnit != mapUnitText) {
+        // A part that cannot be made leaves the file in the deepest folder that could.
+        fs::path folder = soilFolder_;
+        for (const std::string& part : {surveyAreaText, mapUnitText}) {
+            if (part.empty()) continue;  // an item without such a parent
+            const fs::path sub = folder / cleanPathPart(part);
+            std::error_code ec;
+            fs::create_directories(sub, ec);
+            if (fs::is_directory(sub, ec)) folder = sub;
+        }
+        folder_ = Folder{surveyAreaText, mapUnitText, std::move(folder)};
     }
-    return (folder / (cleanPathPart(componentText) + ".sol")).string();
+    return (folder_->path / (cleanPathPart(componentText) + ".sol")).string();
 }
 
 bool GlebaSoilWriter::writeSoilFile(const std::string& componentText, const std::string& surveyAreaText,
@@ -264,7 +291,7 @@ bool GlebaSoilWriter::writeSoilFile(const std::string& componentText, const std:
         trov::showErrorBox(path, "Could not create soil file");
         return false;
     }
-    ++filesCreated_;
+    written_.push_back(path);
     return true;
 }
 

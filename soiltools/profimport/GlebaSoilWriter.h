@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,13 @@ public:
 
     // One component converted on its own asks and explains in boxes; a batch does not.
     void setSingleComponent(bool single) { single_ = single; }
-    int filesCreated() const { return filesCreated_; }
-    void resetFilesCreated() { filesCreated_ = 0; }
+    int filesCreated() const { return static_cast<int>(written_.size()); }
+    // The files written since the last reset, in order (as many as filesCreated()).
+    const std::vector<std::string>& filesWritten() const { return written_; }
+    void resetFilesCreated() { written_.clear(); }
+    // The folders made so far are made again for the next file: one conversion
+    // (a batch or a component) knows they stay.
+    void forgetFolders() { folder_ = {}; }
 
     // Writes "<soil folder>/<survey area>/<map unit>/<component>.sol"; true when written.
     [[nodiscard]] bool writeSoilFile(const std::string& componentText, const std::string& surveyAreaText,
@@ -70,7 +76,13 @@ private:
     std::string soilFolder_;
     std::string stamp_;
     bool single_ = true;
-    int filesCreated_ = 0;
+    std::vector<std::string> written_;
+    // The folder of the last file's survey area and map unit: a batch writes a map unit's files one after another.
+    struct Folder {
+        std::string surveyArea, mapUnit;
+        std::filesystem::path path;
+    };
+    mutable std::optional<Folder> folder_;
     std::vector<GlebaLayer> layers_;
     int restricting_ = None;
     TopLayer top_;

@@ -7,11 +7,18 @@ namespace soiltools {
 
 namespace {
 
+// A row with the value it is ordered by, its number read once for a numeric order.
+struct SoilDatabaseOrderKey {
+    const SoilValue* value;
+    double number;
+    const SoilRow* row;
+};
+
 // Rows without a value come after those with one.
-bool orderedBefore(const SoilValue& a, const SoilValue& b, bool numeric) {
-    if (!a || !b) return a && !b;
-    if (numeric) return std::strtod(a->c_str(), nullptr) < std::strtod(b->c_str(), nullptr);
-    return *a < *b;
+bool orderedBefore(const SoilDatabaseOrderKey& a, const SoilDatabaseOrderKey& b, bool numeric) {
+    if (!*a.value || !*b.value) return *a.value && !*b.value;
+    if (numeric) return a.number < b.number;
+    return **a.value < **b.value;
 }
 
 }  // namespace
@@ -37,6 +44,11 @@ SoilValue SoilRow::operator[](const std::string& column) const {
     return value ? *value : SoilValue{};
 }
 
+const std::string* SoilRow::text(const std::string& column) const {
+    const SoilValue* value = cell(column);
+    return value && *value ? &**value : nullptr;
+}
+
 std::string SoilQuery::text() const {
     std::string t = "select * from [" + table + "]";
     if (!filterColumn.empty()) t += " where [" + filterColumn + "] = ?";
@@ -47,9 +59,19 @@ std::string SoilQuery::text() const {
 const SoilDatabase::Index& SoilDatabase::index(const std::string& table, const std::string& column,
                                                const std::vector<SoilRow>& rows) {
     const auto [it, made] = indexes_.try_emplace({table, column});
-    if (made)
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (const SoilValue* value = rows[i].cell(column); value && *value) it->second[**value].push_back(i);
+    if (!made) return it->second;
+    // Rows share their columns: the column's place is looked up once for each set of them.
+    const SoilColumns* columns = nullptr;
+    std::optional<std::size_t> place;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SoilRow& row = rows[i];
+        if (row.columns.get() != columns) {
+            columns = row.columns.get();
+            place = columns ? columns->find(column) : std::nullopt;
+        }
+        if (!place || *place >= row.cells.size()) continue;
+        if (const SoilValue& value = row.cells[*place]) it->second[*value].push_back(i);
+    }
     return it->second;
 }
 
@@ -66,10 +88,21 @@ std::optional<SoilRows> SoilDatabase::select(const SoilQuery& query) {
             for (const std::size_t i : it->second) rows.emplace_back((*table)[i]);
         }
     }
-    if (!query.orderColumn.empty())
-        std::stable_sort(rows.begin(), rows.end(), [&](const SoilRow& a, const SoilRow& b) {
-            return orderedBefore(a[query.orderColumn], b[query.orderColumn], query.numericOrder);
-        });
+    if (query.orderColumn.empty() || rows.size() < 2) return rows;
+    // Each row's value is looked up once, not at every comparison.
+    static const SoilValue missing;
+    std::vector<SoilDatabaseOrderKey> keyed;
+    keyed.reserve(rows.size());
+    for (const SoilRow& row : rows) {
+        const SoilValue* value = row.cell(query.orderColumn);
+        if (!value) value = &missing;
+        const double number = query.numericOrder && *value ? std::strtod((*value)->c_str(), nullptr) : 0;
+        keyed.push_back({value, number, &row});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const SoilDatabaseOrderKey& a, const SoilDatabaseOrderKey& b) {
+        return orderedBefore(a, b, query.numericOrder);
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) rows[i] = *keyed[i].row;
     return rows;
 }
 

@@ -42,6 +42,8 @@ struct SoilRow {
     const SoilValue* cell(const std::string& column) const;
     // The column's value; missing for a null value or an unknown column.
     SoilValue operator[](const std::string& column) const;
+    // The column's text without a copy; null for a null value or an unknown column.
+    const std::string* text(const std::string& column) const;
 };
 
 // Rows kept by a database: valid until it is closed or its tables change.

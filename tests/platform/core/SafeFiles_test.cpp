@@ -203,6 +203,28 @@ TEST(SafeFiles, ASaveThroughALinkReplacesTheFileItNames) {
     EXPECT_EQ(namesIn(tmp / "work"), (std::vector<std::string>{"first.db", "second.db"}));
 }
 
+// The new file keeps the mode bits of the one it replaces, through a link too; a new one gets the usual ones.
+TEST(SafeFiles, ASaveKeepsTheModeBitsOfTheFileItReplaces) {
+    TempDir tmp;
+    writeText(tmp / "private.cfg", "old");
+    fs::permissions(tmp / "private.cfg", fs::perms::owner_read | fs::perms::owner_write);
+    writeText(tmp / "shared.db", "old");
+    fs::permissions(tmp / "shared.db", static_cast<fs::perms>(0664));
+    fs::create_symlink("shared.db", tmp / "link.db");
+    const auto modeOf = [](const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions()); };
+    {
+        trov::SafeWriteBatch batch;
+        ASSERT_TRUE(trov::writeFileSafely(tmp / "link.db", "batch"));
+        ASSERT_TRUE(batch.finish());
+    }
+    ASSERT_TRUE(trov::writeFileSafely(tmp / "private.cfg", "new"));
+    ASSERT_TRUE(trov::writeFileSafely(tmp / "fresh.txt", "new"));
+    EXPECT_EQ(modeOf(tmp / "private.cfg"), 0600u);
+    EXPECT_EQ(modeOf(tmp / "shared.db"), 0664u);
+    EXPECT_EQ(readText(tmp / "shared.db"), "batch");
+    EXPECT_EQ(modeOf(tmp / "fresh.txt"), 0644u);
+}
+
 // The files of a batch take their places at its end, all of them or, when the
 // disk cannot be synced, none; a file that cannot take its place fails alone.
 TEST(SafeFiles, ABatchReplacesItsFilesAtItsEnd) {

@@ -2,17 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Reporter.h"
 #include "soiltools/profimport/SoilFixture.h"
+#include "support/SaveFault.h"
 
 using namespace soil_fixture;
 using soiltools::GlebaImport;
 using soiltools::GlebaItem;
+using testing_support::ScopedSaveFault;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 struct ImportTest : ::testing::Test {
     ScratchFolder soils{"import"};
@@ -27,6 +38,10 @@ struct ImportTest : ::testing::Test {
         return GlebaImport(db, keys, soils.str(), [this](const std::string& p) { viewed.push_back(p); }, kStamp);
     }
     fs::path area() const { return soils.path() / "IA001 - Adair County"; }
+    bool told(const std::string& caption) const {
+        const auto& all = reports.entries();
+        return std::any_of(all.begin(), all.end(), [&](const auto& e) { return e.caption == caption; });
+    }
 };
 
 TEST_F(ImportTest, TreeShowsAreasMapUnitsAndComponentsInNameOrder) {
@@ -151,6 +166,49 @@ TEST_F(ImportTest, BatchWithoutFilesStillWritesTheLog) {
                                              "` for any error messages\n\n0 TROV soil files created.");
 }
 
+// A soil file that cannot take its place is logged with the reason, told in a
+// box and not counted; when the disk cannot be synced no file of the batch
+// takes its place, and none is left behind half written.
+TEST_F(ImportTest, BatchFilesThatCannotTakeTheirPlaceAreLoggedAndNotCounted) {
+    addSurvey(db);
+    build();
+    const fs::path clarion = area() / "138B - Clarion loam";
+    {
+        const ScopedSaveFault fault("rename", "Webster");
+        EXPECT_EQ(import().convert(tree[0]), GlebaImport::Outcome::Close);
+    }
+    EXPECT_EQ(filesIn(clarion), std::vector<std::string>{"Clarion-55.sol"});
+    const std::string log = readText(soils.path() / "glebaimport.txt");
+    EXPECT_NE(log.find((clarion / "Webster-30.sol").string() + " Could not create soil file: Could not replace " +
+                       (clarion / "Webster-30.sol").string() + ": Input/output error\n"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(reports.hasError("Could not create soil file", "Could not replace"));
+    EXPECT_TRUE(told("Finished, 2 soil files created"));
+
+    fs::remove_all(area());
+    reports.clear();
+    {
+        const ScopedSaveFault fault("sync", "Nicollet");
+        EXPECT_EQ(import().convert(tree[0]), GlebaImport::Outcome::Close);
+    }
+    EXPECT_TRUE(filesIn(clarion).empty());
+    EXPECT_TRUE(reports.hasError("Could not create soil file", "Could not sync"));
+    EXPECT_TRUE(told("Finished, 0 soil files created"));
+}
+
+// Each conversion makes the folders again, though the last one made them: the user may have removed them since.
+TEST_F(ImportTest, AConversionAfterTheFoldersWereRemovedMakesThemAgain) {
+    addSurvey(db);
+    build();
+    auto cut = import();
+    EXPECT_EQ(cut.convert(tree[0]), GlebaImport::Outcome::Close);
+    fs::remove_all(area());
+    EXPECT_EQ(cut.convert(tree[0].children[0]), GlebaImport::Outcome::Close);
+    EXPECT_EQ(filesIn(area() / "138B - Clarion loam"), (std::vector<std::string>{"Clarion-55.sol", "Webster-30.sol"}));
+    EXPECT_TRUE(reports.errors().empty());
+}
+
 // What a batch tells its progress window; cancels at the component given (0: never).
 struct RecordingProgress : soiltools::BatchProgress {
     int cancelAt = 0;
@@ -171,6 +229,8 @@ TEST_F(ImportTest, BatchCountsItsComponentsAndStopsWhenCancelled) {
     whole.setProgress(&progress);
     whole.convert(tree[0]);
     EXPECT_EQ(progress.calls, (std::vector<std::string>{"start 4", "1", "2", "3", "4", "finish"}));
+    const fs::path webster = area() / "138B - Clarion loam" / "Webster-30.sol";
+    const std::string websterWhole = readText(webster);
 
     fs::remove_all(area());
     reports.clear();
@@ -180,7 +240,9 @@ TEST_F(ImportTest, BatchCountsItsComponentsAndStopsWhenCancelled) {
     cut.setProgress(&cancelling);
     EXPECT_EQ(cut.convert(tree[0]), GlebaImport::Outcome::Close);
     EXPECT_EQ(cancelling.calls, (std::vector<std::string>{"start 4", "1", "2", "finish"}));
-    EXPECT_TRUE(fs::is_regular_file(area() / "138B - Clarion loam" / "Webster-30.sol"));
+    EXPECT_EQ(readText(webster), websterWhole) << "the files before the cancel are whole";
+    EXPECT_EQ(filesIn(area() / "138B - Clarion loam"), (std::vector<std::string>{"Clarion-55.sol", "Webster-30.sol"}))
+        << "no temporaries are left";
     EXPECT_FALSE(fs::exists(area() / "55 - Nicollet loam")) << "nothing after the cancelled component";
     const std::string log = readText(soils.path() / "glebaimport.txt");
     EXPECT_TRUE(log.starts_with("138B - Clarion loam - Clarion-55 Trov Soil File Created. \n")) << log;
