@@ -136,7 +136,7 @@ TEST_F(SoilToolTest, TheImportWindowWaitsForItsOneExtractorAndThenShowsItsSoils)
 }
 
 TEST_F(SoilToolTest, TheImportLibraryOfTheProgramFolderImportsIntoTheSoilsFolder) {
-    if (!fs::exists(fakeImportLibrary())) GTEST_SKIP() << "the import library stand-in is not built";
+    ASSERT_TRUE(fs::exists(fakeImportLibrary())) << "the import library stand-in is not built";
     installImportLibrary(fakeImportLibrary());
     const std::string database = (tmp / "gleba.mdb").string();
     soil_tools::runImportLibrary(database, soils().string());
@@ -145,7 +145,7 @@ TEST_F(SoilToolTest, TheImportLibraryOfTheProgramFolderImportsIntoTheSoilsFolder
 }
 
 TEST_F(SoilToolTest, MoreSoilsFromADatabaseRunsTheLibraryAndShowsWhatItWrote) {
-    if (!fs::exists(fakeImportLibrary())) GTEST_SKIP() << "the import library stand-in is not built";
+    ASSERT_TRUE(fs::exists(fakeImportLibrary())) << "the import library stand-in is not built";
     installImportLibrary(fakeImportLibrary());
     const std::string database = (soils() / "gleba.mdb").string();
     testing_support::writeText(database, "");
@@ -173,7 +173,7 @@ TEST_F(SoilToolTest, MoreSoilsFromADatabaseRunsTheLibraryAndShowsWhatItWrote) {
 }
 
 TEST_F(SoilToolTest, AnImportLibraryOutsideTheProgramFolderOrWithoutItsEntryIsReported) {
-    if (!fs::exists(fakeImportLibrary())) GTEST_SKIP() << "the import library stand-in is not built";
+    ASSERT_TRUE(fs::exists(fakeImportLibrary())) << "the import library stand-in is not built";
     // A library of that name in the user's current folder is never loaded.
     const fs::path oldDir = fs::current_path();
     fs::copy_file(fakeImportLibrary(), soils() / "profimport.so");

@@ -1,0 +1,295 @@
+// Every control of the soil extractor's window reached as a user reaches it:
+// the buttons and kind radios by their captions, the state box typed into,
+// the keys and the window's right-click menu; each with what it did (files
+// listed, selected, extracted or not, the help or the About box opened, the
+// window ended or kept).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Reporter.h"
+#include "platform/qt/DesktopOpener.h"
+#include "platform/qt/HelpTopics.h"
+#include "platform/qt/QtTestSupport.h"
+#include "soiltools/pedex/CPedexDlg.h"
+#include "soiltools/pedex/PedexFixture.h"
+
+// Qt's own hook for typed keys: the key goes the window system's way, so the
+// window's shortcuts (F1) are tried as they are for a real key.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+namespace {
+
+namespace fs = std::filesystem;
+using pedex_fixture::Scratch;
+
+// Empty when the effect was seen, else what was seen instead.
+using PedexCheck = std::function<std::string()>;
+// Readies the effect on the fresh window (answers queued) and returns its check.
+using PedexArm = std::function<PedexCheck(CPedexDlg&)>;
+// Reaches the control as a user does; empty when it was reached, else why not.
+using PedexReach = std::function<std::string(CPedexDlg&)>;
+
+struct PedexRoute {
+    std::string does;
+    std::vector<PedexReach> reach;  // in order
+    PedexArm effect;
+};
+
+QStringList pedexListed(const CPedexDlg& dlg) {
+    QStringList items;
+    for (int i = 0; i < dlg.fileList()->count(); ++i) items << dlg.fileList()->item(i)->text();
+    return items;
+}
+
+// The shown button of that caption (the second of two for which 1) clicked.
+PedexReach press(const char* caption, int which = 0) {
+    return [caption, which](CPedexDlg& dlg) -> std::string {
+        int seen = 0;
+        for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
+            if (b->text().remove(QLatin1Char('&')) != QString::fromLatin1(caption) || !b->isVisible()) continue;
+            if (seen++ != which) continue;
+            if (!b->isEnabled()) return "greyed";
+            b->click();
+            return {};
+        }
+        return std::string("no button \"") + caption + "\"";
+    };
+}
+
+// The state box chosen by typing the first letters of its entry.
+PedexReach typeState(const char* letters) {
+    return [letters](CPedexDlg& dlg) -> std::string {
+        dlg.stateBox()->setFocus();
+        qt_testing::keyClicks(dlg.stateBox(), QString::fromLatin1(letters));
+        return {};
+    };
+}
+
+// A key typed with the window active.
+PedexReach typeKey(int key) {
+    return [key](CPedexDlg& dlg) -> std::string {
+        QApplication::setActiveWindow(&dlg);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(dlg.windowHandle(), type, key, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        return {};
+    };
+}
+
+// The item of that caption in the menu of a right click on the window.
+PedexReach menuItem(const char* caption) {
+    return [caption](CPedexDlg& dlg) -> std::string {
+        std::string why = "no menu";
+        QTimer::singleShot(0, [&why, caption] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            why = std::string("no item \"") + caption + "\"";
+            for (QAction* a : menu->actions())
+                if (a->text() == QString::fromLatin1(caption)) {
+                    why.clear();
+                    menu->setActiveAction(a);
+                    qt_testing::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->close();
+        });
+        const QPoint at(10, 10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, dlg.mapToGlobal(at));
+        QApplication::sendEvent(&dlg, &event);
+        return why;
+    };
+}
+
+class PedexRoutes : public ::testing::Test, qt_testing::WithApplication {
+protected:
+    void SetUp() override {
+        scratch.copySample("usIA.lzh");
+        previousOpener_ = trov::qt::setUrlOpener([this](const QUrl& url) {
+            opened.push_back(url.toLocalFile().toStdString());
+            return true;
+        });
+    }
+    void TearDown() override { trov::qt::setUrlOpener(previousOpener_); }
+
+    fs::path iowa() const { return scratch.soils() / "IA"; }
+
+    // ---- what a control does ----
+    static PedexArm lists(QStringList wanted) {
+        return [wanted](CPedexDlg& dlg) -> PedexCheck {
+            return [&dlg, wanted]() -> std::string {
+                if (!dlg.isVisible()) return "the window closed";
+                return pedexListed(dlg) == wanted ? "" : "listed: " + pedexListed(dlg).join(", ").toStdString();
+            };
+        };
+    }
+    static PedexArm shows(std::function<bool(CPedexDlg&)> condition, std::string what) {
+        return [condition, what](CPedexDlg& dlg) -> PedexCheck {
+            return [&dlg, condition, what]() -> std::string {
+                if (!dlg.isVisible()) return "the window closed";
+                return condition(dlg) ? std::string() : what;
+            };
+        };
+    }
+    // The Iowa soils extracted (or not); the window ended with that result, or kept.
+    PedexArm extracts(bool files, std::optional<QDialog::DialogCode> end, std::vector<bool> answers = {}) {
+        return [this, files, end, answers](CPedexDlg& dlg) -> PedexCheck {
+            for (bool yes : answers) reports.answerYesNo(yes);
+            return [this, &dlg, files, end]() -> std::string {
+                if (fs::exists(iowa() / "clarionc.sol") != files) return files ? "nothing extracted" : "files extracted";
+                if (!end) return dlg.isVisible() ? "" : "the window closed";
+                if (dlg.isVisible()) return "the window stayed";
+                return dlg.result() == *end ? "" : "ended with " + std::to_string(dlg.result());
+            };
+        };
+    }
+    PedexArm says(std::string caption, std::string text) {
+        return [this, caption, text](CPedexDlg&) -> PedexCheck {
+            return [this, caption, text]() -> std::string {
+                if (reports.hasError(caption, text)) {
+                    reports.clear();
+                    return {};
+                }
+                return "no \"" + text + "\"";
+            };
+        };
+    }
+    // The contents page of the help beside the program was asked for.
+    PedexArm helps() {
+        return [this](CPedexDlg&) -> PedexCheck {
+            opened.clear();
+            return [this]() -> std::string {
+                // The test program has no help beside it: the box says so, and the page is asked for anyway.
+                reports.clear();
+                const fs::path wanted = trov::qt::programPath() + "_help/index.html";
+                if (opened.size() == 1 && fs::path(opened.front()) == wanted) return {};
+                return "help pages opened: " + std::to_string(opened.size());
+            };
+        };
+    }
+    // The folder dialog of that title comes up; the folder chosen in it is shown in the edit.
+    PedexArm choosesFolder(QString title, std::function<QLineEdit*(CPedexDlg&)> edit) {
+        return [this, title, edit](CPedexDlg& dlg) -> PedexCheck {
+            const fs::path folder = scratch.root() / "chosen";
+            fs::create_directories(folder);
+            auto seen = std::make_shared<QString>();
+            modals.then([seen, folder](QWidget* w) {
+                *seen = w->windowTitle();
+                auto* chooser = qobject_cast<QFileDialog*>(w);
+                if (!chooser) return qt_testing::ModalDriver::reject(w);
+                chooser->setDirectory(QString::fromStdString(folder.parent_path().string()));
+                qt_testing::chooseInFileDialog(chooser, QString::fromStdString(folder.string()));
+            });
+            return [&dlg, seen, title, edit, folder]() -> std::string {
+                if (*seen != title) return "came up: " + seen->toStdString();
+                const std::string shown = edit(dlg)->text().toStdString();
+                return fs::path(shown) == folder ? "" : "the edit shows " + shown;
+            };
+        };
+    }
+    PedexArm opens(const char* className) {
+        return [this, className](CPedexDlg&) -> PedexCheck {
+            auto seen = std::make_shared<std::string>("nothing");
+            modals.then([seen](QWidget* w) {
+                *seen = w->metaObject()->className();
+                qt_testing::ModalDriver::reject(w);
+            });
+            return [seen, className]() -> std::string { return *seen == className ? "" : "came up: " + *seen; };
+        };
+    }
+
+    // Each row on a window opened afresh.
+    void walk(const std::vector<PedexRoute>& routes) {
+        for (const PedexRoute& r : routes) {
+            SCOPED_TRACE(r.does);
+            fs::remove_all(iowa());
+            reports.clear();
+            pedex::PedexModel model = scratch.model();
+            CPedexDlg dlg(model);
+            dlg.show();
+            const int unexpected = modals.unexpected();
+            const PedexCheck check = r.effect(dlg);
+            std::string why;
+            for (const PedexReach& step : r.reach)
+                if (why.empty()) why = step(dlg);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(why, "") << r.does;
+            if (why.empty()) {
+                EXPECT_EQ(check(), "") << r.does;
+            }
+            EXPECT_TRUE(modals.idle()) << r.does << ": a window that was waited for did not come up";
+            EXPECT_EQ(modals.unexpected(), unexpected) << r.does << ": a window came up unasked";
+            EXPECT_TRUE(reports.errors().empty()) << r.does << ": " << reports.errors().front().text;
+        }
+    }
+
+    Scratch scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    trov::RecordingReporter reports;
+    qt_testing::ModalDriver modals;
+    std::vector<std::string> opened;
+
+private:
+    trov::qt::UrlOpener previousOpener_;
+};
+
+TEST_F(PedexRoutes, EveryButtonKeyAndMenuReachesItsEffect) {
+    const QStringList all{"clarionc", "nicolletc", "tama", "websterr"};
+    const auto counted = [](const char* text) {
+        return [text](CPedexDlg& d) { return d.selectedCountLabel()->text() == QString::fromLatin1(text); };
+    };
+    const std::vector<PedexRoute> routes = {
+        {"Iowa typed into the state box", {typeState("IA")}, lists(all)},
+        {"Iowa, Crop Land Files", {typeState("IA"), press("Crop Land Files")}, lists({"clarionc", "nicolletc"})},
+        {"Iowa, Range Land Files", {typeState("IA"), press("Range Land Files")}, lists({"websterr"})},
+        {"Iowa, Crop Land Files, All Files", {typeState("IA"), press("Crop Land Files"), press("All Files")},
+         lists(all)},
+        {"Iowa, Select All", {typeState("IA"), press("Select All")},
+         shows([counted](CPedexDlg& d) { return d.selectAllButton()->text() == "DeSelect All" &&
+                                                counted("4 files have been selected.")(d); },
+               "not all selected")},
+        {"Iowa, Select All, DeSelect All", {typeState("IA"), press("Select All"), press("DeSelect All")},
+         shows([](CPedexDlg& d) { return d.selectAllButton()->text() == "Select All" &&
+                                         d.fileList()->selectedItems().isEmpty(); },
+               "still selected")},
+        {"Extract with no state", {press("Extract")}, says("Warning", "No file selected.\n")},
+        {"Enter with no state", {typeKey(Qt::Key_Return)}, says("Warning", "No file selected.\n")},
+        {"Iowa, Select All, Extract, folder made, stay", {typeState("IA"), press("Select All"), press("Extract")},
+         extracts(true, std::nullopt, {true, false})},
+        {"Iowa, Select All, Extract, no folder", {typeState("IA"), press("Select All"), press("Extract")},
+         extracts(false, std::nullopt, {false})},
+        {"Iowa, Select All, Extract, folder made, exit", {typeState("IA"), press("Select All"), press("Extract")},
+         extracts(true, QDialog::Accepted, {true, true})},
+        {"Exit", {press("Exit")}, extracts(false, QDialog::Rejected)},
+        {"Escape", {typeKey(Qt::Key_Escape)}, extracts(false, QDialog::Rejected)},
+        {"Browse of the source", {press("Browse", 0)},
+         choosesFolder("Choose source directory having compressed soil files:",
+                       [](CPedexDlg& d) { return d.sourceEdit(); })},
+        {"Browse of the destination", {press("Browse", 1)},
+         choosesFolder("Choose destination directory to put uncompressed soil files:",
+                       [](CPedexDlg& d) { return d.destinationEdit(); })},
+        {"Help", {press("Help")}, helps()},
+        {"F1", {typeKey(Qt::Key_F1)}, helps()},
+        {"the window's menu: About", {menuItem("&About pedex...")}, opens("CAboutDlg")},
+    };
+    walk(routes);
+}
+
+}  // namespace
