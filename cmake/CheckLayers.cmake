@@ -20,7 +20,8 @@
 # flags: "noqt" (no Qt header), "nowidgets" (no Qt Widgets header). A folder
 # it may include is taken with its subfolders, or, written "=folder", with
 # those of its subfolders only that have no rules of their own (a library's
-# folder without the libraries in folders below it).
+# folder without the libraries in folders below it), or, written "!folder",
+# refused with its subfolders whatever else the rule takes.
 #
 # A test follows the rules of the layer it tests; an include in the tree that
 # those refuse passes when the rules of the test's own folder (what its test
@@ -46,6 +47,10 @@ set(rules
   "stapick|stapick,=desktop/map/outline,platform|"
   # Built into every test program, the lowest layer's too.
   "tests/support|tests/support,platform/core|noqt")
+# The watershed window assembles its topics: none of them reaches back into it.
+foreach(topic IN ITEMS drawing editing elements externalprograms imports panel printing)
+  list(APPEND rules "desktop/watershed/${topic}|desktop,engine,platform,!desktop/watershed/window|")
+endforeach()
 
 if(NOT LINK_TABLE)
   get_filename_component(stamp_dir "${STAMP}" DIRECTORY)
@@ -173,8 +178,19 @@ function(trov_rules_take folder landed_layer landed_owner qt out)
   foreach(i IN LISTS rules_of_${folder})
     if(landed_layer)
       set(fits FALSE)
+      set(refused FALSE)
       foreach(allowed IN LISTS rule_${i}_allowed)
-        if(allowed MATCHES "^=(.*)")
+        if(allowed MATCHES "^!(.*)")
+          trov_under("${landed_layer}" "${CMAKE_MATCH_1}" under)
+          if(under)
+            set(refused TRUE)
+          endif()
+        endif()
+      endforeach()
+      foreach(allowed IN LISTS rule_${i}_allowed)
+        if(allowed MATCHES "^!")
+          continue()
+        elseif(allowed MATCHES "^=(.*)")
           if(landed_owner STREQUAL CMAKE_MATCH_1)
             set(fits TRUE)
           endif()
@@ -185,7 +201,7 @@ function(trov_rules_take folder landed_layer landed_owner qt out)
           break()
         endif()
       endforeach()
-      if(NOT fits)
+      if(NOT fits OR refused)
         set(taken FALSE)
       endif()
     elseif((qt AND "noqt" IN_LIST rule_${i}_flags) OR (qt STREQUAL "widgets" AND "nowidgets" IN_LIST rule_${i}_flags))

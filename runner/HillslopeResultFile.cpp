@@ -1,5 +1,6 @@
 #include "runner/HillslopeResultFile.h"
 
+#include "engine/config/text/Units.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
@@ -12,7 +13,7 @@ using trov::strprintf;
 
 constexpr std::size_t kLogPiece = 255;
 
-double tonsPerAcre(double kgPerM2) { return kgPerM2 * 10000.0 / 2.471 * 2.2046 / 2000.0; }
+double tonsPerAcre(double kgPerM2) { return tons_per_acre::fromKgPerM2(kgPerM2); }
 double feet(double m) { return m / 0.3048; }
 
 std::string tag(const char* name, double value) {

@@ -160,7 +160,7 @@ void PlotWriter::writeHillslope(int rotationYearCount) {
 }  // namespace
 
 bool writePlotFiles(project& p, const PlotFileOptions& options) {
-    if (p.climateMode() != 1 || !p.wantsGraphOutput() || p.managementSectionCount() == 0) return true;
+    if (p.climateMode() != simulation_mode::kContinuous || !p.wantsGraphOutput() || p.managementSectionCount() == 0) return true;
     const std::string graphPath = p.graphFileName(true);
     int years = 0;
     bool written = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/Units.h"
 #include "engine/projects/hillslope/ModelVersion.h"
 #include "engine/projects/hillslope/OutputText.h"
 #include "engine/projects/hillslope/Project.h"
@@ -14,7 +15,7 @@ constexpr std::size_t kRunnerLossSummaryLineLimit = 255;
 using output_text::afterKey;
 using output_text::keyValue;
 
-float kgPerM2FromTonsPerAcre(float v) { return static_cast<float>(v / 10000.0 * 2.471 / 2.2046 * 2000.0); }
+float kgPerM2FromTonsPerAcre(float v) { return static_cast<float>(tons_per_acre::toKgPerM2(v)); }
 
 // The third number of the line two below the one that names the factor.
 float readOrganicMatterFactor(output_text::OutputLines& lines) {

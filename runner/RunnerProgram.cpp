@@ -192,7 +192,7 @@ bool RunnerProgram::runWatershed() {
     }
     const std::optional<std::string> model = checkedModel();
     if (!model) return false;
-    int result = 0;
+    WatershedRunResult result = WatershedRunResult::NotCompleted;
     {
         const WatershedModelRuns runs(settings_.workingDirectory, *model);
         // The hillslopes first, each through its own run, then the whole watershed.
@@ -200,7 +200,7 @@ bool RunnerProgram::runWatershed() {
     }
     std::error_code ec;
     fs::current_path(settings_.workingDirectory, ec);
-    if (result != 0) {
+    if (result != WatershedRunResult::Completed) {
         std::printf("Could not run\n");
         return false;
     }

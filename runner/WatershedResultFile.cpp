@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/Units.h"
+#include "engine/projects/watershed/OutletResult.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 #include "runner/ResultDivision.h"
@@ -14,23 +16,11 @@ using trov::strprintf;
 
 namespace {
 
-// The outlet's values, as the summary reader keeps them.
-enum Outlet {
-    kSedimentPerArea = 13,   // t/ha per year
-    kContributingArea = 14,  // ha
-    kDeliveryRatio = 15,
-    kPrecipitationVolume = 16,  // m3
-    kSedimentDischarge = 17,    // t
-    kWaterDischarge = 18,       // m3
-    kPrecipitationDepth = 19,   // mm
-};
-
 constexpr double kFeetPerMetre = 3.28084;
 
 double cubicFeet(double m3) { return m3 / 0.0283168; }
 double shortTonsFromTonnes(double t) { return t * 2204.6 / 2000; }
-double shortTonsFromKilograms(double kg) { return kg * 2.2046 / 2000; }
-double perAcreFromPerSquareMetre(double value) { return value * 10000 / 2.471; }
+double shortTonsFromKilograms(double kg) { return kg * unit_factor::kPoundsPerKilogram / tons_per_acre::kPoundsPerTon; }
 
 // The number after the one-letter prefix of an element's name.
 int idOf(const std::string& name) { return name.size() > 1 ? scanInt(std::string_view(name).substr(1)).value_or(0) : 0; }
@@ -96,18 +86,19 @@ void writeHillslope(std::ostream& out, const WsHillslope& h) {
 }  // namespace
 
 void writeWatershedResultFile(std::ostream& out, const ProjectNet& w) {
+    using namespace outlet_result;
     const auto outlet = [&](int code) { return static_cast<double>(w.outletValue(code)); };
     const double acres = outlet(kContributingArea) * 2.47;
-    const double discharge = cubicFeet(outlet(kWaterDischarge));
+    const double discharge = cubicFeet(outlet(kDischargeVolume));
     out << "{\n\"RESULTS\" : {\n"
         << strprintf("  \"AREA_AC\" : %.2f,\n", acres)
         << strprintf("  \"DISCHARGE_FT3\" : %.1f,\n", discharge)
-        << strprintf("  \"SEDIMENT_YLD_TON\" : %.2f,\n", shortTonsFromTonnes(outlet(kSedimentDischarge)))
+        << strprintf("  \"SEDIMENT_YLD_TON\" : %.2f,\n", shortTonsFromTonnes(outlet(kSedimentYield)))
         << strprintf("  \"SEDIMENT_UNIT_TONACYR\" : %.2f,\n",
-                     shortTonsFromKilograms(perAcreFromPerSquareMetre(outlet(kSedimentPerArea) / 10)))
-        << strprintf("  \"DEL_RATIO\" : %f,\n", outlet(kDeliveryRatio))
+                     tons_per_acre::fromTonnesPerHectare(outlet(kSedimentYieldPerArea)))
+        << strprintf("  \"DEL_RATIO\" : %f,\n", outlet(kSedimentDeliveryRatio))
         << strprintf("  \"PRECIP_FT3\" : %.1f,\n", cubicFeet(outlet(kPrecipitationVolume)))
-        << strprintf("  \"PRECIP_IN\" : %.1f,\n", outlet(kPrecipitationDepth) / 25.4)
+        << strprintf("  \"PRECIP_IN\" : %.1f,\n", outlet(kPrecipitation) / 25.4)
         << strprintf("  \"DISCHARGE_IN\" : %.1f,\n",
                      dividedOrZero(discharge, acres * 43560, "The contributing area of the watershed") * 12);
     writeList(out, "CHANNELS", w.channels(), [&](const WsChannel& c) { writeChannel(out, c); });

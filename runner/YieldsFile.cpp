@@ -40,7 +40,7 @@ bool readCropTypeLine(const std::string& line, CropType& type) {
 }  // namespace
 
 bool writeYieldsFile(project& p) {
-    if (p.climateMode() != 1 || !p.wants(ProjectOutput::Yield)) return true;
+    if (p.climateMode() != simulation_mode::kContinuous || !p.wants(ProjectOutput::Yield)) return true;
     output_text::OutputLines lines(p.yieldFileName(true), kYieldsFileLineLimit);
     std::vector<CropType> types;
     std::string line;

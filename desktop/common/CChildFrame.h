@@ -26,6 +26,8 @@ public:
 
     int kind() const { return kind_; }
     QSplitter* splitter() const { return splitter_; }
+    // The right-hand pane of a split window; null for a window of one view.
+    QWidget* sidePane() const { return splitter_ && splitter_->count() > 1 ? splitter_->widget(1) : nullptr; }
     // The side pane's width to show it with, shared by all frames of the session.
     static int rememberedPaneWidth();
     static void setRememberedPaneWidth(int width);

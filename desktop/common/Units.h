@@ -17,6 +17,12 @@ inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kSquareFeetPerAcre = 43560;
 inline constexpr double kSquareMetresPerHectare = 10000;
 inline constexpr double kAcresPerHectare = 2.47;
+// The grazing editors' pasture areas: the results' factor, in single precision.
+inline constexpr float kPastureAcresPerHectare = static_cast<float>(tons_per_acre::kAcresPerHectare);
+// The residue editors' amounts: lb per kg and m2 per sq.yd, in single precision.
+inline constexpr float kResiduePoundsPerKilogram = static_cast<float>(unit_factor::kPoundsPerKilogram);
+inline constexpr float kResidueSquareMetresPerSquareYard =
+    static_cast<float>(unit_factor::kSquareMetresPerSquareYard);
 
 // In the precision of the value, as each screen has computed it.
 template <std::floating_point T>

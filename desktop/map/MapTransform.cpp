@@ -19,9 +19,13 @@ int MapTransform::truncateToInt(double v) {
     return static_cast<int>(v);
 }
 
+int MapTransform::viewportExtent(float zoom) {
+    return truncateToInt(static_cast<double>(static_cast<float>(kMapExtent) * zoom));
+}
+
 MapTransform::MapTransform(float zoom, QPoint origin, float metresPerPixel)
     : zoom_(zoom), origin_(origin), metresPerPixel_(metresPerPixel) {
-    const int viewport = static_cast<int>(static_cast<float>(kMapExtent) * zoom);
+    const int viewport = viewportExtent(zoom);
     scale_ = viewport > 0 ? static_cast<double>(viewport) / kMapExtent : 1.0;
 }
 

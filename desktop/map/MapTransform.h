@@ -18,6 +18,9 @@ public:
     static int roundHalfAway(double v);
     // Toward zero, held inside int (NaN gives 0).
     static int truncateToInt(double v);
+    // The map's extent in device pixels at a zoom (the viewport of its mapping
+    // and the scrolled size): trunc(3000 x zoom), the product in single precision.
+    static int viewportExtent(float zoom);
 
     // Zoom 1, one metre per pixel, device origin at map (0, 0).
     MapTransform() = default;

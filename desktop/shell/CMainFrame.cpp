@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -35,7 +36,7 @@
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/SoilTools.h"
 #include "desktop/shell/UpdateCheck.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/OperationsDB.h"
@@ -441,9 +442,11 @@ void CMainFrame::addHandlers() {
     };
     handlers_[ImportSoilDatabase] = [this] { onImportSoilDatabase(); };
     handlers_[AddClimateLocation] = [this] {
+        // The window the command came from, taken before the sheet is active; whatever the
+        // sheet's end, it shows the climates as they now are.
+        const QPointer<CHollinView> view = dynamic_cast<CHollinView*>(activeView());
         runAddClimateLocation(this);
-        // Whatever the sheet's end, the hillslope window shows the climates as they now are.
-        if (CHollinView* view = getHillslopeView()) view->updateClimateLabels();
+        if (view) view->updateClimateLabels();
     };
     handlers_[ClimateParEditor] = [this] { runClimateParEditor(this); };
     handlers_[TextToGds] = [this] { runTextToGds(this); };

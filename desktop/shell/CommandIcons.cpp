@@ -8,7 +8,7 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/resources/ProgramIcons.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "platform/qt/DeferredIcon.h"
 #include "platform/qt/StandardIcons.h"
 

@@ -8,6 +8,7 @@
 #include "engine/config/databases/Database.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/net/PlainFileName.h"
 
 namespace fs = std::filesystem;
 
@@ -103,11 +104,6 @@ std::optional<std::vector<DataUtilEntry>> listDataFiles(const std::string& folde
     return entries;
 }
 
-bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
 namespace {
 
 // Renames within one folder; never over an existing entry.
@@ -122,7 +118,7 @@ bool renameEntry(const fs::path& from, const fs::path& to) {
 
 bool renameDataFile(const std::string& folder, std::string_view oldName, std::string_view newName,
                     std::string_view extension) {
-    if (!isPlainFileName(newName)) return false;
+    if (!trov::net::isPlainFileName(newName)) return false;
     const fs::path dir(folder);
     return renameEntry(dir / (std::string(oldName) + std::string(extension)),
                        dir / (std::string(newName) + std::string(extension)));
@@ -136,7 +132,7 @@ bool deleteDataFile(const std::string& folder, std::string_view fileName) {
 }
 
 bool renameDataFolder(const std::string& folderPath, std::string_view newName) {
-    if (!isPlainFileName(newName)) return false;
+    if (!trov::net::isPlainFileName(newName)) return false;
     const fs::path from(withoutTrailingSeparator(folderPath));
     return renameEntry(from, from.parent_path() / std::string(newName));
 }

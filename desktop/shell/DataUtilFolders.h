@@ -31,11 +31,8 @@ std::optional<std::vector<DataUtilEntry>> listDataFiles(const std::string& folde
 // "%02d/%02d/%d   %02d:%02d" (month, day, year, hour, minute) in local time.
 std::string dataUtilFileTime(std::time_t when);
 
-// A name a user typed for a file or folder: not empty, no separator, not "." or "..".
-bool isPlainFileName(std::string_view name);
-
 // folder/oldName+extension to folder/newName+extension; false when it failed
-// (also when the new name is taken or not a plain name).
+// (also when the new name is taken or not a plain name: trov::net::isPlainFileName).
 [[nodiscard]] bool renameDataFile(const std::string& folder, std::string_view oldName, std::string_view newName,
                     std::string_view extension);
 bool deleteDataFile(const std::string& folder, std::string_view fileName);

@@ -7,6 +7,8 @@
 #include "engine/config/session/ConfigurationText.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
+#include "platform/core/Reporter.h"
+#include "platform/core/SafeFiles.h"
 
 namespace fs = std::filesystem;
 using namespace config_text;
@@ -72,6 +74,9 @@ int readExtensionConfig(const std::string& workingDir) {
     } else {
         accept = !d.hasAdd && !d.hasRem;
     }
-    if (accept) std::ofstream(marker).close();
+    std::string why;
+    // Without its marker the accepted extension is not in force: the user is told.
+    if (accept && !trov::writeFileSafely(marker, "", &why))
+        trov::showErrorBox("Could not accept the extension", marker.string() + "\n" + why);
     return 0;
 }

@@ -20,5 +20,6 @@ ExtensionDescription readExtensionDescription(const std::string& cfgPath);
 // Removes the marker, then creates it again when the extension is accepted:
 // by the user in the extension window when it has a title, or at once when
 // there is neither a title nor an "add" or "rem" line. Relative picture and
-// document paths are taken below the working directory. Returns 0.
+// document paths are taken below the working directory. A marker that cannot
+// be written is reported. Returns 0.
 int readExtensionConfig(const std::string& workingDir);

@@ -6,7 +6,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
 #include "desktop/watershed/elements/ElementCommands.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "engine/inputs/Climate.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/config/text/TextScanner.h"
@@ -147,3 +148,8 @@ void climate::setSourceNote(std::string_view line) {
 }
 
 std::string climate::getFileName() const { return std::filesystem::path(path_).filename().string(); }
+
+int yearsRunCovers(const climate* header, int simulationYears) {
+    if (!header || !header->isContinuous()) return 1;
+    return std::min(simulationYears, header->getYears());
+}

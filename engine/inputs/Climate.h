@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/inputs/SimulationMode.h"
+
 class climate {
 public:
     // Field sizes of the header; longer texts are cut and reported.
@@ -20,7 +22,8 @@ public:
     const std::string& getStation() const { return station_; }
     const std::string& getState() const { return state_; }
     int getYears() const { return simulatedYears_; }
-    int getSimulationMode() const { return simulationMode_; }
+    simulation_mode::Mode getSimulationMode() const { return static_cast<simulation_mode::Mode>(simulationMode_); }
+    bool isContinuous() const { return simulationMode_ == simulation_mode::kContinuous; }
     const std::string& getFilePath() const { return path_; }
     // The file name with its extension.
     std::string getFileName() const;
@@ -82,3 +85,7 @@ private:
     bool noMaker_ = true;
     bool desktopMade_ = false;
 };
+
+// The years a run covers: for a continuous climate the simulation years, at
+// most the climate's own; one otherwise, and without a climate.
+int yearsRunCovers(const climate* header, int simulationYears);

@@ -1,6 +1,8 @@
 #pragma once
-// Names that an answer turns into files must stay in the folder they are
-// written to: no separator of either kind, not "." or "..", no control character.
+// Names from outside (a service's answer, a name a user typed) that become
+// files must stay in the folder they are written to: not empty, no separator of
+// either kind, not "." or "..", no control character (NUL included: a name with
+// a line break would also break the line-based files that list it).
 
 #include <string_view>
 

@@ -16,7 +16,9 @@ function(make_tree root)
                  engine/projects/Project.h runner/Runner.h desktop/common/Common.h desktop/shell/Shell.h
                  desktop/hillslope/Hill.h desktop/management/Man.h desktop/climate/Cli.h desktop/map/Map.h
                  desktop/map/outline/Outline.h soiltools/pedex/Pedex.h stapick/Picker.h tests/support/TestSupport.h
-                 tests/engine/inputs/InputsHelper.h tests/desktop/hillslope/HillHelper.h)
+                 tests/engine/inputs/InputsHelper.h tests/desktop/hillslope/HillHelper.h
+                 desktop/watershed/window/CWaterView.h desktop/watershed/drawing/Draw.h
+                 desktop/watershed/editing/Edit.h tests/desktop/watershed/ShedHelper.h)
     file(WRITE "${root}/tree/${header}" "#pragma once\n")
   endforeach()
   file(WRITE "${root}/qtwidgets/QPushButton" "")
@@ -60,6 +62,12 @@ file(WRITE "${root}/tree/desktop/hillslope/Good.cpp"
 file(WRITE "${root}/tree/desktop/map/Good.cpp" "#include \"outline/Outline.h\"\n#include \"desktop/common/Common.h\"\n")
 file(WRITE "${root}/tree/desktop/map/outline/Good.cpp"
      "#include <QPolygon>\n#include <QtGui/QPolygon>\n#include \"Outline.h\"\n#include \"platform/core/Files.h\"\n")
+file(WRITE "${root}/tree/desktop/watershed/window/Good.cpp"
+     "#include \"desktop/watershed/drawing/Draw.h\"\n#include \"../editing/Edit.h\"\n#include \"CWaterView.h\"\n")
+file(WRITE "${root}/tree/desktop/watershed/drawing/Good.cpp"
+     "#include \"desktop/watershed/editing/Edit.h\"\n#include \"desktop/map/Map.h\"\n#include \"Draw.h\"\n")
+file(WRITE "${root}/tree/tests/desktop/watershed/Good_test.cpp"
+     "#include \"desktop/watershed/window/CWaterView.h\"\n#include \"desktop/watershed/ShedHelper.h\"\n")
 file(WRITE "${root}/tree/desktop/shell/Good.cpp" "#include \"desktop/climate/Cli.h\"\n#include \"desktop/map/Map.h\"\n")
 file(WRITE "${root}/tree/stapick/Good.cpp"
      "#include \"desktop/map/outline/Outline.h\"\n#include \"platform/qt/Grid.h\"\n#include <QMainWindow>\n")
@@ -108,7 +116,10 @@ set(cases
   "tests/engine/config/Bad_test.cpp|#include \"engine/inputs/InputsHelper.h\"|a test using the helpers of a layer above"
   "tests/platform/core/Bad_test.cpp|#include \"desktop/hillslope/HillHelper.h\"|a lowest-layer test using a desktop helper"
   "tests/desktop/climate/Bad_test.cpp|#include \"desktop/hillslope/HillHelper.h\"|a desktop test using an area it does not link"
-  "tests/fixtures/Bad.cpp|#include <vector>|a test outside the layers' folders")
+  "tests/fixtures/Bad.cpp|#include <vector>|a test outside the layers' folders"
+  "desktop/watershed/drawing/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|a watershed topic including its window"
+  "desktop/watershed/editing/Bad.h|#include \"../window/CWaterView.h\"|a watershed topic including its window through .."
+  "desktop/watershed/printing/Bad.cpp|#include <desktop/watershed/window/CWaterView.h>|a watershed topic including its window in angle brackets")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)

@@ -254,7 +254,7 @@ void CClidlg::OnInitDialog() {
 }
 
 void CClidlg::readFieldsFromHeader() {
-    const bool storm = header_ && header_->getSimulationMode() != 1;
+    const bool storm = header_ && !header_->isContinuous();
     if (!storm) {
         fields_.type = header_ && header_->isDesktopMade() ? ClimateType::Breakpoint : ClimateType::Continuous;
         fields_.first = std::to_string(header_ ? header_->getYears() : 1);

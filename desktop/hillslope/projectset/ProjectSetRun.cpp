@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kContinuous = 1;
-
 // The model's console log of the run: an "ERROR" line offers to show it.
 void offerRunErrors(const project& p) {
     const std::optional<std::string> log = trov::readWholeFile(p.runErrFileName(true));
@@ -46,9 +44,7 @@ void applyProjectSetCommons(project& p, const ProjectSetCommons& commons) {
 }
 
 int projectSetRunYears(const project& p) {
-    const climate* header = p.getClimate();
-    if (!header || header->getSimulationMode() != kContinuous) return 1;
-    return std::min(header->getYears(), p.simulationYears());
+    return yearsRunCovers(p.getClimate(), p.simulationYears());
 }
 
 ProjectSetRowResult runProjectSetRow(const std::string& path, const ProjectSetCommons& commons, bool metric,

@@ -16,7 +16,7 @@ void OutputListEntries::add(bool listed, const char* text, std::string path) {
 void OutputListEntries::addHillslopeEntries() {
     const project& p = *hillslope_;
     const climate* cli = p.getClimate();
-    const bool continuous = (cli ? cli->getSimulationMode() : p.climateMode()) == 1;
+    const bool continuous = (cli ? cli->getSimulationMode() : p.climateMode()) == simulation_mode::kContinuous;
     const auto wants = [&p](ProjectOutput o) { return p.wants(o); };
     add(true, "Main TROV Output", p.lossFileName(true));
     add(continuous && wants(ProjectOutput::InitialConditions), "Warmup Output", p.warmFileName(true));

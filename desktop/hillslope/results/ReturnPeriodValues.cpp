@@ -15,8 +15,6 @@ namespace return_periods {
 
 namespace {
 
-constexpr int kContinuous = 1;
-
 bool shown(int period, int years) { return static_cast<double>(period) <= static_cast<double>(years) / 2.0; }
 
 }  // namespace
@@ -107,9 +105,7 @@ ParsedPeriods parsePeriods(std::string_view text, int years) {
 }
 
 int yearsRun(const project& p) {
-    const climate* header = p.getClimate();
-    if (!header || header->getSimulationMode() != kContinuous) return 1;
-    return std::min(p.simulationYears(), header->getYears());
+    return yearsRunCovers(p.getClimate(), p.simulationYears());
 }
 
 std::optional<int> yearsInLossSummary(const std::string& lossPath) {

@@ -34,7 +34,7 @@ constexpr std::array<OutputOption, 13> kOutputs{{
 
 bool HillslopeRunOptions::isContinuous(const project& p) {
     const climate* cli = p.getClimate();
-    return (cli ? cli->getSimulationMode() : p.climateMode()) == 1;
+    return (cli ? cli->getSimulationMode() : p.climateMode()) == simulation_mode::kContinuous;
 }
 
 HillslopeRunOptions HillslopeRunOptions::load(const project& p) {

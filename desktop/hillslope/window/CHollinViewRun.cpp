@@ -23,9 +23,7 @@
 
 namespace {
 
-constexpr int kCHollinViewRunContinuous = 1;
 constexpr const char* kNotCompleted = "TROV cannot complete hillslope simulation sucessfully";
-constexpr int kSingleStorm = 2;
 
 }  // namespace
 
@@ -56,7 +54,7 @@ std::optional<int> CHollinView::runYears(const project& p) const {
     const int simYears = p.simulationYears();
     // Only a continuous climate shorter than the simulation cuts the run short.
     const climate* header = p.getClimate();
-    if (!header || header->getSimulationMode() != kCHollinViewRunContinuous || years >= simYears) return years;
+    if (!header || !header->isContinuous() || years >= simYears) return years;
     if (!trov::askYesNo(trov::strprintf("There are only %d years of climate data", years),
                         trov::strprintf("Simulation will end after %d years of %d, Run anyway?", years, simYears)))
         return std::nullopt;
@@ -89,7 +87,7 @@ void CHollinView::takeRunResult(bool ended) {
     enableOutputButtons(true);
     returnPeriodsButton_->setEnabled(p->wantsReturnPeriods());
     const climate* header = p->getClimate();
-    if ((header && header->getSimulationMode() == kSingleStorm) || !p->wantsGraphOutput())
+    if ((header && header->getSimulationMode() == simulation_mode::kSingleStorm) || !p->wantsGraphOutput())
         graphicalOutputButton_->setEnabled(false);
     resultsValid_ = true;
     resultsShown_ = true;

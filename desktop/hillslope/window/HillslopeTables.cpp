@@ -17,7 +17,6 @@ namespace hillslope_tables {
 
 namespace {
 
-constexpr int kContinuous = 1;
 constexpr int kLengthQuantity = 0;
 constexpr int kTonnesPerHectareQuantity = 2;
 
@@ -31,7 +30,7 @@ QString displayAverage(float tonnesPerHectare, bool metric) {
 }  // namespace
 
 std::array<QString, kSummaryRows> summaryTitles(int simulationMode, int climateYears, int simulationYears) {
-    if (simulationMode == kContinuous)
+    if (simulationMode == simulation_mode::kContinuous)
         return {QString::asprintf("%d Year Simulation", std::min(climateYears, simulationYears)),
                 QStringLiteral("Average Annual Precipitation"), QStringLiteral("Average Annual Runoff"),
                 QStringLiteral("Average Annual Soil Loss"), QStringLiteral("Average Annual Sediment Yield")};

@@ -73,28 +73,28 @@ void GrazeRecordDialog::noteChanges() {
     if (record_ && commentsDiffer(*record_, header_->comments())) changed_ = true;
 }
 
-bool GrazeRecordDialog::storeRecord(bool ask) {
-    if (!db_) return true;
+RecordStore GrazeRecordDialog::storeRecord(bool ask) {
+    if (!db_) return RecordStore::unchanged();
     if (!changed_) noteChanges();
     if (changed_ && record_) {
-        if (!checkValues()) return false;
-        if (ask && !askUpdate(recordName_, "Update grazing parameters?")) return true;
+        if (!checkValues()) return RecordStore::refusal();
+        if (ask && !askUpdate(recordName_, "Update grazing parameters?")) return RecordStore::unchanged();
         record_->setModified();
-        if (!storeValues()) return false;
+        if (!storeValues()) return RecordStore::refusal();
         storeComments(*record_, header_->comments());
     }
     changed_ = false;
     db_->setDirty();
-    return static_cast<bool>(db_->save());
+    return {false, db_->save()};
 }
 
 void GrazeRecordDialog::OnOK() {
-    if (storeRecord(true)) accept();
+    if (storeRecord(true).mayLeave()) accept();
 }
 
 void GrazeRecordDialog::OnCloseupName() {
     noteChanges();
-    if (!leaveRecord(*header_, recordName_, record_, changed_, [this] { return storeRecord(true); })) return;
+    if (!leaveRecord(*header_, recordName_, record_, changed_, [this] { return storeRecord(true).mayLeave(); })) return;
     recordName_ = header_->currentName();
     showRecord();
 }
@@ -109,7 +109,9 @@ void GrazeRecordDialog::OnSaveAs() {
     if (shown) record_->copyParametersFrom(*shown);
     recordName_ = entered->name;
     changed_ = true;
-    adoptNewRecord(*header_, buttons_.save, recordName_, [this] { storeRecord(false); });
+    // A failed save of the new record has been reported and keeps the database
+    // dirty: Save writes it again.
+    adoptNewRecord(*header_, buttons_.save, recordName_, [this] { static_cast<void>(storeRecord(false)); });
 }
 
 void GrazeRecordDialog::OnEnglishUnits() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/management/records/RecordButtons.h"
+#include "desktop/management/records/RecordStore.h"
 
 class GrazeDB;
 class GrazeRecord;
@@ -62,8 +63,8 @@ protected:
     // The record of the shown name, shown; the change flag cleared.
     void showRecord();
     // Stores after the question when something changed; writes the database.
-    // False when the editor must stay on the record.
-    bool storeRecord(bool ask);
+    // Not mayLeave() when the editor must stay on the record.
+    RecordStore storeRecord(bool ask);
 
     QVBoxLayout* body() const { return body_; }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/config/records/GrazeDB.h"
+#include "desktop/common/Units.h"
 #include "engine/config/text/Units.h"
 #include "platform/core/Format.h"
 
@@ -211,9 +212,9 @@ void storeRangelandRows(GrazeRecord& record, const CellRows& rows, bool metric, 
 }
 
 float pastureForDisplay(float squareMetres, bool metric) {
-    return metric ? squareMetres / 10000 : squareMetres / 10000 * 2.471f;
+    return metric ? squareMetres / 10000 : squareMetres / 10000 * units::kPastureAcresPerHectare;
 }
 
-float pastureInputToM2(float shown, bool metric) { return metric ? shown * 10000 : shown / 2.471f * 10000; }
+float pastureInputToM2(float shown, bool metric) { return metric ? shown * 10000 : shown / units::kPastureAcresPerHectare * 10000; }
 
 }  // namespace graze_sheet

@@ -241,12 +241,12 @@ void CIrrFixedDlg::noteChanges() {
         changed_ = true;
 }
 
-bool CIrrFixedDlg::storeRecord(bool ask) {
+RecordStore CIrrFixedDlg::storeRecord(bool ask) {
     DatabaseRecord* record = currentRecord();
     Database* db = scheduleMode_ ? static_cast<Database*>(irrDb_) : static_cast<Database*>(dailyDb_);
-    if (!db || !record) return true;
+    if (!db || !record) return RecordStore::unchanged();
     if (!changed_) noteChanges();
-    if (!changed_ && !scheduleMode_) return true;
+    if (!changed_ && !scheduleMode_) return RecordStore::unchanged();
     if (changed_) {
         const irr_sheet::Layout own =
             scheduleMode_ ? irr_sheet::layoutOf(*irrRecord_) : irr_sheet::layoutOf(*dailyRecord_);
@@ -254,7 +254,7 @@ bool CIrrFixedDlg::storeRecord(bool ask) {
         const char* question = scheduleMode_ ? (retyped ? "Change scheduling and type for this record?"
                                                         : "Update irrigation schedule parameters?")
                                              : (retyped ? "Change type for this record?" : "Update irrigation parameters?");
-        if (ask && !askUpdate(recordName_, question)) return true;
+        if (ask && !askUpdate(recordName_, question)) return RecordStore::unchanged();
         record->setModified();
         keepLayoutRows(systemIndex_, scheduleIndex_);
         const irr_sheet::KeptRows& typed = buffer(systemIndex_, scheduleIndex_);
@@ -266,17 +266,17 @@ bool CIrrFixedDlg::storeRecord(bool ask) {
     }
     changed_ = false;
     db->setDirty();
-    return static_cast<bool>(db->save());
+    return {false, db->save()};
 }
 
 void CIrrFixedDlg::OnOK() {
-    if (!storeRecord(true)) return;
+    if (!storeRecord(true).mayLeave()) return;
     accept();
 }
 
 void CIrrFixedDlg::OnCloseupName() {
     noteChanges();
-    const auto store = [this] { return storeRecord(true); };
+    const auto store = [this] { return storeRecord(true).mayLeave(); };
     if (!leaveRecord(*header_, recordName_, currentRecord(), changed_, store)) return;
     recordName_ = header_->currentName();
     showRecord();
@@ -296,7 +296,9 @@ void CIrrFixedDlg::OnSaveAs() {
     }
     recordName_ = entered->name;
     changed_ = true;
-    adoptNewRecord(*header_, buttons_.save, recordName_, [this] { storeRecord(false); });
+    // A failed save of the new record has been reported and keeps the database
+    // dirty: Save writes it again.
+    adoptNewRecord(*header_, buttons_.save, recordName_, [this] { static_cast<void>(storeRecord(false)); });
 }
 
 void CIrrFixedDlg::OnEnglishUnits() {

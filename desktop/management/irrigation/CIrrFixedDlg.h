@@ -12,6 +12,7 @@
 
 #include "desktop/management/irrigation/IrrSheets.h"
 #include "desktop/management/records/RecordButtons.h"
+#include "desktop/management/records/RecordStore.h"
 
 class DailyIrrDB;
 class DailyIrrRecord;
@@ -86,8 +87,8 @@ private:
     void restoreLayoutRows(int system, int schedule);
     void switchLayout();
     void noteChanges();
-    // False when the record could not be saved (reported); the window stays.
-    bool storeRecord(bool ask);
+    // Not mayLeave() when the record could not be saved (reported); the window stays.
+    RecordStore storeRecord(bool ask);
 
     bool scheduleMode_;
     std::string recordName_;

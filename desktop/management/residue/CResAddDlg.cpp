@@ -13,6 +13,7 @@
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/common/Units.h"
 #include "desktop/management/records/NumberBoxes.h"
 #include "desktop/management/records/RecordButtons.h"
 #include "desktop/management/records/RecordDetails.h"
@@ -120,9 +121,12 @@ bool CResAddDlg::readBoxes() {
     return v.has_value();
 }
 
+const float CResAddDlg::kEnglishFactor =
+    units::kResiduePoundsPerKilogram * units::kResidueSquareMetresPerSquareYard;
+
 float CResAddDlg::storedAmount() const {
     if (!addition_) return amount_ / 100;
-    return english_ ? amount_ / 2.2046f / 0.8361f : amount_;
+    return english_ ? amount_ / units::kResiduePoundsPerKilogram / units::kResidueSquareMetresPerSquareYard : amount_;
 }
 
 bool CResAddDlg::valuesDiffer() {
@@ -150,7 +154,8 @@ void CResAddDlg::OnUnits() {
         return;
     }
     english_ = unitsBox_->isChecked();
-    amount_ = english_ ? amount_ * kEnglishFactor : amount_ / 2.2046f / 0.8361f;
+    amount_ = english_ ? amount_ * kEnglishFactor
+                       : amount_ / units::kResiduePoundsPerKilogram / units::kResidueSquareMetresPerSquareYard;
     unitLabel_->setText(english_ ? "lb/sq.yd" : "kg/m*m");
     amountEdit_->setText(numberBoxText(amount_));
 }

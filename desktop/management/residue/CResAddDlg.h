@@ -30,7 +30,7 @@ public:
     };
 
     // lb/sq.yd for kg/m2.
-    static constexpr float kEnglishFactor = 2.2046f * 0.8361f;
+    static const float kEnglishFactor;
 
     CResAddDlg(std::string recordName, bool addition, std::vector<std::string> residueNames,
                std::vector<std::string> operationNames, std::vector<std::string> plantNames,

@@ -44,22 +44,23 @@ bool ResidueRecordDialog::hasChanges() {
            implementDiffers(*record_, operationsDB(), implement_->disturbs(), implement_->implementName());
 }
 
-bool ResidueRecordDialog::storeRecord(bool ask) {
-    if (!hasChanges()) return true;
-    if (ask && !askUpdate(recordName_, "Update Residue parameters?")) return true;
+RecordStore ResidueRecordDialog::storeRecord(bool ask) {
+    // Nothing new to store, but a record whose save failed before is written again.
+    if (!hasChanges()) return {false, db_ ? db_->save() : DatabaseSaveStatus{}};
+    if (ask && !askUpdate(recordName_, "Update Residue parameters?")) return RecordStore::unchanged();
     record_->setModified();
     storeValues();
     storeImplement(*record_, operationsDB(), implement_->disturbs(), implement_->implementName());
     storeComments(*record_, header_->comments());
     db_->setDirty();
-    return static_cast<bool>(db_->save());
+    return {false, db_->save()};
 }
 
 void ResidueRecordDialog::OnOK() {
     if (!readBoxes()) return;
     if (record_ && record_->isLocked()) {
         if (hasChanges() && !askDiscardChanges()) return;
-    } else if (!storeRecord(true)) {
+    } else if (!storeRecord(true).mayLeave()) {
         return;
     }
     accept();
@@ -70,7 +71,9 @@ void ResidueRecordDialog::OnRecordChosen() {
         header_->selectName(recordName_);
         return;
     }
-    if (!record_ || !record_->isLocked()) storeRecord(true);
+    // A record that could not be written has been reported and keeps its
+    // database dirty: its next save writes it again.
+    if (!record_ || !record_->isLocked()) static_cast<void>(storeRecord(true));
     recordName_ = header_->currentName();
     record_ = db_ ? dynamic_cast<ResidueRecord*>(db_->findRecord(recordName_)) : nullptr;
     showRecord();
@@ -84,7 +87,8 @@ void ResidueRecordDialog::OnSaveAs() {
     record_->setKind(newRecordKind());
     header_->addName(entered->name);
     recordName_ = entered->name;
-    storeRecord(false);
+    // As above: a failed save of the new record has been reported and is tried again.
+    static_cast<void>(storeRecord(false));
     header_->selectName(recordName_);
 }
 

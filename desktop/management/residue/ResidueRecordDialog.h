@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/management/records/RecordStore.h"
+
 class ImplementBoxes;
 class RecordHeaderBoxes;
 class ResidueDB;
@@ -45,8 +47,8 @@ protected:
 
     void showRecord();
     bool hasChanges();
-    // False when the record could not be saved (reported); the window stays.
-    bool storeRecord(bool ask);
+    // Not mayLeave() when the record could not be saved (reported); the window stays.
+    RecordStore storeRecord(bool ask);
 
     std::vector<std::string> operationNames_;
     std::string recordName_;

@@ -1,7 +1,9 @@
 #include "desktop/watershed/editing/AddTool.h"
 
+#include "desktop/map/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
-#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "engine/projects/watershed/NetworkAttach.h"
 
 void AddTool::startBand(bool channel, int code, QPoint anchor) {
@@ -23,7 +25,7 @@ void AddTool::startPending(bool channel) {
 }
 
 void AddTool::drawBand(bool channel, QPoint end) const {
-    CWaterView& view = context_.view();
+    MapEditWindow& view = context_.view();
     const Band& band = channel ? channel_.band : impoundment_.band;
     if (channel)
         view.drawChannelRubberBand(band.start, end);

@@ -5,11 +5,10 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/panel/CLayoutView.h"
-#include "desktop/watershed/window/CWaterDoc.h"
-#include "desktop/watershed/window/CWaterView.h"
-
-WatershedMapState& EditContext::state() const { return view_.mapState(); }
+#include "desktop/watershed/panel/SidePanelElement.h"
 
 MapObject* EditContext::selected() const { return state().selected(); }
 
@@ -39,19 +38,17 @@ void EditContext::clearHoverLabel() {
     view_.drawHoverLabel(QPoint(0, 0), QString());
 }
 
-void EditContext::markChanged() {
-    if (CWaterDoc* doc = view_.getDocument()) doc->setModifiedAndRefresh();
-}
+void EditContext::markChanged() { view_.markChanged(); }
 
 void EditContext::updateLayout(bool withProfile) {
     CLayoutView* layout = view_.getLayoutView();
     if (!layout) return;
-    layout->showComponentDetails(CWaterView::sidePanelElement(selected()));
+    layout->showComponentDetails(SidePanelElement::ofObject(selected()));
     if (withProfile) layout->plotSlopeProfile();
 }
 
 void EditContext::repaint() {
-    view_.requestRedraw(CWaterView::RedrawAll);
+    view_.requestRedraw(MapWindow::RedrawAll);
     updateOverlay();
 }
 

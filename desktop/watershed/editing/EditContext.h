@@ -1,5 +1,5 @@
 #pragma once
-// What the map's mouse tools share and work through: the map view and its
+// What the map's mouse tools share and work through: the map window and its
 // editing state, the mouse capture, the hover label, the cursor, the status
 // text, the side panel and the overlay of the drag and measure drawings.
 // Points are the map widget's device pixels.
@@ -13,9 +13,9 @@
 #include "desktop/map/MapSurface.h"
 #include "desktop/map/MapTransform.h"
 
-class CWaterView;
 class HillslopeObject;
 class FeedbackOverlay;
+class MapEditWindow;
 class MapObject;
 class WatershedMapState;
 
@@ -24,10 +24,10 @@ public:
     static constexpr const char* kHelpText = "For Help, press F1";
     static constexpr const char* kFirstPoint = "Left click on drawing area for the first point";
 
-    explicit EditContext(CWaterView& view) : view_(view) {}
+    EditContext(MapEditWindow& view, WatershedMapState& state) : view_(view), state_(state) {}
 
-    CWaterView& view() const { return view_; }
-    WatershedMapState& state() const;
+    MapEditWindow& view() const { return view_; }
+    WatershedMapState& state() const { return state_; }
     MapObject* selected() const;
     // The selected hillslope while it is drawn as a polygon; null otherwise.
     HillslopeObject* selectedPolygon() const;
@@ -59,7 +59,8 @@ public:
     void fitOverlay();
 
 private:
-    CWaterView& view_;
+    MapEditWindow& view_;
+    WatershedMapState& state_;
     // A child of the map widget, which may go first when the view closes.
     QPointer<FeedbackOverlay> overlay_;
     bool captured_ = false;

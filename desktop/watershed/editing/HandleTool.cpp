@@ -2,8 +2,9 @@
 
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
-#include "desktop/watershed/window/CWaterView.h"
 
 bool HandleTool::sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint p,
                                         bool firstWithHillslope) {
@@ -41,8 +42,8 @@ bool HandleTool::release(QPoint p) {
         object()->getTypeCode() == 'c' && sideHillslopeAt(context_.state().objects(), anchor(), false);
     context_.setCaptured(false);
     context_.setCursor(Qt::SizeVerCursor);
-    CWaterView& view = context_.view();
-    channel_length_match::decide(side, &view);
+    MapEditWindow& view = context_.view();
+    channel_length_match::decide(side, &view.viewWidget());
     follow(p);
     object()->dragHandle(context_.mapDC(), offset().x(), offset().y(), false, false);
     WatershedMapState& state = context_.state();
@@ -51,7 +52,7 @@ bool HandleTool::release(QPoint p) {
     abandon();
     context_.repaint();
     // Moves wait for the map drawn with the new geometry.
-    view.requestRedraw(CWaterView::RedrawAfterEdit);
+    view.requestRedraw(MapWindow::RedrawAfterEdit);
     context_.updateLayout(true);
     return true;
 }

@@ -7,8 +7,10 @@
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/Units.h"
+#include "desktop/map/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
-#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "platform/core/Reporter.h"
 
 namespace {
@@ -36,7 +38,7 @@ void MeasureTool::toggle() {
 
 void MeasureTool::showState() const {
     // The frame names each command's entry after its id.
-    if (QWidget* frame = context_.view().window())
+    if (QWidget* frame = context_.view().viewWidget().window())
         if (auto* entry = frame->findChild<QAction*>(QStringLiteral("command%1").arg(cmd::Measure)))
             if (entry->isCheckable()) entry->setChecked(context_.state().measuring().mode);
 }
@@ -112,20 +114,20 @@ void MeasureTool::scaleMap() {
 void MeasureTool::secondScalePoint(QPoint p) {
     WatershedMapState& state = context_.state();
     WatershedMapState::Measuring& m = state.measuring();
-    CWaterView& view = context_.view();
+    MapEditWindow& view = context_.view();
     context_.setCaptured(false);
     m.scaleFirstPending = m.scaleSecondPending = false;
     const float measured = static_cast<float>(
         map_measure::segmentLength(m.measure.previous(), p, state.zoom(), state.metresPerPixel()));
     const bool metric = view.isMetric();
-    CSectLenDlg dialog(metric ? 0 : 1, &view);
+    CSectLenDlg dialog(metric ? 0 : 1, &view.viewWidget());
     dialog.setTitle("Change Distance Scale");
     dialog.setLength(metric ? measured : metersToFeet(measured), kLongestScale, "Limited to 10000m");
     if (dialog.exec() == QDialog::Accepted && !sameScaleLength(dialog.getLength(), measured)) {
         view.rescaleMap(measured, dialog.getLength());
         // The scale is saved with the watershed: closing without saving asks.
         context_.markChanged();
-        view.requestRedraw(CWaterView::RedrawAfterEdit);
+        view.requestRedraw(MapWindow::RedrawAfterEdit);
     }
     context_.setStatus(EditContext::kHelpText);
     context_.repaint();

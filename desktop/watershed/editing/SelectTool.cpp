@@ -2,7 +2,8 @@
 
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
-#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 
 void SelectTool::select(QPoint p, bool withHandles) {
     const MapSurface dc = context_.mapDC();
@@ -22,9 +23,9 @@ void SelectTool::select(QPoint p, bool withHandles) {
     if (!hit && !s) return;
     state.select(hit);
     if (hit) context_.clearHoverLabel();
-    context_.view().requestRedraw(!hit ? CWaterView::RedrawPreviousSelection
-                                  : s  ? CWaterView::RedrawSelectionChange
-                                       : CWaterView::RedrawSelected);
+    context_.view().requestRedraw(!hit ? MapWindow::RedrawPreviousSelection
+                                  : s  ? MapWindow::RedrawSelectionChange
+                                       : MapWindow::RedrawSelected);
 }
 
 bool SelectTool::grab(QPoint p, bool plain) {

@@ -1,8 +1,10 @@
 #include "desktop/watershed/editing/VertexTool.h"
 
 #include "desktop/map/HillslopeObject.h"
+#include "desktop/map/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
-#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 
 bool VertexTool::mouseMove(QPoint p) {
     HillslopeObject* h = context_.selectedPolygon();
@@ -16,7 +18,7 @@ bool VertexTool::mouseMove(QPoint p) {
         if (outline.testVertexMove(m.x(), m.y(), true) == 0 &&
             outline.replaceVertex(vertex.x(), vertex.y(), m.x(), m.y(), CHillPolygon::kAllMatches)) {
             outline.selectVertexNear(m.x(), m.y());
-            context_.view().requestRedraw(CWaterView::RedrawSelected);
+            context_.view().requestRedraw(MapWindow::RedrawSelected);
             context_.updateLayout(false);
         }
     }
@@ -33,7 +35,7 @@ bool VertexTool::press(QPoint p) {
     h->polygon().saveCopy();
     h->polygon().setEditMode(CHillPolygon::kEditing);
     h->polygon().selectVertexNear(m.x(), m.y());
-    context_.view().requestRedraw(CWaterView::RedrawSelected);
+    context_.view().requestRedraw(MapWindow::RedrawSelected);
     return true;
 }
 
@@ -45,7 +47,7 @@ bool VertexTool::release() {
         context_.markChanged();
     }
     h->polygon().setEditMode(0);
-    context_.view().requestRedraw(CWaterView::RedrawAfterEdit);
+    context_.view().requestRedraw(MapWindow::RedrawAfterEdit);
     context_.setCaptured(false);
     return true;
 }

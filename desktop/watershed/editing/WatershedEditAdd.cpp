@@ -8,10 +8,13 @@
 #include "desktop/map/CHillNew.h"
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/ImpoundObject.h"
+#include "desktop/map/MapObject.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 #include "desktop/watershed/elements/ElementCommands.h"
-#include "desktop/watershed/window/CWaterView.h"
 #include "engine/projects/watershed/NetworkAttach.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Reporter.h"
@@ -50,12 +53,12 @@ void WatershedEditController::addElementAt(bool channel, int code, QPoint start,
     const auto target = net ? attachTarget(code) : std::nullopt;
     // The gestures only offer places an element can go; anything else adds nothing.
     if (!target) return context_.repaint();
-    WatershedMapState& state = view_.mapState();
+    WatershedMapState& state = context_.state();
     const QPointF a = state.toMetres(start), b = state.toMetres(end);
     const auto ax = static_cast<float>(a.x()), ay = static_cast<float>(a.y());
     const auto bx = static_cast<float>(b.x()), by = static_cast<float>(b.y());
     // A new channel takes the values of the channel last seen in the channel editor.
-    const CWaterView::ChannelDefaults& d = view_.channelDefaults();
+    const ChannelDefaults& d = view_.channelDefaults();
     const bool added = channel ? net->addChannel(ax, ay, bx, by, d.definition, d.soil, d.slope, d.width)
                                : net->addImpoundment(ax, ay, bx, by);
     if (!added) {
@@ -70,7 +73,7 @@ void WatershedEditController::addElementAt(bool channel, int code, QPoint start,
     MapObject* s = state.selected();
     MapObject* fresh = nullptr;
     if (first || code == network_attach::kNewOutlet) {
-        fresh = view_.addNodeObject(node);
+        fresh = map_objects::addNode(state, node);
         if (fresh && !first && state.outlet()) state.outlet()->clearOutlet();
         state.setOutlet(fresh);
         if (fresh) fresh->markOutlet();
@@ -79,7 +82,7 @@ void WatershedEditController::addElementAt(bool channel, int code, QPoint start,
             s->setDownstream(fresh);
         }
     } else {
-        fresh = view_.insertNodeObject(node);
+        fresh = map_objects::insertNode(state, node);
         if (fresh) {
             setLink(*s, fresh, code, channel ? 'c' : 'i');
             fresh->setDownstream(s);
@@ -94,7 +97,7 @@ void WatershedEditController::addElementAt(bool channel, int code, QPoint start,
     if (!channel || !fresh) return;
     if (auto* c = dynamic_cast<CChannelObject*>(fresh)) c->setShowDirection(view_.showsChannelDirection() ? 1 : 0);
     state.select(fresh);
-    view_.requestRedraw(CWaterView::RedrawSelectionChange);
+    view_.requestRedraw(MapWindow::RedrawSelectionChange);
     forward(element_cmd::ChannelViewEdit);
 }
 
@@ -103,7 +106,7 @@ void WatershedEditController::addChannelAt(int code, QPoint start, QPoint end) {
 void WatershedEditController::addImpoundmentAt(int code, QPoint start, QPoint end) { addElementAt(false, code, start, end); }
 
 bool WatershedEditController::askNewHillslope(std::string& projectName, int code, float& length, float& width) {
-    CHillNew dialog(&view_, code, view_.isMetric());
+    CHillNew dialog(&view_.viewWidget(), code, view_.isMetric());
     if (dialog.exec() != QDialog::Accepted) return false;
     projectName = dialog.getProjectName();
     // Without a project in the projects folder there is nothing to add.
@@ -121,7 +124,7 @@ void WatershedEditController::addHillslopeAt(int code, QPoint first, QPoint seco
     float length = 0, width = 0;
     if (!askNewHillslope(name, code, length, width)) return context_.repaint();
     ProjectNet* net = view_.getProject();
-    WatershedMapState& state = view_.mapState();
+    WatershedMapState& state = context_.state();
     MapObject* s = state.selected();
     if (!net || !net->firstNetworkNode() || !s) return;
     NetworkNode* node = net->findNetworkNode(s->getName());
@@ -140,7 +143,7 @@ void WatershedEditController::addHillslopeAt(int code, QPoint first, QPoint seco
         if (length > 0) h->setLength(length);
     };
     applySize();
-    MapObject* fresh = view_.addHillslopeObject(h);
+    MapObject* fresh = map_objects::addHillslope(state, h);
     network_attach::attachHillslope(*node, *h, code);
     setLink(*s, fresh, code, 'h');
     fresh->setDownstream(s);
@@ -157,12 +160,12 @@ void WatershedEditController::addHillslopeAt(int code, QPoint first, QPoint seco
 
 void WatershedEditController::matchHillslopeLengthToChannel(WsChannel* channel) {
     MapObject* found = nullptr;
-    for (const auto& o : view_.objects())
+    for (const auto& o : context_.state().objects())
         if (o->getChannel() == channel) found = o.get();
     auto* c = dynamic_cast<CChannelObject*>(found);
     if (!channel || !c) return;
     const QPoint upstream = c->getSecondDevicePoint();
-    channel_length_match::decide(HandleTool::sideHillslopeAt(view_.objects(), upstream, true), &view_);
+    channel_length_match::decide(HandleTool::sideHillslopeAt(context_.state().objects(), upstream, true), &view_.viewWidget());
     c->setLength(context_.mapDC(), channel->length());
     context_.markChanged();
     context_.repaint();

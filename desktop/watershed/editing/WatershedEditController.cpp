@@ -15,7 +15,8 @@
 #include "desktop/map/MapSurface.h"
 #include "desktop/watershed/drawing/Decorations.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
-#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/CenterPivot.h"
 #include "engine/projects/watershed/WsChannel.h"
@@ -38,10 +39,10 @@ std::string baseNames(const BreakList& sections) {
 
 }  // namespace
 
-WatershedEditController::WatershedEditController(CWaterView& view)
-    : QObject(&view),
+WatershedEditController::WatershedEditController(MapEditWindow& view, WatershedMapState& state)
+    : QObject(&view.viewWidget()),
       view_(view),
-      context_(view),
+      context_(view, state),
       vertices_(context_),
       add_(context_,
            [this](bool channel, const Band& band) { addElementAt(channel, band.code, band.start, band.end); }),
@@ -56,16 +57,18 @@ WatershedEditController::WatershedEditController(CWaterView& view)
 
 WatershedEditController::~WatershedEditController() {
     // A map that goes takes its scale off the status bar.
-    if (CWaterView::statusPanes().scale) CWaterView::statusPanes().scale(-1, view_.isMetric());
+    view_.hideScale();
 }
 
-WatershedEditController* WatershedEditController::of(const CWaterView& view) { return view.findChild<WatershedEditController*>(); }
+WatershedEditController* WatershedEditController::of(const QObject& view) {
+    return view.findChild<WatershedEditController*>();
+}
 
-bool WatershedEditController::measureMode() const { return view_.mapState().measuring().mode; }
-bool WatershedEditController::measureActive() const { return view_.mapState().measuring().active; }
-const map_measure::Measure& WatershedEditController::measure() const { return view_.mapState().measuring().measure; }
-bool WatershedEditController::scaleFirstPending() const { return view_.mapState().measuring().scaleFirstPending; }
-bool WatershedEditController::scaleSecondPending() const { return view_.mapState().measuring().scaleSecondPending; }
+bool WatershedEditController::measureMode() const { return context_.state().measuring().mode; }
+bool WatershedEditController::measureActive() const { return context_.state().measuring().active; }
+const map_measure::Measure& WatershedEditController::measure() const { return context_.state().measuring().measure; }
+bool WatershedEditController::scaleFirstPending() const { return context_.state().measuring().scaleFirstPending; }
+bool WatershedEditController::scaleSecondPending() const { return context_.state().measuring().scaleSecondPending; }
 
 // ---- events ----
 
@@ -136,7 +139,7 @@ bool WatershedEditController::elementAt(QPoint p) {
     MapObject* hit = nullptr;
     MapObject* s = context_.selected();
     if (s && s->hitTest(p.x(), p.y(), dc)) hit = s;
-    const auto& objects = view_.objects();
+    const auto& objects = context_.state().objects();
     for (auto it = objects.begin(); !hit && it != objects.end(); ++it)
         if ((*it)->hitTest(p.x(), p.y(), dc)) hit = it->get();
     if (!hit) return false;
@@ -160,7 +163,7 @@ std::string WatershedEditController::hoverTextOf(const MapObject& o) const {
             const WsHillslope* h = o.getHillslope();
             if (!h) return "";
             using Layer = WatershedMapState::Layer;
-            const Layer layer = view_.mapState().layer();
+            const Layer layer = context_.state().layer();
             if ((layer == Layer::Management || layer == Layer::Soil) && h->getProject()) {
                 const project& p = *h->getProject();
                 return h->name() + "-" + baseNames(layer == Layer::Management ? p.managementBreaks() : p.soilBreaks());
@@ -189,9 +192,8 @@ void WatershedEditController::hover(QPoint p) {
 
 void WatershedEditController::focusLost() {
     context_.clearHoverLabel();
-    const CWaterView::StatusPanes& panes = CWaterView::statusPanes();
-    if (panes.hideCoordinates) panes.hideCoordinates();
-    if (panes.scale) panes.scale(-1, view_.isMetric());
+    view_.hideCoordinates();
+    view_.hideScale();
 }
 
 void WatershedEditController::selectionHover(QPoint p) {

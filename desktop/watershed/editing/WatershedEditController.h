@@ -11,7 +11,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointF>
 
 #include <memory>
 #include <optional>
@@ -27,7 +26,7 @@
 #include "engine/projects/watershed/NetworkAttach.h"
 
 class CenterPivot;
-class CWaterView;
+class MapEditWindow;
 class MapObject;
 class QMenu;
 class WsChannel;
@@ -42,10 +41,12 @@ public:
     static constexpr const char* kHelpText = EditContext::kHelpText;
     static constexpr const char* kFirstPoint = EditContext::kFirstPoint;
 
-    explicit WatershedEditController(CWaterView& view);
+    // Installed on the window's map widget; the controller is the one part
+    // of the window that edits the map state.
+    WatershedEditController(MapEditWindow& view, WatershedMapState& state);
     ~WatershedEditController() override;
     // The controller of a view; null when none is installed.
-    static WatershedEditController* of(const CWaterView& view);
+    static WatershedEditController* of(const QObject& view);
 
     // ---- the handlers ----
     void mouseMove(QPoint p, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
@@ -75,15 +76,9 @@ public:
 
     // ---- state ----
     MapObject* hoveredObject() const { return hoveredObject_; }
-    bool hoverHillslope() const { return hoverHillslope_; }
     bool hoverChannel() const { return hoverChannel_; }
-    bool hoverImpoundment() const { return hoverImpoundment_; }
-    bool hoverPivot() const { return hoverPivot_; }
-    bool hoverClimateIcon() const { return hoverClimateIcon_; }
     bool hoverCompass() const { return hoverCompass_; }
-    QPoint contextPoint() const { return contextPoint_; }
     QPoint cursorMapPoint() const { return cursorMapPoint_; }
-    QPointF cursorWorld() const { return cursorWorld_; }
     bool addChannelPending() const { return add_.addChannelPending(); }
     bool addImpoundmentPending() const { return add_.addImpoundmentPending(); }
     bool channelBandActive() const { return add_.channelBandActive(); }
@@ -101,7 +96,6 @@ public:
     const map_measure::Measure& measure() const;
     bool scaleFirstPending() const;
     bool scaleSecondPending() const;
-    bool holdsCapture() const { return context_.captured(); }
     const std::string& hoverLabel() const { return context_.hoverLabel(); }
     // The map at its zoom and scale, for the drawings over it.
     MapTransform transform() const { return context_.transform(); }
@@ -131,7 +125,7 @@ private:
     // Commands of other parts of the window.
     void forward(int id);
 
-    CWaterView& view_;
+    MapEditWindow& view_;
     EditContext context_;
     VertexTool vertices_;
     AddTool add_;
@@ -147,5 +141,4 @@ private:
     bool hoverClimateIcon_ = false, hoverCompass_ = false;
     QPoint contextPoint_;
     QPoint cursorMapPoint_;
-    QPointF cursorWorld_;
 };

@@ -8,12 +8,13 @@
 #include "desktop/map/CChannelObject.h"
 #include "desktop/map/ImpoundObject.h"
 #include "desktop/map/MapObject.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "desktop/watershed/editing/ContextMenuRules.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/elements/ElementCommands.h"
-#include "desktop/watershed/window/CWaterView.h"
-#include "desktop/watershed/window/WatershedCommands.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ void gray(QMenu& menu, const std::set<int>& ids) {
 
 std::unique_ptr<QMenu> WatershedEditController::buildContextMenu() {
     if (hoverCompass_) return nullptr;
-    auto menu = std::make_unique<QMenu>(&view_);
+    auto menu = std::make_unique<QMenu>(&view_.viewWidget());
     MapObject* s = context_.selected();
     if (hoverClimateIcon_) {
         item(*menu, "View/Edit", ec::ClimateViewEdit);
         item(*menu, "Import", ec::ImportClimate);
     } else if (hoverHillslope_) {
-        const HillslopeItems h = hillslopeItems(s, contextPoint_ / view_.getZoom());
+        const HillslopeItems h = hillslopeItems(s, contextPoint_ / context_.state().zoom());
         item(*menu, "Import Hillslope", ec::ImportHillslope);
         item(*menu, "View/Edit", ec::HillslopeViewEdit);
         editItems(*menu);
@@ -118,8 +119,8 @@ std::unique_ptr<QMenu> WatershedEditController::buildContextMenu() {
         item(*menu, "Add Hillslope", 0);
     } else {
         ViewState state;
-        state.hasOutlet = view_.getOutletObject() != nullptr;
-        state.hasObjects = !view_.objects().empty();
+        state.hasOutlet = context_.state().outlet() != nullptr;
+        state.hasObjects = !context_.state().objects().empty();
         state.showChannelDirection = view_.showsChannelDirection();
         state.showHillslopeDirection = view_.showsHillslopeDirection();
         for (int i = 0; i < 3; ++i) state.grid[i] = view_.gridOptions().chosen[i];
@@ -154,7 +155,7 @@ void WatershedEditController::forward(int id) {
     // The element commands act on the element under the cursor where it matters.
     const QPoint at = hoveredObject_ && id != element_cmd::AddVertex && id != element_cmd::DeleteVertex
                           ? cursorMapPoint_
-                          : contextPoint_ / view_.getZoom();
+                          : contextPoint_ / context_.state().zoom();
     if (!view_.onElementCommand(id, hoveredObject_, at)) view_.onCommand(id);
 }
 

@@ -6,9 +6,10 @@
 #include <QScrollBar>
 
 #include "desktop/map/MapObject.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/elements/ElementCommands.h"
-#include "desktop/watershed/window/CWaterView.h"
 #include "engine/projects/watershed/WsImpoundment.h"
 #include "platform/core/Reporter.h"
 
@@ -23,10 +24,9 @@ bool isPlainLeft(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 // ---- move ----
 
 void WatershedEditController::mouseMove(QPoint p, Qt::MouseButtons, Qt::KeyboardModifiers) {
-    if (view_.redrawHint() == CWaterView::RedrawAfterEdit) return;
-    const double zoom = view_.getZoom();
+    if (view_.redrawHint() == MapWindow::RedrawAfterEdit) return;
+    const double zoom = context_.state().zoom();
     cursorMapPoint_ = QPoint(static_cast<int>(p.x() / zoom), static_cast<int>(p.y() / zoom));
-    cursorWorld_ = view_.mapState().toMetres(p);
 
     if (vertices_.mouseMove(p)) return;
     if (add_.addChannelPending() || measure_.waitsForPoint()) {

@@ -2,9 +2,11 @@
 // to the outlines of the hillslopes.
 
 #include "desktop/map/HillslopeObject.h"
+#include "desktop/map/MapObject.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/editing/ZoomSteps.h"
-#include "desktop/watershed/window/CWaterView.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Reporter.h"
@@ -15,8 +17,8 @@ void WatershedEditController::applyZoom(float zoom) {
         gConfiguration->markProfileChanged();
     }
     view_.setZoom(zoom);
-    const float metresPerPixel = view_.getMetresPerPixel();
-    for (const auto& o : view_.objects()) {
+    const float metresPerPixel = context_.state().metresPerPixel();
+    for (const auto& o : context_.state().objects()) {
         o->setMetresPerPixel(metresPerPixel);
         if (auto* h = dynamic_cast<HillslopeObject*>(o.get())) h->polygon().setZoom(zoom);
     }
@@ -25,14 +27,14 @@ void WatershedEditController::applyZoom(float zoom) {
 }
 
 void WatershedEditController::zoomIn() {
-    if (const auto z = map_zoom::zoomIn(view_.getZoom()))
+    if (const auto z = map_zoom::zoomIn(context_.state().zoom()))
         applyZoom(*z);
     else
         trov::showInfoBox(map_zoom::kCaption, map_zoom::kLargestText);
 }
 
 void WatershedEditController::zoomOut() {
-    if (const auto z = map_zoom::zoomOut(view_.getZoom()))
+    if (const auto z = map_zoom::zoomOut(context_.state().zoom()))
         applyZoom(*z);
     else
         trov::showInfoBox(map_zoom::kCaption, map_zoom::kSmallestText);

@@ -1,7 +1,5 @@
 #include "desktop/watershed/editing/ZoomSteps.h"
 
-#include <cmath>
-
 namespace map_zoom {
 
 namespace {
@@ -14,6 +12,6 @@ std::optional<float> within(float zoom) {
 std::optional<float> zoomIn(float zoom) { return within(zoom * kInFactor); }
 std::optional<float> zoomOut(float zoom) { return within(zoom * kOutFactor); }
 
-int scrollExtent(float zoom) { return static_cast<int>(std::trunc(kMapExtent * static_cast<double>(zoom))); }
+int scrollExtent(float zoom) { return MapTransform::viewportExtent(zoom); }
 
 }  // namespace map_zoom

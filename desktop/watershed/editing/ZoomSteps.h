@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "desktop/map/MapTransform.h"
+
 namespace map_zoom {
 
 inline constexpr float kInFactor = 1.25f;
@@ -14,7 +16,7 @@ inline constexpr float kOutFactor = 0.8f;
 // 0.8^9 and 1.25^9 still lie inside: nine steps each way from 1.
 inline constexpr float kSmallest = 0.125f;
 inline constexpr float kLargest = 8.0f;
-inline constexpr int kMapExtent = 3000;
+inline constexpr int kMapExtent = MapTransform::kMapExtent;
 
 inline constexpr const char* kCaption = "Zoom";
 inline constexpr const char* kLargestText = "The map is at its largest zoom; it cannot be zoomed in further.";
@@ -23,7 +25,7 @@ inline constexpr const char* kSmallestText = "The map is at its smallest zoom; i
 // The zoom after a step, or nothing when it would leave the range.
 std::optional<float> zoomIn(float zoom);
 std::optional<float> zoomOut(float zoom);
-// The scrolled extent of the map at a zoom: trunc(3000 x zoom).
+// The scrolled extent of the map at a zoom: MapTransform::viewportExtent.
 int scrollExtent(float zoom);
 
 }  // namespace map_zoom

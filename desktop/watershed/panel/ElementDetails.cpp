@@ -2,8 +2,8 @@
 
 #include "desktop/common/Units.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
-#include "desktop/watershed/runs/OutletResultCodes.h"
 #include "engine/projects/hillslope/Project.h"
+#include "engine/projects/watershed/OutletResult.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 
@@ -51,11 +51,13 @@ std::vector<Row> flowResults(float discharge, float sediment, const ProjectNet* 
                            strprintf("%.2f", sediment)}};
     if (!outletOf) return rows;
     const auto value = [&](int code) { return strprintf("%.2f", outletOf->summaryValue(code, metric)); };
-    rows.emplace_back(metric ? "Sediment Yield (T/ha/yr)" : "Sediment Yield (T/A/yr)", value(13));
-    rows.emplace_back(metric ? "Contributing Area (ha)" : "Contributing Area (A)", value(14));
-    rows.emplace_back("Sediment Delivery Ratio", value(15));
+    using namespace outlet_result;
+    rows.emplace_back(metric ? "Sediment Yield (T/ha/yr)" : "Sediment Yield (T/A/yr)", value(kSedimentYieldPerArea));
+    rows.emplace_back(metric ? "Contributing Area (ha)" : "Contributing Area (A)", value(kContributingArea));
+    rows.emplace_back("Sediment Delivery Ratio", value(kSedimentDeliveryRatio));
     rows.emplace_back(
-        metric ? "Precip vol in Contributing Area (m^3/yr)" : "Precip vol in Contributing Area (ft^3/yr)", value(16));
+        metric ? "Precip vol in Contributing Area (m^3/yr)" : "Precip vol in Contributing Area (ft^3/yr)",
+        value(kPrecipitationVolume));
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/watershed/panel/SidePanelElement.h"
 
+#include "desktop/map/MapObject.h"
 #include "engine/projects/watershed/ProjectNet.h"
 
 SidePanelElement SidePanelElement::of(WsHillslope& h) {
@@ -39,4 +40,15 @@ SidePanelElement SidePanelElement::pivot() {
     e.label = "0";
     e.definitionName = "Center Pivot";
     return e;
+}
+
+std::optional<SidePanelElement> SidePanelElement::ofObject(const MapObject* o) {
+    if (!o) return std::nullopt;
+    switch (o->getTypeCode()) {
+        case 'h': return o->getHillslope() ? std::optional(of(*o->getHillslope())) : std::nullopt;
+        case 'c': return o->getChannel() ? std::optional(of(*o->getChannel())) : std::nullopt;
+        case 'i': return o->getImpoundment() ? std::optional(of(*o->getImpoundment())) : std::nullopt;
+        case 'p': return pivot();
+        default: return std::nullopt;
+    }
 }

@@ -4,9 +4,11 @@
 // element behind it. The map hands one over for each selection; the engine
 // elements are not owned and the selection is dropped before they go.
 
+#include <optional>
 #include <string>
 
 class CenterPivot;
+class MapObject;
 class WsChannel;
 class WsHillslope;
 class WsImpoundment;
@@ -25,4 +27,6 @@ struct SidePanelElement {
     static SidePanelElement of(WsChannel& c);
     static SidePanelElement of(WsImpoundment& i);
     static SidePanelElement pivot();
+    // The map object's element; nothing for none, or for an object without its element.
+    static std::optional<SidePanelElement> ofObject(const MapObject* object);
 };

@@ -24,18 +24,19 @@ constexpr double kFallbackDevicePixels = 50;
 struct OutletLine {
     const char* metric;
     const char* english;
-    int code;
+    outlet_result::Code code;
     int decimals;
 };
 
 constexpr OutletLine kOutletLines[] = {
-    {"Watershed Area (ha)", "Watershed Area (Acres)", 14, 2},
-    {"Discharge Vol (m^3/yr)", "Discharge Vol (ft^3/yr)", 18, 0},
-    {"Sediment Yield (tonne/yr)", "Sediment Yield (T/yr)", 17, 1},
-    {"Sediment Yield (T/ha/yr)", "Sediment Yield (T/Acre/yr)", 13, 1},
-    {"Sediment Delivery Ratio", "Sediment Delivery Ratio", 15, 3},
-    {"Precip vol in Contributing Area (m^3/yr)", "Precip vol in Contributing Area (ft^3/yr)", 16, 0},
-    {"Precipitation (mm/yr)", "Precipitation (in/yr)", 19, 1},
+    {"Watershed Area (ha)", "Watershed Area (Acres)", outlet_result::kContributingArea, 2},
+    {"Discharge Vol (m^3/yr)", "Discharge Vol (ft^3/yr)", outlet_result::kDischargeVolume, 0},
+    {"Sediment Yield (tonne/yr)", "Sediment Yield (T/yr)", outlet_result::kSedimentYield, 1},
+    {"Sediment Yield (T/ha/yr)", "Sediment Yield (T/Acre/yr)", outlet_result::kSedimentYieldPerArea, 1},
+    {"Sediment Delivery Ratio", "Sediment Delivery Ratio", outlet_result::kSedimentDeliveryRatio, 3},
+    {"Precip vol in Contributing Area (m^3/yr)", "Precip vol in Contributing Area (ft^3/yr)",
+     outlet_result::kPrecipitationVolume, 0},
+    {"Precipitation (mm/yr)", "Precipitation (in/yr)", outlet_result::kPrecipitation, 1},
 };
 
 struct Head {

@@ -21,14 +21,8 @@
 
 namespace {
 
-constexpr int kContinuous = 1;
-constexpr int kCompleted = 0;
-constexpr int kWatershedNotCompleted = 2;
-// Not the engine's: the user stopped the watershed model, so its log holds no answer.
-constexpr int kWatershedStopped = 3;
-
-int judged(int result, const ScopedWatershedRuns& runs) {
-    return result != kCompleted && runs.watershedStopped() ? kWatershedStopped : result;
+WatershedRunResult judged(WatershedRunResult result, const ScopedWatershedRuns& runs) {
+    return result != WatershedRunResult::Completed && runs.watershedStopped() ? WatershedRunResult::Stopped : result;
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ void CWaterDoc::runWatershed() {
 std::optional<int> CWaterDoc::runYears() {
     const int simulation = watershedProject_->simulationYears();
     const climate* c = watershedProject_->getClimate();
-    if (!c || c->getSimulationMode() != kContinuous) return 1;
+    if (!c || !c->isContinuous()) return 1;
     const int years = c->getYears();
     if (years >= simulation) return simulation;
     if (!trov::askYesNo(trov::strprintf("There are only %d years of climate data", years),
@@ -84,7 +78,7 @@ void CWaterDoc::OnRunTotalWatershed() {
     const ScopedWatershedRuns runs;
     if (!watershedProject_->pivots().empty()) {
         // Under a center pivot the hillslopes run on their own; the watershed does not run.
-        if (watershedProject_->runHillslopesAlone() == 0) {
+        if (watershedProject_->runHillslopesAlone() == WatershedRunResult::Completed) {
             if (view) view->showWatershedSummary();
             // Summary opens the fields' results again once their window is closed.
             if (CLayoutView* layout = view ? view->getLayoutView() : nullptr) layout->enableSummaryButton(true);
@@ -95,7 +89,7 @@ void CWaterDoc::OnRunTotalWatershed() {
         if (view) view->refreshResultLayers();
         return;
     }
-    std::optional<int> result;
+    std::optional<WatershedRunResult> result;
     if (!watershedProject_->firstChannel() || !watershedProject_->checkNetworkNode(watershedProject_->rootNode()))
         trov::showErrorBox("Can not run simulation", watershedProject_->networkErrorText());
     else
@@ -121,7 +115,7 @@ void CWaterDoc::OnRunChannelsOnly() {
     hasResults_ = true;
     watershedProject_->clearNetworkError();
     const ScopedWatershedRuns runs;
-    std::optional<int> result;
+    std::optional<WatershedRunResult> result;
     if (!watershedProject_->firstChannel() || !watershedProject_->checkNetworkNode(watershedProject_->rootNode()))
         trov::showErrorBox("Can not run simulation", watershedProject_->networkErrorText());
     else
@@ -130,31 +124,31 @@ void CWaterDoc::OnRunChannelsOnly() {
     finishRun(result);
 }
 
-void CWaterDoc::afterRun(int result) {
+void CWaterDoc::afterRun(WatershedRunResult result) {
     CWaterView* view = getMapView();
-    if (result == kCompleted) {
+    if (result == WatershedRunResult::Completed) {
         if (view) view->showWatershedSummary();
         changedSinceRun_ = false;
         return;
     }
     if (view) view->closeWatershedSummary();
     changedSinceRun_ = true;
-    if (result == kWatershedStopped)
+    if (result == WatershedRunResult::Stopped)
         trov::showInfoBox("Watershed run cancelled",
                           "The run was cancelled in the watershed simulation; the watershed has no results.");
-    if (result == kWatershedNotCompleted &&
+    if (result == WatershedRunResult::NotCompleted &&
         trov::askYesNo("Simulation has errors", "Do you want to view error messages?"))
         trov::qt::openFileWithDesktop(
             QString::fromStdString(watershedProject_->runErrFileName(ProjectNet::kWatershedRun, true)));
 }
 
-void CWaterDoc::finishRun(std::optional<int> result) {
+void CWaterDoc::finishRun(std::optional<WatershedRunResult> result) {
     CWaterView* view = getMapView();
     if (!view) return;
     view->refreshResultLayers();
     if (CLayoutView* layout = view->getLayoutView()) {
         // Summary shows a completed run; a failed or cancelled one left nothing to show.
-        if (result) layout->enableSummaryButton(*result == kCompleted);
+        if (result) layout->enableSummaryButton(*result == WatershedRunResult::Completed);
         if (auto outlet = CWaterView::sidePanelElement(view->getOutletObject())) layout->showBriefResults(*outlet);
     }
 }

@@ -4,18 +4,16 @@
 #include <string_view>
 
 #include "desktop/common/Units.h"
-#include "desktop/watershed/runs/OutletResultCodes.h"
 #include "engine/inputs/Climate.h"
+#include "engine/projects/watershed/OutletResult.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 
 namespace {
 
-constexpr int kShedSummaryTableContinuous = 1;
-
 bool continuous(const ProjectNet& net) {
     const climate* c = net.getClimate();
-    return c && c->getSimulationMode() == kShedSummaryTableContinuous;
+    return c && c->isContinuous();
 }
 
 // value with that many decimals ("%.Nf").

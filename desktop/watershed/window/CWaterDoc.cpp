@@ -14,9 +14,10 @@
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/results/COutlistDlg.h"
 #include "desktop/hillslope/run/CRunShedOptions.h"
+#include "desktop/watershed/FrameOf.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "desktop/watershed/panel/CLayoutView.h"
 #include "desktop/watershed/window/CWaterView.h"
-#include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -269,31 +270,16 @@ void CWaterDoc::OnChangeClimate() {
 
 // ---- the side panel ----
 
-namespace {
-
-QSplitter* splitterOf(QWidget* view) {
-    for (QWidget* w = view; w; w = w->parentWidget())
-        if (auto* split = qobject_cast<QSplitter*>(w)) return split;
-    return nullptr;
-}
-
-CChildFrame* cWaterDocFrameOf(QWidget* view) {
-    for (QWidget* w = view; w; w = w->parentWidget())
-        if (auto* frame = dynamic_cast<CChildFrame*>(w)) return frame;
-    return nullptr;
-}
-
-}  // namespace
-
 bool CWaterDoc::layoutPaneShown() const {
-    const QSplitter* split = splitterOf(getMapView());
+    const CChildFrame* frame = frameOf<CChildFrame>(getMapView());
+    const QSplitter* split = frame ? frame->splitter() : nullptr;
     return split && split->count() > 1 && split->sizes().value(1) > 0;
 }
 
 void CWaterDoc::OnLayoutView() {
     CWaterView* view = getMapView();
     layoutPaneShown_ = !layoutPaneShown();
-    if (CChildFrame* frame = cWaterDocFrameOf(view)) frame->showSidePane(layoutPaneShown_);
+    if (CChildFrame* frame = frameOf<CChildFrame>(view)) frame->showSidePane(layoutPaneShown_);
     if (!layoutPaneShown_ && view) view->setFocus();
 }
 

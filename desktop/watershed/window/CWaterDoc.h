@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/watershed/panel/SidePanelListener.h"
+#include "engine/projects/watershed/WatershedRunResult.h"
 #include "platform/qt/Document.h"
 
 class CWaterView;
@@ -76,9 +77,9 @@ private:
     // The years to run after the climate check; nothing when the user declined.
     std::optional<int> runYears();
     void passUnits();
-    void afterRun(int result);
+    void afterRun(WatershedRunResult result);
     // result: what the run gave; nothing when the network refused to run.
-    void finishRun(std::optional<int> result);
+    void finishRun(std::optional<WatershedRunResult> result);
     bool readOnlyRefused() const;
     // Writes the project; the boxes of success and failure.
     bool saveProject(const std::optional<std::string>& newPath);

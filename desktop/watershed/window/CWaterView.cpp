@@ -5,31 +5,32 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
+#include "desktop/common/CChildFrame.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
-#include "desktop/map/CChannelObject.h"
+#include "desktop/map/CChanEditor.h"
 #include "desktop/map/HillslopeObject.h"
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/MapLayerLegend1.h"
-#include "desktop/map/PivotObject.h"
+#include "desktop/watershed/FrameOf.h"
+#include "desktop/watershed/drawing/HillslopeLayers.h"
+#include "desktop/watershed/drawing/WatershedMapPainter.h"
+#include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
+#include "desktop/watershed/elements/ElementEditor.h"
+#include "desktop/watershed/elements/WatershedHillslopeWindows.h"
+#include "desktop/watershed/imports/ElementImports.h"
 #include "desktop/watershed/panel/CLayoutView.h"
-#include "desktop/watershed/panel/SidePanelElement.h"
+#include "desktop/watershed/printing/WatershedPrintout.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/MdiDocumentWindows.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"
-#include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/MdiChildFrame.h"
 
 namespace {
 
@@ -71,8 +72,26 @@ CWaterView::CWaterView(QWidget* parent)
       scroll_(new QScrollArea(this)),
       canvas_(new MapCanvas(*this, nullptr)) {
     installChannelEditorNotice();
-    legends_ = {std::make_unique<MapLayerLegend1>(2), std::make_unique<MapLayerLegend1>(1),
-                std::make_unique<MapLayerLegend1>(0)};
+    documents_ = std::make_unique<MdiDocumentWindows>(*this);
+    painter_ = std::make_unique<WatershedMapPainter>(
+        *this, *canvas_, background_, labels_, grid_,
+        WatershedMapPainter::Document{[this] {
+                                          const CWaterDoc* doc = getDocument();
+                                          return doc && doc->runNeeded();
+                                      },
+                                      [this] {
+                                          const CWaterDoc* doc = getDocument();
+                                          return doc ? doc->gridSpacing() : 0.0f;
+                                      },
+                                      [this] { updateFrameTitle(); }});
+    layers_ = std::make_unique<HillslopeLayers>(*this, state_, labels_);
+    hillslopeWindows_ = std::make_unique<WatershedHillslopeWindows>(*this, *documents_);
+    elements_ = std::make_unique<ElementEditor>(*this, state_, *hillslopeWindows_, *layers_, [this](WsChannel& c) {
+        CChanEditor editor(c, metric_, this, this);
+        editor.exec();
+    });
+    imports_ = std::make_unique<ElementImports>(*this, *hillslopeWindows_, background_);
+    printout_ = std::make_unique<WatershedPrintout>(*this, *painter_, background_, *canvas_);
     HillslopeObject::setMetricUnits(metric_);
     scroll_->setWidget(canvas_);
     scroll_->setWidgetResizable(false);
@@ -85,7 +104,7 @@ CWaterView::CWaterView(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
-    new WatershedEditController(*this);  // the map's mouse, keys, context menus and tools
+    new WatershedEditController(*this, state_);  // the map's mouse, keys, context menus and tools
 }
 
 CWaterView::~CWaterView() {
@@ -103,10 +122,27 @@ CWaterView::~CWaterView() {
 CWaterDoc* CWaterView::getDocument() const { return dynamic_cast<CWaterDoc*>(document()); }
 
 CLayoutView* CWaterView::getLayoutView() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* split = qobject_cast<QSplitter*>(w))
-            return split->count() > 1 ? dynamic_cast<CLayoutView*>(split->widget(1)) : nullptr;
-    return nullptr;
+    const CChildFrame* frame = frameOf<CChildFrame>(parentWidget());
+    return frame ? dynamic_cast<CLayoutView*>(frame->sidePane()) : nullptr;
+}
+
+void CWaterView::markChanged() {
+    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+}
+
+QString CWaterView::documentTitle() const {
+    const CWaterDoc* doc = getDocument();
+    return doc ? doc->title() : QString();
+}
+
+void CWaterView::updateFrameTitle() {
+    if (!watershedProject_) return;
+    const climate* c = watershedProject_->getClimate();
+    const QString title =
+        QString::fromStdString(std::filesystem::path(watershedProject_->path()).stem().string()) + " - " +
+        QString::fromStdString(c ? c->getStation() : std::string());
+    if (trov::qt::MdiChildFrame* frame = frameOf(parentWidget()); frame && frame->windowTitle() != title)
+        frame->setWindowTitle(title);
 }
 
 // ---- set-up ----
@@ -125,9 +161,9 @@ void CWaterView::onInitialUpdate() {
     firstNodeHillslopeCode_ = net.firstNodeHillslopeCode();
     firstNodeImpoundmentCode_ = net.firstNodeImpoundmentCode();
     state_.setMetresPerPixel(net.scale() > 0 ? net.scale() : 1.0f);
-    loadBackground(net);
+    background_.load(net);
 
-    for (const auto& node : nodesInOrder(net)) addNodeObject(node);
+    for (NetworkNode* n = net.firstNetworkNode(); n; n = n->next()) map_objects::addNode(state_, n);
     MapObject* outlet = state_.objects().empty() ? nullptr : state_.objects().back().get();
     state_.setOutlet(outlet);
     ObjectIndex index(state_.objects());
@@ -135,9 +171,9 @@ void CWaterView::onInitialUpdate() {
         outlet->markOutlet();
         linkUpstream(outlet, nullptr, index);
     }
-    for (CenterPivot* p = net.firstPivot(); p; p = net.nextPivot()) addPivotObject(p);
+    for (CenterPivot* p = net.firstPivot(); p; p = net.nextPivot()) map_objects::addPivot(state_, p);
     // Hillslopes the network does not hold are still drawn.
-    for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get(), &index);
+    for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get(), index);
     for (const auto& o : state_.objects()) {
         o->setZoom(state_.zoom());
         o->setMetresPerPixel(state_.metresPerPixel());
@@ -176,90 +212,13 @@ bool CWaterView::readProject(const std::string& path) {
     return true;
 }
 
-std::vector<NetworkNode*> CWaterView::nodesInOrder(const ProjectNet& net) {
-    std::vector<NetworkNode*> nodes;
-    for (NetworkNode* n = net.firstNetworkNode(); n; n = n->next()) nodes.push_back(n);
-    return nodes;
-}
-
-void CWaterView::loadBackground(const ProjectNet& net) {
-    // An image that cannot be read leaves the project's colour, never black.
-    backgroundColour_ = net.backgroundColour();
-    backgroundLoaded_ = false;
-    backgroundSettling_ = false;
-    backgroundImage_.clear();
-    if (!net.backgroundImagePath()) return;
-    backgroundPath_ = *net.backgroundImagePath();
-    // Decoded while the window is built and shown: the first paint takes it in.
-    backgroundImage_.startLoading(backgroundPath_);
-    backgroundSettling_ = true;
-}
-
-void CWaterView::settleBackground() {
-    if (!backgroundSettling_) return;
-    backgroundSettling_ = false;
-    backgroundLoaded_ = !backgroundImage_.isEmpty();
-    if (!backgroundLoaded_ && backgroundColour_ == 0) {
-        // A project with an image stores no colour of its own: show white, not black.
-        backgroundColour_ = 0xFFFFFF;
-    }
-}
-
-bool CWaterView::hasBackgroundImage() {
-    settleBackground();
-    return backgroundLoaded_;
-}
-
-unsigned CWaterView::getBackgroundColour() {
-    settleBackground();
-    return backgroundColour_;
-}
-
 // ---- the object list ----
 
-namespace {
-
-std::unique_ptr<MapObject> nodeObject(NetworkNode* node, float metresPerPixel) {
-    if (node->kind() == NetworkNode::kChannel) {
-        if (!node->channelElement()) return nullptr;
-        return std::make_unique<CChannelObject>(node, metresPerPixel);
-    }
-    if (!node->impoundmentElement()) return nullptr;
-    return std::make_unique<ImpoundObject>(node, metresPerPixel);
-}
-
-}  // namespace
-
-MapObject* CWaterView::addNodeObject(NetworkNode* node) {
-    auto o = node ? nodeObject(node, state_.metresPerPixel()) : nullptr;
-    return o ? state_.put(std::move(o), false) : nullptr;
-}
-
-MapObject* CWaterView::insertNodeObject(NetworkNode* node) {
-    auto o = node ? nodeObject(node, state_.metresPerPixel()) : nullptr;
-    return o ? state_.put(std::move(o), true) : nullptr;
-}
-
-MapObject* CWaterView::addHillslopeObject(WsHillslope* hillslope) {
-    return hillslope ? state_.put(std::make_unique<HillslopeObject>(hillslope, state_.metresPerPixel()), true)
-                     : nullptr;
-}
-
-MapObject* CWaterView::addPivotObject(CenterPivot* pivot) {
-    return pivot ? state_.put(std::make_unique<PivotObject>(pivot, state_.metresPerPixel()), true) : nullptr;
-}
-
-MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* index) {
-    if (!hillslope) return nullptr;
-    if (index) {
-        // One object per element.
-        if (index->drawnHillslopes.count(hillslope)) return nullptr;
-    } else {
-        for (const auto& o : state_.objects())
-            if (o->getHillslope() == hillslope) return nullptr;
-    }
-    MapObject* o = addHillslopeObject(hillslope);
-    if (index && o) index->add(*o, true);
+MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex& index) {
+    // One object per element.
+    if (!hillslope || index.drawnHillslopes.count(hillslope)) return nullptr;
+    MapObject* o = map_objects::addHillslope(state_, hillslope);
+    if (o) index.add(*o, true);
     return o;
 }
 
@@ -285,19 +244,6 @@ MapObject* CWaterView::ObjectIndex::find(const std::string& name) const {
     return it == byName.end() ? nullptr : it->second;
 }
 
-std::unique_ptr<MapObject> CWaterView::removeMapObject(MapObject* object) {
-    if (!state_.holds(object)) return nullptr;
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    return state_.take(object);
-}
-
-MapObject* CWaterView::findObjectByName(const std::string& name) const { return state_.findByName(name); }
-
-void CWaterView::linkUpstream(MapObject* object, MapObject* downstream) {
-    ObjectIndex index(state_.objects());
-    linkUpstream(object, downstream, index);
-}
-
 void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index) {
     if (!object) return;
     object->setDownstream(downstream);
@@ -312,7 +258,7 @@ void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, ObjectIn
         return static_cast<MapObject*>(nullptr);
     };
     const auto hillslopeOr = [&](MapObject* found, WsHillslope* h) {
-        return found ? found : hillslopeObjectFor(h, &index);
+        return found ? found : hillslopeObjectFor(h, index);
     };
     object->setRightLink(follow(hillslopeOr(index.find(node->impoundmentName2()), node->hillslope2())));
     object->setChannelLink2(follow(index.find(node->channelName2())));
@@ -327,7 +273,7 @@ void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, ObjectIn
 
 void CWaterView::setZoom(float zoom) {
     state_.setZoom(zoom);
-    const int extent = static_cast<int>(std::trunc(kMapExtent * static_cast<double>(state_.zoom())));
+    const int extent = MapTransform::viewportExtent(state_.zoom());
     canvas_->resize(extent, extent);
     showScale();
     repaintMap();
@@ -347,6 +293,14 @@ void CWaterView::rescaleMap(float measured, float wanted) {
 
 void CWaterView::showScale() const {
     if (gStatusPanes.scale) gStatusPanes.scale(state_.metresPerPixel() / state_.zoom(), metric_);
+}
+
+void CWaterView::hideScale() const {
+    if (gStatusPanes.scale) gStatusPanes.scale(-1, metric_);
+}
+
+void CWaterView::hideCoordinates() const {
+    if (gStatusPanes.hideCoordinates) gStatusPanes.hideCoordinates();
 }
 
 void CWaterView::cursorMoved(QPoint device) {
@@ -378,21 +332,9 @@ void CWaterView::closeWatershedSummary() {
 }
 
 void CWaterView::hillslopeProjectClosed(project* hillslope, bool discarded) {
-    takeBackHillslopeProject(hillslope, discarded);
-    forgetEditedHillslope();
+    hillslopeWindows_->takeBack(hillslope, discarded);
+    hillslopeWindows_->forgetEdited();
     repaintMap();
-}
-
-std::optional<SidePanelElement> CWaterView::sidePanelElement(const MapObject* o) {
-    if (!o) return std::nullopt;
-    switch (o->getTypeCode()) {
-        case 'h': return o->getHillslope() ? std::optional(SidePanelElement::of(*o->getHillslope())) : std::nullopt;
-        case 'c': return o->getChannel() ? std::optional(SidePanelElement::of(*o->getChannel())) : std::nullopt;
-        case 'i':
-            return o->getImpoundment() ? std::optional(SidePanelElement::of(*o->getImpoundment())) : std::nullopt;
-        case 'p': return SidePanelElement::pivot();
-        default: return std::nullopt;
-    }
 }
 
 void CWaterView::updateLayoutView() {
@@ -422,14 +364,14 @@ void CWaterView::onDocumentCommand(int code) {
 std::optional<bool> CWaterView::onDocumentCommandUpdate(int code) const {
     switch (code) {
         case MeasureCode: return WatershedEditController::of(*this)->measureMode();
-        case PolygonModeCode: return hillslopeViewMode_ == 1;
-        case ManagementLayerCode: return state_.layer() == ShownLayer::Management;
-        case SoilLayerCode: return state_.layer() == ShownLayer::Soil;
-        case ClearLayersCode: return state_.layer() == ShownLayer::None;
-        case ErosionLayerCode: return state_.layer() == ShownLayer::ErosionOutput && hillslopeViewMode_ == 0;
-        case SoilLossLegendCode: return resultLayerOn_[2];
-        case SedimentLegendCode: return resultLayerOn_[1];
-        case RunoffLegendCode: return resultLayerOn_[0];
+        case PolygonModeCode: return layers_->hillslopeViewMode() == 1;
+        case ManagementLayerCode: return state_.layer() == WatershedMapState::Layer::Management;
+        case SoilLayerCode: return state_.layer() == WatershedMapState::Layer::Soil;
+        case ClearLayersCode: return state_.layer() == WatershedMapState::Layer::None;
+        case ErosionLayerCode: return state_.layer() == WatershedMapState::Layer::ErosionOutput && layers_->hillslopeViewMode() == 0;
+        case SoilLossLegendCode: return layers_->isResultLayerOn(2);
+        case SedimentLegendCode: return layers_->isResultLayerOn(1);
+        case RunoffLegendCode: return layers_->isResultLayerOn(0);
         default: return std::nullopt;
     }
 }
@@ -438,7 +380,7 @@ bool CWaterView::onDocumentCommandEnabled(int code) const {
     const CWaterDoc* doc = getDocument();
     const bool results = doc && doc->hasRunResults();
     switch (code) {
-        case ErosionLayerCode: return results && hillslopeViewMode_ == 0;
+        case ErosionLayerCode: return results && layers_->hillslopeViewMode() == 0;
         case SoilLossLegendCode:
         case SedimentLegendCode:
         case RunoffLegendCode: return results;

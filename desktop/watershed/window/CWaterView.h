@@ -4,20 +4,18 @@
 // hillslope and center pivot in one list (hillslopes and pivots first, the
 // network's objects after them in node order) in the map's editing state
 // (with the selection, zoom, scale and layer), links the objects along the
-// drainage network from the outlet upstream, and draws the background (the
-// project's image or colour) and the objects on the 3000 x 3000 map at its
-// zoom, in a scroll area. It also holds the result legends and the summary
-// window, and runs the map commands its document routes to it by code.
+// drainage network from the outlet upstream, and shows the map on the 3000 x
+// 3000 map widget at its zoom, in a scroll area. It assembles the map's
+// topics (the painting, the layers, the element commands, the imports, the
+// hillslope windows, the printed page and the editing controller), handing
+// each what it needs, and runs the map commands its document routes to it by
+// code; its operations hand each command to its topic.
 
-#include <QColor>
-#include <QImage>
-#include <QPointer>
 #include <QPoint>
-#include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,34 +24,41 @@
 #include <unordered_set>
 #include <vector>
 
-#include "desktop/watershed/drawing/BackgroundPicture.h"
 #include "desktop/watershed/drawing/LabelsAndGrids.h"
+#include "desktop/watershed/drawing/MapBackground.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/MouseFeedback.h"
 #include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/editing/ZoomSteps.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "platform/qt/View.h"
 
-class CenterPivot;
-class HillslopeObject;
+class CHollinView;
 class CLayoutView;
 class CWaterDoc;
+class DocumentWindows;
+class ElementEditor;
+class ElementImports;
+class HillslopeLayers;
+class WatershedHillslopeWindows;
 class MapLayerLegend1;
 class MapObject;
-class MapSurface;
+class MouseFeedback;
 class NetworkNode;
 class ProjectNet;
 class QPainter;
-class QPrinter;
 class QScrollArea;
+class WatershedMapPainter;
+class WatershedPrintout;
 class WsHillslope;
 class project;
 
-class CWaterView : public trov::qt::View {
+class CWaterView : public trov::qt::View, public MapEditWindow {
     Q_OBJECT
 
 public:
-    static constexpr int kMapExtent = 3000;
+    static constexpr int kMapExtent = map_zoom::kMapExtent;
     static constexpr float kMinZoom = WatershedMapState::kMinZoom;
     static constexpr float kMaxZoom = WatershedMapState::kMaxZoom;
     static constexpr int kHelpTopic = 0x20000 + 245;
@@ -84,44 +89,38 @@ public:
     QSize sizeHint() const override { return {800, 600}; }
 
     CWaterDoc* getDocument() const;
-    ProjectNet* getProject() const { return watershedProject_.get(); }
+    ProjectNet* getProject() const override { return watershedProject_.get(); }
     // The document's side panel, or null.
-    CLayoutView* getLayoutView() const;
+    CLayoutView* getLayoutView() const override;
 
-    // The map's objects, outlet, selection, zoom, scale, layer and measure.
-    WatershedMapState& mapState() { return state_; }
-    const WatershedMapState& mapState() const { return state_; }
+    // The map's objects, outlet, selection, zoom, scale, layer and measure, to read.
+    const WatershedMapState& mapState() const override { return state_; }
 
     // ---- the object list ----
     const std::vector<std::unique_ptr<MapObject>>& objects() const { return state_.objects(); }
     MapObject* getFirstObject() const { return state_.firstObject(); }
     MapObject* getOutletObject() const { return state_.outlet(); }
     MapObject* getSelectedObject() const { return state_.selected(); }
-    MapObject* addNodeObject(NetworkNode* node);
-    MapObject* insertNodeObject(NetworkNode* node);
-    MapObject* addHillslopeObject(WsHillslope* hillslope);
-    MapObject* addPivotObject(CenterPivot* pivot);
-    // Takes the object out of the list and hands it over; null when it is not in it.
-    std::unique_ptr<MapObject> removeMapObject(MapObject* object);
-    MapObject* findObjectByName(const std::string& name) const;
-    void linkUpstream(MapObject* object, MapObject* downstream);
+    MapObject* findObjectByName(const std::string& name) const { return state_.findByName(name); }
 
     // ---- map geometry ----
     float getZoom() const { return state_.zoom(); }
-    void setZoom(float zoom);
+    void setZoom(float zoom) override;
     float getMetresPerPixel() const { return state_.metresPerPixel(); }
     void setMetresPerPixel(float metresPerPixel);
-    void rescaleMap(float measured, float wanted);
+    void rescaleMap(float measured, float wanted) override;
     // The map's scale on the status bar.
-    void showScale() const;
-    bool isMetric() const { return metric_; }
+    void showScale() const override;
+    void hideScale() const override;
+    void hideCoordinates() const override;
+    bool isMetric() const override { return metric_; }
     // The layer's number, as the map objects draw it.
     int getLayerMode() const { return WatershedMapState::layerCode(state_.layer()); }
     int getLabelKind() const { return labels_.labelKind; }
-    bool hasBackgroundImage();
-    unsigned getBackgroundColour();
-    QScrollArea* scrollArea() const { return scroll_; }
-    QWidget* mapWidget() const { return canvas_; }
+    bool hasBackgroundImage() { return background_.hasImage(); }
+    unsigned getBackgroundColour() { return background_.colour(); }
+    QScrollArea* scrollArea() const override { return scroll_; }
+    QWidget* mapWidget() const override { return canvas_; }
     // The cursor in world metres, as the status panes show it.
     QPointF cursorWorld() const { return cursorWorld_; }
 
@@ -131,22 +130,11 @@ public:
     // The map widget's paint: the back buffer of the visible part, brought up
     // to date as the redraw hint says, then the feedback drawings over it.
     void paintCanvas(QPainter& painter, const QRect& visible);
-    // What the next paint redraws: the selected object, the previous
-    // selection, both, or everything. Every paint leaves RedrawAll; mouse moves
-    // wait while RedrawAfterEdit is pending, for the map drawn anew.
-    enum RedrawHint {
-        RedrawSelected = 0,
-        RedrawPreviousSelection = 1,
-        RedrawSelectionChange = 2,
-        RedrawAll = 3,
-        RedrawAfterEdit = 4,
-    };
-    void requestRedraw(RedrawHint hint);
-    RedrawHint redrawHint() const { return redrawHint_; }
-    void repaintMap();
-    bool isPrinting() const { return printing_; }
+    void requestRedraw(RedrawHint hint) override;
+    RedrawHint redrawHint() const override;
+    void repaintMap() override;
     // Where the run-needed notice lies in the visible part.
-    static QPoint noticePosition(const QRect& visible) { return visible.topLeft() + QPoint(10, 72); }
+    static QPoint noticePosition(const QRect& visible);
 
     // ---- what the document and the side panel ask ----
     void showRunNeededNotice();
@@ -155,40 +143,36 @@ public:
     void closeWatershedSummary();
     CShedOutput* summaryWindow() const { return summary_; }
     void hillslopeProjectClosed(project* hillslope, bool discarded);
-    // ---- a watershed hillslope in a hillslope window (CWaterViewHillslope.cpp) ----
+    // ---- a watershed hillslope in a hillslope window ----
     // The element's project path (one of the projects folder becomes a name in
     // the watersheds folder) and the window marker "@".
     std::string hillslopeWindowPath(const WsHillslope& hillslope) const;
     // The frame of the open hillslope window of that path and its view; null when none.
-    QWidget* findHillslopeDocument(const std::string& windowPath, class CHollinView** view = nullptr) const;
+    QWidget* findHillslopeDocument(const std::string& windowPath, CHollinView** view = nullptr) const;
     // Opens the hillslope window on the element's project and shares that project
     // with the element, or brings up the window that already shares it; null when it failed.
     CHollinView* openHillslopeWindow(WsHillslope& hillslope);
-    // The element that shares a closed window's project takes back its own copy (discarded) or drops it.
-    void takeBackHillslopeProject(project* hillslope, bool discarded);
-    void updateLayoutView();
+    void updateLayoutView() override;
     // A routed map command by its code; codes this view has no handler for yet do nothing.
     void onDocumentCommand(int code);
     // The check mark of a routed command; nothing when the code has none.
     std::optional<bool> onDocumentCommandUpdate(int code) const;
     // Whether a routed command is enabled.
     bool onDocumentCommandEnabled(int code) const;
-    // Forgets the hillslope project the map opened for editing.
-    void forgetEditedHillslope() { editedHillslope_ = nullptr; }
 
     // The cursor moved over the map (device point on the map widget).
     void cursorMoved(QPoint device);
 
     // ---- feedback of the mouse code (map widget device pixels) ----
-    void drawHoverLabel(QPoint at, const QString& text);
-    void drawFeedbackRect(std::optional<QRect> rect);
-    void drawFeedbackOutline4(std::optional<std::array<QPoint, 4>> points);
+    void drawHoverLabel(QPoint at, const QString& text) override;
+    void drawFeedbackRect(std::optional<QRect> rect) override;
+    void drawFeedbackOutline4(std::optional<std::array<QPoint, 4>> points) override;
     void drawFeedbackOutline5(std::optional<std::array<QPoint, 5>> points);
-    void drawChannelRubberBand(QPoint start, QPoint end);
-    void drawImpoundmentRubberBand(QPoint start, QPoint end);
+    void drawChannelRubberBand(QPoint start, QPoint end) override;
+    void drawImpoundmentRubberBand(QPoint start, QPoint end) override;
     // The pen of the next feedback rectangle or outline.
-    void setFeedbackPen(QColor colour) { feedback_.setPen(colour); }
-    const MouseFeedback& feedback() const { return feedback_; }
+    void setFeedbackPen(QColor colour) override;
+    const MouseFeedback& feedback() const;
 
     // ---- layers and legends ----
     void toggleManagementLayer();
@@ -203,18 +187,18 @@ public:
     void togglePolygonMode();
     // The class of a value in a legend: its label and colour (0x00BBGGRR).
     static void classifyValue(const MapLayerLegend1& legend, float value, std::string& label, int& colour);
-    bool isResultLayerOn(int layer) const { return resultLayerOn_.at(static_cast<size_t>(layer)); }
-    const MapLayerLegend1& resultLegend(int layer) const { return *legends_.at(static_cast<size_t>(layer)); }
-    int hillslopeViewMode() const { return hillslopeViewMode_; }
+    bool isResultLayerOn(int layer) const;
+    const MapLayerLegend1& resultLegend(int layer) const;
+    int hillslopeViewMode() const override;
 
     // ---- view options ----
     bool onCommand(int id) override;
     std::optional<bool> commandEnabled(int id) const override;
     std::optional<bool> commandChecked(int id) const override;
     const map_view::LabelOptions& labelOptions() const { return labels_; }
-    const map_view::GridOptions& gridOptions() const { return grid_; }
-    bool showsChannelDirection() const { return showChannelDirection_; }
-    bool showsHillslopeDirection() const { return showHillslopeDirection_; }
+    const map_view::GridOptions& gridOptions() const override { return grid_; }
+    bool showsChannelDirection() const override { return showChannelDirection_; }
+    bool showsHillslopeDirection() const override { return showHillslopeDirection_; }
     void toggleChannelDirection();
     void toggleHillslopeDirection();
     void toggleMetric();
@@ -234,33 +218,33 @@ public:
     void runExternalTool(int index);
 
     // The selected element as the side panel sees it; nothing for none.
-    static std::optional<SidePanelElement> sidePanelElement(const MapObject* object);
-    static std::vector<NetworkNode*> nodesInOrder(const ProjectNet& watershed);
+    static std::optional<SidePanelElement> sidePanelElement(const MapObject* object) {
+        return SidePanelElement::ofObject(object);
+    }
 
-    // ---- element commands, deletion and imports (CWaterViewElements.cpp,
-    // CWaterViewDelete.cpp, CWaterViewImports.cpp); the context menus call them ----
-    void setSelectedObject(MapObject* object);
+    // ---- element commands, deletion and imports; the context menus call them ----
+    void setSelectedObject(MapObject* object) override;
     // A command of the element menus by its id; `hovered` is the element under
     // the cursor where the command acts on it. False for other ids.
-    bool onElementCommand(int id, MapObject* hovered = nullptr, QPoint cursorMapPoint = {});
+    bool onElementCommand(int id, MapObject* hovered = nullptr, QPoint cursorMapPoint = {}) override;
     void changeHillslopeWidth();
     void changeHillslopeLength();
     void changeChannelLength();
     void changeChannelWidth();
     void changePivotSize(MapObject* hoveredPivot);
     void undoChannelLength();
-    float savedChannelLength() const { return savedChannelLength_; }
+    float savedChannelLength() const;
     void editChannel();
     void editHillslope();
     void viewHillslopeAs(int mode);
-    void addVertex(QPoint mapPoint);
+    void addVertex(QPoint mapPoint) override;
     void deleteVertex(QPoint mapPoint);
     void chooseDirection();
     void deleteHillslope();
     void deleteChannel();
     void deleteImpoundment();
     // The Delete key: the selected element by its kind.
-    void deleteSelectedObject();
+    void deleteSelectedObject() override;
     void editImpoundmentRecord();
     void importHillslope();
     void importClimate();
@@ -270,32 +254,21 @@ public:
     void importImpoundmentDefinition();
     void importBackgroundImage();
     void editClimate();
-    const std::string& backgroundPath() const { return backgroundPath_; }
+    const std::string& backgroundPath() const { return background_.path(); }
     // What the next new channel takes: the channel last seen in the channel editor.
-    struct ChannelDefaults {
-        float width = 0;
-        std::string soil = "ATHENA.SOL";
-        std::string definition = "WATERWAY";
-        std::string slope = "uniform_ch05.slp";
-    };
-    const ChannelDefaults& channelDefaults() const { return channelDefaults_; }
+    const ChannelDefaults& channelDefaults() const override;
+
+    // ---- the window as its topics see it ----
+    QWidget& viewWidget() override { return *this; }
+    void markChanged() override;
+    QString documentTitle() const override;
 
 private:
     // The channel editor lives with the element editors and reaches the view through this.
     static void installChannelEditorNotice();
-    class DeletionHost;
-    using ShownLayer = WatershedMapState::Layer;
-    // The hillslope window opened from this watershed on the element: open,
-    // closed, and given the element's length.
-    bool hillslopeWindowOpen(const WsHillslope& hillslope) const;
-    void closeHillslopeWindow(const WsHillslope& hillslope);
-    void passLengthToHillslopeWindow(const WsHillslope& hillslope);
     // The project of the file; false (said in a box) when the file holds no
     // watershed. One read in part is kept, and said to be.
     bool readProject(const std::string& path);
-    void loadBackground(const ProjectNet& net);
-    // The picture being decoded is taken in: whether it is shown, and the colour without it.
-    void settleBackground();
     // The object list by name and by hillslope while a watershed's objects are
     // linked, so that linking many elements never searches the list per link;
     // and the objects linked so far.
@@ -309,20 +282,9 @@ private:
         std::unordered_set<const MapObject*> visited;
     };
     void linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index);
-    // The object of a hillslope that has none yet; the index, when given, knows the list.
-    MapObject* hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex* index = nullptr);
+    // The object of a hillslope that has none yet; the index knows the list.
+    MapObject* hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex& index);
     void updateFrameTitle();
-    void drawCompass(QPainter& painter) const;
-    void drawClimate(QPainter& painter, const QRect& visible) const;
-    void drawGrid(QPainter& painter, const QRect& visible) const;
-    void drawObjects(MapSurface& surface);
-    void paintSelectionChange(QPainter& painter);
-    void updateFeedback();
-    std::vector<HillslopeObject*> hillslopeObjects() const;
-    void setFillLayerOfHillslopes(int fillCode);
-    void switchResultLayersOff();
-    void toggleResultLayer(int layer);
-    void showSectionLayer(ShownLayer layer);
     void toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clearsSoilLoss);
     void chooseGrid(map_view::GridOptions::Spacing spacing);
     void useImage();
@@ -331,43 +293,30 @@ private:
     void newWatershedProject();
     void returnPeriodAnalysis();
     void downloadData();
-    void drawPrintedMap(QPainter& painter, const QRect& page, int dpi);
 
     std::unique_ptr<ProjectNet> watershedProject_;
     bool openFailed_ = false;
     int firstNodeHillslopeCode_ = 0;
     int firstNodeImpoundmentCode_ = 0;
-    int hillslopeViewMode_ = 0;
-    BackgroundPicture backgroundImage_;
-    std::string backgroundPath_;
-    bool backgroundLoaded_ = false;  // the picture is shown; Use Image off keeps it loaded
-    bool backgroundSettling_ = false;  // the project's picture is being decoded
-    unsigned backgroundColour_ = 0;
     QPointF cursorWorld_;
     bool metric_ = false;
     WatershedMapState state_;
-    std::array<std::unique_ptr<MapLayerLegend1>, 3> legends_;  // runoff, sediment, soil loss
     QPointer<CShedOutput> summary_;
-    project* editedHillslope_ = nullptr;
-    // Element commands.
-    float savedChannelLength_ = 0;
-    ChannelDefaults channelDefaults_;
     QScrollArea* scroll_;
     QWidget* canvas_;
-
-    // Painting.
-    RedrawHint redrawHint_ = RedrawAll;
-    bool redrawPending_ = false;
-    bool feedbackOnly_ = false;
-    QImage backBuffer_;
-    QRect backBufferArea_;
-    MouseFeedback feedback_;
-    bool printing_ = false;
     // View options.
     map_view::LabelOptions labels_;
     map_view::GridOptions grid_;
-    std::array<bool, 3> resultLayerOn_{};  // runoff, sediment, soil loss
     bool showChannelDirection_ = false;
     bool showHillslopeDirection_ = false;
-    int lastNonPolygonMode_ = 0;
+
+    // The topics, each handed what it needs.
+    MapBackground background_;
+    std::unique_ptr<DocumentWindows> documents_;
+    std::unique_ptr<WatershedMapPainter> painter_;
+    std::unique_ptr<HillslopeLayers> layers_;
+    std::unique_ptr<WatershedHillslopeWindows> hillslopeWindows_;
+    std::unique_ptr<ElementEditor> elements_;
+    std::unique_ptr<ElementImports> imports_;
+    std::unique_ptr<WatershedPrintout> printout_;
 };

@@ -3,6 +3,7 @@
 // update download, printing and the external programs, with their check
 // marks and enabling.
 
+#include <QDialog>
 #include <QUrl>
 
 #include <fstream>
@@ -11,16 +12,17 @@
 #include "desktop/common/ColourChooser.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/CChannelObject.h"
+#include "desktop/map/CCompass.h"
 #include "desktop/map/HillslopeObject.h"
-#include "desktop/watershed/drawing/ResultLayers.h"
+#include "desktop/watershed/WatershedCommands.h"
+#include "desktop/watershed/drawing/HillslopeLayers.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 #include "desktop/watershed/elements/ElementCommands.h"
+#include "desktop/watershed/externalprograms/WatershedTools.h"
 #include "desktop/watershed/panel/CLayoutView.h"
-#include "desktop/watershed/tools/WatershedTools.h"
 #include "desktop/watershed/window/CWaterDoc.h"
 #include "desktop/watershed/window/CWaterView.h"
-#include "desktop/watershed/window/WatershedCommands.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -78,12 +80,12 @@ bool CWaterView::onCommand(int id) {
             repaintMap();
             return true;
         case ViewRectangles:
-            lastNonPolygonMode_ = HillslopeObject::kRectangle;
+            layers_->setLastNonPolygonMode(HillslopeObject::kRectangle);
             setHillslopeViews(HillslopeObject::kRectangle);
             return true;
         case ViewPolygons: setHillslopeViews(HillslopeObject::kPolygon); return true;
         case ViewPoints:
-            lastNonPolygonMode_ = HillslopeObject::kPoint;
+            layers_->setLastNonPolygonMode(HillslopeObject::kPoint);
             setHillslopeViews(HillslopeObject::kPoint);
             return true;
         case cmd::OptionMetric: toggleMetric(); return true;
@@ -115,9 +117,9 @@ std::optional<bool> CWaterView::commandChecked(int id) const {
         case Grid10m: return grid_.chosen[map_view::GridOptions::TenMetres];
         case Grid25m: return grid_.chosen[map_view::GridOptions::TwentyFiveMetres];
         case ShowGrid: return grid_.shown;
-        case ViewRectangles: return hillslopeViewMode_ == HillslopeObject::kRectangle;
-        case ViewPolygons: return hillslopeViewMode_ == HillslopeObject::kPolygon;
-        case ViewPoints: return hillslopeViewMode_ == HillslopeObject::kPoint;
+        case ViewRectangles: return hillslopeViewMode() == HillslopeObject::kRectangle;
+        case ViewPolygons: return hillslopeViewMode() == HillslopeObject::kPolygon;
+        case ViewPoints: return hillslopeViewMode() == HillslopeObject::kPoint;
         case cmd::OptionMetric: return metric_;
         default: return std::nullopt;
     }
@@ -130,7 +132,7 @@ std::optional<bool> CWaterView::commandEnabled(int id) const {
         return true;
     }
     switch (id) {
-        case LegendData: return resultLayerOn_[0] || resultLayerOn_[1] || resultLayerOn_[2];
+        case LegendData: return layers_->anyResultLayerOn();
         case GridRemove: return grid_.anyChosen();
         case cmd::FilePrint:
         case cmd::FilePrintDirect:
@@ -165,7 +167,7 @@ std::optional<bool> CWaterView::commandEnabled(int id) const {
 
 void CWaterView::toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clearsSoilLoss) {
     (labels_.*toggle)();
-    if (clearsSoilLoss) resultLayerOn_[result_layers::SoilLoss] = false;
+    if (clearsSoilLoss) layers_->dropSoilLossLayer();
     repaintMap();
 }
 
@@ -182,7 +184,7 @@ void CWaterView::toggleChannelDirection() {
 
 void CWaterView::toggleHillslopeDirection() {
     showHillslopeDirection_ = !showHillslopeDirection_;
-    const std::vector<HillslopeObject*> hills = hillslopeObjects();
+    const std::vector<HillslopeObject*> hills = hillslopeObjectsOf(state_);
     for (HillslopeObject* h : hills) h->setShowDirection(showHillslopeDirection_ ? 1 : 0);
     if (!hills.empty()) repaintMap();
 }
@@ -198,13 +200,7 @@ void CWaterView::toggleMetric() {
     if (CWaterDoc* doc = getDocument()) doc->setMetric(metric_);
     // An open summary shows the new units.
     if (summary_) showWatershedSummary();
-    for (int layer : {result_layers::Runoff, result_layers::Sediment, result_layers::SoilLoss}) {
-        if (!resultLayerOn_.at(static_cast<size_t>(layer))) continue;
-        // Off, then built again in the new units.
-        toggleResultLayer(layer);
-        toggleResultLayer(layer);
-        break;
-    }
+    layers_->rebuildResultLayer();
     if (CLayoutView* layout = getLayoutView()) {
         layout->setMetric(metric_);
         updateLayoutView();
@@ -221,27 +217,28 @@ void CWaterView::setDirection(float degrees) {
     if (!watershedProject_ || !(degrees >= 0 && degrees <= 360)) return;
     watershedProject_->setOrientation(degrees);
     // The direction is saved with the project: closing without saving asks.
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+    markChanged();
     repaintMap();
 }
 
+void CWaterView::chooseDirection() {
+    if (!watershedProject_) return;
+    CCompass compass(watershedProject_->orientation(), this);
+    if (compass.exec() != QDialog::Accepted) return;
+    // The direction is saved with the watershed: closing without saving asks.
+    setDirection(compass.getDirection());
+}
+
 void CWaterView::useImage() {
-    settleBackground();
-    if (backgroundLoaded_) {
-        backgroundLoaded_ = false;
-    } else if (backgroundImage_.size().width() >= 1) {
-        backgroundLoaded_ = true;
-    }
+    background_.toggleImage();
     repaintMap();
 }
 
 void CWaterView::setBackgroundColour(unsigned colour) {
-    settleBackground();
-    backgroundLoaded_ = false;
-    backgroundColour_ = colour;
+    background_.setColour(colour);
     if (watershedProject_) watershedProject_->clearImage(colour);
     // The colour is saved with the project: closing without saving asks.
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+    markChanged();
     repaintMap();
 }
 

@@ -3,6 +3,38 @@
 // single precision; each conversion computes in double precision and rounds to
 // single precision, except the steps marked as single-precision ones.
 
+#include "engine/config/text/UnitFactors.h"
+
+// Soil loss and sediment per area in tons per acre, with the factors and in the
+// order of operations every result has always been computed in (double
+// precision), so that the figures keep their last digit.
+namespace tons_per_acre {
+
+inline constexpr double kAcresPerHectare = 2.471;
+inline constexpr double kHectaresPerAcre = 0.404694455;
+inline constexpr double kSquareMetresPerHectare = 10000.0;
+inline constexpr double kKilogramsPerTonne = 1000.0;
+inline constexpr double kPoundsPerTon = 2000.0;
+
+// kg/m2 to t/ac, and back.
+constexpr double fromKgPerM2(double v) {
+    return v * kSquareMetresPerHectare / kAcresPerHectare * unit_factor::kPoundsPerKilogram / kPoundsPerTon;
+}
+constexpr double toKgPerM2(double v) {
+    return v / kSquareMetresPerHectare * kAcresPerHectare / unit_factor::kPoundsPerKilogram * kPoundsPerTon;
+}
+// t/ha, a tenth of kg/m2, to t/ac.
+constexpr double fromTonnesPerHectare(double v) { return fromKgPerM2(v / 10.0); }
+// t/ha to t/ac and back through the hectares of an acre (the hillslope's sediment leaving).
+constexpr double fromTonnesPerHectareByAcre(double v) {
+    return v * kHectaresPerAcre * kKilogramsPerTonne * unit_factor::kPoundsPerKilogram / kPoundsPerTon;
+}
+constexpr double toTonnesPerHectare(double v) {
+    return v / kHectaresPerAcre * kPoundsPerTon / unit_factor::kPoundsPerKilogram / kKilogramsPerTonne;
+}
+
+}  // namespace tons_per_acre
+
 // Lengths in feet and metres.
 float convertFeetToMeters(float value);
 float convertMetersToFeet(float value);

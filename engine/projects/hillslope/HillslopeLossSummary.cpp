@@ -2,6 +2,7 @@
 // layout; the values are found by the keys the model prints before them.
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/Units.h"
 #include "engine/projects/hillslope/HillslopeResults.h"
 #include "engine/projects/hillslope/OutputText.h"
 
@@ -12,8 +13,8 @@ constexpr std::size_t kHillslopeLossSummaryLineLimit = 255;
 constexpr double kMmPerInch = 25.4;
 
 // t/ac as the model prints it, to kg/m2 and to t/ha.
-float tonsPerAcreToKgPerM2(float v) { return static_cast<float>(v / 10000.0 * 2.471 / 2.2046 * 2000.0); }
-float tonsPerAcreToTonnesPerHa(float v) { return static_cast<float>(v / 0.404694455 * 2000.0 / 2.2046 / 1000.0); }
+float tonsPerAcreToKgPerM2(float v) { return static_cast<float>(tons_per_acre::toKgPerM2(v)); }
+float tonsPerAcreToTonnesPerHa(float v) { return static_cast<float>(tons_per_acre::toTonnesPerHectare(v)); }
 float depthFromFile(float v, bool english) { return english ? static_cast<float>(v * kMmPerInch) : v; }
 
 constexpr const char* kIrrigationTable = "Flow Element      Attributed to Irrigation,";
@@ -127,10 +128,10 @@ float HillslopeResults::summaryValue(int code, bool metric) const {
         case kIrrigation:
             return metric ? irrigation_ : static_cast<float>(irrigation_ / kMmPerInch);
         case kSoilLoss:
-            return metric ? soilLoss_ : static_cast<float>(soilLoss_ * 10000.0 / 2.471 * 2.2046 / 2000.0);
+            return metric ? soilLoss_ : static_cast<float>(tons_per_acre::fromKgPerM2(soilLoss_));
         case kSedimentLeaving:
             return metric ? sedimentLeaving_
-                          : static_cast<float>(sedimentLeaving_ * 0.404694455 * 1000.0 * 2.2046 / 2000.0);
+                          : static_cast<float>(tons_per_acre::fromTonnesPerHectareByAcre(sedimentLeaving_));
         case kIrrigationAttributed:
             return irrigationAttributed_;
         case kIrrigationPercent:

@@ -7,6 +7,7 @@
 #include "engine/config/records/CropDB.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/Units.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/OpsbankRotation.h"
 #include "engine/inputs/Rotation.h"
@@ -358,8 +359,8 @@ void project::removeRunFiles() const {
 float convertSoilLossUnits(float x, bool metric, int type) {
     if (metric) return x;
     switch (type) {
-        case 1: return static_cast<float>(x * 10000.0 / 2.471 * 2.2046 / 2000.0);
-        case 2: return static_cast<float>(x / 10.0 * 10000.0 / 2.471 * 2.2046 / 2000.0);
+        case 1: return static_cast<float>(tons_per_acre::fromKgPerM2(x));
+        case 2: return static_cast<float>(tons_per_acre::fromTonnesPerHectare(x));
         case 0: return static_cast<float>(x / 0.3048);
         default: return x;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/inputs/ManagementProject.h"
+#include "engine/inputs/SimulationMode.h"
 #include "engine/projects/hillslope/HillslopeResults.h"
 #include "engine/projects/hillslope/ProfileBreak.h"
 
@@ -181,7 +182,7 @@ public:
     int runOptionsVersion() const { return runOptionsVersion_; }
     int soilLossOutputType() const { return soilLossOutputType_; }
     void setSoilLossOutputType(int type) { soilLossOutputType_ = type; }
-    int climateMode() const { return climateMode_; }
+    simulation_mode::Mode climateMode() const { return static_cast<simulation_mode::Mode>(climateMode_); }
     int irrigationCode() const { return irrigationCode_; }
     bool isInlineProfile() const { return inlineProfile_; }
     void setWatershedCopy() { inlineProfile_ = true; }
@@ -326,7 +327,7 @@ private:
     bool contouring2012_ = false;
     int landuse_ = 1;
     int simulationYears_ = 1;
-    int climateMode_ = 1;
+    int climateMode_ = simulation_mode::kContinuous;
     int readErrors_ = 0;
     bool inlineProfile_ = false;
     std::unique_ptr<slope> profile_;

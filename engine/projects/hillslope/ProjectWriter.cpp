@@ -147,7 +147,8 @@ bool project::writeRunnerProject(std::ostream& out, bool withHeader, int years) 
 bool project::saveAs(const std::string& path) {
     saveFailure_.clear();
     trov::SafeFileWriter writer(path);
-    if (writer.isOpen()) write(writer.stream(), true);
+    // A failed write stays in the stream: the commit below refuses it.
+    if (writer.isOpen()) static_cast<void>(write(writer.stream(), true));
     // The path moves to the new file only once it is really written.
     if (!writer.commit()) {
         saveFailure_ = writer.failure();

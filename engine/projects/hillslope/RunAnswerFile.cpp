@@ -10,7 +10,7 @@
 
 bool project::writeRunFile() {
     if (climate_) climateMode_ = climate_->getSimulationMode();
-    const bool continuous = climateMode_ == 1;
+    const bool continuous = climateMode_ == simulation_mode::kContinuous;
     std::string text;
     const auto line = [&](const std::string& s) { text += s + "\n"; };
     const auto wanted = [&](ProjectOutput output, const std::string& name) {

@@ -79,7 +79,8 @@ bool project::writeRunnerBatch(const std::string& batchPath, bool calibrate) {
     }
     {
         trov::SafeFileWriter out(runnerProjectPath());
-        if (out.isOpen()) writeRunnerProject(out.stream(), true, years);
+        // A failed write stays in the stream: the commit below reports it.
+        if (out.isOpen()) static_cast<void>(writeRunnerProject(out.stream(), true, years));
         if (!out.commit()) return notWritten(runnerProjectPath(), out.failure());
     }
     const std::string model = needsLargeModel() ? "../trov/" + trov::programFileName("trov1000_2024.exe")

@@ -232,7 +232,7 @@ void project::copyRunInputs() const {
             text += line + "\n";
         }
         // The copies are a convenience: one that cannot be written is left out.
-        (void)run_input::writeText(copy, text);
+        static_cast<void>(run_input::writeText(copy, text));
     }
 }
 

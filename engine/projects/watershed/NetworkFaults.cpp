@@ -76,8 +76,10 @@ std::string loopText(const std::vector<const NetworkNode*>& loop) {
     return joinedWithAnd(steps) + ".";
 }
 
+double mapExtentMetres(const ProjectNet& net) { return kMapPixels * (net.scale() > 0 ? net.scale() : 1.0f); }
+
 std::vector<std::string> elementsOffMap(const ProjectNet& net) {
-    const double extent = kMapPixels * (net.scale() > 0 ? net.scale() : 1.0f);
+    const double extent = mapExtentMetres(net);
     std::vector<std::string> off;
     const auto check = [&](const std::string& name, std::initializer_list<std::pair<float, float>> points) {
         for (const auto& [x, y] : points)
@@ -129,7 +131,7 @@ void reportAfterReading(const ProjectNet& net) {
     std::string list;
     for (const std::string& e : off) list += "\n   " + e;
     if (more > 0) list += trov::strprintf("\n   and %d more", static_cast<int>(more));
-    const double extent = kMapPixels * (net.scale() > 0 ? net.scale() : 1.0f);
+    const double extent = mapExtentMetres(net);
     trov::showErrorBox(kCaption, trov::strprintf("These elements lie outside the map, which runs from 0 to %.0f m "
                                                  "each way at its scale; they cannot be seen on it:",
                                                  extent) +

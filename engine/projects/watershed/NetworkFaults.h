@@ -14,6 +14,8 @@ namespace network_faults {
 
 // The map's logical size in map pixels, each way; metres are map pixels times the scale.
 inline constexpr double kMapPixels = 3000;
+// The map's size in metres each way at the project's scale (one metre a pixel without one).
+double mapExtentMetres(const ProjectNet& net);
 
 // The nodes of the first loop found, each draining into the next and the
 // last into the first (one node that names itself is a loop); empty without one.

@@ -194,7 +194,7 @@ bool ProjectNet::maxElementSize(int kind, float& out) const {
     return true;
 }
 
-int ProjectNet::runHillslopesAlone() {
+WatershedRunResult ProjectNet::runHillslopesAlone() {
     for (const auto& h : hillslopes_) {
         if (isMetric())
             h->setMetric();
@@ -202,8 +202,8 @@ int ProjectNet::runHillslopesAlone() {
             h->setEnglish();
         if (!h->isRunWithWatershed() && !h->runAlone()) {
             h->reportRunFailure();
-            return 1;
+            return WatershedRunResult::HillslopeFailed;
         }
     }
-    return 0;
+    return WatershedRunResult::Completed;
 }

@@ -15,6 +15,8 @@
 
 #include "engine/projects/watershed/CenterPivot.h"
 #include "engine/projects/watershed/NetworkNode.h"
+#include "engine/projects/watershed/OutletResult.h"
+#include "engine/projects/watershed/WatershedRunResult.h"
 #include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "engine/projects/watershed/WsImpoundment.h"
@@ -54,8 +56,8 @@ public:
     static constexpr size_t kMaxComments = 5;
     static constexpr size_t kMaxNameLength = 63;
     // Outlet values of the watershed summary, codes 13 to 19.
-    static constexpr int kFirstOutletCode = 13;
-    static constexpr int kOutletValueCount = 7;
+    static constexpr int kFirstOutletCode = outlet_result::kFirst;
+    static constexpr int kOutletValueCount = outlet_result::kCount;
 
     // Reads the watershed project file; a file that cannot be opened leaves an
     // empty project. Missing files chosen while reading are remembered for the
@@ -238,15 +240,15 @@ public:
     CenterPivot* pivotCovering(float x, float y) const;
 
     // ---- results ----
-    // The outlet value of a code 13 to 19 as the model wrote it (metric); 0 for others.
+    // The outlet value of a code 13 to 19 (outlet_result::Code) as the model wrote it (metric); 0 for others.
     float outletValue(int code) const;
     void setOutletValue(int code, float value);
     void soilLossExtremes(float& largest, float& smallest) const;
     float maxHillslopeValue(int code, bool metric) const;
     bool maxElementSize(int kind, float& out) const;
     // Runs every hillslope that is not run with the watershed on its own;
-    // 1 at the first that fails (the walk stops there), else 0.
-    int runHillslopesAlone();
+    // HillslopeFailed at the first that fails (the walk stops there).
+    WatershedRunResult runHillslopesAlone();
 
     // ---- file ----
     // False when the file could not be written, or is the one a project not
@@ -333,10 +335,10 @@ public:
     // Runs the model through the installed runner; true when its console log
     // shows the completion line.
     bool runWatershedModel(int runType, int years);
-    // 0 completed, 1 a hillslope run failed, 2 the watershed run did not complete.
-    int runTotalWatershed(int years);
-    // Refused (1) unless the hillslope outputs in the runs folder are this watershed's own.
-    int runChannelsOnly(int years);
+    // Completed, HillslopeFailed or NotCompleted (never Stopped).
+    WatershedRunResult runTotalWatershed(int years);
+    // Refused (HillslopeFailed) unless the hillslope outputs in the runs folder are this watershed's own.
+    WatershedRunResult runChannelsOnly(int years);
     // Says so, and true, when Channels Only would use hillslope outputs not this watershed's.
     bool refusesChannelsOnly() const;
 
@@ -344,8 +346,8 @@ public:
     // that cannot be opened changes nothing.
     void readWatershedSummary();
     void readWatershedSummary(const std::string& path);
-    // The outlet value of a code 13 to 19, converted for an English display
-    // when not metric; 0 for other codes.
+    // The outlet value of a code 13 to 19 (outlet_result::Code), converted for
+    // an English display when not metric; 0 for other codes.
     float summaryValue(int code, bool metric) const;
     // Every result of the outlet and the elements back to 0.
     void clearResults();
@@ -390,7 +392,7 @@ private:
     std::string outputFile(std::string_view stem, std::string_view suffix, bool absolute) const;
     void removeOldInputs() const;
     bool startRun();
-    int runWatershedStage(int years);
+    WatershedRunResult runWatershedStage(int years);
     static std::string hillslopeOutputsMarkerName();
     std::string hillslopeOutputsMarkerText() const;
     // The last full run that left hillslope outputs in the runs folder was this

@@ -45,7 +45,7 @@ bool ProjectNet::writeChannelManagement() {
     }
 
     const climate* c = climate_.get();
-    const int years = c && c->getSimulationMode() == 1 ? std::min(options_.simulationYears, c->getYears()) : 1;
+    const int years = yearsRunCovers(c, options_.simulationYears);
     const WsChannel& first = *channels_.front();
     const int length = 10 * channelCount();
     std::string text = strprintf(

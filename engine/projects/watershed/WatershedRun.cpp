@@ -55,17 +55,17 @@ bool ProjectNet::runWatershedModel(int runType, int years) {
     return watershedLogShowsCompletion(log);
 }
 
-int ProjectNet::runWatershedStage(int years) {
+WatershedRunResult ProjectNet::runWatershedStage(int years) {
     if (!writeModelInputs() || !writeRunFile(kWatershedRun, years) || !runWatershedModel(kWatershedRun, years)) {
         clearResults();
-        return 2;
+        return WatershedRunResult::NotCompleted;
     }
     readWatershedSummary();
-    return 0;
+    return WatershedRunResult::Completed;
 }
 
-int ProjectNet::runTotalWatershed(int years) {
-    if (!startRun()) return 2;
+WatershedRunResult ProjectNet::runTotalWatershed(int years) {
+    if (!startRun()) return WatershedRunResult::NotCompleted;
     // From the first hillslope run on, the outputs in the runs folder are no
     // longer another watershed's, nor yet all this one's.
     removeRunFile(hillslopeOutputsMarkerName());
@@ -76,17 +76,17 @@ int ProjectNet::runTotalWatershed(int years) {
         if (!h->run(++runIndex)) {
             h->reportRunFailure();
             clearResults();
-            return 1;
+            return WatershedRunResult::HillslopeFailed;
         }
     }
     // A marker that cannot be written only makes Channels Only ask for a full run.
-    (void)run_input::writeText(hillslopeOutputsMarkerName(), hillslopeOutputsMarkerText());
+    static_cast<void>(run_input::writeText(hillslopeOutputsMarkerName(), hillslopeOutputsMarkerText()));
     return runWatershedStage(years);
 }
 
-int ProjectNet::runChannelsOnly(int years) {
-    if (!startRun()) return 2;
-    if (refusesChannelsOnly()) return 1;
+WatershedRunResult ProjectNet::runChannelsOnly(int years) {
+    if (!startRun()) return WatershedRunResult::NotCompleted;
+    if (refusesChannelsOnly()) return WatershedRunResult::HillslopeFailed;
     return runWatershedStage(years);
 }
 

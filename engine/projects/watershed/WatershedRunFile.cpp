@@ -26,8 +26,8 @@ bool ProjectNet::writeRunFile(int runType, int years) {
           finalSummaryFileName(true), winterFileName(true), yieldFileName(true), impoundmentFileName(true)})
         removeRunFile(name);
 
-    const int mode = climate_ ? climate_->getSimulationMode() : 1;
-    const bool continuous = mode == 1;
+    const int mode = climate_ ? climate_->getSimulationMode() : simulation_mode::kContinuous;
+    const bool continuous = mode == simulation_mode::kContinuous;
     std::string text;
     const auto line = [&](const std::string& answer) { text += answer + "\n"; };
     const auto number = [&](int value) { line(strprintf("%d", value)); };

@@ -13,17 +13,6 @@
 
 namespace {
 
-// Outlet value codes.
-enum Outlet {
-    kSedimentPerArea = 13,
-    kContributingArea = 14,
-    kDeliveryRatio = 15,
-    kPrecipitationVolume = 16,
-    kSedimentDischarge = 17,
-    kWaterDischarge = 18,
-    kPrecipitationDepth = 19,
-};
-
 std::string_view afterBlanks(std::string_view line) {
     const size_t start = line.find_first_not_of(" \t");
     return start == std::string_view::npos ? std::string_view() : line.substr(start);
@@ -69,6 +58,7 @@ private:
 void ProjectNet::readWatershedSummary() { readWatershedSummary(lossFileName(true)); }
 
 void ProjectNet::readWatershedSummary(const std::string& path) {
+    using namespace outlet_result;
     SummaryLines in(path);
     if (!in.isOpen()) return;
     const auto averages = [](std::string_view text) {
@@ -97,7 +87,7 @@ void ProjectNet::readWatershedSummary(const std::string& path) {
     }
 
     if (!in.skip(2)) return;
-    if (auto depth = numberAfter(in.line(), "produced")) setOutletValue(kPrecipitationDepth, *depth);
+    if (auto depth = numberAfter(in.line(), "produced")) setOutletValue(kPrecipitation, *depth);
 
     // The outlet block: each value after its line's first '='.
     const auto take = [&](int code) {
@@ -108,29 +98,30 @@ void ProjectNet::readWatershedSummary(const std::string& path) {
     if (!in.next()) return;
     take(kPrecipitationVolume);
     if (!in.skip(2)) return;
-    take(kWaterDischarge);
+    take(kDischargeVolume);
     if (!in.next()) return;
     if (in.line().find("hillslope soil loss") != std::string::npos) {
         if (!in.next()) return;
         if (in.line().find("channel soil loss") != std::string::npos && !in.next()) return;
     }
-    take(kSedimentDischarge);
+    take(kSedimentYield);
     if (!in.next()) return;
-    take(kSedimentPerArea);
+    take(kSedimentYieldPerArea);
     if (!in.next()) return;
-    take(kDeliveryRatio);
+    take(kSedimentDeliveryRatio);
 }
 
 float ProjectNet::summaryValue(int code, bool metric) const {
+    using namespace outlet_result;
     const float v = outletValue(code);
     if (metric) return v;
     switch (code) {
-        case kSedimentPerArea: return convertUnits(v, 0, 2, 1);
+        case kSedimentYieldPerArea: return convertUnits(v, 0, 2, 1);
         case kContributingArea: return haForDisplay(v, false);
         case kPrecipitationVolume:
-        case kWaterDischarge: return m3ForDisplay(v, false);
-        case kSedimentDischarge: return convertUnits(v, 0, 8, 1);
-        case kPrecipitationDepth: return convertUnits(v, 0, 3, 1);
+        case kDischargeVolume: return m3ForDisplay(v, false);
+        case kSedimentYield: return convertUnits(v, 0, 8, 1);
+        case kPrecipitation: return convertUnits(v, 0, 3, 1);
         default: return v;
     }
 }

@@ -56,7 +56,8 @@ void writeHillslope(std::ostream& out, const WsHillslope& h) {
     float x = 0, y = 0;
     out << trov::strprintf("   %s {\n", h.name().c_str())
         << trov::strprintf("      File = \"%s\"  {\n", h.fileLabel().c_str());
-    h.writeProject(out);
+    // A failed write stays in the stream, whose writer reports it at its commit.
+    static_cast<void>(h.writeProject(out));
     h.getHead(x, y);
     out << "      }\n"
         << point("Head", x, y) << value("Direction", h.direction()) << value("Angle", h.angle())

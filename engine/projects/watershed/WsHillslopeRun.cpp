@@ -33,7 +33,7 @@ namespace {
 void replaceFile(const std::string& from, const std::string& to, bool copy) {
     if (copy) {
         // An output of the run, no failure of it: a copy that fails leaves none.
-        (void)run_input::copyFile(from, to);
+        static_cast<void>(run_input::copyFile(from, to));
         return;
     }
     std::error_code ec;
@@ -136,7 +136,7 @@ void WsHillslope::prepareProject(project& p, int& years) const {
         }
     }
     const climate* c = w.getClimate();
-    years = c && c->getSimulationMode() == 1 ? std::min(c->getYears(), w.simulationYears()) : 1;
+    years = yearsRunCovers(c, w.simulationYears());
     p.setClimateFile(w.climateFileName());
     p.setSimulationYears(years);
 

@@ -9,6 +9,8 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CExtDlg.h"
 #include "desktop/shell/ShellFixture.h"
+#include "platform/core/Reporter.h"
+#include "support/SaveFault.h"
 
 using namespace shell_fixture;
 using res::controlName;
@@ -100,4 +102,18 @@ TEST_F(ExtensionConfigTest, ATitledExtensionIsAcceptedOrDeclinedInItsWindow) {
     readExtensionConfig(dir.str());
     EXPECT_FALSE(marker());
     EXPECT_EQ(modals.handled(), 2);
+}
+
+TEST_F(ExtensionConfigTest, AMarkerThatCannotBeWrittenIsReportedAndNoneIsLeft) {
+    config("profile = default.pro\n");
+    trov::RecordingReporter rec;
+    {
+        const testing_support::ScopedSaveFault fault("rename", "loadconfig");
+        EXPECT_EQ(readExtensionConfig(dir.str()), 0);
+    }
+    EXPECT_FALSE(marker());
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors().front().caption, "Could not accept the extension");
+    EXPECT_NE(rec.errors().front().text.find((dir / "loadconfig.txt").string()), std::string::npos);
+    EXPECT_EQ(modals.unexpected(), 0);
 }

@@ -24,7 +24,7 @@
 #include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/MainMenus.h"
 #include "desktop/shell/ShellFixture.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/projects/hillslope/Project.h"

@@ -6,7 +6,7 @@
 
 #include "WatershedWindowTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 
 namespace {
 

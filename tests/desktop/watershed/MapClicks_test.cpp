@@ -23,7 +23,7 @@
 #include "desktop/map/MapSurface.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
 #include "desktop/watershed/panel/CLayoutView.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/WsImpoundment.h"

@@ -23,7 +23,7 @@
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "engine/projects/watershed/WsImpoundment.h"

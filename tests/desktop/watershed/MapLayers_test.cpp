@@ -15,7 +15,7 @@
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/MapLayerLegend1.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WatershedUnits.h"
 #include "platform/qt/QtTestSupport.h"

@@ -14,7 +14,7 @@
 #include "desktop/map/CChannelObject.h"
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/watershed/drawing/Decorations.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
 #include "platform/qt/DesktopOpener.h"
 #include "platform/qt/QtTestSupport.h"

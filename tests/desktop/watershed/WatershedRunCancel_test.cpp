@@ -16,7 +16,7 @@
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/watershed/runs/CShedOutput.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "support/ManagementNotes.h"
 

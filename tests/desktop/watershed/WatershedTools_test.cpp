@@ -12,8 +12,8 @@
 
 #include "MapViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/watershed/tools/WatershedTools.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/externalprograms/WatershedTools.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
 #include "platform/core/ShellQuote.h"
 #include "platform/qt/DesktopOpener.h"

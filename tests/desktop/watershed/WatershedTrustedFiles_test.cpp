@@ -13,7 +13,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/watershed/printing/WatershedReport.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "support/SaveFault.h"
 #include "tests/engine/projects/watershed/DamagedWatershedText.h"
 #include "tests/platform/qt/QtTestSupport.h"

@@ -23,7 +23,7 @@
 #include "desktop/map/MapObject.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/runs/ShedSummaryModel.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Format.h"

@@ -108,6 +108,23 @@ TEST(ClimateHeader, SampleFilesAreFoundIgnoringCase) {
     EXPECT_EQ(storm.getFirstStormDate(), "6/15/1");
 }
 
+// A run covers the simulation years, at most the climate's own, only under a continuous climate.
+TEST(ClimateHeader, TheYearsARunCoversFollowTheSimulationMode) {
+    climate continuous, storm;
+    continuous.readHeader(kClimateSamples + "pluvex/fernhall_ridge_in.cli");  // two years
+    storm.readHeader(kClimateSamples + "pluvex/fernhall_storm_in.cli");
+    ASSERT_TRUE(continuous.isContinuous());
+    ASSERT_FALSE(storm.isContinuous());
+    struct Case {
+        const climate* header;
+        int simulationYears;
+        int covered;
+    };
+    for (const Case& c : {Case{&continuous, 1, 1}, Case{&continuous, 2, 2}, Case{&continuous, 5, 2},
+                          Case{&storm, 5, 1}, Case{nullptr, 5, 1}})
+        EXPECT_EQ(yearsRunCovers(c.header, c.simulationYears), c.covered) << c.simulationYears;
+}
+
 TEST(ClimateHeader, StarInFirstDataLineGivesDefaultsAndOneBox) {
     TempDir tmp;
     writeText(tmp / "a.cli", climateText(" Station: X IN PLUVEX", "40 -86 200 30 1 25", "1 1 1 ****** 2.0 0.5 3"));

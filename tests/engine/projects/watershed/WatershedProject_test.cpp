@@ -145,7 +145,7 @@ TEST(WatershedProject, HillslopesRunAloneStopAtTheFirstFailureAndUseTheirPivot) 
     pivot.setRadius(20);
     net.setMetric();
     FakeRunner runner;
-    EXPECT_EQ(net.runHillslopesAlone(), 0);
+    EXPECT_EQ(net.runHillslopesAlone(), WatershedRunResult::Completed);
     ASSERT_EQ(runner.calls.size(), 2u);
     EXPECT_EQ(runner.calls[0].rfind("hillslope ", 0), 0u);
     EXPECT_NE(runner.calls[1].find("pivot Pivot-1"), std::string::npos);
@@ -155,7 +155,7 @@ TEST(WatershedProject, HillslopesRunAloneStopAtTheFirstFailureAndUseTheirPivot) 
     runner.calls.clear();
     runner.result = 1;
     trov::RecordingReporter rec;
-    EXPECT_EQ(net.runHillslopesAlone(), 1);
+    EXPECT_EQ(net.runHillslopesAlone(), WatershedRunResult::HillslopeFailed);
     EXPECT_EQ(runner.calls.size(), 1u);
     EXPECT_TRUE(rec.hasError("Hillslope run failed"));
     WatershedRunner* none = setWatershedRunner(nullptr);

@@ -211,8 +211,8 @@ TEST(WatershedRunSequence, ANetworkThatFailsTheCheckRunsNothing) {
                      "   C1 (H1, H2, 0,   C2, 0, 0,   0, 0, 0)\n}\n"));
     trov::RecordingReporter rec;
     FakeRunner runner;
-    EXPECT_EQ(net.runTotalWatershed(1), 2);
-    EXPECT_EQ(net.runChannelsOnly(1), 2);
+    EXPECT_EQ(net.runTotalWatershed(1), WatershedRunResult::NotCompleted);
+    EXPECT_EQ(net.runChannelsOnly(1), WatershedRunResult::NotCompleted);
     EXPECT_TRUE(runner.calls.empty());
     ASSERT_EQ(rec.errors().size(), 2u);
     EXPECT_TRUE(rec.hasError("Can not run simulation", "Element C2 has no hillslope, channel or impoundment inputs"));
@@ -224,7 +224,7 @@ TEST_F(WatershedSampleRun, AWholeRunAndAChannelsOnlyRunFillTheProjectAndItsEleme
     ProjectNet net(sample());
     BatchRunner runner;
     const int years = 2;  // the sample climate's years
-    ASSERT_EQ(net.runTotalWatershed(years), 0) << (rec.empty() ? "" : rec.entries().front().text);
+    ASSERT_EQ(net.runTotalWatershed(years), WatershedRunResult::Completed) << (rec.empty() ? "" : rec.entries().front().text);
     EXPECT_EQ(runner.hillslopeRuns, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty()) << rec.entries().front().caption << ": " << rec.entries().front().text;
     for (int code : {13, 14, 15, 16, 17, 18, 19}) EXPECT_GT(net.summaryValue(code, true), 0.0f) << code;
@@ -245,7 +245,7 @@ TEST_F(WatershedSampleRun, AWholeRunAndAChannelsOnlyRunFillTheProjectAndItsEleme
     // The channels alone, on the hillslopes' pass files of that run.
     const float discharge = net.summaryValue(18, true);
     runner.hillslopeRuns.clear();
-    ASSERT_EQ(net.runChannelsOnly(years), 0);
+    ASSERT_EQ(net.runChannelsOnly(years), WatershedRunResult::Completed);
     EXPECT_TRUE(runner.hillslopeRuns.empty());
     EXPECT_FLOAT_EQ(net.summaryValue(18, true), discharge);
     EXPECT_GT(net.findHillslope("H2")->soilLoss(), 0.0f);
@@ -268,7 +268,7 @@ TEST_F(WatershedSampleRun, ARunLeavesTheHillslopeProjectsAndTheNamesAsTheFileHas
     ASSERT_TRUE(net.saveAs(before));
     const std::vector<std::string> names = shownNames(net);
     BatchRunner runner;
-    ASSERT_EQ(net.runTotalWatershed(2), 0) << (rec.empty() ? "" : rec.entries().front().text);
+    ASSERT_EQ(net.runTotalWatershed(2), WatershedRunResult::Completed) << (rec.empty() ? "" : rec.entries().front().text);
     // The run numbered the channels its own way (the outlet C1 comes last); the names stay.
     ASSERT_EQ(net.findChannel("C1")->sequenceNumber(), 2);
     EXPECT_EQ(shownNames(net), names);
@@ -292,7 +292,7 @@ TEST(WatershedRunSequence, AHillslopeRunTheUserStoppedSaysItWasCancelled) {
     trov::RecordingReporter rec;
     FakeRunner runner;
     runner.result = WatershedRunner::kStopped;
-    EXPECT_EQ(net.runTotalWatershed(1), 1);
+    EXPECT_EQ(net.runTotalWatershed(1), WatershedRunResult::HillslopeFailed);
     EXPECT_EQ(runner.calls.size(), 1u);
     EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().caption;
     ASSERT_EQ(rec.entries().size(), 1u);
@@ -302,7 +302,7 @@ TEST(WatershedRunSequence, AHillslopeRunTheUserStoppedSaysItWasCancelled) {
     // A run that failed by itself still says so.
     rec.clear();
     runner.result = 1;
-    EXPECT_EQ(net.runTotalWatershed(1), 1);
+    EXPECT_EQ(net.runTotalWatershed(1), WatershedRunResult::HillslopeFailed);
     EXPECT_TRUE(rec.hasError("Hillslope run failed"));
 }
 
@@ -310,13 +310,13 @@ TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
     trov::RecordingReporter rec;
     ProjectNet net(sample());
     BatchRunner runner;
-    ASSERT_EQ(net.runTotalWatershed(2), 0);
+    ASSERT_EQ(net.runTotalWatershed(2), WatershedRunResult::Completed);
     ASSERT_GT(net.summaryValue(18, true), 0.0f);
     const std::string log = net.runErrFileName(ProjectNet::kWatershedRun, true);
 
     // The model stops with an error: no completion line, and nothing of the run before.
     runner.watershedFailure = "error";
-    EXPECT_EQ(net.runChannelsOnly(2), 2);
+    EXPECT_EQ(net.runChannelsOnly(2), WatershedRunResult::NotCompleted);
     EXPECT_FALSE(logCompleted(log, " TROV COMPLETED"));
     expectNoResults(net);
     EXPECT_FALSE(fs::exists(net.lossFileName(true)));
@@ -327,14 +327,14 @@ TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
     runner.watershedFailure = "slow";
     fs::remove(log);
     runner.cancelWhen = [&log] { return readText(log).find("SIMULATION YEAR =") != std::string::npos; };
-    EXPECT_EQ(net.runChannelsOnly(2), 2);
+    EXPECT_EQ(net.runChannelsOnly(2), WatershedRunResult::NotCompleted);
     EXPECT_TRUE(readText(log).find("SIMULATION YEAR =") != std::string::npos);
     expectNoResults(net);
 
     // A whole run whose hillslopes ran: their own results go with the failed run.
     runner.watershedFailure = "error";
     runner.cancelWhen = nullptr;
-    EXPECT_EQ(net.runTotalWatershed(2), 2);
+    EXPECT_EQ(net.runTotalWatershed(2), WatershedRunResult::NotCompleted);
     EXPECT_EQ(runner.hillslopeRuns.size(), 6u);
     expectNoResults(net);
     EXPECT_TRUE(testing_support::boxesBesidesNotes(rec).empty());
@@ -345,7 +345,7 @@ TEST_F(WatershedSampleRun, AFailingHillslopeStopsTheRunBeforeAnyWatershedInput) 
     ProjectNet net(sample());
     BatchRunner runner;
     runner.failingHillslope = 2;
-    EXPECT_EQ(net.runTotalWatershed(2), 1);
+    EXPECT_EQ(net.runTotalWatershed(2), WatershedRunResult::HillslopeFailed);
     EXPECT_EQ(runner.hillslopeRuns, (std::vector<int>{1, 2}));
     const auto errors = testing_support::errorsBesidesNotes(rec);
     ASSERT_EQ(errors.size(), 1u);
@@ -366,9 +366,9 @@ TEST_F(WatershedSampleRun, ChannelsOnlyRefusesTheHillslopeResultsOfAnotherWaters
     const auto refused = [&](ProjectNet& w) {
         rec.clear();
         runner.hillslopeRuns.clear();
-        const int result = w.runChannelsOnly(2);
+        const WatershedRunResult result = w.runChannelsOnly(2);
         EXPECT_TRUE(runner.hillslopeRuns.empty());
-        return result == 1 && rec.errors().size() == 1u &&
+        return result == WatershedRunResult::HillslopeFailed && rec.errors().size() == 1u &&
                rec.hasError("Can not run simulation", "The hillslopes of this watershed have not been run");
     };
     // Nothing has run yet.
@@ -376,23 +376,23 @@ TEST_F(WatershedSampleRun, ChannelsOnlyRefusesTheHillslopeResultsOfAnotherWaters
     EXPECT_FALSE(fs::exists(net.structureFileName(true)));
     expectNoResults(net);
 
-    ASSERT_EQ(net.runTotalWatershed(2), 0);
+    ASSERT_EQ(net.runTotalWatershed(2), WatershedRunResult::Completed);
     EXPECT_TRUE(refused(other)) << (rec.empty() ? "" : rec.entries().front().text);
     expectNoResults(other);
     rec.clear();
-    EXPECT_EQ(net.runChannelsOnly(2), 0);
+    EXPECT_EQ(net.runChannelsOnly(2), WatershedRunResult::Completed);
     EXPECT_FALSE(rec.hasError("Can not run simulation"));
 
     // The other's own full run takes the folder over, and this one is refused in turn.
-    ASSERT_EQ(other.runTotalWatershed(2), 0);
+    ASSERT_EQ(other.runTotalWatershed(2), WatershedRunResult::Completed);
     EXPECT_TRUE(refused(net));
     rec.clear();
-    EXPECT_EQ(other.runChannelsOnly(2), 0);
+    EXPECT_EQ(other.runChannelsOnly(2), WatershedRunResult::Completed);
     EXPECT_GT(other.findHillslope("H1")->soilLoss(), 0.0f);
 
     // A full run stopped at a hillslope leaves outputs of both: neither may use them.
     runner.failingHillslope = 1;
-    EXPECT_EQ(net.runTotalWatershed(2), 1);
+    EXPECT_EQ(net.runTotalWatershed(2), WatershedRunResult::HillslopeFailed);
     EXPECT_TRUE(refused(net));
     EXPECT_TRUE(refused(other));
 }

@@ -1,21 +1,19 @@
-// A hillslope of the watershed in a hillslope window: the window's path (the
-// element's project path and the window marker "@"), finding that window,
-// opening it on a project the element then shares, and taking the project
-// back when the window closes.
+#include "desktop/watershed/elements/WatershedHillslopeWindows.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 
 #include <filesystem>
 
-#include "desktop/common/AppServices.h"
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/map/MapObject.h"
-#include "desktop/watershed/window/CWaterDoc.h"
-#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/watershed/FrameOf.h"
+#include "desktop/watershed/MapWindow.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/elements/DocumentWindows.h"
 #include "engine/config/session/Directories.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -34,47 +32,41 @@ constexpr char kWindowMarker = '@';
 constexpr int kWindowWidth = 300;
 constexpr int kWindowHeight = 200;
 
-trov::qt::MdiChildFrame* frameOf(QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) return frame;
-    return nullptr;
+std::string hillslopeWindowsStemOf(const std::string& path) {
+    return fs::path(trov::normalizeSeparators(path)).stem().string();
 }
-
-std::string stemOf(const std::string& path) { return fs::path(trov::normalizeSeparators(path)).stem().string(); }
 
 }  // namespace
 
-std::string CWaterView::hillslopeWindowPath(const WsHillslope& hillslope) const {
+WatershedHillslopeWindows::WatershedHillslopeWindows(MapWindow& window, DocumentWindows& documents)
+    : window_(window), documents_(documents) {}
+
+std::string WatershedHillslopeWindows::windowPath(const WsHillslope& hillslope) const {
     std::string path = hillslope.projectPath();
     if (isPrjName(path)) {
-        const std::string watershed = watershedProject_ ? stemOf(watershedProject_->path()) : std::string();
+        const ProjectNet* net = window_.getProject();
+        const std::string watershed = net ? hillslopeWindowsStemOf(net->path()) : std::string();
         path = trov::strprintf("%s/%s_%s_%s", gDirectories.getWatershedsDir().c_str(), watershed.c_str(),
-                               stemOf(path).c_str(), hillslope.name().c_str());
+                               hillslopeWindowsStemOf(path).c_str(), hillslope.name().c_str());
     }
     return path + kWindowMarker;
 }
 
-QWidget* CWaterView::findHillslopeDocument(const std::string& windowPath, CHollinView** view) const {
-    const trov::qt::MdiChildFrame* own = frameOf(const_cast<CWaterView*>(this));
-    QMdiArea* area = own ? own->mdiArea() : nullptr;
-    if (!area) return nullptr;
-    for (QMdiSubWindow* sub : area->subWindowList()) {
-        auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(sub);
-        const auto* doc = frame ? dynamic_cast<const CHollinDoc*>(frame->document()) : nullptr;
-        if (!doc || doc->pathName() != windowPath) continue;
-        if (view) *view = dynamic_cast<CHollinView*>(doc->firstView());
-        return frame;
-    }
-    return nullptr;
+QWidget* WatershedHillslopeWindows::find(const std::string& windowPath, CHollinView** view) const {
+    trov::qt::MdiChildFrame* frame = documents_.find(windowPath);
+    const auto* doc = frame ? dynamic_cast<const CHollinDoc*>(frame->document()) : nullptr;
+    if (!doc) return nullptr;
+    if (view) *view = dynamic_cast<CHollinView*>(doc->firstView());
+    return frame;
 }
 
-CHollinView* CWaterView::openHillslopeWindow(WsHillslope& hillslope) {
+CHollinView* WatershedHillslopeWindows::open(WsHillslope& hillslope) {
     project* own = hillslope.getProject();
     if (!own) return nullptr;
-    const std::string window = hillslopeWindowPath(hillslope);
+    const std::string window = windowPath(hillslope);
     if (hillslope.isProjectShared()) {
         CHollinView* shown = nullptr;
-        if (QWidget* frame = findHillslopeDocument(window, &shown)) {
+        if (QWidget* frame = find(window, &shown)) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
                 sub->mdiArea()->setActiveSubWindow(sub);
             frame->raise();
@@ -88,17 +80,14 @@ CHollinView* CWaterView::openHillslopeWindow(WsHillslope& hillslope) {
         trov::showErrorBox(trov::strprintf("Project: %s", file.c_str()), saveFailedText(file, own->saveFailure()));
         return nullptr;
     }
-    if (QWidget* old = findHillslopeDocument(window))
+    if (QWidget* old = find(window))
         if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(old)) frame->closeWithoutAsking();
 
-    auto* doc = dynamic_cast<CHollinDoc*>(appServices().openDocument(window));
+    auto* doc = dynamic_cast<CHollinDoc*>(documents_.open(window));
     auto* view = doc ? dynamic_cast<CHollinView*>(doc->firstView()) : nullptr;
     if (!view || !doc->getProject()) return nullptr;
     // Closing the window hands the project back to this watershed.
-    const QPointer<CWaterDoc> owner = getDocument();
-    doc->setWatershedOwner([owner](project& closed, bool discarded) {
-        if (owner) owner->hillslopeProjectClosed(&closed, discarded);
-    });
+    doc->setWatershedOwner(documents_.watershedOwner());
     view->setWatershedHillslope(true);
     view->setHillslopeLength(hillslope.height());
     view->setHillslopeWidth(hillslope.base());
@@ -109,13 +98,37 @@ CHollinView* CWaterView::openHillslopeWindow(WsHillslope& hillslope) {
     }
     view->update();
     if (doc->getProject() != own) hillslope.shareProject(*doc->getProject());
-    editedHillslope_ = doc->getProject();
+    edited_ = doc->getProject();
     return view;
 }
 
-void CWaterView::takeBackHillslopeProject(project* hillslope, bool discarded) {
+void WatershedHillslopeWindows::edit(WsHillslope& hillslope) {
+    if (trov::qt::MdiChildFrame* frame = documents_.ownFrame(); frame && frame->isMaximized() && frame->mdiArea()) {
+        frame->mdiArea()->cascadeSubWindows();
+        QCoreApplication::processEvents();
+    }
+    open(hillslope);
+}
+
+bool WatershedHillslopeWindows::isOpen(const WsHillslope& hillslope) const { return find(windowPath(hillslope)) != nullptr; }
+
+void WatershedHillslopeWindows::close(const WsHillslope& hillslope) {
+    if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(find(windowPath(hillslope)))) {
+        frame->closeWithoutAsking();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void WatershedHillslopeWindows::passLength(const WsHillslope& hillslope) {
+    CHollinView* view = nullptr;
+    if (!find(windowPath(hillslope), &view) || !view) return;
+    view->setHillslopeLength(hillslope.height());
+    view->update();
+}
+
+void WatershedHillslopeWindows::takeBack(project* hillslope, bool discarded) {
     if (!hillslope) return;
-    for (const auto& o : objects()) {
+    for (const auto& o : window_.mapState().objects()) {
         WsHillslope* h = o->getHillslope();
         if (!h || h->getProject() != hillslope) continue;
         if (discarded)

@@ -1,6 +1,6 @@
 // The watershed view's external programs (Tools > External Programs).
 
-#include "desktop/watershed/tools/WatershedTools.h"
+#include "desktop/watershed/externalprograms/WatershedTools.h"
 #include "desktop/watershed/window/CWaterView.h"
 
 void CWaterView::installExternalProgramsMenu() { watershed_tools::Tools::instance().installMenu(window()); }

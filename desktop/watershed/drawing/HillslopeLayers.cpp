@@ -1,6 +1,4 @@
-// The layers on the watershed map's hillslopes: management and soil sections,
-// the erosion output shading and the three result layers with their legends
-// in the side panel; and the hillslopes' display modes.
+#include "desktop/watershed/drawing/HillslopeLayers.h"
 
 #include <QDialog>
 
@@ -8,10 +6,9 @@
 #include "desktop/map/HillslopeObject.h"
 #include "desktop/map/MapLayerLegend1.h"
 #include "desktop/map/MapLegendPanel.h"
+#include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
 #include "desktop/watershed/panel/CLayoutView.h"
-#include "desktop/watershed/window/CWaterDoc.h"
-#include "desktop/watershed/window/CWaterView.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
@@ -35,35 +32,41 @@ constexpr const char* kShapeQuestion =
 
 }  // namespace
 
-std::vector<HillslopeObject*> CWaterView::hillslopeObjects() const {
+std::vector<HillslopeObject*> hillslopeObjectsOf(const WatershedMapState& state) {
     std::vector<HillslopeObject*> found;
-    for (const auto& o : state_.objects())
+    for (const auto& o : state.objects())
         if (auto* h = dynamic_cast<HillslopeObject*>(o.get()); h && h->getHillslope()) found.push_back(h);
     return found;
 }
 
-void CWaterView::setFillLayerOfHillslopes(int fillCode) {
-    for (HillslopeObject* h : hillslopeObjects()) h->setFillLayer(fillCode);
+HillslopeLayers::HillslopeLayers(MapWindow& window, WatershedMapState& state, map_view::LabelOptions& labels)
+    : window_(window),
+      state_(state),
+      labels_(labels),
+      legends_{std::make_unique<MapLayerLegend1>(2), std::make_unique<MapLayerLegend1>(1),
+               std::make_unique<MapLayerLegend1>(0)} {}
+
+HillslopeLayers::~HillslopeLayers() = default;
+
+void HillslopeLayers::setFillLayerOfHillslopes(int fillCode) {
+    for (HillslopeObject* h : hillslopeObjectsOf(state_)) h->setFillLayer(fillCode);
 }
 
-void CWaterView::switchResultLayersOff() { resultLayerOn_ = {}; }
+void HillslopeLayers::switchResultLayersOff() { resultLayerOn_ = {}; }
 
-void CWaterView::classifyValue(const MapLayerLegend1& legend, float value, std::string& label, int& colour) {
-    result_layers::ClassMatch match = result_layers::classifyValue(legend, value);
-    label = std::move(match.label);
-    colour = match.colour;
-}
+void HillslopeLayers::dropSoilLossLayer() { resultLayerOn_[result_layers::SoilLoss] = false; }
 
-void CWaterView::toggleResultLayer(int layer) {
+void HillslopeLayers::toggleResultLayer(int layer) {
     using namespace result_layers;
     const auto which = static_cast<Layer>(layer);
+    const bool metric = window_.isMetric();
     bool& on = resultLayerOn_.at(static_cast<size_t>(layer));
-    CLayoutView* layout = getLayoutView();
+    CLayoutView* layout = window_.getLayoutView();
     if (on) {
         if (layout) layout->clearLegend();
         on = false;
         setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
-        repaintMap();
+        window_.repaintMap();
         return;
     }
     labels_.showResults();
@@ -71,11 +74,12 @@ void CWaterView::toggleResultLayer(int layer) {
     on = true;
     state_.setLayer(ShownLayer::None);
     if (layout) {
-        layout->setMetric(metric_);
+        layout->setMetric(metric);
         layout->clearLegend();
         layout->showLegendPane(false);
     }
-    const float maximum = watershedProject_ ? legendMaximum(*watershedProject_, which, metric_) : 0.0f;
+    const ProjectNet* net = window_.getProject();
+    const float maximum = net ? legendMaximum(*net, which, metric) : 0.0f;
     MapLayerLegend1& legend = *legends_.at(static_cast<size_t>(layer));
     if (layout) {
         LegendPanelFor<CLayoutView> panel(*layout);
@@ -83,23 +87,23 @@ void CWaterView::toggleResultLayer(int layer) {
     } else {
         legend.buildClasses(nullptr, maximum);
     }
-    for (HillslopeObject* h : hillslopeObjects()) {
-        const float value = hillslopeValue(*h->getHillslope(), which, legend.isDynamicShading(), metric_);
+    for (HillslopeObject* h : hillslopeObjectsOf(state_)) {
+        const float value = hillslopeValue(*h->getHillslope(), which, legend.isDynamicShading(), metric);
         h->setFillLayer(spec(which).fillCode);
         h->setLayerValue(result_layers::classifyValue(legend, value).colour);
     }
     if (layout) {
         layout->showLegendPane(true);
-        layout->setLegendTitle(title(which, metric_));
+        layout->setLegendTitle(title(which, metric));
     }
-    repaintMap();
+    window_.repaintMap();
 }
 
-void CWaterView::toggleRunoffLegend() { toggleResultLayer(result_layers::Runoff); }
-void CWaterView::toggleSedimentLegend() { toggleResultLayer(result_layers::Sediment); }
-void CWaterView::toggleSoilLossLegend() { toggleResultLayer(result_layers::SoilLoss); }
+void HillslopeLayers::toggleRunoffLegend() { toggleResultLayer(result_layers::Runoff); }
+void HillslopeLayers::toggleSedimentLegend() { toggleResultLayer(result_layers::Sediment); }
+void HillslopeLayers::toggleSoilLossLegend() { toggleResultLayer(result_layers::SoilLoss); }
 
-void CWaterView::refreshResultLayers(int) {
+void HillslopeLayers::refreshResultLayer() {
     for (int layer : {result_layers::Runoff, result_layers::Sediment, result_layers::SoilLoss}) {
         if (!resultLayerOn_.at(static_cast<size_t>(layer))) continue;
         // Off, then on again with the current results.
@@ -107,12 +111,21 @@ void CWaterView::refreshResultLayers(int) {
         toggleResultLayer(layer);
         break;
     }
-    showRunNeededNotice();
 }
 
-void CWaterView::showSectionLayer(ShownLayer layer) {
+void HillslopeLayers::rebuildResultLayer() {
+    for (int layer : {result_layers::Runoff, result_layers::Sediment, result_layers::SoilLoss}) {
+        if (!resultLayerOn_.at(static_cast<size_t>(layer))) continue;
+        // Off, then built again in the new units.
+        toggleResultLayer(layer);
+        toggleResultLayer(layer);
+        break;
+    }
+}
+
+void HillslopeLayers::showSectionLayer(ShownLayer layer) {
     const bool management = layer == ShownLayer::Management;
-    CLayoutView* layout = getLayoutView();
+    CLayoutView* layout = window_.getLayoutView();
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
     if (!management && layout) {
@@ -121,7 +134,7 @@ void CWaterView::showSectionLayer(ShownLayer layer) {
     }
     if (state_.layer() == layer) {
         state_.setLayer(ShownLayer::None);
-        repaintMap();
+        window_.repaintMap();
         return;
     }
     state_.setLayer(layer);
@@ -129,7 +142,7 @@ void CWaterView::showSectionLayer(ShownLayer layer) {
         return management ? p.managementBreaks() : p.soilBreaks();
     };
     int sections = 0;
-    for (HillslopeObject* h : hillslopeObjects()) {
+    for (HillslopeObject* h : hillslopeObjectsOf(state_)) {
         h->setFillLayer(management ? HillslopeObject::kManagementLayer : HillslopeObject::kSoilLayer);
         // A hillslope without sections keeps the colour it had.
         if (const project* p = h->getHillslope()->getProject(); p && !sectionsOf(*p).empty()) {
@@ -142,7 +155,7 @@ void CWaterView::showSectionLayer(ShownLayer layer) {
         layout->clearLegend();
         layout->setGridRowCount(1 + sections);
         int rows = 1;
-        for (HillslopeObject* h : hillslopeObjects())
+        for (HillslopeObject* h : hillslopeObjectsOf(state_))
             if (const project* p = h->getHillslope()->getProject())
                 for (const auto& section : sectionsOf(*p))
                     if (layout->selectLegendRow(rows, colourRefOf(section->color()), section->name(), true))
@@ -152,51 +165,51 @@ void CWaterView::showSectionLayer(ShownLayer layer) {
         layout->setLegendTitle(management ? "Managements" : "Soils");
         layout->redrawGrid();
     }
-    repaintMap();
+    window_.repaintMap();
 }
 
-void CWaterView::toggleManagementLayer() { showSectionLayer(ShownLayer::Management); }
-void CWaterView::toggleSoilLayer() { showSectionLayer(ShownLayer::Soil); }
+void HillslopeLayers::toggleManagementLayer() { showSectionLayer(ShownLayer::Management); }
+void HillslopeLayers::toggleSoilLayer() { showSectionLayer(ShownLayer::Soil); }
 
-void CWaterView::toggleErosionLayer() {
+void HillslopeLayers::toggleErosionLayer() {
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
     state_.setLayer(state_.layer() == ShownLayer::ErosionOutput ? ShownLayer::None : ShownLayer::ErosionOutput);
-    repaintMap();
+    window_.repaintMap();
 }
 
-void CWaterView::clearLayers() {
+void HillslopeLayers::clearLayers() {
     state_.setLayer(ShownLayer::None);
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
     // No layer is left for a legend to explain.
-    if (CLayoutView* layout = getLayoutView()) {
+    if (CLayoutView* layout = window_.getLayoutView()) {
         layout->clearLegend();
         layout->showLegendPane(false);
     }
-    repaintMap();
+    window_.repaintMap();
 }
 
-void CWaterView::setHillslopeViews(int mode) {
-    if (hillslopeViewMode_ == HillslopeObject::kRectangle && state_.layer() != ShownLayer::None && mode == HillslopeObject::kPolygon) {
+void HillslopeLayers::setHillslopeViews(int mode) {
+    if (hillslopeViewMode_ == HillslopeObject::kRectangle && state_.layer() != ShownLayer::None &&
+        mode == HillslopeObject::kPolygon) {
         bool warn = false;
         if (gConfiguration) gConfiguration->getOptionFlag(kWarnShapeChange, warn);
         if (warn) {
-            CAskOptionDialog ask(kWarnShapeChange, kShapeQuestion, "I know that. Don't ask again!", this);
+            CAskOptionDialog ask(kWarnShapeChange, kShapeQuestion, "I know that. Don't ask again!", &window_.viewWidget());
             if (ask.exec() != QDialog::Accepted) return;
         }
     }
     hillslopeViewMode_ = mode;
-    const std::vector<HillslopeObject*> hills = hillslopeObjects();
+    const std::vector<HillslopeObject*> hills = hillslopeObjectsOf(state_);
     for (HillslopeObject* h : hills)
         if (h->getViewMode() != mode) h->setViewMode(mode);
     if (hills.empty())
         hillslopeViewMode_ = HillslopeObject::kRectangle;
     else
-        repaintMap();
+        window_.repaintMap();
 }
 
-void CWaterView::togglePolygonMode() {
-    setHillslopeViews(hillslopeViewMode_ == HillslopeObject::kPolygon ? lastNonPolygonMode_
-                                                                      : HillslopeObject::kPolygon);
+void HillslopeLayers::togglePolygonMode() {
+    setHillslopeViews(hillslopeViewMode_ == HillslopeObject::kPolygon ? lastNonPolygonMode_ : HillslopeObject::kPolygon);
 }

@@ -1,11 +1,10 @@
-// The printed page of a watershed: the report of the last run's results in
-// twips, the part of the map shown in the window with a scale bar, printed to
-// paper or PDF through the print job of the plotting framework.
+#include "desktop/watershed/printing/WatershedPrintout.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -13,9 +12,11 @@
 #include "desktop/hillslope/print/HillslopePrintJob.h"
 #include "desktop/map/MapSurface.h"
 #include "desktop/plotting/PagePreview.h"
+#include "desktop/watershed/MapWindow.h"
+#include "desktop/watershed/drawing/MapBackground.h"
+#include "desktop/watershed/drawing/WatershedMapPainter.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
 #include "desktop/watershed/printing/WatershedReport.h"
-#include "desktop/watershed/window/CWaterDoc.h"
-#include "desktop/watershed/window/CWaterView.h"
 #include "engine/config/text/Timestamp.h"
 #include "engine/projects/watershed/ProjectNet.h"
 
@@ -38,8 +39,13 @@ QFont reportFont(const QString& family, int pixels, bool bold) {
 
 }  // namespace
 
-void CWaterView::OnPrint(QPainter& painter, const QRect& page, int dpi) {
-    if (!watershedProject_) return;
+WatershedPrintout::WatershedPrintout(MapWindow& window, WatershedMapPainter& painter, MapBackground& background,
+                                     QWidget& canvas)
+    : window_(window), painter_(painter), background_(background), canvas_(canvas) {}
+
+void WatershedPrintout::printPage(QPainter& painter, const QRect& page, int dpi) {
+    const ProjectNet* net = window_.getProject();
+    if (!net) return;
     const double scale = static_cast<double>(dpi) / kTwipsPerInch;
     const QTransform twips = QTransform::fromTranslate(page.left(), page.top()).scale(scale, -scale);
     const QFont bold = reportFont(QStringLiteral("Arial"), twipsToDevice(kFontTwips, dpi), true);
@@ -57,7 +63,7 @@ void CWaterView::OnPrint(QPainter& painter, const QRect& page, int dpi) {
     auto* printer = dynamic_cast<QPagedPaintDevice*>(painter.device());
     if (printer) metrics.pageHeight = deviceToTwips(page.height(), dpi);
     const std::vector<watershed_report::Text> texts =
-        watershed_report::reportTexts(*watershedProject_, metric_, metrics, formatTimestamp());
+        watershed_report::reportTexts(*net, window_.isMetric(), metrics, formatTimestamp());
     const int pages = watershed_report::pageCount(texts);
     for (int at = 0; at < pages; ++at) {
         if (at > 0 && (!printer || !printer->newPage())) break;
@@ -73,13 +79,15 @@ void CWaterView::OnPrint(QPainter& painter, const QRect& page, int dpi) {
         if (at == 0) drawPrintedMap(painter, page, dpi);
     }
     // The status bar's scale belongs to the screen.
-    if (statusPanes().scale) statusPanes().scale(-1, metric_);
+    window_.hideScale();
 }
 
-void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
+void WatershedPrintout::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
+    const WatershedMapState& state = window_.mapState();
+    const bool metric = window_.isMetric();
     // The part of the map the window shows, in map pixels.
-    const QRect shown = canvas_->visibleRegion().boundingRect();
-    const MapTransform screen = state_.transform();
+    const QRect shown = canvas_.visibleRegion().boundingRect();
+    const MapTransform screen = state.transform();
     const QPoint topLeft = screen.toMap(shown.topLeft());
     const double width = std::max(1.0, shown.width() / screen.scale());
     const double height = std::max(1.0, shown.height() / screen.scale());
@@ -90,7 +98,7 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
     const QPoint bandCorner = page.topLeft() + QPoint(0, twipsToDevice(watershed_report::kMapTop, dpi));
     const QPoint origin = bandCorner - QPoint(static_cast<int>(topLeft.x() * printScale),
                                               static_cast<int>(topLeft.y() * printScale));
-    const MapTransform printed(static_cast<float>(s), origin, state_.metresPerPixel());
+    const MapTransform printed(static_cast<float>(s), origin, state.metresPerPixel());
     const QRectF mapRect(topLeft, QSizeF(width, height));
 
     PainterStateGuard keep(&painter);
@@ -99,23 +107,16 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
     {
         PainterStateGuard inMap(&painter);
         painter.setTransform(printed.painterTransform(), true);
-        settleBackground();
-        if (backgroundLoaded_) {
-            backgroundImage_.draw(painter, backgroundImage_.size());
-        } else {
-            const unsigned c = backgroundColour_;
-            painter.fillRect(mapRect, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        }
+        background_.print(painter, mapRect);
     }
-    printing_ = true;
     {
         MapSurface surface(&painter, printed, true);
-        drawObjects(surface);
+        painter_.drawObjects(surface);
         surface.useMapSpace();
         // The scale bar below the top right corner, in map pixels. Its sizes
         // are pixels of a 600 dpi printer, so it reads the same on any page.
         const double k = std::max(1.0, dpi / kBarDpi);
-        const watershed_report::ScaleBar bar = watershed_report::scaleBar(printScale / k, state_.metresPerPixel(), metric_);
+        const watershed_report::ScaleBar bar = watershed_report::scaleBar(printScale / k, state.metresPerPixel(), metric);
         const double unit = k / printScale;  // map pixels per bar pixel
         const double top = mapRect.top() + 100 * unit, right = mapRect.right() - 150 * unit;
         const double len = bar.sectionLength, h = 15 * unit, left = right - 2 * len;
@@ -134,23 +135,20 @@ void CWaterView::drawPrintedMap(QPainter& painter, const QRect& page, int dpi) {
         label(left + len - 10, bar.labels[1]);
         label(right - 20, bar.labels[2]);
     }
-    printing_ = false;
     // The elements' hit regions are the page's now: the screen's come back at the next paint.
-    repaintMap();
+    window_.repaintMap();
 }
 
-int CWaterView::printWatershed(bool direct) {
-    if (!watershedProject_) return GPrintJob::NotStarted;
-    const CWaterDoc* doc = getDocument();
-    HillslopePrintJob job(doc ? doc->title() : QString(),
-                          [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
+int WatershedPrintout::print(bool direct) {
+    if (!window_.getProject()) return GPrintJob::NotStarted;
+    HillslopePrintJob job(window_.documentTitle(),
+                          [this](QPainter& painter, const QRect& page, int dpi) { printPage(painter, page, dpi); });
     if (direct) job.useDefaultPrinter();
     return job.print();
 }
 
-void CWaterView::previewPrintout() {
-    if (!watershedProject_) return;
-    const CWaterDoc* doc = getDocument();
-    page_preview::show(this, doc ? doc->title() : QString(),
-                       [this](QPainter& painter, const QRect& page, int dpi) { OnPrint(painter, page, dpi); });
+void WatershedPrintout::preview() {
+    if (!window_.getProject()) return;
+    page_preview::show(&window_.viewWidget(), window_.documentTitle(),
+                       [this](QPainter& painter, const QRect& page, int dpi) { printPage(painter, page, dpi); });
 }

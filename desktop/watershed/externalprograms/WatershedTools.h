@@ -11,7 +11,7 @@
 
 #include "desktop/common/ExternalToolMenu.h"
 #include "desktop/common/ToolList.h"
-#include "desktop/watershed/window/WatershedCommands.h"
+#include "desktop/watershed/WatershedCommands.h"
 
 class ProjectNet;
 class QWidget;

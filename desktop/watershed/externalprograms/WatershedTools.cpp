@@ -1,4 +1,4 @@
-#include "desktop/watershed/tools/WatershedTools.h"
+#include "desktop/watershed/externalprograms/WatershedTools.h"
 
 #include <filesystem>
 

@@ -1,6 +1,4 @@
-// Imports into the watershed's elements: a hillslope project, a climate file,
-// a channel's soil, slope and definition, an impoundment definition and the
-// background image; and the climate's own editor. Members of the map view.
+#include "desktop/watershed/imports/ElementImports.h"
 
 #include <QDialog>
 
@@ -10,10 +8,11 @@
 #include "desktop/climate/generator/ClimateDetailsChoice.h"
 #include "desktop/map/CImpoundListDlg.h"
 #include "desktop/map/MapObject.h"
-#include "desktop/watershed/drawing/BackgroundPicture.h"
+#include "desktop/watershed/MapWindow.h"
+#include "desktop/watershed/drawing/MapBackground.h"
+#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/elements/WatershedHillslopeWindows.h"
 #include "desktop/watershed/imports/BackgroundImport.h"
-#include "desktop/watershed/window/CWaterDoc.h"
-#include "desktop/watershed/window/CWaterView.h"
 #include "engine/config/databases/Database.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ChannelDB.h"
@@ -46,7 +45,15 @@ WsChannel* channelOf(MapObject* o) { return o ? o->getChannel() : nullptr; }
 
 }  // namespace
 
-void CWaterView::importHillslope() {
+ElementImports::ElementImports(MapWindow& window, WatershedHillslopeWindows& hillslopeWindows, MapBackground& background)
+    : window_(window), hillslopeWindows_(hillslopeWindows), background_(background) {}
+
+void ElementImports::redraw() {
+    window_.requestRedraw(MapWindow::RedrawAll);
+    window_.repaintMap();
+}
+
+void ElementImports::importHillslope() {
     const std::string folder = gDirectories.getProjectsDir();
     const auto chosen = chooseDataFile(folder, "*.prj", "Import Hillslope");
     if (!chosen) return;
@@ -54,42 +61,42 @@ void CWaterView::importHillslope() {
     // The sub-folder under the projects folder ("mine/"), then the name.
     const std::string name =
         DatabaseManager::subdirUnder(folder, full.string()).value_or("") + full.stem().string() + ".prj";
-    WsHillslope* h = state_.selected() ? state_.selected()->getHillslope() : nullptr;
+    MapObject* selected = window_.mapState().selected();
+    WsHillslope* h = selected ? selected->getHillslope() : nullptr;
     if (!h) return;
-    const bool wasOpen = hillslopeWindowOpen(*h);
-    if (wasOpen) closeHillslopeWindow(*h);
+    const bool wasOpen = hillslopeWindows_.isOpen(*h);
+    if (wasOpen) hillslopeWindows_.close(*h);
     // A project that does not read leaves the hillslope and the watershed as they were.
     const bool loaded = h->loadProject(name);
     if (!loaded) trov::showErrorBox("Import Hillslope", "Could not read the project " + full.string());
-    if (wasOpen) editHillslope();
+    if (wasOpen) hillslopeWindows_.edit(*h);
     if (!loaded) return;
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    updateLayoutView();
-    requestRedraw(RedrawAll);
-    repaintMap();
+    window_.markChanged();
+    window_.updateLayoutView();
+    redraw();
 }
 
-void CWaterView::importClimate() {
-    if (!watershedProject_) return;
+void ElementImports::importClimate() {
+    ProjectNet* net = window_.getProject();
+    if (!net) return;
     const std::string folder = gDirectories.climatesDir();
     const auto chosen = chooseDataFile(folder, "*.cli", "Select a climate file:");
     if (!chosen) return;
-    watershedProject_->setClimateFile((fs::path(folder) / *chosen).string());
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(RedrawAll);
-    repaintMap();
+    net->setClimateFile((fs::path(folder) / *chosen).string());
+    window_.markChanged();
+    redraw();
 }
 
-void CWaterView::importChannelSoil(MapObject* hoveredChannel) {
+void ElementImports::importChannelSoil(MapObject* hoveredChannel) {
     const auto chosen = chooseDataFile(gDirectories.soilsDir(), "*.sol", "Select a soil file:");
     WsChannel* c = channelOf(hoveredChannel);
     if (!chosen || !c) return;
     c->setSoilName(*chosen);
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    updateLayoutView();
+    window_.markChanged();
+    window_.updateLayoutView();
 }
 
-void CWaterView::importChannelSlope(MapObject* hoveredChannel) {
+void ElementImports::importChannelSlope(MapObject* hoveredChannel) {
     const std::string folder = gDirectories.getSlopesDir();
     const auto chosen = chooseDataFile(folder, "*.slp", "Select a slope file:");
     WsChannel* c = channelOf(hoveredChannel);
@@ -102,69 +109,69 @@ void CWaterView::importChannelSlope(MapObject* hoveredChannel) {
         trov::showErrorBox("Import Slope", "Could not read the slope file " + (fs::path(folder) / *chosen).string());
         return;
     }
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(RedrawAll);
-    repaintMap();
-    updateLayoutView();
+    window_.markChanged();
+    redraw();
+    window_.updateLayoutView();
 }
 
-void CWaterView::importChannelDefinition(MapObject* hoveredChannel) {
-    const auto chosen = chooseRecord(this, 0);
+void ElementImports::importChannelDefinition(MapObject* hoveredChannel) {
+    const auto chosen = chooseRecord(&window_.viewWidget(), 0);
     if (!chosen) return;
     ChannelDB* database = gDatabaseManager ? gDatabaseManager->getChannelDB() : nullptr;
-    if (!chosen->empty() && state_.selected() && database) {
+    if (!chosen->empty() && window_.mapState().selected() && database) {
         const std::optional<std::string> key = database->keyForName(*chosen);
         if (WsChannel* c = channelOf(hoveredChannel); key && c) {
             c->setDefinition(*key);
             c->refreshDefinitionText();
-            updateLayoutView();
+            window_.updateLayoutView();
         }
     }
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+    window_.markChanged();
 }
 
-void CWaterView::importImpoundmentDefinition() {
-    const auto chosen = chooseRecord(this, 1);
+void ElementImports::importImpoundmentDefinition() {
+    const auto chosen = chooseRecord(&window_.viewWidget(), 1);
     if (!chosen) return;
-    if (!chosen->empty() && state_.selected() && state_.selected()->getNode())
-        state_.selected()->getNode()->setImpoundmentDefinition(*chosen);
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
+    MapObject* selected = window_.mapState().selected();
+    if (!chosen->empty() && selected && selected->getNode()) selected->getNode()->setImpoundmentDefinition(*chosen);
+    window_.markChanged();
     // The side panel shows the record the impoundment now has.
-    updateLayoutView();
-    repaintMap();
+    window_.updateLayoutView();
+    window_.repaintMap();
 }
 
-void CWaterView::editClimate() {
-    if (!watershedProject_) return;
-    const climate* header = watershedProject_->getClimate();
-    const std::string path = watershedProject_->climateFileName();
-    const std::optional<std::string> taken = editClimateDetails(header, path, false, metric_, this);
+void ElementImports::editClimate() {
+    ProjectNet* net = window_.getProject();
+    if (!net) return;
+    const climate* header = net->getClimate();
+    const std::string path = net->climateFileName();
+    const std::optional<std::string> taken =
+        editClimateDetails(header, path, false, window_.isMetric(), &window_.viewWidget());
     if (!taken || taken->empty()) return;
-    watershedProject_->setClimateFile(*taken);
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(RedrawAll);
-    repaintMap();
+    net->setClimateFile(*taken);
+    window_.markChanged();
+    redraw();
 }
 
-void CWaterView::importBackgroundImage() {
-    if (!watershedProject_) return;
+void ElementImports::importBackgroundImage() {
+    ProjectNet* net = window_.getProject();
+    if (!net) return;
     trov::qt::FileDialogOptions options;
     options.title = "Import Background";
     options.filter = "JPEG Files (*.jpg)|*.jpg;*.jpeg|TIFF Files (*.tif)|*.tif;*.tiff|Bitmap Files(*.bmp)|*.bmp||";
     options.defaultSuffix = "bmp";
     options.initialPath = QString::fromStdString(gDirectories.getBackgroundsDir() + "/");
-    options.parent = this;
+    options.parent = &window_.viewWidget();
     const std::optional<QString> chosen = trov::qt::chooseOpenFile(options);
     if (!chosen) return;
     // The name is kept only for an image that was read, and for a copy that the next opening finds.
     const std::optional<std::string> kept =
         background_import::importImage(chosen->toStdString(), gDirectories.getBackgroundsDir());
-    settleBackground();
-    if (!kept || !backgroundImage_.load(*kept)) return;
-    backgroundPath_ = *kept;
-    backgroundLoaded_ = true;
-    watershedProject_->setImageFile(*kept);
-    if (CWaterDoc* doc = getDocument()) doc->setModifiedAndRefresh();
-    requestRedraw(RedrawAll);
-    repaintMap();
+    if (!kept || !background_.showImage(*kept)) {
+        background_.settle();
+        return;
+    }
+    net->setImageFile(*kept);
+    window_.markChanged();
+    redraw();
 }
