@@ -1,7 +1,7 @@
 #include "desktop/exchange/ManagementAnswer.h"
 
 #include "platform/core/Files.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 #include "platform/net/ServiceAnswer.h"
 
 std::optional<std::vector<ManagementDownload>> plannedDownloads(const trov::net::ServiceAnswer& answer,
@@ -11,7 +11,7 @@ std::optional<std::vector<ManagementDownload>> plannedDownloads(const trov::net:
     std::vector<ManagementDownload> plan;
     for (const auto& file : *files) {
         auto from = trov::net::HttpClient::splitUrl(file.url);
-        if (!trov::net::isPlainFileName(file.name) || !from) return std::nullopt;
+        if (!trov::isPlainFileName(file.name) || !from) return std::nullopt;
         plan.push_back({std::move(*from), trov::joinPath(targetFolder, file.name)});
     }
     return plan;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 
 namespace soil_web {
 
@@ -22,7 +22,7 @@ bool enterFolder(const fs::path& folder) {
 std::optional<std::string> cleanedName(std::string_view name) {
     std::string clean(name);
     std::replace_if(clean.begin(), clean.end(), [](unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7f; }, '_');
-    if (!trov::net::isPlainFileName(clean)) return std::nullopt;
+    if (!trov::isPlainFileName(clean)) return std::nullopt;
     return clean;
 }
 

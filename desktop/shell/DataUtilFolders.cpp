@@ -8,7 +8,7 @@
 #include "engine/config/databases/Database.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +118,7 @@ bool renameEntry(const fs::path& from, const fs::path& to) {
 
 bool renameDataFile(const std::string& folder, std::string_view oldName, std::string_view newName,
                     std::string_view extension) {
-    if (!trov::net::isPlainFileName(newName)) return false;
+    if (!trov::isPlainFileName(newName)) return false;
     const fs::path dir(folder);
     return renameEntry(dir / (std::string(oldName) + std::string(extension)),
                        dir / (std::string(newName) + std::string(extension)));
@@ -132,7 +132,7 @@ bool deleteDataFile(const std::string& folder, std::string_view fileName) {
 }
 
 bool renameDataFolder(const std::string& folderPath, std::string_view newName) {
-    if (!trov::net::isPlainFileName(newName)) return false;
+    if (!trov::isPlainFileName(newName)) return false;
     const fs::path from(withoutTrailingSeparator(folderPath));
     return renameEntry(from, from.parent_path() / std::string(newName));
 }

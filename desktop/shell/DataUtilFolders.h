@@ -32,7 +32,7 @@ std::optional<std::vector<DataUtilEntry>> listDataFiles(const std::string& folde
 std::string dataUtilFileTime(std::time_t when);
 
 // folder/oldName+extension to folder/newName+extension; false when it failed
-// (also when the new name is taken or not a plain name: trov::net::isPlainFileName).
+// (also when the new name is taken or not a plain name: trov::isPlainFileName).
 [[nodiscard]] bool renameDataFile(const std::string& folder, std::string_view oldName, std::string_view newName,
                     std::string_view extension);
 bool deleteDataFile(const std::string& folder, std::string_view fileName);

@@ -21,7 +21,7 @@
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/WaitCursor.h"
 
@@ -194,7 +194,7 @@ bool CCliUSEquivDlg::copyStationToTemp() {
     const fs::path temp = dataFile(es::kStationFile);
     std::error_code ec;
     if (fs::exists(temp, ec)) trov::makeWritable(temp);
-    const bool plain = trov::net::isPlainFileName(stationParFile_) && trov::net::isPlainFileName(stateText_);
+    const bool plain = trov::isPlainFileName(stationParFile_) && trov::isPlainFileName(stateText_);
     const fs::path own = trov::joinPath(trov::joinPath(catalog_->folders().data, stateText_), stationParFile_);
     if (plain && fs::is_regular_file(own, ec)) {
         if (fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec)) return true;

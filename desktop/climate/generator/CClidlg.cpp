@@ -36,7 +36,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 #include "platform/qt/WaitCursor.h"
 
 namespace fs = std::filesystem;
@@ -445,7 +445,7 @@ bool CClidlg::prepareStationFile(const std::string& parFile) {
                                writeObstacle(temp.string()).value_or(unreadable));
         return false;
     };
-    const bool plain = trov::net::isPlainFileName(parFile) && trov::net::isPlainFileName(stateText_);
+    const bool plain = trov::isPlainFileName(parFile) && trov::isPlainFileName(stateText_);
     const fs::path own = trov::joinPath(trov::joinPath(dataFolder, stateText_), parFile);
     if (plain && fs::is_regular_file(own, ec))
         return fs::copy_file(own, temp, fs::copy_options::overwrite_existing, ec) ||

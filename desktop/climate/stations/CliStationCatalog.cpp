@@ -14,7 +14,7 @@
 #include "engine/inputs/UsStates.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 
 namespace fs = std::filesystem;
 
@@ -106,7 +106,7 @@ std::vector<std::string> CliStationCatalog::stateNames(const std::string& folder
 std::vector<CliStationCatalog::Entry> CliStationCatalog::parStations(const std::string& state) const {
     std::vector<Entry> entries;
     std::error_code ec;
-    if (trov::net::isPlainFileName(state)) {
+    if (trov::isPlainFileName(state)) {
         std::vector<fs::path> files;
         for (const auto& item : fs::directory_iterator(trov::joinPath(folders_.data, state), ec))
             if (item.is_regular_file(ec) && trov::matchesMask(item.path().filename().string(), "*.par"))
@@ -192,8 +192,8 @@ std::optional<std::string> CliStationCatalog::countryFolder(std::string_view nam
 bool CliStationCatalog::copyParToTemp(const std::string& folder, const std::string& archive,
                                       const std::string& parFileName) const {
     // Names from lists and answers must stay in their folders.
-    if (!trov::net::isPlainFileName(parFileName) || !trov::net::isPlainFileName(archive)) return false;
-    if (folder != "." && !trov::net::isPlainFileName(folder)) return false;
+    if (!trov::isPlainFileName(parFileName) || !trov::isPlainFileName(archive)) return false;
+    if (folder != "." && !trov::isPlainFileName(folder)) return false;
     const std::string base = folder == "." ? folders_.install : trov::joinPath(folders_.install, folder);
     std::error_code ec;
     if (!fs::is_directory(base, ec) && !fs::create_directories(base, ec)) return false;
@@ -245,7 +245,7 @@ std::optional<std::string> CliStationCatalog::findParFile(double target, std::st
     // Installations ship one archive of every listed station; a per-state
     // archive serves where one is installed.
     const auto state = nameForCode(code);
-    const bool ownArchive = state && trov::net::isPlainFileName(*state) &&
+    const bool ownArchive = state && trov::isPlainFileName(*state) &&
                             trov::findFileIgnoringCase(trov::joinPath(trov::joinPath(folders_.install, *state),
                                                                       stateArchive));
     const bool copied = ownArchive ? copyParToTemp(*state, stateArchive, *file)

@@ -16,7 +16,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 #include "platform/qt/BatchRunner.h"
 
 namespace fs = std::filesystem;
@@ -279,7 +279,7 @@ bool CliStationPicker::buildParFile(const std::string& code) {
     const bool endsWithCode = name.size() > 2 && name.ends_with(code);
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
     // The name becomes a file name: it must stay in the state's folder.
-    if (!trov::net::isPlainFileName(fileName)) {
+    if (!trov::isPlainFileName(fileName)) {
         trov::showErrorBox("Error", trov::strprintf("The name %s can not be used for a station file.", name.c_str()));
         return false;
     }
@@ -327,7 +327,7 @@ bool CliStationPicker::saveParFile(const std::string& code, const std::string& t
     const std::string state = catalogue.nameForCode(code).value_or(std::string());
     const std::string name = cliStationPickerUpper(trimmed(stationName_));
     const std::string fileName = trov::strprintf("%s %s.par", name.c_str(), code.c_str());
-    if (!trov::net::isPlainFileName(state)) {
+    if (!trov::isPlainFileName(state)) {
         trov::showErrorBox("Error", trov::strprintf("The state code %s names no state folder.", code.c_str()));
         return false;
     }

@@ -5,7 +5,7 @@
 #include "engine/inputs/StationPar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 
 namespace climate_build {
 
@@ -31,7 +31,7 @@ std::string commandLine(int versionIndex, const std::string& installFolder) {
 
 std::optional<std::string> climateFileName(const std::string& stationName, const std::string& locationCode) {
     std::string name = trov::strprintf("%s_%s.cli", stationName.c_str(), locationCode.c_str());
-    if (!trov::net::isPlainFileName(name)) return std::nullopt;
+    if (!trov::isPlainFileName(name)) return std::nullopt;
     return name;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 
 namespace climate_location {
 
@@ -130,7 +130,7 @@ std::optional<std::string> LocationMaker::prepareFolder(const Choice& choice) co
     std::error_code ec;
     const fs::path path = generatorDir() / folder;
     // Names from the lists become folders: they must stay in the generator's.
-    if (!trov::net::isPlainFileName(folder) || (!fs::is_directory(path, ec) && !fs::create_directories(path, ec))) {
+    if (!trov::isPlainFileName(folder) || (!fs::is_directory(path, ec) && !fs::create_directories(path, ec))) {
         trov::showErrorBox(choice.country, "Could not create new climate directory");
         return std::nullopt;
     }
@@ -171,7 +171,7 @@ bool LocationMaker::adoptPickedFile(const std::string& pickerFolder, const std::
                                     const Choice& choice) const {
     const std::string pickedCode = catalogue_.countryFolder(pickerFolder).value_or(std::string());
     const std::string name = parFileName(pickedName, pickedCode);
-    if (!trov::net::isPlainFileName(pickerFolder) || !trov::net::isPlainFileName(name)) return false;
+    if (!trov::isPlainFileName(pickerFolder) || !trov::isPlainFileName(name)) return false;
     const auto found = trov::findFileIgnoringCase(generatorDir() / pickerFolder / name);
     if (!found) {
         trov::showErrorBox("Could not copy file", (generatorDir() / pickerFolder / name).string());

@@ -13,7 +13,7 @@
 #include "engine/inputs/Slope.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 
 namespace project_wizard {
 
@@ -54,7 +54,7 @@ bool ProjectWizardGeneration::prepareParameterFile() const {
     const std::string folder = gDirectories.climateGeneratorDir();
     const std::string parFile = stationParFileName(station_.parFile);
     // Names from lists stay inside the generator's folder.
-    if (!trov::net::isPlainFileName(parFile) || !trov::net::isPlainFileName(station_.state)) return false;
+    if (!trov::isPlainFileName(parFile) || !trov::isPlainFileName(station_.state)) return false;
     const fs::path temp = trov::joinPath(folder, pluvex_answers::kStationFile);
     std::error_code ec;
     if (fs::exists(temp, ec)) trov::makeWritable(temp);

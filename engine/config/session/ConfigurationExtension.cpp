@@ -7,16 +7,12 @@
 #include "engine/config/session/PathMacro.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
+#include "platform/core/PlainFileName.h"
 
 using namespace config_text;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A profile is named by a plain file name of the program folder.
-bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
-}
 
 // The path lies in the install folder: its text begins with the folder's (letter
 // case ignored) followed by a separator, or is the folder itself.
@@ -65,7 +61,8 @@ bool Configuration::applyExtensionLine(std::string_view line, const std::string&
         if (eq == std::string_view::npos) return false;
         std::string_view after = rest.substr(eq + 1);
         std::string_view name = nextWord(after);
-        if (!isPlainFileName(name)) return false;
+        // A profile is named by a plain file name of the program folder.
+        if (!trov::isPlainFileName(name)) return false;
         loadProfile(installDir, name);
         return true;
     }

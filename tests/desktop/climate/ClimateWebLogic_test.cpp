@@ -7,7 +7,7 @@
 #include "desktop/climate/web/ClimateWebNames.h"
 #include "desktop/climate/web/ClimateWebRequest.h"
 #include "desktop/climate/web/ClimateWebService.h"
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 #include "support/TestSupport.h"
 #include "tests/platform/net/JsonTesting.h"
 
@@ -103,7 +103,7 @@ TEST(ClimateWebNames, AreMadeFromTheLocationAndStayPlain) {
     for (const auto& c : unsafe) {
         const std::string name = countyClimateFileName(c.state, c.county);
         EXPECT_EQ(name, c.name) << c.county;
-        EXPECT_TRUE(trov::net::isPlainFileName(name)) << name;
+        EXPECT_TRUE(trov::isPlainFileName(name)) << name;
         EXPECT_EQ(name.find(".."), std::string::npos) << name;
     }
 }

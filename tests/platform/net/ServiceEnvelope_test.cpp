@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/net/PlainFileName.h"
+#include "platform/core/PlainFileName.h"
 #include "platform/net/ServiceAnswer.h"
 #include "platform/net/ServiceRequest.h"
 #include "tests/platform/net/JsonTesting.h"
@@ -104,9 +104,9 @@ TEST(ServiceAnswer, TheInlineFileIsTheFirstEntrysTextValue) {
 
 TEST(PlainFileName, OnlyANameWithoutSeparatorsOrDotFoldersPasses) {
     for (const char* name : {"p1.man", "rotation 1.man", "..x.man", "a..b", "Corn, grain.man"})
-        EXPECT_TRUE(trov::net::isPlainFileName(name)) << name;
+        EXPECT_TRUE(trov::isPlainFileName(name)) << name;
     for (const char* name : {"", ".", "..", "../p1.man", "sub/p1.man", "/tmp/p1.man", "..\\p1.man", "a\\b", "a\nb"})
-        EXPECT_FALSE(trov::net::isPlainFileName(name)) << name;
+        EXPECT_FALSE(trov::isPlainFileName(name)) << name;
 }
 
 }  // namespace

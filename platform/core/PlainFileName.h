@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-namespace trov::net {
+namespace trov {
 
 bool isPlainFileName(std::string_view name);
 
-}  // namespace trov::net
+}  // namespace trov
