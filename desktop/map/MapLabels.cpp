@@ -44,14 +44,15 @@ void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int 
         font.setPixelSize(std::max(1, dc.deviceDpi() * 150 / 1440));
         font.setBold(true);
         p->setFont(font);
-        const QFontMetrics metrics(font);
+        // Measured as the page draws it: a printer's glyphs are not those of the screen.
+        const QFontMetrics metrics(font, p->device());
         const QRect box(at, QSize(metrics.horizontalAdvance(label), metrics.height()));
         p->fillRect(box, QColor(255, 255, 255));
         p->setPen(QColor(255, 0, 0));
         p->drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
         p->setFont(previous);
     } else {
-        layout.update(text, p->font());
+        layout.update(text, p->font(), p->device());
         const QRect box(at, QSize(layout.width() + 4, layout.height() + 1));
         p->fillRect(box, QColor(255, 255, 0));
         p->setPen(QColor(0, 0, 0));

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 namespace trov::qt {
 
@@ -34,6 +36,15 @@ QStringList qtFiltersFromWindows(const QString& filter) {
 
 namespace {
 
+// Qt gives the detail view's name column a fixed width that cuts long names:
+// it follows the names shown, each time a folder's entries are read.
+void fitNameColumn(QFileDialog& dialog) {
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!tree || !model) return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree] { tree->resizeColumnToContents(0); });
+}
+
 // What the user chose, nothing when the dialog was cancelled.
 QStringList runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode) {
     QFileDialog dialog(o.parent, o.title);
@@ -41,6 +52,7 @@ QStringList runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode, 
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
+    fitNameColumn(dialog);
     if (!o.filter.isEmpty()) dialog.setNameFilters(qtFiltersFromWindows(o.filter));
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
     if (!o.initialPath.isEmpty()) {
@@ -81,6 +93,7 @@ std::optional<QString> chooseFolder(const QString& title, QWidget* parent) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    fitNameColumn(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return firstChosen(dialog.selectedFiles());
 }

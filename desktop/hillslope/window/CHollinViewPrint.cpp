@@ -36,6 +36,29 @@ QFont printFont(int dpi, bool bold) {
 
 int toTwips(int pixels, int dpi) { return pixels * kTwipsPerInch / std::max(1, dpi); }
 
+// The share of the twips positions that keeps the printout inside the page's width: the
+// sketch and its last distance reach 8 inches right of the origin, more than many pages
+// hold inside their margins. Texts keep their size and the lines their heights; only
+// where they start moves in.
+double shareThatFits(const HillslopePrintout& printout, const QFont& bold, const QFont& normal,
+                     const QPaintDevice* device, double pixelsPerTwip, int width) {
+    double share = 1.0;
+    const auto keep = [&](int twipsX, int pixels) {
+        const double x = twipsX * pixelsPerTwip;
+        if (x > 0 && x + pixels > width) share = std::min(share, (width - pixels) / x);
+    };
+    keep(profile_print::kPrintRightEdge, 1);  // the header's date ends there
+    const QFontMetrics boldMetrics(bold, device);
+    const QFontMetrics normalMetrics(normal, device);
+    for (const HillslopePrintText& text : printout.texts)
+        keep(text.line.at.x(),
+             text.line.endsAt ? 1 : (text.bold ? boldMetrics : normalMetrics).horizontalAdvance(text.line.text) + 1);
+    const int pen = static_cast<int>(std::max(1.0, pixelsPerTwip * 15));
+    for (const QPolygon& line : printout.lines)
+        for (const QPoint& point : line) keep(point.x(), pen);
+    return std::max(share, 0.1);
+}
+
 // The rows of a section grid as the printout lists them: one per section.
 std::vector<HillslopePrintRow> gridRows(const HillslopeSegmentModel& grid, int sections) {
     using namespace hillslope_tables;
@@ -57,7 +80,6 @@ void CHollinView::OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerI
     if (!p) return;
     refreshSegmentLengths();
     const double scale = static_cast<double>(dotsPerInch) / kTwipsPerInch;
-    const QTransform twips = QTransform::fromTranslate(pageArea.left(), pageArea.top()).scale(scale, -scale);
     const QFont bold = printFont(dotsPerInch, true);
     const QFont normal = printFont(dotsPerInch, false);
     painter.save();
@@ -85,10 +107,12 @@ void CHollinView::OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerI
         in.averages[static_cast<std::size_t>(r - 1)] =
             (summary.text(r, 1) + QLatin1Char(' ') + summary.text(r, 2)).trimmed();
 
+    const HillslopePrintout printout = buildHillslopePrintout(in, metrics);
+    const double fitted = scale * shareThatFits(printout, bold, normal, painter.device(), scale, pageArea.width());
+    const QTransform twips = QTransform::fromTranslate(pageArea.left(), pageArea.top()).scale(fitted, -scale);
     painter.setFont(normal);
     painter.setPen(Qt::black);
     profile_print::printHeader(painter, twips);
-    const HillslopePrintout printout = buildHillslopePrintout(in, metrics);
     for (const HillslopePrintText& text : printout.texts) {
         painter.setFont(text.bold ? bold : normal);
         profile_print::drawPrintLine(painter, text.line, twips);

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QThread>
+#include <QTreeView>
 
 #include "support/TestSupport.h"
 #include "tests/platform/qt/QtTestSupport.h"
@@ -75,4 +77,38 @@ TEST(FileDialogs, SingleChooserGivesOneFileOrNothing) {
     driver.then(ModalDriver::reject);
     EXPECT_FALSE(chooseOpenFile(options));
     EXPECT_EQ(driver.unexpected(), 0);
+}
+
+// A long file name is shown whole in the detail view: the name column is at least
+// as wide as the name's text and icon.
+TEST(FileDialogs, TheNameColumnHoldsTheLongestName) {
+    qt_testing::application();
+    TempDir dir;
+    const QString longName = QStringLiteral("Fernhall Ridge silt loam on the lower slope, 2015 survey revision.sol");
+    writeText(dir.path() / longName.toStdString(), "x\n");
+    const auto checkColumn = [&longName](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(tree);
+        dialog->setViewMode(QFileDialog::Detail);
+        // The folder is read on a thread of the model's: wait until its entries are shown.
+        for (int i = 0; i < 200 && tree->model()->rowCount(tree->rootIndex()) == 0; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_GT(tree->model()->rowCount(tree->rootIndex()), 0);
+        const int text = tree->fontMetrics().horizontalAdvance(longName);
+        EXPECT_GE(tree->columnWidth(0), text + tree->iconSize().width()) << tree->columnWidth(0) << " for " << text;
+        ModalDriver::reject(dialog);
+    };
+    FileDialogOptions options;
+    options.title = QStringLiteral("Select a soil file:");
+    options.filter = QStringLiteral("Soil Files (*.sol)|*.sol||");
+    options.initialPath = QString::fromStdString(dir.path().string());
+    ModalDriver driver;
+    driver.then(checkColumn);
+    EXPECT_FALSE(chooseOpenFile(options));
+    EXPECT_EQ(driver.handled(), 1);
 }
