@@ -185,11 +185,12 @@ double pairedRatio(int pairs) {
 
 int main(int argc, char** argv) {
     const std::string label = "management file / same lines";
+    // "--pairs=0" leaves the paired figure out, as for a run under a profiler.
+    const int pairs = bench::pairsArgument(argc, argv, 200);
     bench::runWithRatio(argc, argv, label, "BM_ManagementFile", {"BM_WriteSameLines"},
                         [&](const bench::RatioReporter& reporter) {
-                            constexpr int kPairs = 200;
-                            if (reporter.times("BM_ManagementFile"))
-                                std::printf("%s, median of %d pairs: %g\n", label.c_str(), kPairs, pairedRatio(kPairs));
+                            if (pairs > 0 && reporter.times("BM_ManagementFile"))
+                                std::printf("%s, median of %d pairs: %g\n", label.c_str(), pairs, pairedRatio(pairs));
                         });
     if (writtenChecksum != 0) std::printf("management file checksum (FNV-1a): %08x\n", writtenChecksum);
     return 0;

@@ -1,13 +1,12 @@
 // The Manage section: the initial conditions of every OFE and, for every year
 // of the rotation repeats, the yearly scenarios each OFE uses.
 
-#include <array>
-#include <charconv>
 #include <climits>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "engine/config/records/ModelLine.h"
 #include "engine/inputs/ManagementFile.h"
 #include "engine/inputs/ManagementProject.h"
 #include "engine/inputs/ManagementSupport.h"
@@ -66,29 +65,26 @@ void ManagementFile::writeManageSection(std::ostream& out, bool errorFlag) {
     // Where each project scenario's first written scenario stands, after the
     // extra scenarios of the scenarios before it.
     const int count = static_cast<int>(scenarios_.size());
+    std::vector<int> extraCounts(static_cast<size_t>(count), 0);
+    for (size_t s = 0; s < extraCounts.size(); ++s) extraCounts[s] = extraScenarios(scenarios_[s]);
     std::vector<int> firstWritten(static_cast<size_t>(count) + 1, 0);
     for (int s = 1; s <= count; ++s)
         firstWritten[static_cast<size_t>(s)] =
-            (s == 1 ? 1 : firstWritten[static_cast<size_t>(s - 1)] + 1 + extraScenarios(scenarios_[size_t(s - 2)]));
+            (s == 1 ? 1 : firstWritten[static_cast<size_t>(s - 1)] + 1 + extraCounts[static_cast<size_t>(s - 2)]);
 
-    // Many short lines: made in one text, numbers as %d writes them.
-    std::string text;
-    auto number = [&](int value) {
-        std::array<char, 16> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-        text.append(digits.data(), written.ptr);
-    };
+    // Many short lines: put together in one buffer, numbers as %d writes them.
+    model_line::Line line(out);
     std::vector<int> listed;
     for (int r = 1; r <= repeats; ++r) {
-        text += "\n#\n# Rotation ";
-        number(r);
-        text += ": year ";
-        number((r - 1) * rotationYears + 1);
-        text += " to ";
-        number(r * rotationYears);
-        text += "\n#\n";
+        line.put("\n#\n# Rotation ");
+        line.put(r);
+        line.put(": year ");
+        line.put((r - 1) * rotationYears + 1);
+        line.put(" to ");
+        line.put(r * rotationYears);
+        line.put("\n#\n");
         for (int j = 0; j < rotationYears; ++j) {
-            if (j > 0) text += "#-----------------------------------";
+            if (j > 0) line.put("#-----------------------------------");
             for (int k = 0; k < ofes; ++k) {
                 const rotation& rot = project_.ofeRotation(k);
                 const int y = j % std::max(rot.countYears(), 1);
@@ -103,24 +99,23 @@ void ManagementFile::writeManageSection(std::ostream& out, bool errorFlag) {
                         listed.push_back(0);
                     } else {
                         const int first = firstWritten[static_cast<size_t>(s)];
-                        const int extras = extraScenarios(scenarios_[static_cast<size_t>(s - 1)]);
+                        const int extras = extraCounts[static_cast<size_t>(s - 1)];
                         for (int x = 0; x <= extras; ++x) listed.push_back(first + x);
                     }
                 }
-                text += "\n   ";
-                number(static_cast<int>(listed.size()));
-                text += "\t#  <plants/yr ";
-                number(j + 1);
-                text += "> - OFE: ";
-                number(k + 1);
-                text += ">\n";
+                line.put("\n   ");
+                line.put(static_cast<int>(listed.size()));
+                line.put("\t#  <plants/yr ");
+                line.put(j + 1);
+                line.put("> - OFE: ");
+                line.put(k + 1);
+                line.put(">\n");
                 for (int value : listed) {
-                    text += "      ";
-                    number(value);
-                    text += "\t# year index\n";
+                    line.put("      ");
+                    line.put(value);
+                    line.put("\t# year index\n");
                 }
             }
         }
     }
-    out << text;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/inputs/ManagementFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -147,27 +148,22 @@ private:
 namespace {
 
 // The second pass: the first pass's text with the record counts in place of
-// their placeholders, line by line (a last line without its end stays so). The
-// lines between placeholders go out as they stand, in one piece.
+// their placeholders, each a line that starts with '*' (a last line without its
+// end stays so). The text between placeholders goes out as it stands, in one piece.
 template <class CountOf>
 void writeWithCounts(std::ostream& out, std::string_view text, CountOf&& countOf) {
     size_t copied = 0;  // the text before this has been written
-    for (size_t at = 0; at < text.size();) {
+    for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', at + 1)) {
+        if (at > 0 && text[at - 1] != '\n') continue;
+        const std::string_view rest = text.substr(at);
+        const auto placeholder = std::find_if(kPlaceholders.begin(), kPlaceholders.end(),
+                                              [&](const Placeholder& p) { return rest.starts_with(p.text); });
+        if (placeholder == kPlaceholders.end()) continue;
         const size_t end = text.find('\n', at);
-        const std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-        const Placeholder* placeholder = nullptr;
-        if (line.starts_with('*'))
-            for (const Placeholder& p : kPlaceholders)
-                if (line.starts_with(p.text)) {
-                    placeholder = &p;
-                    break;
-                }
-        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (placeholder) {
-            out << text.substr(copied, at - copied) << countOf(placeholder->count) << placeholder->countText;
-            copied = next;
-        }
-        at = next;
+        out << text.substr(copied, at - copied) << countOf(placeholder->count) << placeholder->countText;
+        copied = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos) break;
+        at = end;
     }
     out << text.substr(copied);
 }

@@ -1,20 +1,42 @@
 #include "engine/inputs/ManagementLookup.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/config/databases/Database.h"
+#include "engine/inputs/HashMix.h"
 #include "engine/inputs/RotationEvent.h"
 
 namespace {
 ManagementLookup* gActiveLookup = nullptr;
 std::uint64_t gLastSerial = 0;
 
-// FNV-1a: keys are short, and this is cheaper on them than the library's hash.
-std::size_t hashOf(std::string_view key) {
-    std::size_t hash = 14695981039346656037ull;
-    for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
+// Keys are short (at most 31 characters): read in whole words, the last one
+// overlapping the one before, with the length mixed in first. (Keys are
+// compared in full on equal hashes; the hash only has to spread them.)
+template <class Word>
+std::uint64_t load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
+
+std::size_t hashOf(std::string_view key) {
+    const char* at = key.data();
+    const std::size_t n = key.size();
+    HashMix hash(n);
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) hash.add(load<std::uint64_t>(at + i));
+        hash.add(load<std::uint64_t>(at + n - 8));
+    } else if (n >= 4) {
+        hash.add(load<std::uint32_t>(at) | load<std::uint32_t>(at + n - 4) << 32);
+    } else if (n > 0) {
+        const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+        hash.add(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
+    }
+    return hash.value();
+}
+
 }  // namespace
 
 ManagementLookup::ManagementLookup() : serial_(++gLastSerial), previous_(gActiveLookup) { gActiveLookup = this; }
@@ -76,7 +98,9 @@ DatabaseRecord* managementRecord(Database* database, const std::optional<std::st
 DatabaseRecord* ManagementLookup::find(const rotationEvent& event) {
     if (!gActiveLookup) return managementRecord(event.getDatabase(), event.getRecordKey());
     if (event.lookedUpIn_ != gActiveLookup->serial_) {
-        event.lookedUp_ = managementRecord(event.getDatabase(), event.getRecordKey());
+        Database* database = event.getDatabase();
+        const std::optional<std::string>& key = event.getRecordKey();
+        event.lookedUp_ = database && key ? gActiveLookup->indexOf(*database).find(*key) : nullptr;
         event.lookedUpIn_ = gActiveLookup->serial_;
     }
     return event.lookedUp_;

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the management-file generation shares between its sections.
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,21 @@ void forEachEventOfYear(const rotation& r, int year, Step&& step) {
     }
     for (const auto& e : r.events())
         if (e->getYear() == year && !step(*e)) return;
+}
+
+// The bits of event types, for yearMayHold.
+constexpr std::uint32_t typeBits(std::initializer_list<int> types) {
+    std::uint32_t bits = 0;
+    for (int type : types) bits |= YearEventIndex::typeBit(type);
+    return bits;
+}
+
+// Whether a year may hold an event of one of the types: false only when the
+// year index knows it holds none, so that a step can pass the year by.
+inline bool yearMayHold(const rotation& r, int year, std::uint32_t types) {
+    const auto& index = r.work().yearEvents;
+    if (index.empty()) return true;
+    return year >= 0 && (index.typesOf(static_cast<size_t>(year)) & types) != 0;
 }
 
 // The events of the years before `year` (all of them, in list order).

@@ -2,6 +2,7 @@
 // rotation year, one scenario per distinct list of operations.
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/config/records/ModelLine.h"
 #include "engine/inputs/ManagementFile.h"
@@ -22,6 +23,7 @@ int ManagementFile::writeSurfaceEffectsSection(std::ostream& out) {
     using trov::strprintf;
     std::vector<SurfaceOperation> kept;
     std::vector<int> counts;
+    std::vector<std::size_t> hashes;  // of each kept scenario, so that most are passed over unread
     std::vector<SurfaceOperation> yearOperations;
     for (int s = 0; s < project_.managementSectionCount(); ++s) {
         rotation& r = project_.managementSectionRotation(s);
@@ -38,7 +40,7 @@ int ManagementFile::writeSurfaceEffectsSection(std::ostream& out) {
         for (int y = 1; y <= years; ++y) {
             if (!r.classifyResidueOperation(y, static_cast<int>(counts.size()) + 1, yearOperations))
                 refuse(strprintf("too many surface effects operations in rotation year %d, maximum is 500", y));
-            if (yearOperations.empty() || r.matchSurfaceScenario(kept, yearOperations, counts, y)) continue;
+            if (yearOperations.empty() || r.matchSurfaceScenario(kept, yearOperations, counts, y, hashes)) continue;
             if (kept.size() > kMaxKeptOperations || counts.size() >= kMaxSurfaceScenarios) {
                 kept.resize(kept.size() - yearOperations.size());
                 r.work().surfaceScenario[static_cast<size_t>(y - 1)] = 0;
@@ -46,6 +48,7 @@ int ManagementFile::writeSurfaceEffectsSection(std::ostream& out) {
                 continue;
             }
             counts.push_back(static_cast<int>(yearOperations.size()));
+            hashes.push_back(rotation::surfaceOperationsHash(yearOperations));
         }
     }
 
@@ -62,8 +65,9 @@ int ManagementFile::writeSurfaceEffectsSection(std::ostream& out) {
             int month = 0, day = 0;
             dayOfYearToDate(op.day, month, day);
             // The name as "%s" writes it: up to its first NUL.
+            const std::string_view name = op.name.substr(0, op.name.find('\0'));
             model_line::write(out, "  ", op.day, "  # mdate  --- ", month, " / ", day, " \n  ", op.opNumber,
-                              "  # op --- ", op.name.c_str(), "\n      ", model_line::Fixed{double(op.depth), 3},
+                              "  # op --- ", name, "\n      ", model_line::Fixed{double(op.depth), 3},
                               "  # depth\n      ", op.type, "  # type\n");
         }
     }

@@ -7,6 +7,7 @@
 // walked by the management-file generation, whose working tables it carries.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -185,8 +186,12 @@ public:
     bool classifyResidueOperation(int year, int newNumber, std::vector<SurfaceOperation>& operations);
     // True (and the year takes that scenario's number) when a kept scenario
     // equals the year's list; otherwise appends the list to the kept entries.
+    // With the kept scenarios' hashes (surfaceOperationsHash), only those with
+    // the year's hash are compared.
     bool matchSurfaceScenario(std::vector<SurfaceOperation>& kept, std::span<const SurfaceOperation> yearOperations,
-                              std::span<const int> keptCounts, int year);
+                              std::span<const int> keptCounts, int year, std::span<const std::size_t> keptHashes = {});
+    // A hash of what matchSurfaceScenario compares: equal lists hash alike.
+    static std::size_t surfaceOperationsHash(std::span<const SurfaceOperation> operations);
     // True when one of the values (in ascending order) lies strictly between low and high.
     static bool anyValueBetween(std::span<const int> values, int low, int high);
 

@@ -72,7 +72,9 @@ void rotation::indexEventYears() {
         if (e->getYear() < 0 || e->getYear() > kIndexedYears) return clearEventYears();
         last = std::max(last, e->getYear());
     }
-    work_.yearEvents.build(events_, last, [](const rotationEvent& e) { return e.getYear(); });
+    work_.yearEvents.build(
+        events_, last, [](const rotationEvent& e) { return e.getYear(); },
+        [](const rotationEvent& e) { return e.getType(); });
     work_.yearOrdered = true;
     int previous = 0;
     for (const auto& e : events_) {

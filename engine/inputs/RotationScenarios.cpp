@@ -2,6 +2,9 @@
 // attached to a scenario, and the merge into the project's table.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/records/GrazeDB.h"
@@ -42,6 +45,41 @@ int cuttingForm(int type, float fraction, bool perennial) {
     if (type == CutPerennial) return 1;
     return type == CutPerennialLeave && fraction < 0.0001f ? 4 : 7;
 }
+
+// The project's scenarios by hash, in one open-addressed table.
+class ScenariosByHash {
+public:
+    explicit ScenariosByHash(size_t entries) {
+        size_t size = 16;
+        while (size < 2 * entries + 1) size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+    }
+    void add(size_t hash, size_t position) {
+        size_t i = hash & mask_;
+        while (slots_[i].used) i = (i + 1) & mask_;
+        slots_[i] = Slot{hash, position, true};
+    }
+    // The first position (in the project's order) of those with the hash that `equal` accepts.
+    template <class Equal>
+    std::optional<size_t> first(size_t hash, Equal&& equal) const {
+        std::optional<size_t> found;
+        for (size_t i = hash & mask_; slots_[i].used; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.hash == hash && (!found || slot.position < *found) && equal(slot.position)) found = slot.position;
+        }
+        return found;
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        size_t position = 0;
+        bool used = false;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
 
 }  // namespace
 
@@ -101,6 +139,7 @@ int rotation::buildRangelandScenarios(int year, std::vector<YearlyScenario>& yea
 
 void rotation::attachContour(YearlyScenario& scenario, int year) const {
     scenario.contourNumber = 0;
+    if (!yearMayHold(*this, year, typeBits({crop_event::StartContour}))) return;
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
         if (e.getType() != crop_event::StartContour) return true;
         scenario.contourNumber = e.getRecordIndex();
@@ -112,6 +151,7 @@ bool rotation::attachCuttings(YearlyScenario& scenario, int year) {
     using namespace crop_event;
     const bool later = laterManagementVersion();
     if (scenario.kind != YearlyScenario::kPerennial && (!later || scenario.kind != YearlyScenario::kAnnual)) return true;
+    if (!yearMayHold(*this, year, typeBits({CutPerennial, CutPerennialLeave, CutAnnual, CutAnnualLeave}))) return true;
     const bool perennial = scenario.kind == YearlyScenario::kPerennial;
     bool fits = true;
     forEachEventOfYear(*this, year, [&](rotationEvent& e) {
@@ -146,7 +186,8 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
         // A perennial scenario writes its cuttings or its grazing, and grazing
         // either by records or by days: what it cannot write stays unattached
         // (and is reported as not simulated).
-        if (!scenario.cuttings.empty()) return true;
+        if (!scenario.cuttings.empty() || !yearMayHold(*this, year, typeBits({StartGrazing, GrazePerennial})))
+            return true;
         bool fits = true;
         forEachEventOfYear(*this, year, [&](rotationEvent& e) {
             if (e.getUsedMark()) return true;
@@ -173,6 +214,7 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
         return fits;
     }
     // Annual crops take no grazing: say so for the first grazing while one grows.
+    if (!yearMayHold(*this, year, typeBits({StartGrazing}))) return true;
     bool grazingThisYear = false;
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
         grazingThisYear = e.getType() == StartGrazing && !e.getUsedMark();
@@ -201,7 +243,10 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
 // operations of the operation section.
 void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
     using namespace crop_event;
-    if (!scenario.isAnnualOrFallow() || !forms().management.datedResidueTreatments) return;
+    constexpr std::uint32_t kTreatments = typeBits({Burning, Shredding, HerbicideApp, Silage});
+    if (!scenario.isAnnualOrFallow() || !yearMayHold(*this, year, kTreatments) ||
+        !forms().management.datedResidueTreatments)
+        return;
     const bool later = laterManagementVersion();
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
         switch (e.getType()) {
@@ -225,14 +270,18 @@ bool rotation::buildScenarios(std::vector<YearlyScenario>& project, std::span<co
                               std::vector<int>& numbers) const {
     const int version = managementVersionCode();
     numbers.assign(temporary.size(), -1);
+    ScenariosByHash kept(project.size() + std::min(temporary.size(), static_cast<size_t>(MAX_YEARLY_SCENARIOS)));
+    for (size_t k = 0; k < project.size(); ++k) kept.add(yearlyScenarioHash(project[k]), k);
     bool fits = true;
     for (size_t i = 0; i < temporary.size(); ++i) {
-        auto match = std::find_if(project.begin(), project.end(), [&](const YearlyScenario& kept) {
-            return yearlyScenariosEqual(temporary[i], kept, version);
+        const size_t hash = yearlyScenarioHash(temporary[i]);
+        const std::optional<size_t> match = kept.first(hash, [&](size_t k) {
+            return yearlyScenariosEqual(temporary[i], project[k], version);
         });
-        if (match != project.end()) {
-            numbers[i] = static_cast<int>(match - project.begin()) + 1;
+        if (match) {
+            numbers[i] = static_cast<int>(*match) + 1;
         } else if (project.size() < static_cast<size_t>(MAX_YEARLY_SCENARIOS)) {
+            kept.add(hash, project.size());
             project.push_back(temporary[i]);
             numbers[i] = static_cast<int>(project.size());
         } else if (fits) {

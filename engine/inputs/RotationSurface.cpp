@@ -2,8 +2,14 @@
 // operations of a year and the reuse of an equal scenario kept before.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/config/session/EngineTrace.h"
+#include "engine/inputs/HashMix.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
 
@@ -14,10 +20,12 @@ using namespace crop_event;
 constexpr size_t kMaxOperationsPerYear = 500;
 constexpr size_t kNameLength = 31;
 
+std::string_view textOf(const std::optional<std::string>& text) { return text ? std::string_view(*text) : ""; }
+
 // The name of a residue event's operation: its implement's text when it has one.
-std::string residueOperationName(const rotationEvent& e, const char* undisturbed) {
+std::string_view residueOperationName(const rotationEvent& e, std::string_view undisturbed) {
     if (e.getInt(0) != 1) return undisturbed;
-    return e.getAuxText(0).value_or("");
+    return textOf(e.getAuxText(0));
 }
 
 // The listed operation an event stands for; false for events that disturb nothing.
@@ -36,7 +44,7 @@ bool surfaceOperation(const rotationEvent& e, bool later, SurfaceOperation& op) 
     op = SurfaceOperation{e.getDayOfYear(), {}, 0, 2, e.getRecordIndex()};
     switch (e.getType()) {
         case Tillage:
-            op.name = e.getRecordKey().value_or("");
+            op.name = textOf(e.getRecordKey());
             op.depth = e.getFloat(0);
             op.type = e.getInt(0);
             return true;
@@ -62,29 +70,46 @@ bool rotation::classifyResidueOperation(int year, int newNumber, std::vector<Sur
     const bool later = laterManagementVersion();
     bool fits = true;
     SurfaceOperation op;
-    forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
+    constexpr std::uint32_t kDisturbing = typeBits(
+        {Tillage, ResidueAddition, ResidueRemoval, ResidueRemovalFrac, HerbicideApp, Silage, Burning, Shredding});
+    auto list = [&](const rotationEvent& e) {
         // An operation without a block (its record is missing) has nothing to point at.
         if (!surfaceOperation(e, later, op) || op.opNumber == 0) return true;
         if (operations.size() >= kMaxOperationsPerYear) {
             fits = false;
             return false;
         }
-        if (op.name.size() > kNameLength) op.name.resize(kNameLength);
+        op.name = op.name.substr(0, kNameLength);
         if (e.getType() == ResidueRemovalFrac) engineTrace("Found ResidueRemovalFrac\n");
-        operations.push_back(std::move(op));
+        operations.push_back(op);
         return true;
-    });
+    };
+    if (yearMayHold(*this, year, kDisturbing)) forEachEventOfYear(*this, year, list);
     if (year >= 1 && year <= RotationWork::kSurfaceYears)
         work_.surfaceScenario[static_cast<size_t>(year - 1)] = operations.empty() ? 0 : newNumber;
     return fits;
 }
 
-bool rotation::matchSurfaceScenario(std::vector<SurfaceOperation>& kept, std::span<const SurfaceOperation> yearOperations,
-                                    std::span<const int> keptCounts, int year) {
+std::size_t rotation::surfaceOperationsHash(std::span<const SurfaceOperation> operations) {
+    HashMix hash(operations.size());
+    for (const SurfaceOperation& op : operations) {
+        hash.add(static_cast<std::uint32_t>(op.day) | std::uint64_t{static_cast<std::uint32_t>(op.opNumber)} << 32);
+        // 0 and -0 are equal depths.
+        hash.add(static_cast<std::uint32_t>(op.type) |
+                 std::uint64_t{op.depth == 0 ? 0 : std::bit_cast<std::uint32_t>(op.depth)} << 32);
+    }
+    return hash.value();
+}
+
+bool rotation::matchSurfaceScenario(std::vector<SurfaceOperation>& kept,
+                                    std::span<const SurfaceOperation> yearOperations, std::span<const int> keptCounts,
+                                    int year, std::span<const std::size_t> keptHashes) {
+    const bool hashed = keptHashes.size() == keptCounts.size();
+    const std::size_t hash = hashed ? surfaceOperationsHash(yearOperations) : 0;
     size_t start = 0;
     for (size_t i = 0; i < keptCounts.size(); ++i) {
         const auto count = static_cast<size_t>(keptCounts[i]);
-        if (count == yearOperations.size() && start + count <= kept.size() &&
+        if ((!hashed || keptHashes[i] == hash) && count == yearOperations.size() && start + count <= kept.size() &&
             std::equal(yearOperations.begin(), yearOperations.end(), kept.begin() + static_cast<std::ptrdiff_t>(start),
                        sameOperation)) {
             if (year >= 1 && year <= RotationWork::kSurfaceYears)

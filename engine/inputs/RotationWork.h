@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The rotation-side steps of the generation (declared in Rotation.h) take these.
@@ -15,10 +17,11 @@ class ResidueRecord;
 class rotationEvent;
 
 // One soil- or residue-disturbing operation of a rotation year, as the surface
-// effects section lists it.
+// effects section lists it. The name is a text of the event (or a fixed one),
+// valid while the rotation's events are.
 struct SurfaceOperation {
     int day = 0;  // day of the year
-    std::string name;
+    std::string_view name;
     float depth = 0;
     int type = 0;
     int opNumber = 0;  // the operation's block in the operation section
@@ -34,16 +37,27 @@ public:
     std::span<rotationEvent* const> operator[](std::size_t year) const {
         return std::span<rotationEvent* const>(events_).subspan(starts_[year], starts_[year + 1] - starts_[year]);
     }
+    // The event types of a year as bits (1 << type; types past 31 are not kept):
+    // most steps look for a few types that most years do not hold.
+    std::uint32_t typesOf(std::size_t year) const { return year < types_.size() ? types_[year] : 0; }
+    static constexpr std::uint32_t typeBit(int type) { return type >= 0 && type < 32 ? std::uint32_t{1} << type : 0; }
     void clear() {
         events_.clear();
         starts_.clear();
+        types_.clear();
     }
-    // Indexes the events of years 0 to lastYear; `yearOf` gives an event's year.
-    template <class Events, class YearOf>
-    void build(const Events& events, int lastYear, YearOf&& yearOf) {
+    // Indexes the events of years 0 to lastYear; `yearOf` gives an event's year
+    // and `typeOf` its type.
+    template <class Events, class YearOf, class TypeOf>
+    void build(const Events& events, int lastYear, YearOf&& yearOf, TypeOf&& typeOf) {
         clear();
         starts_.assign(static_cast<std::size_t>(lastYear) + 2, 0);
-        for (const auto& e : events) ++starts_[static_cast<std::size_t>(yearOf(*e)) + 1];
+        types_.assign(static_cast<std::size_t>(lastYear) + 1, 0);
+        for (const auto& e : events) {
+            const auto year = static_cast<std::size_t>(yearOf(*e));
+            ++starts_[year + 1];
+            types_[year] |= typeBit(typeOf(*e));
+        }
         for (std::size_t y = 1; y < starts_.size(); ++y) starts_[y] += starts_[y - 1];
         events_.resize(events.size());
         std::vector<std::size_t>& next = fill_;
@@ -54,6 +68,7 @@ public:
 private:
     std::vector<rotationEvent*> events_;
     std::vector<std::size_t> starts_;
+    std::vector<std::uint32_t> types_;
     std::vector<std::size_t> fill_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/inputs/ScenarioWalk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
@@ -99,7 +100,7 @@ bool ScenarioWalk::roomLeft() {
 
 void ScenarioWalk::close() {
     if (roomLeft()) {
-        temporary_.push_back(current_);
+        temporary_.push_back(std::move(current_));
         closed_.push_back(temporary_.size() - 1);
     }
     current_ = fresh();

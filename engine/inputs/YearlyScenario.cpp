@@ -1,7 +1,10 @@
 #include "engine/inputs/YearlyScenario.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
+#include "engine/inputs/HashMix.h"
 #include "engine/inputs/RotationEvent.h"
 
 std::string residueKindName(int kind) {
@@ -111,6 +114,20 @@ bool yearlyScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int 
     return perennialScenariosEqual(a, b, versionCode);
 }
 
+std::size_t yearlyScenarioHash(const YearlyScenario& s) {
+    HashMix hash;
+    hash.add(static_cast<std::uint32_t>(s.landUse)).add(static_cast<std::uint32_t>(s.plantNumber));
+    if (s.isCropland()) {
+        for (int value : {s.surfaceNumber, s.contourNumber, s.drainageNumber, s.kind, s.endDay, s.startDay})
+            hash.add(static_cast<std::uint32_t>(value));
+        // 0 and -0 are equal widths.
+        hash.add(s.rowWidth == 0 ? 0 : std::bit_cast<std::uint32_t>(s.rowWidth));
+    } else {
+        hash.add(static_cast<std::uint32_t>(s.rangeHerbicideDay)).add(static_cast<std::uint32_t>(s.rangeBurningDay));
+    }
+    return hash.value();
+}
+
 YearCalendar::Day YearCalendar::day(int d) const {
     const int at = clamped(d);
     const Mark* mark = findMark(at);
@@ -158,6 +175,9 @@ void YearCalendar::setDay(int d, const Day& day) {
 YearCalendar::Mark& YearCalendar::markAt(int d) {
     const int at = clamped(d);
     if (marks_.empty()) marks_.reserve(8);
+    // The calendar is built from the year's start on: the mark is nearly always the last.
+    if (marks_.empty() || marks_.back().day < at) return marks_.emplace_back(Mark{at, day_code::None, nullptr});
+    if (marks_.back().day == at) return marks_.back();
     auto it = std::find_if(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.day >= at; });
     if (it == marks_.end() || it->day != at) it = marks_.insert(it, Mark{at, day_code::None, nullptr});
     return *it;

@@ -6,6 +6,7 @@
 // calendar of a cropland rotation year from which the scenarios are cut.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ bool perennialScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, i
 bool rangelandScenariosEqual(const YearlyScenario& a, const YearlyScenario& b);
 // Whether the merge may use b for a (the rules of the project's table).
 bool yearlyScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int versionCode);
+// A hash of the fields every comparison above looks at: scenarios it finds
+// equal hash alike, so that the merge compares in full only on equal hashes.
+std::size_t yearlyScenarioHash(const YearlyScenario& s);
 
 // Day codes of a cropland rotation year's calendar.
 namespace day_code {

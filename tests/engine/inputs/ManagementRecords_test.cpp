@@ -200,6 +200,7 @@ TEST(SurfaceScenarioMatch, ComparesDaysNumbersDepthsAndTypesButNotNames) {
         const char* what;
         std::vector<SurfaceOperation> year;
         bool matches;
+        int number = 2;  // of the scenario matched
     };
     const Case cases[] = {
         {"same but the name", {SurfaceOperation{110, "OTHER", 0.15f, 1, 1}}, true},
@@ -207,17 +208,23 @@ TEST(SurfaceScenarioMatch, ComparesDaysNumbersDepthsAndTypesButNotNames) {
         {"another depth", {SurfaceOperation{110, "CHISEL", 0.2f, 1, 1}}, false},
         {"another type", {SurfaceOperation{110, "CHISEL", 0.15f, 2, 1}}, false},
         {"another operation", {SurfaceOperation{110, "CHISEL", 0.15f, 1, 2}}, false},
+        {"a depth of -0 for 0", {SurfaceOperation{50, "X", -0.0f, 2, 3}}, true, 1},
         {"one more entry", {chisel, SurfaceOperation{120, "DISK", 0.1f, 2, 2}}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        rotation r;
-        std::vector<SurfaceOperation> kept{SurfaceOperation{50, "X", 0, 2, 3}, chisel};
-        const std::vector<int> counts{1, 1};
-        EXPECT_EQ(r.matchSurfaceScenario(kept, c.year, counts, 4), c.matches);
-        EXPECT_EQ(scenarioValueAt(r, 3), c.matches ? 2 : 0);
-        EXPECT_EQ(kept.size(), c.matches ? 2u : 2u + c.year.size());
-    }
+    for (const Case& c : cases)
+        for (const bool hashed : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (hashed ? ", by hashes" : ""));
+            rotation r;
+            std::vector<SurfaceOperation> kept{SurfaceOperation{50, "X", 0, 2, 3}, chisel};
+            const std::vector<int> counts{1, 1};
+            std::vector<std::size_t> hashes;
+            if (hashed)
+                for (size_t i = 0; i < kept.size(); ++i)
+                    hashes.push_back(rotation::surfaceOperationsHash(std::span(kept).subspan(i, 1)));
+            EXPECT_EQ(r.matchSurfaceScenario(kept, c.year, counts, 4, hashes), c.matches);
+            EXPECT_EQ(scenarioValueAt(r, 3), c.matches ? c.number : 0);
+            EXPECT_EQ(kept.size(), c.matches ? 2u : 2u + c.year.size());
+        }
 }
 
 TEST(AnyValueBetween, IsStrict) {

@@ -268,6 +268,32 @@ TEST_F(YearlyScenarioTest, The101stDistinctScenarioIsRefused) {
                              "support@trovmodel.gov"));
 }
 
+// The merge compares hashes first: scenarios that hash alike but differ (here
+// in their cuttings) keep numbers of their own, and equal ones share the first.
+TEST(ScenarioMerge, EqualScenariosShareTheFirstNumberAndOthersKeepTheirOwn) {
+    YearlyScenario corn;
+    corn.kind = YearlyScenario::kAnnual;
+    corn.plantNumber = 1;
+    corn.startDay = 115;
+    corn.endDay = 288;
+    YearlyScenario negativeZero = corn;
+    negativeZero.rowWidth = -0.0f;  // equal to a width of 0
+    YearlyScenario later = corn;
+    later.endDay = 289;
+    YearlyScenario cut = corn;
+    cut.addCutting(200, 0.5f);
+    cut.cuttingType = CutAnnual;
+
+    rotation r;
+    std::vector<YearlyScenario> project{later};
+    const std::vector<YearlyScenario> temporary{corn, cut, negativeZero, later, cut};
+    std::vector<int> numbers;
+    EXPECT_TRUE(r.buildScenarios(project, temporary, numbers));
+    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 2, 1, 3}));
+    ASSERT_EQ(project.size(), 3u);
+    EXPECT_EQ(project[2].cuttings.size(), 1u);
+}
+
 TEST(ResidueEventSet, HoldsFiveEntriesAndComparesBurningAmounts) {
     rotation r;
     rotationEvent& burn = addEvent(r, Burning, 5, 1, 1);
