@@ -48,7 +48,7 @@ set(rules
   # Built into every test program, the lowest layer's too.
   "tests/support|tests/support,platform/core|noqt")
 # The watershed window assembles its topics: none of them reaches back into it.
-foreach(topic IN ITEMS drawing editing elements externalprograms imports panel printing)
+foreach(topic IN ITEMS drawing editing elements externalprograms imports panel printing runs)
   list(APPEND rules "desktop/watershed/${topic}|desktop,engine,platform,!desktop/watershed/window|")
 endforeach()
 

@@ -13,7 +13,7 @@
 #include "desktop/management/records/CPlantParmDlg.h"
 #include "desktop/management/residue/CResAddDlg.h"
 #include "desktop/management/rotation/manEditDlg.h"
-#include "desktop/map/CImpoundDlg.h"
+#include "desktop/map/editors/CImpoundDlg.h"
 #include "engine/config/databases/Database.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"

@@ -22,7 +22,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/map/MapPens.h"
+#include "desktop/map/drawing/MapPens.h"
 #include "desktop/shell/ArchiveImports.h"
 #include "desktop/shell/CDataUtilDlg1.h"
 #include "desktop/shell/CHollinApp.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/ColourChooser.h"
-#include "desktop/map/MapPens.h"
+#include "desktop/map/drawing/MapPens.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CPageView.h"

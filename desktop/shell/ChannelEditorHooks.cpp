@@ -2,7 +2,7 @@
 
 #include "desktop/management/records/CPlantParmDlg.h"
 #include "desktop/management/rotation/manEditDlg.h"
-#include "desktop/map/CChanEditor.h"
+#include "desktop/map/editors/CChanEditor.h"
 #include "engine/config/databases/DatabaseRecord.h"
 
 void installChannelEditorHooks() {

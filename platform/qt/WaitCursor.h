@@ -2,6 +2,7 @@
 // The wait cursor for the length of a scope: long calls that block the window
 // show it, and it goes again however the scope is left.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace trov::qt {

@@ -18,7 +18,7 @@ function(make_tree root)
                  desktop/map/outline/Outline.h soiltools/pedex/Pedex.h stapick/Picker.h tests/support/TestSupport.h
                  tests/engine/inputs/InputsHelper.h tests/desktop/hillslope/HillHelper.h
                  desktop/watershed/window/CWaterView.h desktop/watershed/drawing/Draw.h
-                 desktop/watershed/editing/Edit.h tests/desktop/watershed/ShedHelper.h)
+                 desktop/watershed/editing/Edit.h desktop/watershed/panel/Panel.h tests/desktop/watershed/ShedHelper.h)
     file(WRITE "${root}/tree/${header}" "#pragma once\n")
   endforeach()
   file(WRITE "${root}/qtwidgets/QPushButton" "")
@@ -66,6 +66,8 @@ file(WRITE "${root}/tree/desktop/watershed/window/Good.cpp"
      "#include \"desktop/watershed/drawing/Draw.h\"\n#include \"../editing/Edit.h\"\n#include \"CWaterView.h\"\n")
 file(WRITE "${root}/tree/desktop/watershed/drawing/Good.cpp"
      "#include \"desktop/watershed/editing/Edit.h\"\n#include \"desktop/map/Map.h\"\n#include \"Draw.h\"\n")
+file(WRITE "${root}/tree/desktop/watershed/runs/Good.cpp"
+     "#include \"desktop/watershed/panel/Panel.h\"\n#include \"../editing/Edit.h\"\n")
 file(WRITE "${root}/tree/tests/desktop/watershed/Good_test.cpp"
      "#include \"desktop/watershed/window/CWaterView.h\"\n#include \"desktop/watershed/ShedHelper.h\"\n")
 file(WRITE "${root}/tree/desktop/shell/Good.cpp" "#include \"desktop/climate/Cli.h\"\n#include \"desktop/map/Map.h\"\n")
@@ -119,7 +121,8 @@ set(cases
   "tests/fixtures/Bad.cpp|#include <vector>|a test outside the layers' folders"
   "desktop/watershed/drawing/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|a watershed topic including its window"
   "desktop/watershed/editing/Bad.h|#include \"../window/CWaterView.h\"|a watershed topic including its window through .."
-  "desktop/watershed/printing/Bad.cpp|#include <desktop/watershed/window/CWaterView.h>|a watershed topic including its window in angle brackets")
+  "desktop/watershed/printing/Bad.cpp|#include <desktop/watershed/window/CWaterView.h>|a watershed topic including its window in angle brackets"
+  "desktop/watershed/runs/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|the watershed runs including their window")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/outline/PaintSupport.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "tests/desktop/map/MapTestSupport.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/drawing/MapTransform.h"
 
 namespace map_decorations {
 

@@ -3,9 +3,9 @@
 #include <QDialog>
 
 #include "desktop/common/CAskOptionDialog.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapLayerLegend1.h"
-#include "desktop/map/MapLegendPanel.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/drawing/MapLayerLegend1.h"
+#include "desktop/map/drawing/MapLegendPanel.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
 #include "desktop/watershed/panel/CLayoutView.h"

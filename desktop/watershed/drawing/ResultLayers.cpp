@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "desktop/map/MapLayerLegend1.h"
+#include "desktop/map/drawing/MapLayerLegend1.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsHillslope.h"
 

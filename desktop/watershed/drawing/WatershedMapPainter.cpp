@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "desktop/map/MapObject.h"
-#include "desktop/map/MapSurface.h"
+#include "desktop/map/objects/MapObject.h"
+#include "desktop/map/drawing/MapSurface.h"
 #include "desktop/watershed/drawing/Decorations.h"
 #include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

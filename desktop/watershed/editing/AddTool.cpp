@@ -1,6 +1,6 @@
 #include "desktop/watershed/editing/AddTool.h"
 
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

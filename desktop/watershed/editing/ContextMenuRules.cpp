@@ -1,7 +1,7 @@
 #include "desktop/watershed/editing/ContextMenuRules.h"
 
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
 
 namespace map_menu {

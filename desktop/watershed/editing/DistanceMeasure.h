@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/drawing/MapTransform.h"
 
 namespace map_measure {
 

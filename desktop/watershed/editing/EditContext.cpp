@@ -3,7 +3,7 @@
 #include <QScrollArea>
 
 #include "desktop/common/AppServices.h"
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

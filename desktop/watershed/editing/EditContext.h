@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "desktop/map/MapSurface.h"
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/drawing/MapSurface.h"
+#include "desktop/map/drawing/MapTransform.h"
 
 class HillslopeObject;
 class FeedbackOverlay;

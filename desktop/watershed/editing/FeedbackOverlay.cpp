@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "desktop/map/MapObject.h"
-#include "desktop/map/MapSurface.h"
+#include "desktop/map/objects/MapObject.h"
+#include "desktop/map/drawing/MapSurface.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 
 FeedbackOverlay::FeedbackOverlay(WatershedEditController& controller, QWidget* mapWidget)

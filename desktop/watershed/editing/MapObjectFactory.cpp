@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/PivotObject.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
+#include "desktop/map/objects/PivotObject.h"
 #include "desktop/watershed/editing/WatershedMapState.h"
 #include "engine/projects/watershed/NetworkNode.h"
 

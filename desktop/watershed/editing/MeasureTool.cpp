@@ -7,7 +7,7 @@
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/Units.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/drawing/MapTransform.h"
 
 namespace {
 

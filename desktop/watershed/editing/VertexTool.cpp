@@ -1,7 +1,7 @@
 #include "desktop/watershed/editing/VertexTool.h"
 
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/CHillNew.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/editors/CHillNew.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/editing/WatershedEditController.h"

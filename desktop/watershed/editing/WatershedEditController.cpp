@@ -11,8 +11,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "desktop/map/MapObject.h"
-#include "desktop/map/MapSurface.h"
+#include "desktop/map/objects/MapObject.h"
+#include "desktop/map/drawing/MapSurface.h"
 #include "desktop/watershed/drawing/Decorations.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
 #include "desktop/watershed/editing/MapEditWindow.h"

@@ -5,9 +5,9 @@
 #include <QMenu>
 
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "desktop/watershed/editing/ContextMenuRules.h"
 #include "desktop/watershed/editing/EditCommandIds.h"

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

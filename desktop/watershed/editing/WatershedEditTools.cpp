@@ -1,8 +1,8 @@
 // Zooming the map: the zoom steps, kept in the profile, given to the view and
 // to the outlines of the hillslopes.
 
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

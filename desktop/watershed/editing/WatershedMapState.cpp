@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 
 WatershedMapState::~WatershedMapState() { clearObjects(); }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/drawing/MapTransform.h"
 #include "desktop/watershed/editing/DistanceMeasure.h"
 
 class MapObject;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/drawing/MapTransform.h"
 
 namespace map_zoom {
 

@@ -1,7 +1,7 @@
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 
 #include "desktop/common/CAskOptionDialog.h"
-#include "desktop/map/CChannelObject.h"
+#include "desktop/map/objects/CChannelObject.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"

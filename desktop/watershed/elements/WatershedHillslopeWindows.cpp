@@ -9,7 +9,7 @@
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/FrameOf.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

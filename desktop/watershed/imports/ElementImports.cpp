@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "desktop/climate/generator/ClimateDetailsChoice.h"
-#include "desktop/map/CImpoundListDlg.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/editors/CImpoundListDlg.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/editing/WatershedMapState.h"

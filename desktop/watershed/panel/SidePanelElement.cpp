@@ -1,6 +1,6 @@
 #include "desktop/watershed/panel/SidePanelElement.h"
 
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "engine/projects/watershed/ProjectNet.h"
 
 SidePanelElement SidePanelElement::of(WsHillslope& h) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "desktop/hillslope/print/HillslopePrintJob.h"
-#include "desktop/map/MapSurface.h"
+#include "desktop/map/drawing/MapSurface.h"
 #include "desktop/plotting/PagePreview.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/MapBackground.h"

@@ -22,7 +22,6 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
-#include "engine/projects/watershed/NetworkFaults.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -85,7 +84,7 @@ bool CWaterDoc::onOpenDocument(const std::string& path) {
 
 void CWaterDoc::setModifiedAndRefresh() {
     setModifiedFlag(true);
-    changedSinceRun_ = true;
+    runFlags_.changedSinceRun = true;
     if (CWaterView* view = getMapView()) view->showRunNeededNotice();
 }
 
@@ -217,13 +216,6 @@ bool CWaterDoc::saveAsChosenFile() {
     return saved;
 }
 
-bool CWaterDoc::networkRefusesRun() const {
-    if (!watershedProject_) return false;
-    const std::optional<std::string> why = network_faults::runRefusal(*watershedProject_);
-    if (why) trov::showErrorBox("Can not run simulation", *why);
-    return why.has_value();
-}
-
 void CWaterDoc::OnExport() {
     if (!watershedProject_) return;
     const bool withClimate = trov::askYesNo("Exporting Project Files", "Do you want to include the climate file?");
@@ -323,7 +315,7 @@ std::optional<bool> CWaterDoc::commandEnabled(int id) const {
         return !r->updateRouted || !view || view->onDocumentCommandEnabled(r->code);
     }
     switch (id) {
-        case cmd::TextOutput: return hasResults_;
+        case cmd::TextOutput: return runFlags_.hasResults;
         case cmd::RunWatershed:
         case watershed_cmd::RunChannelsOnly:
         case cmd::RunOptions:

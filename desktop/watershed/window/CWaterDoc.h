@@ -11,7 +11,7 @@
 #include <string>
 
 #include "desktop/watershed/panel/SidePanelListener.h"
-#include "engine/projects/watershed/WatershedRunResult.h"
+#include "desktop/watershed/runs/WatershedRunCommands.h"
 #include "platform/qt/Document.h"
 
 class CWaterView;
@@ -25,10 +25,10 @@ public:
     ~CWaterDoc() override;
 
     // ---- what the other parts of the window ask ----
-    bool hasRunResults() const { return hasResults_; }
-    bool changedSinceRun() const { return changedSinceRun_; }
+    bool hasRunResults() const { return runFlags_.hasResults; }
+    bool changedSinceRun() const { return runFlags_.changedSinceRun; }
     // Results shown and the project changed since: the map shows the notice.
-    bool runNeeded() const { return hasResults_ && changedSinceRun_; }
+    bool runNeeded() const { return runFlags_.hasResults && runFlags_.changedSinceRun; }
     // Every edit of the watershed: modified, results out of date, the notice shown.
     void setModifiedAndRefresh();
     // Run (Total Watershed), as the menu command.
@@ -74,12 +74,8 @@ public:
     void onPanelCommand(int command) override { onCommand(command); }
 
 private:
-    // The years to run after the climate check; nothing when the user declined.
-    std::optional<int> runYears();
-    void passUnits();
-    void afterRun(WatershedRunResult result);
-    // result: what the run gave; nothing when the network refused to run.
-    void finishRun(std::optional<WatershedRunResult> result);
+    // A run command carried out on the project, its units and the run flags.
+    void runCommand(void (WatershedRunCommands::*command)());
     bool readOnlyRefused() const;
     // Writes the project; the boxes of success and failure.
     bool saveProject(const std::optional<std::string>& newPath);
@@ -88,14 +84,11 @@ private:
     bool saveAsChosenFile();
     // A project not read whole is not written over its file: asks for another name.
     bool saveUnderAnotherName();
-    // A network no run may take (a loop) is refused in a box naming its elements.
-    bool networkRefusesRun() const;
     bool layoutPaneShown() const;
 
-    bool hasResults_ = false;
+    WatershedRunFlags runFlags_;
     ProjectNet* watershedProject_ = nullptr;
     bool metric_;
-    bool changedSinceRun_ = true;
     float gridSpacing_ = 1.0f;
     bool layoutPaneShown_ = false;
 };

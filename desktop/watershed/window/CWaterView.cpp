@@ -11,8 +11,8 @@
 
 #include "desktop/common/CChildFrame.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
-#include "desktop/map/CChanEditor.h"
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/editors/CChanEditor.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/FrameOf.h"
 #include "desktop/watershed/drawing/HillslopeLayers.h"
 #include "desktop/watershed/drawing/WatershedMapPainter.h"

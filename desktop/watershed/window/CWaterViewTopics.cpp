@@ -2,8 +2,8 @@
 // and its feedback, the layers, the element commands and deletion, the
 // imports, the hillslope windows and the printed page.
 
-#include "desktop/map/CChanEditor.h"
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/editors/CChanEditor.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/drawing/HillslopeLayers.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
 #include "desktop/watershed/drawing/WatershedMapPainter.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/projects/watershed/MapExtent.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -76,7 +77,9 @@ std::string loopText(const std::vector<const NetworkNode*>& loop) {
     return joinedWithAnd(steps) + ".";
 }
 
-double mapExtentMetres(const ProjectNet& net) { return kMapPixels * (net.scale() > 0 ? net.scale() : 1.0f); }
+double mapExtentMetres(const ProjectNet& net) {
+    return static_cast<double>(kWatershedMapExtent) * (net.scale() > 0 ? net.scale() : 1.0f);
+}
 
 std::vector<std::string> elementsOffMap(const ProjectNet& net) {
     const double extent = mapExtentMetres(net);

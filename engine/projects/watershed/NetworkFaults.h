@@ -12,8 +12,6 @@ class ProjectNet;
 
 namespace network_faults {
 
-// The map's logical size in map pixels, each way; metres are map pixels times the scale.
-inline constexpr double kMapPixels = 3000;
 // The map's size in metres each way at the project's scale (one metre a pixel without one).
 double mapExtentMetres(const ProjectNet& net);
 

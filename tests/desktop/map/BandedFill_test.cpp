@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTransform>
 
-#include "desktop/map/BandedFill.h"
+#include "desktop/map/drawing/BandedFill.h"
 #include "desktop/map/outline/PaintSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 

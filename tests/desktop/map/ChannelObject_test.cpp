@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/MapPens.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/drawing/MapPens.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "tests/desktop/map/MapTestSupport.h"

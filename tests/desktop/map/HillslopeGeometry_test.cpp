@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/map/HillslopeArrows.h"
-#include "desktop/map/HillslopeBands.h"
-#include "desktop/map/HillslopeGeometry.h"
+#include "desktop/map/drawing/HillslopeArrows.h"
+#include "desktop/map/drawing/HillslopeBands.h"
+#include "desktop/map/objects/HillslopeGeometry.h"
 
 namespace {
 

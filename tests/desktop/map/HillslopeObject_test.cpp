@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/watershed/WsHillslope.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/map/HillslopeLabels.h"
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/drawing/HillslopeLabels.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/outline/PaintSupport.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/hillslope/ProfileBreak.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "desktop/map/ImpoundRecordForm.h"
+#include "desktop/map/editors/ImpoundRecordForm.h"
 #include "engine/config/records/ImpoundDB.h"
 
 using namespace impound_form;

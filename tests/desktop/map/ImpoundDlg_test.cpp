@@ -19,9 +19,9 @@
 #include <QPointer>
 
 #include "desktop/common/CSaveImpoundDB.h"
-#include "desktop/map/CImpoundDlg.h"
-#include "desktop/map/CImpoundDlgPicture.h"
-#include "desktop/map/ImpoundRecordForm.h"
+#include "desktop/map/editors/CImpoundDlg.h"
+#include "desktop/map/editors/CImpoundDlgPicture.h"
+#include "desktop/map/editors/ImpoundRecordForm.h"
 #include "engine/config/records/ImpoundDB.h"
 #include "engine/config/session/Directories.h"
 #include "platform/qt/GridCtrl.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/MapPens.h"
+#include "desktop/map/objects/ImpoundObject.h"
+#include "desktop/map/drawing/MapPens.h"
 #include "engine/config/session/Session.h"
 #include "tests/desktop/map/MapTestSupport.h"
 

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/ImpoundObject.h"
-#include "desktop/map/MapPens.h"
-#include "desktop/map/PivotObject.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
+#include "desktop/map/drawing/MapPens.h"
+#include "desktop/map/objects/PivotObject.h"
 #include "engine/config/session/Session.h"
 #include "tests/desktop/map/MapTestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/map/MapLayerLegend1.h"
-#include "desktop/map/MapLegendPanel.h"
+#include "desktop/map/drawing/MapLayerLegend1.h"
+#include "desktop/map/drawing/MapLegendPanel.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "platform/core/Format.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "desktop/map/MapPens.h"
+#include "desktop/map/drawing/MapPens.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "tests/desktop/map/MapTestSupport.h"

@@ -12,10 +12,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "desktop/map/CCompass.h"
-#include "desktop/map/CHillNew.h"
-#include "desktop/map/CImpoundListDlg.h"
-#include "desktop/map/CompassGeometry.h"
+#include "desktop/map/editors/CCompass.h"
+#include "desktop/map/editors/CHillNew.h"
+#include "desktop/map/editors/CImpoundListDlg.h"
+#include "desktop/map/editors/CompassGeometry.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ChannelDB.h"
 #include "engine/config/records/ImpoundDB.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WatershedTestSupport.h"
 #include "platform/core/Format.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "desktop/map/MapGeometry.h"
-#include "desktop/map/MapTransform.h"
+#include "desktop/map/objects/MapGeometry.h"
+#include "desktop/map/drawing/MapTransform.h"
 
 namespace {
 

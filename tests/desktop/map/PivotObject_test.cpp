@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "desktop/map/MapPens.h"
-#include "desktop/map/PivotObject.h"
+#include "desktop/map/drawing/MapPens.h"
+#include "desktop/map/objects/PivotObject.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/watershed/CenterPivot.h"
 #include "tests/desktop/map/MapTestSupport.h"

@@ -15,7 +15,7 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/map/MapPens.h"
+#include "desktop/map/drawing/MapPens.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/COptionProp.h"
 #include "desktop/shell/CPageWatershed.h"

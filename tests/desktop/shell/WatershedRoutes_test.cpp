@@ -15,8 +15,8 @@
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/shell/MainMenus.h"
 #include "desktop/watershed/drawing/Decorations.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
@@ -97,16 +97,6 @@ protected:
             qt_testing::keyClick(map(), Qt::Key_Delete);
             return {};
         };
-    }
-    // A stand-in soil extractor that notes its start; whether it started (waited for a while).
-    void installExtractor() {
-        const fs::path program = install / "trovdesk" / "pedex";
-        testing_support::writeText(program, "#!/bin/sh\necho started > '" + (install / "pedex.log").string() + "'\n");
-        fs::permissions(program, fs::perms::owner_all);
-    }
-    bool started() const {
-        for (int i = 0; i < 250 && !fs::exists(install / "pedex.log"); ++i) QThread::msleep(20);
-        return fs::exists(install / "pedex.log");
     }
     // The climate list holds the climate the sample uses, and shows it chosen.
     Arm listsTheSamplesClimate() {

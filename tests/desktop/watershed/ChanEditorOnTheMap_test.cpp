@@ -11,7 +11,7 @@
 #include "MapEditTestSupport.h"
 #include "desktop/common/CAskOptionDialog.h"
 #include "desktop/hillslope/slope/CSpetdlg1.h"
-#include "desktop/map/CChanEditor.h"
+#include "desktop/map/editors/CChanEditor.h"
 #include "platform/qt/GridCtrl.h"
 #include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsHillslope.h"

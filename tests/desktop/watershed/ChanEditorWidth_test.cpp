@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/map/ChannelEdit.h"
+#include "desktop/map/editors/ChannelEdit.h"
 #include "desktop/common/Units.h"
 
 namespace {

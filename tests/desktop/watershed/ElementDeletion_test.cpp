@@ -8,8 +8,8 @@
 
 #include "ElementTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/ImpoundObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/map/CImpoundListDlg.h"
+#include "desktop/map/editors/CImpoundListDlg.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ChannelDB.h"

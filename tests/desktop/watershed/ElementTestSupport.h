@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "WatershedWindowTestSupport.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/elements/ElementDeletion.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "platform/core/Format.h"

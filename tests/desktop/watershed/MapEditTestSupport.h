@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "WatershedWindowTestSupport.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 
 namespace map_edit_testing {

@@ -12,8 +12,8 @@
 
 #include "MapViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapLayerLegend1.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/drawing/MapLayerLegend1.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "engine/projects/hillslope/Project.h"

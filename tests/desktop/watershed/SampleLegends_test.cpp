@@ -10,8 +10,8 @@
 
 #include "MapViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/HillslopeObject.h"
-#include "desktop/map/MapLayerLegend1.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "desktop/map/drawing/MapLayerLegend1.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "WatershedWindowTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/CChannelObject.h"
-#include "desktop/map/ImpoundObject.h"
+#include "desktop/map/objects/CChannelObject.h"
+#include "desktop/map/objects/ImpoundObject.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/runs/ShedSummaryModel.h"
 #include "desktop/watershed/runs/ShedSummaryTable.h"

@@ -10,7 +10,7 @@
 #include "MapViewTestSupport.h"
 #include "SidePanelTestSupport.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/MapLayerLegend1.h"
+#include "desktop/map/drawing/MapLayerLegend1.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
 
 namespace {

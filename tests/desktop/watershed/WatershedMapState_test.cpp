@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "MapEditTestSupport.h"
-#include "desktop/map/HillslopeObject.h"
+#include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/editing/WatershedMapState.h"
 #include "tests/desktop/map/MapTestSupport.h"
 

@@ -20,7 +20,7 @@
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/runs/ShedSummaryModel.h"
 #include "desktop/watershed/WatershedCommands.h"

@@ -6,7 +6,7 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/map/MapObject.h"
+#include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/window/CWaterView.h"
 #include "engine/projects/watershed/ProjectNet.h"

@@ -1,0 +1,218 @@
+#pragma once
+// Route tables: each row a command reached where a user reaches it (a menu by
+// its caption path, a button by its caption or tip, a key, a click) and the
+// effect it must have (a dialog, a box, a mode, a value changed). What a window
+// needs of its own (where its menus are, what is closed after each row) its
+// fixture adds around these.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QString>
+#include <QWidget>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Reporter.h"
+#include "platform/qt/QtTestSupport.h"
+
+namespace route_table {
+
+// Checks a command's effect once it was reached: empty when it happened, else what was seen.
+using Check = std::function<std::string()>;
+// Readies a command's effect (queues the answer to its dialog, notes the state before) and
+// returns the check.
+using Arm = std::function<Check()>;
+
+struct Route {
+    // Reaches the command as a user does; empty when it was reached, else why not.
+    using Reach = std::function<std::string()>;
+    std::string where;
+    Reach reach;
+    Arm effect;
+};
+
+// "&File|Print Pre&view" as the captions of its steps.
+inline QStringList path(const char* p) { return QString::fromLatin1(p).split(QLatin1Char('|')); }
+
+// ---- effects ----
+
+// The value read before differs from the value after.
+template <class Read>
+Arm changes(Read read) {
+    return [read]() -> Check {
+        const auto before = read();
+        return [read, before]() -> std::string { return read() != before ? "" : "nothing changed"; };
+    };
+}
+// The condition holds afterwards.
+inline Arm holds(std::function<bool()> condition, std::string what) {
+    return [condition, what]() -> Check {
+        return [condition, what]() -> std::string { return condition() ? std::string() : what; };
+    };
+}
+inline Arm both(Arm a, Arm b) {
+    return [a, b]() -> Check {
+        Check ca = a(), cb = b();
+        return [ca, cb] {
+            const std::string first = ca();
+            return first.empty() ? cb() : first;
+        };
+    };
+}
+// A dialog of the class (and, when given, the title) comes up; `close` answers it
+// (Cancel unless told).
+inline Arm opens(qt_testing::ModalDriver& modals, const char* className, const QString& title = {},
+                 qt_testing::ModalDriver::Handler close = qt_testing::ModalDriver::reject) {
+    return [&modals, className, title, close]() -> Check {
+        auto seen = std::make_shared<std::string>("nothing");
+        modals.then([seen, close](QWidget* w) {
+            *seen = std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
+            close(w);
+        });
+        const std::string wanted =
+            std::string(className) + (title.isEmpty() ? "" : " \"" + title.toStdString() + "\"");
+        return [seen, wanted]() -> std::string {
+            if (seen->rfind(wanted, 0) == 0) return {};
+            return "came up: " + *seen + "; wanted " + wanted;
+        };
+    };
+}
+// A window of the class that stays open beside the one it came from shows; it is closed.
+inline Arm shows(const char* className) {
+    return [className]() -> Check {
+        return [className]() -> std::string {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || !w->inherits(className)) continue;
+                w->close();
+                return {};
+            }
+            return std::string("no ") + className + " window";
+        };
+    };
+}
+// A box or question of that caption (or the data-file tree with that prompt) went to the reporter.
+inline Arm says(trov::RecordingReporter& rec, const std::string& caption) {
+    return [&rec, caption]() -> Check {
+        return [&rec, caption]() -> std::string {
+            std::string seen;
+            for (const auto& e : rec.entries()) {
+                if (e.caption == caption) return {};
+                seen += " [" + e.caption + ": " + e.text + "]";
+            }
+            return "no \"" + caption + "\";" + seen;
+        };
+    };
+}
+
+// ---- reaching a command ----
+
+// A click as the mouse gives it, in the middle of the widget.
+inline void mouseClick(QWidget* widget) {
+    const QPointF at = QRectF(widget->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
+}
+
+// Triggers the action found when the command is reached, as an open menu does: only an enabled one.
+inline Route::Reach trigger(std::function<QAction*()> find) {
+    return [find]() -> std::string {
+        QAction* a = find();
+        if (!a) return "not on the menu";
+        if (!a->isEnabled()) return "greyed";
+        a->trigger();
+        return {};
+    };
+}
+// Clicks the button of the window with that caption (or, failing that, tip), as the mouse does.
+inline Route::Reach press(QWidget* window, const QString& caption) {
+    return [window, caption]() -> std::string {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (b->text() != caption && b->toolTip() != caption) continue;
+            if (!b->isVisible()) return "hidden";
+            if (!b->isEnabled()) return "greyed";
+            mouseClick(b);
+            return {};
+        }
+        return "no button \"" + caption.toStdString() + "\"";
+    };
+}
+
+// In the open popup menu, the path chosen by keys as a user does; what went wrong, if anything.
+inline std::string choosePopupPath(const QStringList& path) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return "no menu";
+    const auto close = [](std::string why) {
+        while (QWidget* open = QApplication::activePopupWidget()) open->close();
+        return why;
+    };
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == path[i]) item = a;
+        if (!item) return close("no item \"" + path[i].toStdString() + "\"");
+        if (!item->isEnabled()) return close("greyed");
+        menu->setActiveAction(item);
+        if (i + 1 == path.size()) {
+            qt_testing::keyClick(menu, Qt::Key_Return);
+            return {};
+        }
+        qt_testing::keyClick(menu, Qt::Key_Right);
+        menu = item->menu();
+        if (!menu || QApplication::activePopupWidget() != menu) return close("the submenu did not open");
+    }
+    return "empty path";
+}
+
+// A right click's menu at the point of the widget, and the caption path chosen in it; what went
+// wrong, if anything. The menu may run at once (exec) or be left open (popup).
+inline std::string chooseInContextMenu(QWidget* widget, QPoint at, const QStringList& path) {
+    auto chosen = std::make_shared<std::string>("no menu");
+    auto done = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [chosen, done, path] {
+        if (*done || !QApplication::activePopupWidget()) return;
+        *done = true;
+        *chosen = choosePopupPath(path);
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &e);
+    if (!*done && QApplication::activePopupWidget()) {
+        *done = true;
+        *chosen = choosePopupPath(path);
+    }
+    return *chosen;
+}
+
+// Reaches each command and checks its effect; `settle` runs after each row (closing what it
+// opened, putting the window back).
+inline void walk(const std::vector<Route>& routes, const std::function<void()>& before,
+                 const std::function<void()>& settle) {
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.where);
+        if (before) before();
+        const Check check = r.effect();
+        const std::string why = r.reach();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(why, "") << r.where;
+        if (why.empty()) {
+            EXPECT_EQ(check(), "") << r.where;
+        }
+        if (settle) settle();
+    }
+}
+
+}  // namespace route_table
