@@ -26,6 +26,7 @@
 #include "stapick/CPluvexDlg.h"
 #include "stapick/CStapickApp.h"
 #include "stapick/CStapickView.h"
+#include "support/RouteWalk.h"
 #include "tests/stapick/StapickFixture.h"
 
 // Qt's own hook for typed keys: the key goes the window system's way, shortcuts first.
@@ -37,16 +38,9 @@ namespace {
 using namespace stapick_testing;
 using StapickRouteCommand = CMapToolBar::Command;
 
-// What a route must have done: empty when it did, else what was seen.
-using StapickRouteCheck = std::function<std::string()>;
-// Notes the state before the route is taken and returns the check of its effect.
-using StapickRouteArm = std::function<StapickRouteCheck()>;
-
-struct StapickRoute {
-    std::string where;
-    std::function<std::string()> reach;  // empty when the command was reached, else why not
-    StapickRouteArm effect;
-};
+using route_table::Arm;
+using route_table::Check;
+using route_table::Route;
 
 void stapickRouteMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button,
@@ -109,7 +103,7 @@ protected:
     QPoint between() const { return view().clientPointOf(-86.7f, 39.8f); }
 
     // ---- where a user reaches a command ----
-    std::function<std::string()> button(StapickRouteCommand c) {
+    Route::Reach button(StapickRouteCommand c) {
         return [this, c]() -> std::string {
             auto* b = qobject_cast<QAbstractButton*>(bar().widgetForAction(bar().action(c)));
             if (!b || !b->isVisible()) return "no button";
@@ -119,7 +113,7 @@ protected:
         };
     }
     // The row of a toolbar list, chosen in its dropped list with the keys.
-    std::function<std::string()> listRow(QComboBox* box, int row) {
+    Route::Reach listRow(QComboBox* box, int row) {
         return [box, row]() -> std::string {
             const QPoint arrow(box->width() - 6, box->height() / 2);
             stapickRouteMouse(box, QEvent::MouseButtonPress, arrow);
@@ -132,14 +126,14 @@ protected:
             return list->window()->isVisible() ? "the list stayed open" : "";
         };
     }
-    std::function<std::string()> key(int k, Qt::KeyboardModifiers modifiers) {
+    Route::Reach key(int k, Qt::KeyboardModifiers modifiers) {
         return [this, k, modifiers]() -> std::string {
             view().setFocus();
             stapickRouteType(&frame(), k, modifiers);
             return {};
         };
     }
-    std::function<std::string()> doubleClick(std::function<QPoint()> at) {
+    Route::Reach doubleClick(std::function<QPoint()> at) {
         return [this, at]() -> std::string {
             stapickRouteMouse(view().viewport(), QEvent::MouseButtonDblClick, at());
             stapickRouteMouse(view().viewport(), QEvent::MouseButtonRelease, at());
@@ -149,8 +143,8 @@ protected:
     }
 
     // ---- what a command does ----
-    StapickRouteArm scales(float factor) {
-        return [this, factor]() -> StapickRouteCheck {
+    Arm scales(float factor) {
+        return [this, factor]() -> Check {
             const float before = scale();
             return [this, before, factor]() -> std::string {
                 if (std::abs(scale() - before * factor) < 1e-4f * before) return {};
@@ -159,8 +153,8 @@ protected:
         };
     }
     // A step taken first (not through the route) and the scale before it back afterwards.
-    StapickRouteArm undoes(std::function<void()> step) {
-        return [this, step]() -> StapickRouteCheck {
+    Arm undoes(std::function<void()> step) {
+        return [this, step]() -> Check {
             const float before = scale();
             step();
             return [this, before]() -> std::string {
@@ -169,8 +163,8 @@ protected:
             };
         };
     }
-    StapickRouteArm toggles(StapickRouteCommand c, std::function<bool()> shown) {
-        return [this, c, shown]() -> StapickRouteCheck {
+    Arm toggles(StapickRouteCommand c, std::function<bool()> shown) {
+        return [this, c, shown]() -> Check {
             const bool before = shown();
             return [this, c, shown, before]() -> std::string {
                 if (shown() == before) return "nothing changed";
@@ -179,15 +173,15 @@ protected:
             };
         };
     }
-    StapickRouteArm choosesScale(float wanted) {
-        return [this, wanted]() -> StapickRouteCheck {
+    Arm choosesScale(float wanted) {
+        return [this, wanted]() -> Check {
             return [this, wanted]() -> std::string {
                 return scale() == wanted ? std::string() : "scale " + std::to_string(scale());
             };
         };
     }
-    StapickRouteArm zoomsToState(const QString& row) {
-        return [this, row]() -> StapickRouteCheck {
+    Arm zoomsToState(const QString& row) {
+        return [this, row]() -> Check {
             const float before = scale();
             return [this, row, before]() -> std::string {
                 if (bar().stateBox()->currentText() != row) return "shows " + bar().stateBox()->currentText().toStdString();
@@ -195,8 +189,8 @@ protected:
             };
         };
     }
-    StapickRouteArm repaints() {
-        return [this]() -> StapickRouteCheck {
+    Arm repaints() {
+        return [this]() -> Check {
             auto paints = std::make_shared<StapickRoutePaints>(view().viewport());
             QApplication::processEvents();
             paints->count = 0;
@@ -206,8 +200,8 @@ protected:
             };
         };
     }
-    StapickRouteArm tells(const std::string& caption) {
-        return [this, caption]() -> StapickRouteCheck {
+    Arm tells(const std::string& caption) {
+        return [this, caption]() -> Check {
             rec.clear();
             return [this, caption]() -> std::string {
                 for (const auto& e : rec.entries())
@@ -217,8 +211,8 @@ protected:
         };
     }
     // Ctrl+N: the data read again, with a fresh history on the command line's state.
-    StapickRouteArm readsAgain() {
-        return [this]() -> StapickRouteCheck {
+    Arm readsAgain() {
+        return [this]() -> Check {
             view().OnZoomIn();
             view().OnZoomIn();
             view().OnUndo();
@@ -232,8 +226,8 @@ protected:
         };
     }
     // The station dialog of the point comes up with the stations around it; closed with Cancel.
-    StapickRouteArm opensStationDialog() {
-        return [this]() -> StapickRouteCheck {
+    Arm opensStationDialog() {
+        return [this]() -> Check {
             auto seen = std::make_shared<std::string>("no dialog");
             driver.then([seen](QWidget* w) {
                 auto* dlg = qobject_cast<CPluvexDlg*>(w);
@@ -248,23 +242,15 @@ protected:
             return [seen] { return *seen; };
         };
     }
-    StapickRouteArm closes() {
-        return [this]() -> StapickRouteCheck {
+    Arm closes() {
+        return [this]() -> Check {
             return [this]() -> std::string { return frame().isVisible() ? "the window stayed" : ""; };
         };
     }
 
-    void walk(const std::vector<StapickRoute>& routes) {
-        for (const StapickRoute& r : routes) {
-            SCOPED_TRACE(r.where);
-            const StapickRouteCheck check = r.effect();
-            const std::string why = r.reach();
-            EXPECT_EQ(why, "") << r.where;
-            if (why.empty()) {
-                EXPECT_EQ(check(), "") << r.where;
-            }
-            EXPECT_TRUE(driver.idle()) << r.where << ": a dialog waited for did not come up";
-        }
+    void walk(const std::vector<Route>& routes) {
+        route_table::walk(routes, nullptr, nullptr,
+                          [this] { EXPECT_TRUE(driver.idle()) << "a dialog waited for did not come up"; });
     }
 
     testing_support::TempDir out;
@@ -277,7 +263,7 @@ protected:
 TEST_F(StapickRoutes, EveryButtonKeyAndTheDoubleClickOfTheWindowReachesItsEffect) {
     start();
     using C = StapickRouteCommand;
-    const std::vector<StapickRoute> routes = {
+    const std::vector<Route> routes = {
         {"toolbar Zoom In", button(C::kZoomIn), scales(1.25f)},
         {"toolbar Zoom Out", button(C::kZoomOut), scales(1 / 1.25f)},
         {"toolbar scale list: 400%", listRow(bar().scaleBox(), 2), choosesScale(4.0f)},

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -28,80 +27,15 @@
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
-
-// Qt's own hook for typed keys: the key goes the window system's way, so the
-// dialog's shortcuts (F1) are tried as they are for a real key.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+#include "tests/desktop/common/RouteTable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qt_testing::ModalDriver;
-
-// Empty when the effect was seen, else what was seen instead.
-using ClidlgCheck = std::function<std::string()>;
-// Readies an effect on the freshly opened dialog (answers queued, state noted) and returns its check.
-using ClidlgArm = std::function<ClidlgCheck(CClidlg&)>;
-// Reaches the control as a user does; empty when it was reached, else why not.
-using ClidlgReach = std::function<std::string(CClidlg&)>;
-
-struct ClidlgRoute {
-    std::string does;
-    ClidlgReach reach;
-    ClidlgArm effect;
-};
-
-QString clidlgPlain(QString caption) { return caption.remove(QLatin1Char('&')); }
-
-// The shown button of that caption (radios and checks too), clicked.
-ClidlgReach press(const char* caption) {
-    return [caption](CClidlg& dlg) -> std::string {
-        for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
-            if (clidlgPlain(b->text()) != QString::fromLatin1(caption) || !b->isVisible()) continue;
-            if (!b->isEnabled()) return "greyed";
-            b->click();
-            return {};
-        }
-        return std::string("no button \"") + caption + "\"";
-    };
-}
-
-ClidlgReach pressBoth(const char* first, const char* second) {
-    return [first, second](CClidlg& dlg) {
-        const std::string why = press(first)(dlg);
-        return why.empty() ? press(second)(dlg) : why;
-    };
-}
-
-// A key typed with the dialog active.
-ClidlgReach typeKey(int key) {
-    return [key](CClidlg& dlg) -> std::string {
-        QApplication::setActiveWindow(&dlg);
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(dlg.windowHandle(), type, key, Qt::NoModifier);
-        QCoreApplication::processEvents();
-        return {};
-    };
-}
-
-// An arrow key on a drop list, as a user steps through it.
-ClidlgReach step(std::function<QComboBox*(CClidlg&)> list, int key) {
-    return [list, key](CClidlg& dlg) -> std::string {
-        QComboBox* box = list(dlg);
-        if (!box->isEnabled()) return "greyed";
-        box->setFocus();
-        qt_testing::keyClick(box, key);
-        return {};
-    };
-}
-
-ClidlgReach closeBox() {
-    return [](CClidlg& dlg) -> std::string {
-        dlg.close();
-        return {};
-    };
-}
+using route_table::Arm;
+using route_table::Check;
+using route_table::Route;
 
 class ClimateDialogRoutes : public desktop_testing::QtTest {
 protected:
@@ -119,16 +53,47 @@ protected:
         unsetenv("FAKE_STAPICK_RESULT");
     }
 
+    // ---- where the user acts, on the dialog the row opened ----
+    // The shown button of that caption (radios and checks too), clicked.
+    Route::Reach press(const char* caption) {
+        return [this, caption] { return route_table::pressShown(dlg.get(), QString::fromLatin1(caption))(); };
+    }
+    Route::Reach pressBoth(const char* first, const char* second) {
+        return route_table::steps({press(first), press(second)});
+    }
+    Route::Reach typeKey(int key) {
+        return [this, key]() -> std::string {
+            route_table::typeKey(dlg.get(), key);
+            return {};
+        };
+    }
+    // An arrow key on a drop list, as a user steps through it.
+    Route::Reach step(std::function<QComboBox*(CClidlg&)> list, int key) {
+        return [this, list, key]() -> std::string {
+            QComboBox* drop = list(*dlg);
+            if (!drop->isEnabled()) return "greyed";
+            drop->setFocus();
+            qt_testing::keyClick(drop, key);
+            return {};
+        };
+    }
+    Route::Reach closeBox() {
+        return [this]() -> std::string {
+            dlg->close();
+            return {};
+        };
+    }
+
     // ---- what a control does ----
     // The dialog ends with that result and the new climate is there (or not).
-    ClidlgArm ends(QDialog::DialogCode code, bool fileMade) {
-        return [this, code, fileMade](CClidlg& dlg) -> ClidlgCheck {
+    Arm ends(QDialog::DialogCode code, bool fileMade) {
+        return [this, code, fileMade]() -> Check {
             if (fileMade) rec.answerYesNo(true);  // use the new file in the project
-            return [this, &dlg, code, fileMade]() -> std::string {
-                if (dlg.isVisible()) return "the dialog stayed open";
-                if (dlg.result() != code) return "ended with " + std::to_string(dlg.result());
+            return [this, code, fileMade]() -> std::string {
+                if (dlg->isVisible()) return "the dialog stayed open";
+                if (dlg->result() != code) return "ended with " + std::to_string(dlg->result());
                 if (fs::exists(target) != fileMade) return fileMade ? "no climate file" : "a climate file was made";
-                if (fileMade && dlg.climateFilePath() != target) return "handed back " + dlg.climateFilePath();
+                if (fileMade && dlg->climateFilePath() != target) return "handed back " + dlg->climateFilePath();
                 if (!fileMade) return {};
                 climate made;
                 made.readHeader(target);
@@ -137,8 +102,8 @@ protected:
         };
     }
     // The help topic of the climate dialog was asked for.
-    ClidlgArm helps() {
-        return [this](CClidlg&) -> ClidlgCheck {
+    Arm helps() {
+        return [this]() -> Check {
             services.helpTopics.clear();
             return [this]() -> std::string {
                 if (services.helpTopics == std::vector<int>{res::dialogHelpTopic(CClidlg::kResource)}) return {};
@@ -147,24 +112,13 @@ protected:
         };
     }
     // A dialog of that class comes up over the climate dialog; it is closed with Cancel.
-    ClidlgArm opens(const char* className) {
-        return [this, className](CClidlg&) -> ClidlgCheck {
-            auto seen = std::make_shared<std::string>("nothing");
-            modals.then([seen](QWidget* w) {
-                *seen = w->metaObject()->className();
-                ModalDriver::reject(w);
-            });
-            return [seen, className]() -> std::string {
-                return *seen == className ? std::string() : "came up: " + *seen;
-            };
-        };
-    }
+    Arm opens(const char* className) { return route_table::opens(modals, className); }
     // The condition holds afterwards, the dialog still open.
-    static ClidlgArm shows(std::function<bool(CClidlg&)> condition, std::string what) {
-        return [condition, what](CClidlg& dlg) -> ClidlgCheck {
-            return [&dlg, condition, what]() -> std::string {
-                if (!dlg.isVisible()) return "the dialog closed";
-                return condition(dlg) ? std::string() : what;
+    Arm shows(std::function<bool(CClidlg&)> condition, std::string what) {
+        return [this, condition, what]() -> Check {
+            return [this, condition, what]() -> std::string {
+                if (!dlg->isVisible()) return "the dialog closed";
+                return condition(*dlg) ? std::string() : what;
             };
         };
     }
@@ -173,31 +127,29 @@ protected:
         if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
         return {};
     }
-    static ClidlgArm label(int id, std::string wanted) {
+    Arm label(int id, std::string wanted) {
         return shows([id, wanted](CClidlg& d) { return text(d.label(id)) == wanted; }, "label " + std::to_string(id) +
                                                                                           " is not \"" + wanted + "\"");
     }
 
     // Each row on a dialog opened afresh on the sample's continuous climate.
-    void walk(const std::vector<ClidlgRoute>& routes) {
-        for (const ClidlgRoute& r : routes) {
-            SCOPED_TRACE(r.does);
-            fs::remove(target);
-            rec.clear();
-            CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
-            dlg.show();
-            const int unexpected = modals.unexpected();
-            const ClidlgCheck check = r.effect(dlg);
-            const std::string why = r.reach(dlg);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(why, "") << r.does;
-            if (why.empty()) {
-                EXPECT_EQ(check(), "") << r.does;
-            }
-            EXPECT_TRUE(modals.idle()) << r.does << ": a dialog that was waited for did not come up";
-            EXPECT_EQ(modals.unexpected(), unexpected) << r.does << ": a dialog came up unasked";
-            EXPECT_TRUE(rec.errors().empty()) << r.does << ": " << rec.errors().front().text;
-        }
+    void walk(const std::vector<Route>& routes) {
+        int unexpected = 0;
+        route_table::walk(
+            routes,
+            [this, &unexpected] {
+                fs::remove(target);
+                rec.clear();
+                dlg = std::make_unique<CClidlg>(&header, header.getFilePath(), false, nullptr, false);
+                dlg->show();
+                unexpected = modals.unexpected();
+            },
+            [this, &unexpected] {
+                EXPECT_TRUE(modals.idle()) << "a dialog that was waited for did not come up";
+                EXPECT_EQ(modals.unexpected(), unexpected) << "a dialog came up unasked";
+                EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().text;
+                dlg.reset();
+            });
     }
 
     climate_testing::ClimateSandbox box;
@@ -207,11 +159,12 @@ protected:
     trov::RecordingReporter rec;
     desktop_testing::RecordingAppServices services;
     ModalDriver modals;
+    std::unique_ptr<CClidlg> dlg;
 };
 
 TEST_F(ClimateDialogRoutes, EveryButtonKeyAndListReachesItsEffect) {
     const auto edit = [](int id) { return [id](CClidlg& d) { return d.edit(id); }; };
-    const std::vector<ClidlgRoute> routes = {
+    const std::vector<Route> routes = {
         {"OK", press("OK"), ends(QDialog::Accepted, true)},
         {"Save As", press("Save As"), ends(QDialog::Accepted, true)},
         {"Cancel", press("Cancel"), ends(QDialog::Rejected, false)},
@@ -256,14 +209,14 @@ TEST_F(ClimateDialogRoutes, EveryButtonKeyAndListReachesItsEffect) {
         {"Map (Intl)", press("Map (Intl)"), opens("CMapChooserDlg")},
         // A typed storm amount goes through the generation's checks.
         {"Single Storm with a bad date, then OK",
-         [edit](CClidlg& d) {
-             std::string why = press("Single Storm")(d);
-             edit(1000)(d)->setText("6-1-2001");
-             return why.empty() ? press("OK")(d) : why;
+         [this, edit] {
+             std::string why = press("Single Storm")();
+             edit(1000)(*dlg)->setText("6-1-2001");
+             return why.empty() ? press("OK")() : why;
          },
-         [this](CClidlg& d) -> ClidlgCheck {
-             return [this, &d]() -> std::string {
-                 if (!d.isVisible()) return "the dialog closed";
+         [this]() -> Check {
+             return [this]() -> std::string {
+                 if (!dlg->isVisible()) return "the dialog closed";
                  if (fs::exists(target)) return "a climate file was made";
                  for (const auto& e : rec.entries())
                      if (e.text == "Please enter a correct format for the date") {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -31,20 +30,19 @@
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
+#include "tests/desktop/common/RouteTable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qt_testing::ModalDriver;
+using route_table::Arm;
+using route_table::both;
+using route_table::Check;
+using route_table::holds;
+using route_table::Route;
 
 const fs::path kWizardRoutesPar = fs::path(TROV_SOURCE_DIR) / "sample/stations/par/in120784.par";
-
-// One step of a walk: what the user does and what is seen afterwards (empty when all is as it should be).
-struct WizardStep {
-    std::string does;
-    std::function<std::string()> reach;
-    std::function<std::string()> check;
-};
 
 class ClimateWizardRoutes : public desktop_testing::QtTest {
 protected:
@@ -64,20 +62,14 @@ protected:
 
     // ---- where the user acts ----
     // The shown button of the wizard or its page with that caption (without its "&"), clicked.
-    std::function<std::string()> press(const char* caption) {
+    Route::Reach press(const char* caption) {
         return [this, caption]() -> std::string {
-            for (QAbstractButton* b : wizard->findChildren<QAbstractButton*>()) {
-                if (b->text().remove(QLatin1Char('&')) != QString::fromLatin1(caption) || !b->isVisibleTo(wizard.get()))
-                    continue;
-                if (!b->isEnabled()) return "greyed";
-                b->click();
-                QCoreApplication::processEvents();
-                return {};
-            }
-            return std::string("no button \"") + caption + "\"";
+            const std::string why = route_table::pressShown(wizard.get(), QString::fromLatin1(caption))();
+            if (why.empty()) QCoreApplication::processEvents();
+            return why;
         };
     }
-    std::function<std::string()> typeName(const char* name) {
+    Route::Reach typeName(const char* name) {
         return [this, name]() -> std::string {
             QLineEdit* edit = wizard->locationPage()->nameEdit();
             edit->clear();
@@ -97,7 +89,7 @@ protected:
             qt_testing::chooseInFileDialog(dialog, QString::fromStdString(path.string()));
         });
     }
-    std::function<std::string()> then(std::function<void()> ready, std::function<std::string()> reach) {
+    Route::Reach then(std::function<void()> ready, Route::Reach reach) {
         return [ready, reach] {
             ready();
             return reach();
@@ -105,56 +97,49 @@ protected:
     }
 
     // ---- what is seen ----
-    std::function<std::string()> onPage(int id) {
-        return [this, id]() -> std::string {
-            if (!wizard->isVisible()) return "the wizard closed";
-            return wizard->currentId() == id ? std::string() : "on page " + std::to_string(wizard->currentId());
-        };
+    std::string pageIs(int id) const {
+        if (!wizard->isVisible()) return "the wizard closed";
+        return wizard->currentId() == id ? std::string() : "on page " + std::to_string(wizard->currentId());
     }
-    std::function<std::string()> onPageSaying(int id, std::string caption) {
-        return [this, id, caption]() -> std::string {
-            const std::string page = onPage(id)();
+    Arm onPage(int id) {
+        return holdsThat([this, id] { return pageIs(id); });
+    }
+    Arm onPageSaying(int id, std::string caption) {
+        return holdsThat([this, id, caption]() -> std::string {
+            const std::string page = pageIs(id);
             if (!page.empty()) return page;
             for (const auto& e : rec.entries())
                 if (e.caption == caption) return {};
             return "no \"" + caption + "\"";
-        };
+        });
     }
-    std::function<std::string()> ended(QDialog::DialogCode code) {
-        return [this, code]() -> std::string {
+    Arm ended(QDialog::DialogCode code) {
+        return holdsThat([this, code]() -> std::string {
             if (wizard->isVisible()) return "still open on page " + std::to_string(wizard->currentId());
             return wizard->result() == code ? std::string() : "ended with " + std::to_string(wizard->result());
-        };
+        });
     }
-    static std::function<std::string()> both(std::function<std::string()> a, std::function<std::string()> b) {
-        return [a, b] {
-            const std::string first = a();
-            return first.empty() ? b() : first;
-        };
-    }
-    static std::function<std::string()> holds(std::function<bool()> condition, std::string what) {
-        return [condition, what] { return condition() ? std::string() : what; };
-    }
-    std::function<std::string()> helpsWith(int page) {
-        return [this, page]() -> std::string {
+    Arm helpsWith(int page) {
+        return holdsThat([this, page]() -> std::string {
             if (!services.helpTopics.empty() && services.helpTopics.back() == res::dialogHelpTopic(page)) return {};
             return "no help on page " + std::to_string(page);
-        };
+        });
+    }
+    // What is seen after the step, nothing noted before it.
+    static Arm holdsThat(Check check) {
+        return [check] { return check; };
     }
 
-    void walk(const std::vector<WizardStep>& steps) {
-        for (const WizardStep& s : steps) {
-            SCOPED_TRACE(s.does);
-            const int unexpected = modals.unexpected();
-            const std::string why = s.reach();
-            EXPECT_EQ(why, "") << s.does;
-            if (why.empty()) {
-                EXPECT_EQ(s.check(), "") << s.does;
-            }
-            EXPECT_TRUE(modals.idle()) << s.does << ": a dialog that was waited for did not come up";
-            EXPECT_EQ(modals.unexpected(), unexpected) << s.does << ": a dialog came up unasked";
-            rec.clear();
-        }
+    // The steps one after the other on the wizard as it is.
+    void walk(const std::vector<Route>& steps) {
+        int unexpected = 0;
+        route_table::walk(
+            steps, [this, &unexpected] { unexpected = modals.unexpected(); }, nullptr,
+            [this, &unexpected] {
+                EXPECT_TRUE(modals.idle()) << "a dialog that was waited for did not come up";
+                EXPECT_EQ(modals.unexpected(), unexpected) << "a dialog came up unasked";
+                rec.clear();
+            });
     }
 
     float latitudeIn(const fs::path& file) const {

@@ -3,9 +3,8 @@
 // its caption path, a button by its caption or tip, a key, a click) and the
 // effect it must have (a dialog, a box, a mode, a value changed). What a window
 // needs of its own (where its menus are, what is closed after each row) its
-// fixture adds around these.
-
-#include <gtest/gtest.h>
+// fixture adds around these. The rows, the walk and the effects that need no
+// window are in support/RouteWalk.h; here how a window's commands are reached.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,9 +13,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QString>
-#include <QWidget>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -24,53 +24,21 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Reporter.h"
 #include "platform/qt/QtTestSupport.h"
+#include "support/RouteWalk.h"
+
+// Qt's own hook for typed keys (the one its test library uses); declared without the
+// defaults, which other test headers give it.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
 
 namespace route_table {
-
-// Checks a command's effect once it was reached: empty when it happened, else what was seen.
-using Check = std::function<std::string()>;
-// Readies a command's effect (queues the answer to its dialog, notes the state before) and
-// returns the check.
-using Arm = std::function<Check()>;
-
-struct Route {
-    // Reaches the command as a user does; empty when it was reached, else why not.
-    using Reach = std::function<std::string()>;
-    std::string where;
-    Reach reach;
-    Arm effect;
-};
 
 // "&File|Print Pre&view" as the captions of its steps.
 inline QStringList path(const char* p) { return QString::fromLatin1(p).split(QLatin1Char('|')); }
 
 // ---- effects ----
 
-// The value read before differs from the value after.
-template <class Read>
-Arm changes(Read read) {
-    return [read]() -> Check {
-        const auto before = read();
-        return [read, before]() -> std::string { return read() != before ? "" : "nothing changed"; };
-    };
-}
-// The condition holds afterwards.
-inline Arm holds(std::function<bool()> condition, std::string what) {
-    return [condition, what]() -> Check {
-        return [condition, what]() -> std::string { return condition() ? std::string() : what; };
-    };
-}
-inline Arm both(Arm a, Arm b) {
-    return [a, b]() -> Check {
-        Check ca = a(), cb = b();
-        return [ca, cb] {
-            const std::string first = ca();
-            return first.empty() ? cb() : first;
-        };
-    };
-}
 // A dialog of the class (and, when given, the title) comes up; `close` answers it
 // (Cancel unless told).
 inline Arm opens(qt_testing::ModalDriver& modals, const char* className, const QString& title = {},
@@ -81,11 +49,14 @@ inline Arm opens(qt_testing::ModalDriver& modals, const char* className, const Q
             *seen = std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
             close(w);
         });
-        const std::string wanted =
+        // The class whole (not one whose name begins with it), the title whole when given.
+        const std::string shown =
             std::string(className) + (title.isEmpty() ? "" : " \"" + title.toStdString() + "\"");
-        return [seen, wanted]() -> std::string {
+        const std::string wanted =
+            std::string(className) + " \"" + (title.isEmpty() ? "" : title.toStdString() + "\"");
+        return [seen, wanted, shown]() -> std::string {
             if (seen->rfind(wanted, 0) == 0) return {};
-            return "came up: " + *seen + "; wanted " + wanted;
+            return "came up: " + *seen + "; wanted " + shown;
         };
     };
 }
@@ -99,19 +70,6 @@ inline Arm shows(const char* className) {
                 return {};
             }
             return std::string("no ") + className + " window";
-        };
-    };
-}
-// A box or question of that caption (or the data-file tree with that prompt) went to the reporter.
-inline Arm says(trov::RecordingReporter& rec, const std::string& caption) {
-    return [&rec, caption]() -> Check {
-        return [&rec, caption]() -> std::string {
-            std::string seen;
-            for (const auto& e : rec.entries()) {
-                if (e.caption == caption) return {};
-                seen += " [" + e.caption + ": " + e.text + "]";
-            }
-            return "no \"" + caption + "\";" + seen;
         };
     };
 }
@@ -150,6 +108,31 @@ inline Route::Reach press(QWidget* window, const QString& caption) {
         }
         return "no button \"" + caption.toStdString() + "\"";
     };
+}
+
+// Clicks the shown button of the window with that caption (its "&" left out; the second of
+// two for which 1), as its click signal does.
+inline Route::Reach pressShown(QWidget* window, const QString& caption, int which = 0) {
+    return [window, caption, which]() -> std::string {
+        int seen = 0;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (b->text().remove(QLatin1Char('&')) != caption || !b->isVisible()) continue;
+            if (seen++ != which) continue;
+            if (!b->isEnabled()) return "greyed";
+            b->click();
+            return {};
+        }
+        return "no button \"" + caption.toStdString() + "\"";
+    };
+}
+
+// A key typed with the window active, the window system's way: its shortcuts (F1) are tried
+// as they are for a real key.
+inline void typeKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::setActiveWindow(window);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(window->windowHandle(), type, key, modifiers, QString(), false, 1);
+    QCoreApplication::processEvents();
 }
 
 // In the open popup menu, the path chosen by keys as a user does; what went wrong, if anything.
@@ -197,22 +180,11 @@ inline std::string chooseInContextMenu(QWidget* widget, QPoint at, const QString
     return *chosen;
 }
 
-// Reaches each command and checks its effect; `settle` runs after each row (closing what it
-// opened, putting the window back).
+// Reaches each command and checks its effect, the events of the command handled first;
+// `settle` runs after each row (closing what it opened, putting the window back).
 inline void walk(const std::vector<Route>& routes, const std::function<void()>& before,
                  const std::function<void()>& settle) {
-    for (const Route& r : routes) {
-        SCOPED_TRACE(r.where);
-        if (before) before();
-        const Check check = r.effect();
-        const std::string why = r.reach();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(why, "") << r.where;
-        if (why.empty()) {
-            EXPECT_EQ(check(), "") << r.where;
-        }
-        if (settle) settle();
-    }
+    walk(routes, before, [] { QCoreApplication::processEvents(); }, settle);
 }
 
 }  // namespace route_table

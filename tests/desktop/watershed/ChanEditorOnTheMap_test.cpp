@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "MapEditTestSupport.h"
+#include "WatershedEditTestSupport.h"
 #include "desktop/common/CAskOptionDialog.h"
 #include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "desktop/map/editors/CChanEditor.h"
@@ -18,9 +18,9 @@
 
 namespace {
 
-using namespace map_edit_testing;
+using namespace watershed_edit_testing;
 
-class ChanEditorOnTheMap : public MapEdit {
+class ChanEditorOnTheMap : public WatershedEdit {
 protected:
     template <class W>
     static W* control(QWidget* w, int id) {

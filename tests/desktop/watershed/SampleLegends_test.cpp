@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/drawing/MapLayerLegend1.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace map_view_testing;
 
-class SampleLegends : public MapViewTest {};
+class SampleLegends : public WatershedViewTest {};
 
 TEST_F(SampleLegends, TheRunoffClassesSpreadTheSampleHillslopes) {
     std::string text = testing_support::readText(sample());

@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QTableView>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "SidePanelTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/drawing/MapLayerLegend1.h"
@@ -19,7 +19,7 @@ using namespace map_view_testing;
 using side_panel_testing::cellColour;
 using side_panel_testing::cellText;
 
-class SidePanelGrids : public MapViewTest {
+class SidePanelGrids : public WatershedViewTest {
 protected:
     static void switchOn(CWaterView* view, const QString& caption) {
         for (QCheckBox* box : view->getLayoutView()->findChildren<QCheckBox*>())

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "MapEditTestSupport.h"
+#include "WatershedEditTestSupport.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/watershed/editing/EditCommandIds.h"
 
 namespace {
 
-using namespace map_edit_testing;
+using namespace watershed_edit_testing;
 
-class UntouchedMapEdits : public MapEdit {
+class UntouchedMapEdits : public WatershedEdit {
 protected:
     // Tools > Scale Map over a slanting line (a length of many digits); the dialog gets the text.
     void scaleMap(const char* typed) {

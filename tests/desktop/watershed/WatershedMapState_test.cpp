@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "MapEditTestSupport.h"
+#include "WatershedEditTestSupport.h"
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/editing/WatershedMapState.h"
 #include "tests/desktop/map/MapTestSupport.h"
@@ -92,11 +92,11 @@ TEST(WatershedMapState, TheLayerNumbersAreTheOnesTheHillslopesDrawWith) {
     EXPECT_EQ(WatershedMapState().layer(), Layer::None);
 }
 
-using map_edit_testing::MapEdit;
-using map_edit_testing::kEmpty;
-using map_edit_testing::kOnC2;
+using watershed_edit_testing::WatershedEdit;
+using watershed_edit_testing::kEmpty;
+using watershed_edit_testing::kOnC2;
 
-TEST_F(MapEdit, ClicksTheViewAndDeletingAllSelectThroughTheOneState) {
+TEST_F(WatershedEdit, ClicksTheViewAndDeletingAllSelectThroughTheOneState) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     const WatershedMapState& state = view->mapState();

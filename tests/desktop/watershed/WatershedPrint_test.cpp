@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/watershed/printing/WatershedReport.h"
 #include "engine/inputs/Climate.h"
@@ -54,7 +54,7 @@ TEST(WatershedScaleBar, SectionsCoverWhatTheirLabelsSay) {
     EXPECT_EQ(wr::scaleLabel(100, true), "0.1km");
 }
 
-class WatershedPrint : public MapViewTest {
+class WatershedPrint : public WatershedViewTest {
 protected:
     QString printed(CWaterView* view, const char* name) {
         const fs::path pdf = dir.path() / name;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <map>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/watershed/printing/WatershedReport.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 
@@ -35,7 +35,7 @@ bool isRowLabel(const QString& text) {
     return row.match(text).hasMatch();
 }
 
-class WatershedReportPages : public MapViewTest {
+class WatershedReportPages : public WatershedViewTest {
 protected:
     std::string brackenmoor() const { return projects() + "/brackenmoor-vale.prw"; }
 

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTableView>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/watershed/runs/CShedOutput.h"
@@ -19,7 +19,7 @@ namespace {
 
 using namespace map_view_testing;
 
-class WatershedSummaryWindow : public MapViewTest {
+class WatershedSummaryWindow : public WatershedViewTest {
 protected:
     static QPushButton* summaryButton(CWaterView* view) {
         return view->getLayoutView()->findChild<QPushButton*>(res::controlName(CLayoutView::SummaryButton));

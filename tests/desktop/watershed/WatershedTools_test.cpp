@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QUrl>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/watershed/externalprograms/WatershedTools.h"
 #include "desktop/watershed/WatershedCommands.h"
@@ -24,7 +24,7 @@ namespace {
 using namespace map_view_testing;
 using watershed_tools::Tools;
 
-class WatershedToolsTest : public external_tools_testing::ExternalToolsTest<MapViewTest> {
+class WatershedToolsTest : public external_tools_testing::ExternalToolsTest<WatershedViewTest> {
 protected:
     void resetTools() override { Tools::instance().reset(); }
     static QMenu* externalPrograms(QMainWindow& window, QAction*& water) {

@@ -30,6 +30,7 @@
 #include "platform/qt/QtTestSupport.h"
 #include "soiltools/pedex/CPedexDlg.h"
 #include "soiltools/pedex/PedexFixture.h"
+#include "support/RouteWalk.h"
 
 // Qt's own hook for typed keys: the key goes the window system's way, so the
 // window's shortcuts (F1) are tried as they are for a real key.
@@ -41,18 +42,10 @@ namespace {
 namespace fs = std::filesystem;
 using pedex_fixture::Scratch;
 
-// Empty when the effect was seen, else what was seen instead.
-using PedexCheck = std::function<std::string()>;
-// Readies the effect on the fresh window (answers queued) and returns its check.
-using PedexArm = std::function<PedexCheck(CPedexDlg&)>;
-// Reaches the control as a user does; empty when it was reached, else why not.
-using PedexReach = std::function<std::string(CPedexDlg&)>;
-
-struct PedexRoute {
-    std::string does;
-    std::vector<PedexReach> reach;  // in order
-    PedexArm effect;
-};
+using route_table::Arm;
+using route_table::Check;
+using route_table::Route;
+using route_table::steps;
 
 QStringList pedexListed(const CPedexDlg& dlg) {
     QStringList items;
@@ -60,64 +53,12 @@ QStringList pedexListed(const CPedexDlg& dlg) {
     return items;
 }
 
-// The shown button of that caption (the second of two for which 1) clicked.
-PedexReach press(const char* caption, int which = 0) {
-    return [caption, which](CPedexDlg& dlg) -> std::string {
-        int seen = 0;
-        for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
-            if (b->text().remove(QLatin1Char('&')) != QString::fromLatin1(caption) || !b->isVisible()) continue;
-            if (seen++ != which) continue;
-            if (!b->isEnabled()) return "greyed";
-            b->click();
-            return {};
-        }
-        return std::string("no button \"") + caption + "\"";
-    };
-}
-
-// The state box chosen by typing the first letters of its entry.
-PedexReach typeState(const char* letters) {
-    return [letters](CPedexDlg& dlg) -> std::string {
-        dlg.stateBox()->setFocus();
-        qt_testing::keyClicks(dlg.stateBox(), QString::fromLatin1(letters));
-        return {};
-    };
-}
-
-// A key typed with the window active.
-PedexReach typeKey(int key) {
-    return [key](CPedexDlg& dlg) -> std::string {
-        QApplication::setActiveWindow(&dlg);
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(dlg.windowHandle(), type, key, Qt::NoModifier);
-        QCoreApplication::processEvents();
-        return {};
-    };
-}
-
-// The item of that caption in the menu of a right click on the window.
-PedexReach menuItem(const char* caption) {
-    return [caption](CPedexDlg& dlg) -> std::string {
-        std::string why = "no menu";
-        QTimer::singleShot(0, [&why, caption] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            why = std::string("no item \"") + caption + "\"";
-            for (QAction* a : menu->actions())
-                if (a->text() == QString::fromLatin1(caption)) {
-                    why.clear();
-                    menu->setActiveAction(a);
-                    qt_testing::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            menu->close();
-        });
-        const QPoint at(10, 10);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, dlg.mapToGlobal(at));
-        QApplication::sendEvent(&dlg, &event);
-        return why;
-    };
-}
+// The window a row is walked on, on a model of its own.
+struct PedexRouteWindow {
+    explicit PedexRouteWindow(const Scratch& scratch) : model(scratch.model()), dlg(model) {}
+    pedex::PedexModel model;
+    CPedexDlg dlg;
+};
 
 class PedexRoutes : public ::testing::Test, qt_testing::WithApplication {
 protected:
@@ -131,38 +72,96 @@ protected:
     void TearDown() override { trov::qt::setUrlOpener(previousOpener_); }
 
     fs::path iowa() const { return scratch.soils() / "IA"; }
+    CPedexDlg& dlg() const { return window_->dlg; }
+
+    // ---- where the user acts, on the window the row opened ----
+    // The shown button of that caption (the second of two for which 1) clicked.
+    Route::Reach press(const char* caption, int which = 0) {
+        return [this, caption, which]() -> std::string {
+            int seen = 0;
+            for (QAbstractButton* b : dlg().findChildren<QAbstractButton*>()) {
+                if (b->text().remove(QLatin1Char('&')) != QString::fromLatin1(caption) || !b->isVisible()) continue;
+                if (seen++ != which) continue;
+                if (!b->isEnabled()) return "greyed";
+                b->click();
+                return {};
+            }
+            return std::string("no button \"") + caption + "\"";
+        };
+    }
+    // The state box chosen by typing the first letters of its entry.
+    Route::Reach typeState(const char* letters) {
+        return [this, letters]() -> std::string {
+            dlg().stateBox()->setFocus();
+            qt_testing::keyClicks(dlg().stateBox(), QString::fromLatin1(letters));
+            return {};
+        };
+    }
+    // A key typed with the window active.
+    Route::Reach typeKey(int key) {
+        return [this, key]() -> std::string {
+            QApplication::setActiveWindow(&dlg());
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                qt_handleKeyEvent(dlg().windowHandle(), type, key, Qt::NoModifier);
+            QCoreApplication::processEvents();
+            return {};
+        };
+    }
+    // The item of that caption in the menu of a right click on the window.
+    Route::Reach menuItem(const char* caption) {
+        return [this, caption]() -> std::string {
+            std::string why = "no menu";
+            QTimer::singleShot(0, [&why, caption] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                why = std::string("no item \"") + caption + "\"";
+                for (QAction* a : menu->actions())
+                    if (a->text() == QString::fromLatin1(caption)) {
+                        why.clear();
+                        menu->setActiveAction(a);
+                        qt_testing::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                menu->close();
+            });
+            const QPoint at(10, 10);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, dlg().mapToGlobal(at));
+            QApplication::sendEvent(&dlg(), &event);
+            return why;
+        };
+    }
 
     // ---- what a control does ----
-    static PedexArm lists(QStringList wanted) {
-        return [wanted](CPedexDlg& dlg) -> PedexCheck {
-            return [&dlg, wanted]() -> std::string {
-                if (!dlg.isVisible()) return "the window closed";
-                return pedexListed(dlg) == wanted ? "" : "listed: " + pedexListed(dlg).join(", ").toStdString();
+    Arm lists(QStringList wanted) {
+        return [this, wanted]() -> Check {
+            return [this, wanted]() -> std::string {
+                if (!dlg().isVisible()) return "the window closed";
+                return pedexListed(dlg()) == wanted ? "" : "listed: " + pedexListed(dlg()).join(", ").toStdString();
             };
         };
     }
-    static PedexArm shows(std::function<bool(CPedexDlg&)> condition, std::string what) {
-        return [condition, what](CPedexDlg& dlg) -> PedexCheck {
-            return [&dlg, condition, what]() -> std::string {
-                if (!dlg.isVisible()) return "the window closed";
-                return condition(dlg) ? std::string() : what;
+    Arm shows(std::function<bool(CPedexDlg&)> condition, std::string what) {
+        return [this, condition, what]() -> Check {
+            return [this, condition, what]() -> std::string {
+                if (!dlg().isVisible()) return "the window closed";
+                return condition(dlg()) ? std::string() : what;
             };
         };
     }
     // The Iowa soils extracted (or not); the window ended with that result, or kept.
-    PedexArm extracts(bool files, std::optional<QDialog::DialogCode> end, std::vector<bool> answers = {}) {
-        return [this, files, end, answers](CPedexDlg& dlg) -> PedexCheck {
+    Arm extracts(bool files, std::optional<QDialog::DialogCode> end, std::vector<bool> answers = {}) {
+        return [this, files, end, answers]() -> Check {
             for (bool yes : answers) reports.answerYesNo(yes);
-            return [this, &dlg, files, end]() -> std::string {
+            return [this, files, end]() -> std::string {
                 if (fs::exists(iowa() / "clarionc.sol") != files) return files ? "nothing extracted" : "files extracted";
-                if (!end) return dlg.isVisible() ? "" : "the window closed";
-                if (dlg.isVisible()) return "the window stayed";
-                return dlg.result() == *end ? "" : "ended with " + std::to_string(dlg.result());
+                if (!end) return dlg().isVisible() ? "" : "the window closed";
+                if (dlg().isVisible()) return "the window stayed";
+                return dlg().result() == *end ? "" : "ended with " + std::to_string(dlg().result());
             };
         };
     }
-    PedexArm says(std::string caption, std::string text) {
-        return [this, caption, text](CPedexDlg&) -> PedexCheck {
+    Arm says(std::string caption, std::string text) {
+        return [this, caption, text]() -> Check {
             return [this, caption, text]() -> std::string {
                 if (reports.hasError(caption, text)) {
                     reports.clear();
@@ -173,8 +172,8 @@ protected:
         };
     }
     // The contents page of the help beside the program was asked for.
-    PedexArm helps() {
-        return [this](CPedexDlg&) -> PedexCheck {
+    Arm helps() {
+        return [this]() -> Check {
             opened.clear();
             return [this]() -> std::string {
                 // The test program has no help beside it: the box says so, and the page is asked for anyway.
@@ -186,8 +185,8 @@ protected:
         };
     }
     // The folder dialog of that title comes up; the folder chosen in it is shown in the edit.
-    PedexArm choosesFolder(QString title, std::function<QLineEdit*(CPedexDlg&)> edit) {
-        return [this, title, edit](CPedexDlg& dlg) -> PedexCheck {
+    Arm choosesFolder(QString title, std::function<QLineEdit*(CPedexDlg&)> edit) {
+        return [this, title, edit]() -> Check {
             const fs::path folder = scratch.root() / "chosen";
             fs::create_directories(folder);
             auto seen = std::make_shared<QString>();
@@ -198,15 +197,15 @@ protected:
                 chooser->setDirectory(QString::fromStdString(folder.parent_path().string()));
                 qt_testing::chooseInFileDialog(chooser, QString::fromStdString(folder.string()));
             });
-            return [&dlg, seen, title, edit, folder]() -> std::string {
+            return [this, seen, title, edit, folder]() -> std::string {
                 if (*seen != title) return "came up: " + seen->toStdString();
-                const std::string shown = edit(dlg)->text().toStdString();
+                const std::string shown = edit(dlg())->text().toStdString();
                 return fs::path(shown) == folder ? "" : "the edit shows " + shown;
             };
         };
     }
-    PedexArm opens(const char* className) {
-        return [this, className](CPedexDlg&) -> PedexCheck {
+    Arm opens(const char* className) {
+        return [this, className]() -> Check {
             auto seen = std::make_shared<std::string>("nothing");
             modals.then([seen](QWidget* w) {
                 *seen = w->metaObject()->className();
@@ -217,28 +216,25 @@ protected:
     }
 
     // Each row on a window opened afresh.
-    void walk(const std::vector<PedexRoute>& routes) {
-        for (const PedexRoute& r : routes) {
-            SCOPED_TRACE(r.does);
-            fs::remove_all(iowa());
-            reports.clear();
-            pedex::PedexModel model = scratch.model();
-            CPedexDlg dlg(model);
-            dlg.show();
-            const int unexpected = modals.unexpected();
-            const PedexCheck check = r.effect(dlg);
-            std::string why;
-            for (const PedexReach& step : r.reach)
-                if (why.empty()) why = step(dlg);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(why, "") << r.does;
-            if (why.empty()) {
-                EXPECT_EQ(check(), "") << r.does;
-            }
-            EXPECT_TRUE(modals.idle()) << r.does << ": a window that was waited for did not come up";
-            EXPECT_EQ(modals.unexpected(), unexpected) << r.does << ": a window came up unasked";
-            EXPECT_TRUE(reports.errors().empty()) << r.does << ": " << reports.errors().front().text;
-        }
+    void walk(const std::vector<Route>& routes) {
+        int unexpected = 0;
+        route_table::walk(
+            routes,
+            [this, &unexpected] {
+                fs::remove_all(iowa());
+                reports.clear();
+                window_.reset();
+                window_ = std::make_unique<PedexRouteWindow>(scratch);
+                dlg().show();
+                unexpected = modals.unexpected();
+            },
+            [] { QCoreApplication::processEvents(); },
+            [this, &unexpected] {
+                EXPECT_TRUE(modals.idle()) << "a window that was waited for did not come up";
+                EXPECT_EQ(modals.unexpected(), unexpected) << "a window came up unasked";
+                EXPECT_TRUE(reports.errors().empty()) << reports.errors().front().text;
+                window_.reset();
+            });
     }
 
     Scratch scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
@@ -248,6 +244,7 @@ protected:
 
 private:
     trov::qt::UrlOpener previousOpener_;
+    std::unique_ptr<PedexRouteWindow> window_;
 };
 
 TEST_F(PedexRoutes, EveryButtonKeyAndMenuReachesItsEffect) {
@@ -255,39 +252,43 @@ TEST_F(PedexRoutes, EveryButtonKeyAndMenuReachesItsEffect) {
     const auto counted = [](const char* text) {
         return [text](CPedexDlg& d) { return d.selectedCountLabel()->text() == QString::fromLatin1(text); };
     };
-    const std::vector<PedexRoute> routes = {
-        {"Iowa typed into the state box", {typeState("IA")}, lists(all)},
-        {"Iowa, Crop Land Files", {typeState("IA"), press("Crop Land Files")}, lists({"clarionc", "nicolletc"})},
-        {"Iowa, Range Land Files", {typeState("IA"), press("Range Land Files")}, lists({"websterr"})},
-        {"Iowa, Crop Land Files, All Files", {typeState("IA"), press("Crop Land Files"), press("All Files")},
+    const std::vector<Route> routes = {
+        {"Iowa typed into the state box", typeState("IA"), lists(all)},
+        {"Iowa, Crop Land Files",
+         steps({typeState("IA"), press("Crop Land Files")}), lists({"clarionc", "nicolletc"})},
+        {"Iowa, Range Land Files", steps({typeState("IA"), press("Range Land Files")}), lists({"websterr"})},
+        {"Iowa, Crop Land Files, All Files", steps({typeState("IA"), press("Crop Land Files"), press("All Files")}),
          lists(all)},
-        {"Iowa, Select All", {typeState("IA"), press("Select All")},
+        {"Iowa, Select All", steps({typeState("IA"), press("Select All")}),
          shows([counted](CPedexDlg& d) { return d.selectAllButton()->text() == "DeSelect All" &&
                                                 counted("4 files have been selected.")(d); },
                "not all selected")},
-        {"Iowa, Select All, DeSelect All", {typeState("IA"), press("Select All"), press("DeSelect All")},
+        {"Iowa, Select All, DeSelect All", steps({typeState("IA"), press("Select All"), press("DeSelect All")}),
          shows([](CPedexDlg& d) { return d.selectAllButton()->text() == "Select All" &&
                                          d.fileList()->selectedItems().isEmpty(); },
                "still selected")},
-        {"Extract with no state", {press("Extract")}, says("Warning", "No file selected.\n")},
-        {"Enter with no state", {typeKey(Qt::Key_Return)}, says("Warning", "No file selected.\n")},
-        {"Iowa, Select All, Extract, folder made, stay", {typeState("IA"), press("Select All"), press("Extract")},
+        {"Extract with no state", press("Extract"), says("Warning", "No file selected.\n")},
+        {"Enter with no state", typeKey(Qt::Key_Return), says("Warning", "No file selected.\n")},
+        {"Iowa, Select All, Extract, folder made, stay",
+         steps({typeState("IA"), press("Select All"), press("Extract")}),
          extracts(true, std::nullopt, {true, false})},
-        {"Iowa, Select All, Extract, no folder", {typeState("IA"), press("Select All"), press("Extract")},
+        {"Iowa, Select All, Extract, no folder",
+         steps({typeState("IA"), press("Select All"), press("Extract")}),
          extracts(false, std::nullopt, {false})},
-        {"Iowa, Select All, Extract, folder made, exit", {typeState("IA"), press("Select All"), press("Extract")},
+        {"Iowa, Select All, Extract, folder made, exit",
+         steps({typeState("IA"), press("Select All"), press("Extract")}),
          extracts(true, QDialog::Accepted, {true, true})},
-        {"Exit", {press("Exit")}, extracts(false, QDialog::Rejected)},
-        {"Escape", {typeKey(Qt::Key_Escape)}, extracts(false, QDialog::Rejected)},
-        {"Browse of the source", {press("Browse", 0)},
+        {"Exit", press("Exit"), extracts(false, QDialog::Rejected)},
+        {"Escape", typeKey(Qt::Key_Escape), extracts(false, QDialog::Rejected)},
+        {"Browse of the source", press("Browse", 0),
          choosesFolder("Choose source directory having compressed soil files:",
                        [](CPedexDlg& d) { return d.sourceEdit(); })},
-        {"Browse of the destination", {press("Browse", 1)},
+        {"Browse of the destination", press("Browse", 1),
          choosesFolder("Choose destination directory to put uncompressed soil files:",
                        [](CPedexDlg& d) { return d.destinationEdit(); })},
-        {"Help", {press("Help")}, helps()},
-        {"F1", {typeKey(Qt::Key_F1)}, helps()},
-        {"the window's menu: About", {menuItem("&About pedex...")}, opens("CAboutDlg")},
+        {"Help", press("Help"), helps()},
+        {"F1", typeKey(Qt::Key_F1), helps()},
+        {"the window's menu: About", menuItem("&About pedex..."), opens("CAboutDlg")},
     };
     walk(routes);
 }

@@ -10,7 +10,7 @@
 
 #include <set>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/drawing/MapLayerLegend1.h"
@@ -25,7 +25,7 @@ namespace {
 using namespace map_view_testing;
 namespace rl = result_layers;
 
-class MapLayers : public MapViewTest {
+class WatershedLayers : public WatershedViewTest {
 protected:
     CWaterView* openWithResults() {
         CWaterView* view = open(sample());
@@ -41,7 +41,7 @@ protected:
     static constexpr QPoint kInsideH1{262, 240};
 };
 
-TEST_F(MapLayers, HillslopeValuesAreInTheUnitsOfTheLegendsClasses) {
+TEST_F(WatershedLayers, HillslopeValuesAreInTheUnitsOfTheLegendsClasses) {
     CWaterView* view = openWithResults();
     ASSERT_TRUE(view);
     const WsHillslope& h1 = *view->getProject()->hillslopes()[0];
@@ -64,7 +64,7 @@ TEST_F(MapLayers, HillslopeValuesAreInTheUnitsOfTheLegendsClasses) {
     EXPECT_EQ(rl::title(rl::Sediment, false), "Sediment Yield (ton/yr)");
 }
 
-TEST_F(MapLayers, ClassesAreTriedInOrderWithOpenBounds) {
+TEST_F(WatershedLayers, ClassesAreTriedInOrderWithOpenBounds) {
     const std::vector<float> lows = {-1, 0, 5, 10}, highs = {-1, 5, 10, -1};
     gConfiguration->setLegendUserClasses(1, false);
     gConfiguration->setLegendClassCount(1, 4);
@@ -93,7 +93,7 @@ TEST_F(MapLayers, ClassesAreTriedInOrderWithOpenBounds) {
     EXPECT_EQ(rl::classifyValue(legend, 50).label, "Not defined");
 }
 
-TEST_F(MapLayers, TheSoilLossLayerShadesEachHillslopeAndListsItsClasses) {
+TEST_F(WatershedLayers, TheSoilLossLayerShadesEachHillslopeAndListsItsClasses) {
     gConfiguration->setLegendUserClasses(0, true);
     CWaterView* view = openWithResults();
     ASSERT_TRUE(view);
@@ -137,7 +137,7 @@ TEST_F(MapLayers, TheSoilLossLayerShadesEachHillslopeAndListsItsClasses) {
     EXPECT_EQ(rgb(paint(view), kInsideH1), before);
 }
 
-TEST_F(MapLayers, SwitchingUnitsRebuildsTheSedimentLegendInTheNewUnits) {
+TEST_F(WatershedLayers, SwitchingUnitsRebuildsTheSedimentLegendInTheNewUnits) {
     gConfiguration->setLegendUserClasses(1, true);
     CWaterView* view = openWithResults();
     ASSERT_TRUE(view && view->isMetric());
@@ -159,7 +159,7 @@ TEST_F(MapLayers, SwitchingUnitsRebuildsTheSedimentLegendInTheNewUnits) {
     command(view, cmd::OptionMetric);
 }
 
-TEST_F(MapLayers, ClearLayersTakesTheLegendAwayWithTheLayer) {
+TEST_F(WatershedLayers, ClearLayersTakesTheLegendAwayWithTheLayer) {
     CWaterView* view = openWithResults();
     ASSERT_TRUE(view);
     // The side panel's legend pane switched on, as a user looks at it.
@@ -183,7 +183,7 @@ TEST_F(MapLayers, ClearLayersTakesTheLegendAwayWithTheLayer) {
     }
 }
 
-TEST_F(MapLayers, ManagementAndSoilLayersListEachSectionOnce) {
+TEST_F(WatershedLayers, ManagementAndSoilLayersListEachSectionOnce) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     const auto expected = [&](bool management) {
@@ -231,7 +231,7 @@ TEST_F(MapLayers, ManagementAndSoilLayersListEachSectionOnce) {
     EXPECT_EQ(checked(view, cmd::NoLayers), true);
 }
 
-TEST_F(MapLayers, PolygonsWithALayerOnAreAskedForAndThePolygonSwitchGoesBack) {
+TEST_F(WatershedLayers, PolygonsWithALayerOnAreAskedForAndThePolygonSwitchGoesBack) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     gConfiguration->setOptionFlag(2, true);
@@ -265,7 +265,7 @@ TEST_F(MapLayers, PolygonsWithALayerOnAreAskedForAndThePolygonSwitchGoesBack) {
     EXPECT_EQ(modal.unexpected(), 0);
 }
 
-TEST_F(MapLayers, ResultLayersErosionAndReturnPeriodsNeedARun) {
+TEST_F(WatershedLayers, ResultLayersErosionAndReturnPeriodsNeedARun) {
     CWaterView* view = open(withoutPivot());
     ASSERT_TRUE(view);
     for (int id : {cmd::SoilLoss, cmd::SedimentYield, cmd::Runoff, cmd::Shading}) EXPECT_FALSE(enabled(view, id)) << id;

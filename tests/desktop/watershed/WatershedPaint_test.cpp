@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/watershed/drawing/Decorations.h"
 #include "desktop/watershed/editing/MouseFeedback.h"
 #include "engine/inputs/Climate.h"
@@ -13,13 +13,13 @@ namespace {
 
 using namespace map_view_testing;
 
-class MapPaint : public MapViewTest {
+class WatershedPaint : public WatershedViewTest {
 protected:
     static QImage paintCanvas(CWaterView* view) { return paint(view, QRect(0, 0, 700, 500), true); }
     static constexpr QRgb kYellow = 0xFFFF00u;
 };
 
-TEST_F(MapPaint, CompassNeedleAndItsLetterFollowTheDirection) {
+TEST_F(WatershedPaint, CompassNeedleAndItsLetterFollowTheDirection) {
     using namespace map_decorations;
     struct Case {
         float degrees;
@@ -36,7 +36,7 @@ TEST_F(MapPaint, CompassNeedleAndItsLetterFollowTheDirection) {
     EXPECT_EQ(compassLabelBox(45, n), QRect(61, 7, 8, 12));   // above right
 }
 
-TEST_F(MapPaint, AFullPaintShowsCompassClimateAndTheFramesTitle) {
+TEST_F(WatershedPaint, AFullPaintShowsCompassClimateAndTheFramesTitle) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     const QImage image = paint(view);
@@ -49,7 +49,7 @@ TEST_F(MapPaint, AFullPaintShowsCompassClimateAndTheFramesTitle) {
     EXPECT_EQ(frameOf(view)->windowTitle().toStdString(), "fernhall-creek - " + station);
 }
 
-TEST_F(MapPaint, TheBackBufferIsRedrawnAsTheHintSaysAndKeptUnderTheFeedback) {
+TEST_F(WatershedPaint, TheBackBufferIsRedrawnAsTheHintSaysAndKeptUnderTheFeedback) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     EXPECT_EQ(rgb(paintCanvas(view), {40, 20}), kYellow);
@@ -78,7 +78,7 @@ TEST_F(MapPaint, TheBackBufferIsRedrawnAsTheHintSaysAndKeptUnderTheFeedback) {
     EXPECT_NE(rgb(again, {40, 20}), kYellow);
 }
 
-TEST_F(MapPaint, FeedbackOutlinesAndRubberBands) {
+TEST_F(WatershedPaint, FeedbackOutlinesAndRubberBands) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     view->setBackgroundColour(0xFFFFFF);

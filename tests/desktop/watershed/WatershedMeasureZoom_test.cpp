@@ -27,7 +27,7 @@ std::string trace(const std::vector<QPoint>& points, float zoom, float metresPer
 
 }  // namespace
 
-TEST(MapMeasure, AClosedPolylineReportsItsAreaWhicheverWayItRuns) {
+TEST(WatershedMeasure, AClosedPolylineReportsItsAreaWhicheverWayItRuns) {
     const std::vector<QPoint> ccw{{100, 500}, {200, 500}, {200, 400}, {100, 500}};
     const std::vector<QPoint> cw{{100, 500}, {200, 400}, {200, 500}, {100, 500}};
     const std::string expected = "Total distance is   341.42 meters\nArea is    5000.00 m^2";
@@ -42,7 +42,7 @@ TEST(MapMeasure, AClosedPolylineReportsItsAreaWhicheverWayItRuns) {
     EXPECT_EQ(trace(ccw, 1, 3, false), "Total distance is  3360.45 feet\nArea is      11.12 Acre");
 }
 
-TEST(MapMeasure, OneSegmentOrAnOpenEndReportsOnlyTheDistance) {
+TEST(WatershedMeasure, OneSegmentOrAnOpenEndReportsOnlyTheDistance) {
     EXPECT_EQ(trace({{100, 100}, {130, 140}}, 1, 1, true), "Total distance is    50.00 meters");
     // Back on the start after a single segment: no area.
     EXPECT_EQ(trace({{100, 100}, {101, 101}}, 1, 1, true), "Total distance is     1.41 meters");
@@ -52,7 +52,7 @@ TEST(MapMeasure, OneSegmentOrAnOpenEndReportsOnlyTheDistance) {
     EXPECT_FALSE(mm::nearStart({10, 10}, {12, 10}));
 }
 
-TEST(MapMeasure, TheStatusLineShowsTheSegmentAndWhenClosingTheArea) {
+TEST(WatershedMeasure, TheStatusLineShowsTheSegmentAndWhenClosingTheArea) {
     EXPECT_EQ(mm::statusText(12.345, 0, false, true), "12.35 meters");
     EXPECT_EQ(mm::statusText(10, 0, false, false), "32.81 feet");
     EXPECT_EQ(mm::statusText(10, 20000, true, true), "10.00 meters, Area is 2.00 Hectare");
@@ -61,7 +61,7 @@ TEST(MapMeasure, TheStatusLineShowsTheSegmentAndWhenClosingTheArea) {
     EXPECT_EQ(mm::statusText(10, 5000, true, false), "32.81 feet, Area is 1.24 Acre");
 }
 
-TEST(MapZoom, StepsStayInARangeWhereTheMapKeepsItsExtent) {
+TEST(WatershedZoom, StepsStayInARangeWhereTheMapKeepsItsExtent) {
     EXPECT_FLOAT_EQ(*map_zoom::zoomOut(*map_zoom::zoomIn(1.0f)), 1.0f);
     float z = 1.0f;
     int in = 0;

@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QUrl>
 
-#include "MapViewTestSupport.h"
+#include "WatershedViewTestSupport.h"
 #include "desktop/common/ColourChooser.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/objects/CChannelObject.h"
@@ -24,9 +24,9 @@ namespace {
 using namespace map_view_testing;
 using namespace watershed_cmd;
 
-class MapViewOptions : public MapViewTest {};
+class WatershedViewOptions : public WatershedViewTest {};
 
-TEST_F(MapViewOptions, OneLabelOptionAtATime) {
+TEST_F(WatershedViewOptions, OneLabelOptionAtATime) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     EXPECT_EQ(checked(view, ElementNames), true);
@@ -48,7 +48,7 @@ TEST_F(MapViewOptions, OneLabelOptionAtATime) {
     EXPECT_EQ(view->property("helpTopic").toInt(), 131317);
 }
 
-TEST_F(MapViewOptions, DirectionArrowsAreOnAtTheStartAndFollowTheirSwitches) {
+TEST_F(WatershedViewOptions, DirectionArrowsAreOnAtTheStartAndFollowTheirSwitches) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     auto* c1 = dynamic_cast<CChannelObject*>(view->findObjectByName("C1"));
@@ -64,7 +64,7 @@ TEST_F(MapViewOptions, DirectionArrowsAreOnAtTheStartAndFollowTheirSwitches) {
     look(view, "watershed-no-arrows");
 }
 
-TEST_F(MapViewOptions, OneGridSpacingAtATimeDrawnInMapPixels) {
+TEST_F(WatershedViewOptions, OneGridSpacingAtATimeDrawnInMapPixels) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     view->setBackgroundColour(0);
@@ -105,7 +105,7 @@ TEST_F(MapViewOptions, OneGridSpacingAtATimeDrawnInMapPixels) {
     EXPECT_FALSE(enabled(view, GridRemove));
 }
 
-TEST_F(MapViewOptions, BackgroundColourAndDirectionMarkTheProjectChanged) {
+TEST_F(WatershedViewOptions, BackgroundColourAndDirectionMarkTheProjectChanged) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     EXPECT_FALSE(docOf(view).isModified());
@@ -134,7 +134,7 @@ TEST_F(MapViewOptions, BackgroundColourAndDirectionMarkTheProjectChanged) {
     look(other, "watershed-compass-east");
 }
 
-TEST_F(MapViewOptions, UseImageNeedsAnImageThatWasRead) {
+TEST_F(WatershedViewOptions, UseImageNeedsAnImageThatWasRead) {
     const std::string text = std::regex_replace(testing_support::readText(sample()), std::regex("fernhall-creek.jpg"),
                                                 "no-such-picture.jpg");
     testing_support::writeText(projects() + "/unpictured.prw", text);
@@ -155,7 +155,7 @@ TEST_F(MapViewOptions, UseImageNeedsAnImageThatWasRead) {
     EXPECT_EQ(rgb(paint(pictured), {100, 100}), picture);
 }
 
-TEST_F(MapViewOptions, UnitsFollowInTheDocumentTheHillslopesAndTheScale) {
+TEST_F(WatershedViewOptions, UnitsFollowInTheDocumentTheHillslopesAndTheScale) {
     std::vector<std::pair<float, bool>> scales;
     CWaterView::setStatusPanes({{}, [&](float perPixel, bool metric) { scales.emplace_back(perPixel, metric); }, {}});
     CWaterView* view = open(sample());
@@ -173,7 +173,7 @@ TEST_F(MapViewOptions, UnitsFollowInTheDocumentTheHillslopesAndTheScale) {
     CWaterView::setStatusPanes({});
 }
 
-TEST_F(MapViewOptions, ProjectsOpenThroughTheApplication) {
+TEST_F(WatershedViewOptions, ProjectsOpenThroughTheApplication) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     command(view, NewWatershedProject);
@@ -192,7 +192,7 @@ TEST_F(MapViewOptions, ProjectsOpenThroughTheApplication) {
     EXPECT_EQ(services.openedDocuments[1], sample());
 }
 
-TEST_F(MapViewOptions, ReturnPeriodsNeedARunAndDownloadOpensTheUpdatePage) {
+TEST_F(WatershedViewOptions, ReturnPeriodsNeedARunAndDownloadOpensTheUpdatePage) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     reporter.clear();

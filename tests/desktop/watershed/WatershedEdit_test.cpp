@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "MapEditTestSupport.h"
+#include "WatershedEditTestSupport.h"
 #include "desktop/common/CAskOptionDialog.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
@@ -30,10 +30,10 @@
 
 namespace {
 
-using namespace map_edit_testing;
+using namespace watershed_edit_testing;
 using Kind = trov::RecordingReporter::Kind;
 
-TEST_F(MapEdit, ClicksSelectAndOnlyTheOutletIsDraggedWithWhatHangsOnIt) {
+TEST_F(WatershedEdit, ClicksSelectAndOnlyTheOutletIsDraggedWithWhatHangsOnIt) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
@@ -81,7 +81,7 @@ TEST_F(MapEdit, ClicksSelectAndOnlyTheOutletIsDraggedWithWhatHangsOnIt) {
     EXPECT_EQ(edit->hoverLabel().find(".sol"), std::string::npos) << "base names only";
 }
 
-TEST_F(MapEdit, AChannelOnTheLeftInletNeedsOneClickAndFillsTheSlots) {
+TEST_F(WatershedEdit, AChannelOnTheLeftInletNeedsOneClickAndFillsTheSlots) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
@@ -132,7 +132,7 @@ TEST_F(MapEdit, AChannelOnTheLeftInletNeedsOneClickAndFillsTheSlots) {
     EXPECT_EQ(driver.unexpected(), 0);
 }
 
-TEST_F(MapEdit, AChannelBelowTheOutletBecomesTheOutletAndShiftClicksDoNotPlaceIt) {
+TEST_F(WatershedEdit, AChannelBelowTheOutletBecomesTheOutletAndShiftClicksDoNotPlaceIt) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
@@ -164,7 +164,7 @@ TEST_F(MapEdit, AChannelBelowTheOutletBecomesTheOutletAndShiftClicksDoNotPlaceIt
     EXPECT_NEAR(outlet->getChannel()->length(), 150, 0.5);
 }
 
-TEST_F(MapEdit, DraggingAnEndWithAHillslopeBesideAsksOnceWhetherItTakesTheLength) {
+TEST_F(WatershedEdit, DraggingAnEndWithAHillslopeBesideAsksOnceWhetherItTakesTheLength) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
@@ -213,7 +213,7 @@ TEST_F(MapEdit, DraggingAnEndWithAHillslopeBesideAsksOnceWhetherItTakesTheLength
     EXPECT_EQ(driver.unexpected(), 0);
 }
 
-TEST_F(MapEdit, AHillslopeOnTheDownstreamLeftTakesTheSlotAndTheDirection) {
+TEST_F(WatershedEdit, AHillslopeOnTheDownstreamLeftTakesTheSlotAndTheDirection) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
@@ -245,7 +245,7 @@ TEST_F(MapEdit, AHillslopeOnTheDownstreamLeftTakesTheSlotAndTheDirection) {
     EXPECT_EQ(driver.unexpected(), 0);
 }
 
-TEST_F(MapEdit, AnImpoundmentOnTheDownstreamLeftIsLinkedButNotSelected) {
+TEST_F(WatershedEdit, AnImpoundmentOnTheDownstreamLeftIsLinkedButNotSelected) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
@@ -271,7 +271,7 @@ TEST_F(MapEdit, AnImpoundmentOnTheDownstreamLeftIsLinkedButNotSelected) {
     EXPECT_FALSE(view->feedback().hasBand());
 }
 
-TEST_F(MapEdit, TheFirstChannelOfAnEmptyWatershedTakesTwoClicksAndIsTheOutlet) {
+TEST_F(WatershedEdit, TheFirstChannelOfAnEmptyWatershedTakesTwoClicksAndIsTheOutlet) {
     const std::string header = testing_support::readText(sample());
     const std::string path = projects() + "/empty.prw";
     testing_support::writeText(path, header.substr(0, header.find("Channels {")));
@@ -302,7 +302,7 @@ TEST_F(MapEdit, TheFirstChannelOfAnEmptyWatershedTakesTwoClicksAndIsTheOutlet) {
     EXPECT_FALSE(menuAt(kEmpty).at(map_menu::ViewAddChannel)) << "once there is an outlet";
 }
 
-TEST_F(MapEdit, TheContextMenusOfferOnlyTheFreePlaces) {
+TEST_F(WatershedEdit, TheContextMenusOfferOnlyTheFreePlaces) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     using namespace map_menu;
@@ -347,7 +347,7 @@ TEST_F(MapEdit, TheContextMenusOfferOnlyTheFreePlaces) {
     EXPECT_FLOAT_EQ(view->getZoom(), 1.0f);
 }
 
-TEST_F(MapEdit, MeasuringATriangleEndsInTheBoxWithItsArea) {
+TEST_F(WatershedEdit, MeasuringATriangleEndsInTheBoxWithItsArea) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     view->onCommand(cmd::Measure);
@@ -371,7 +371,7 @@ TEST_F(MapEdit, MeasuringATriangleEndsInTheBoxWithItsArea) {
     EXPECT_FALSE(docOf(view).isModified());
 }
 
-TEST_F(MapEdit, ZoomStepsStopAtTheRangeAndTheProfileKeepsTheZoom) {
+TEST_F(WatershedEdit, ZoomStepsStopAtTheRangeAndTheProfileKeepsTheZoom) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     for (int i = 0; i < 9; ++i) edit->zoomIn();
@@ -399,7 +399,7 @@ TEST_F(MapEdit, ZoomStepsStopAtTheRangeAndTheProfileKeepsTheZoom) {
     EXPECT_EQ(named(view, "C1")->getFirstDevicePoint(), QPoint(248, 320));
 }
 
-TEST_F(MapEdit, ScaleMapTakesTwoClicksAndTheTrueLength) {
+TEST_F(WatershedEdit, ScaleMapTakesTwoClicksAndTheTrueLength) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ASSERT_TRUE(edit->onCommand(map_menu::ScaleMap));
@@ -430,7 +430,7 @@ TEST_F(MapEdit, ScaleMapTakesTwoClicksAndTheTrueLength) {
     EXPECT_NEAR(view->getProject()->findChannel("C1")->length(), 200, 0.01);
 }
 
-TEST_F(MapEdit, AnOutlineVertexIsDraggedStoredOrTakenBackWithTheRightButton) {
+TEST_F(WatershedEdit, AnOutlineVertexIsDraggedStoredOrTakenBackWithTheRightButton) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     view->onCommand(watershed_cmd::ViewPolygons);
@@ -464,7 +464,7 @@ TEST_F(MapEdit, AnOutlineVertexIsDraggedStoredOrTakenBackWithTheRightButton) {
     EXPECT_EQ(h2->polygon().getPoints(), stored);
 }
 
-TEST_F(MapEdit, KeysScrollTheMapAndDeleteTheSelection) {
+TEST_F(WatershedEdit, KeysScrollTheMapAndDeleteTheSelection) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     QScrollBar* across = view->scrollArea()->horizontalScrollBar();

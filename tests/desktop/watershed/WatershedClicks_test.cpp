@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "MapEditTestSupport.h"
+#include "WatershedEditTestSupport.h"
 #include "desktop/climate/stations/CClimateSelectDlg.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
@@ -30,12 +30,12 @@
 
 namespace {
 
-using namespace map_edit_testing;
+using namespace watershed_edit_testing;
 using Kind = trov::RecordingReporter::Kind;
 
 constexpr QPoint kInI1(536, 200);
 
-class MapClicks : public MapEdit {
+class WatershedClicks : public WatershedEdit {
 protected:
     bool hits(CWaterView* view, const std::string& name, QPoint p) {
         return named(view, name)->hitTest(p.x(), p.y(), MapSurface(nullptr, MapTransform()));
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(MapClicks, AnImpoundmentsDoubleClickFindsItsRecordByTheKeyItKeeps) {
+TEST_F(WatershedClicks, AnImpoundmentsDoubleClickFindsItsRecordByTheKeyItKeeps) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     WsImpoundment& i1 = *named(view, "I1")->getImpoundment();
@@ -60,7 +60,7 @@ TEST_F(MapClicks, AnImpoundmentsDoubleClickFindsItsRecordByTheKeyItKeeps) {
     EXPECT_TRUE(boxed("NO_SUCH_KEY", "Impoundmet record not found"));
 }
 
-TEST_F(MapClicks, AMovedOrDraggedElementAnswersWhereItWasDrawnLast) {
+TEST_F(WatershedClicks, AMovedOrDraggedElementAnswersWhereItWasDrawnLast) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     // The outlet dragged 40 px to the right.
@@ -93,7 +93,7 @@ TEST_F(MapClicks, AMovedOrDraggedElementAnswersWhereItWasDrawnLast) {
     EXPECT_EQ(view->getSelectedObject(), i1);
 }
 
-TEST_F(MapClicks, MeasuringKeepsTheFixedSegmentsOnTheMap) {
+TEST_F(WatershedClicks, MeasuringKeepsTheFixedSegmentsOnTheMap) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     const QImage plain = map->grab(QRect(600, 500, 300, 300)).toImage();
@@ -110,7 +110,7 @@ TEST_F(MapClicks, MeasuringKeepsTheFixedSegmentsOnTheMap) {
     EXPECT_EQ(map->grab(QRect(600, 500, 300, 300)).toImage().pixel(150, 200), plain.pixel(150, 200));
 }
 
-TEST_F(MapClicks, TheHoverLabelAndThePanesGoWhenThePointerOrTheFocusGoes) {
+TEST_F(WatershedClicks, TheHoverLabelAndThePanesGoWhenThePointerOrTheFocusGoes) {
     std::vector<std::string> said;
     CWaterView::StatusPanes panes;
     panes.coordinates = [&said](const QString&, const QString&) { said.push_back("xy"); };
@@ -169,7 +169,7 @@ TEST_F(MapClicks, TheHoverLabelAndThePanesGoWhenThePointerOrTheFocusGoes) {
     CWaterView::setStatusPanes({});
 }
 
-TEST_F(MapClicks, SetDirectionAndScaleMapAreEditsThatClosingAsksAbout) {
+TEST_F(WatershedClicks, SetDirectionAndScaleMapAreEditsThatClosingAsksAbout) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     docOf(view).setModifiedFlag(false);
@@ -209,7 +209,7 @@ TEST_F(MapClicks, SetDirectionAndScaleMapAreEditsThatClosingAsksAbout) {
     EXPECT_TRUE(closingAsks(view));
 }
 
-TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAboutAndCancelTakesBack) {
+TEST_F(WatershedClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAboutAndCancelTakesBack) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     const fs::path climates = gDirectories.climatesDir();
@@ -267,7 +267,7 @@ TEST_F(MapClicks, AClimatePickedInChangeClimateIsAnEditThatClosingAsksAboutAndCa
     EXPECT_TRUE(closingAsks(view));
 }
 
-TEST_F(MapClicks, TheSidePanelShowsTheRecordAnImpoundmentIsGiven) {
+TEST_F(WatershedClicks, TheSidePanelShowsTheRecordAnImpoundmentIsGiven) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     CLayoutView* panel = view->getLayoutView();

@@ -12,7 +12,7 @@
 
 namespace {
 
-class MapBackgroundTest : public desktop_testing::QtTest {
+class WatershedBackgroundTest : public desktop_testing::QtTest {
 protected:
     void SetUp() override {
         QImage picture(640, 480, QImage::Format_RGB32);
@@ -32,7 +32,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MapBackgroundTest, APictureDecodedBesideTheOpeningIsTheOneReadAtOnce) {
+TEST_F(WatershedBackgroundTest, APictureDecodedBesideTheOpeningIsTheOneReadAtOnce) {
     BackgroundPicture now, beside;
     ASSERT_TRUE(now.load(jpeg()));
     beside.startLoading(jpeg());
@@ -45,7 +45,7 @@ TEST_F(MapBackgroundTest, APictureDecodedBesideTheOpeningIsTheOneReadAtOnce) {
     EXPECT_TRUE(unreadable.isEmpty());
 }
 
-TEST_F(MapBackgroundTest, APictureLeftWhileItIsDecodedIsDroppedSafely) {
+TEST_F(WatershedBackgroundTest, APictureLeftWhileItIsDecodedIsDroppedSafely) {
     // Another picture asked for at once: the first one's decoding ends unseen.
     BackgroundPicture image;
     image.startLoading(jpeg());

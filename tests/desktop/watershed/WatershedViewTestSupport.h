@@ -15,7 +15,7 @@ namespace map_view_testing {
 
 using namespace watershed_window_testing;
 
-class MapViewTest : public WatershedWindowTest {
+class WatershedViewTest : public WatershedWindowTest {
 protected:
     static bool command(CWaterView* view, int id) {
         return view->onCommand(id) || docOf(view).onCommand(id);

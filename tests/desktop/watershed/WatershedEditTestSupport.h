@@ -19,11 +19,11 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 
-namespace map_edit_testing {
+namespace watershed_edit_testing {
 
 using namespace watershed_window_testing;
 
-class MapEdit : public WatershedWindowTest {
+class WatershedEdit : public WatershedWindowTest {
 protected:
     CWaterView* openMap() {
         CWaterView* v = open(withoutPivot());
@@ -112,4 +112,4 @@ inline constexpr QPoint kOnC1(310, 350);
 inline constexpr QPoint kOnC2(420, 200);
 inline constexpr QPoint kEmpty(900, 800);
 
-}  // namespace map_edit_testing
+}  // namespace watershed_edit_testing
