@@ -231,7 +231,7 @@ void CFileImport::runSoilExtractor() {
         trov::qt::x11::showNormalInFront(QString::fromLatin1(soil_tools::kExtractorWindowTitle));
         return;
     }
-    if (extractor_.runAndWait()) refreshTree();
+    if (extractor_.runToEnd() == SoilExtractorRun::Outcome::Ended) refreshTree();
 }
 
 void CFileImport::runSoilDatabaseImport() {

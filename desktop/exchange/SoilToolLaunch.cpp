@@ -94,8 +94,8 @@ SoilExtractorRun::~SoilExtractorRun() {
 
 bool SoilExtractorRun::isRunning() const { return process_ && process_->state() != QProcess::NotRunning; }
 
-bool SoilExtractorRun::runAndWait() {
-    if (isRunning()) return true;
+SoilExtractorRun::Outcome SoilExtractorRun::runToEnd() {
+    if (isRunning()) return Outcome::AlreadyRunning;
     process_ = std::make_unique<QProcess>();
     process_->setStandardOutputFile(QProcess::nullDevice());
     process_->setStandardErrorFile(QProcess::nullDevice());
@@ -109,12 +109,12 @@ bool SoilExtractorRun::runAndWait() {
     if (!process_->waitForStarted()) {
         process_.reset();
         soil_tools::reportExtractorNotStarted();
-        return false;
+        return Outcome::NotStarted;
     }
     emit started();
     if (process_->state() != QProcess::NotRunning) wait.exec();
     process_.reset();
-    return true;
+    return Outcome::Ended;
 }
 
 void SoilExtractorRun::close() {

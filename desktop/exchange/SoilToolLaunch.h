@@ -49,9 +49,10 @@ public:
     ~SoilExtractorRun() override;  // a running extractor is closed
 
     bool isRunning() const;
+    enum class Outcome { Ended, AlreadyRunning, NotStarted };
     // Starts the extractor and serves the program's events until it has ended;
-    // false (after the box) when it could not be started.
-    bool runAndWait();
+    // a copy already running is left alone; NotStarted comes after the box.
+    Outcome runToEnd();
     // Asks a running extractor to end, as closing its window does.
     void close();
 

@@ -22,7 +22,13 @@
 #include "desktop/shell/CommandIcons.h"
 #include "desktop/shell/ExtensionConfig.h"
 #include "desktop/shell/HelpKey.h"
-#include "desktop/shell/PendingViews.h"
+#include "desktop/common/CChildFrame.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/shell/DemWindow.h"
+#include "desktop/shell/WatershedStatusPanes.h"
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/StartupFiles.h"
 #include "desktop/watershed/panel/CLayoutView.h"
@@ -122,7 +128,7 @@ void CHollinApp::registerWatershedTemplates() {
         res::WatershedDemDocument,
         "\nGridFile\nGridFile\nWatershed DEMs *.prd\n.prd\nGridFile.Document\nGridFile Document",
         [] { return new CWaterDemView; }, CChildFrame::DemKind,
-        [] { return new PendingSidePane(QStringLiteral("DEM controls"), 376); }));
+        [] { return new DemControlPane(QStringLiteral("DEM controls"), 376); }));
 }
 
 Outcome CHollinApp::InitInstance() {

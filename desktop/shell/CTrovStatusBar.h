@@ -33,7 +33,7 @@ public:
     bool isScaleOwnerDrawn() const { return ownerDrawn_; }
     int scaleValue() const { return scaleValue_; }
     int segmentPixels() const { return segmentPixels_; }
-    int metric() const { return metric_; }
+    int scaleMetric() const { return metric_; }
 
     // The two labels after "0": "80m"/"160m", "0.1km"/"0.2km" or "%dft".
     static QStringList scaleLabels(int value, int metric);

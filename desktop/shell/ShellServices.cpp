@@ -2,7 +2,11 @@
 
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CMainFrame.h"
-#include "desktop/shell/PendingViews.h"
+#include "desktop/common/CChildFrame.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/CWaterView.h"
 #include "platform/qt/DocManager.h"
 #include "platform/qt/DocTemplate.h"
 

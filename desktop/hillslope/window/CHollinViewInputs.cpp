@@ -140,8 +140,7 @@ void CHollinView::OnClimateComboCloseUp() {
     inputsEdited();
 }
 
-// The climate and slope editors are windows of their own still to come; until
-// then the details refresh what the form shows of the files.
+// The details dialogs edit the files; the form then shows what they hold.
 void CHollinView::OnClimateDetails() {
     project* p = getProject();
     if (!p) return;

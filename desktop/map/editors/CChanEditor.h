@@ -71,7 +71,7 @@ public:
     ~CChanEditor() override;
 
     channel_edit::ChannelEdit& edit() { return edit_; }
-    bool metric() const { return metric_; }
+    bool isMetric() const { return metric_; }
     const GraphPlot* chart() const { return chart_.get(); }
 
     // The list closes on an entry (a folder opens or closes in place).

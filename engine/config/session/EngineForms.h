@@ -28,7 +28,7 @@ struct DatabaseForms {
     bool savesChanges = true;                  // changed records are written back when a database goes
 };
 
-struct RecordForms {
+struct RecordFileForms {
     bool keepsShortIniLastLine = false;       // an initial condition read with a short last line is written short
     bool operationEntryBlankLine = false;     // an operation entry ends with one more empty line
     bool residueRemovalByFraction = false;    // residue removals named by fraction, the standing amount first
@@ -49,7 +49,7 @@ struct ManagementForms {
     bool shortMonthLabels = false;           // the crop-number listing labels months "Jan:"
 };
 
-struct SoilForms {
+struct SoilFileForms {
     bool readsLayout7779 = false;             // "7779" is a layout code with the layers of 7777
     bool ofeFiveValuesFrom7777 = false;       // OFE lines leave out the conductivity from 7777 up (else 7778 only)
     bool channelsKeepOwnErodibility = false;  // channel OFE lines take the soil's rill erodibility and shear
@@ -69,9 +69,9 @@ struct EngineForms {
     ConsoleForms console;
     ConfigurationForms configuration;
     DatabaseForms databases;
-    RecordForms records;
+    RecordFileForms records;
     ManagementForms management;
-    SoilForms soils;
+    SoilFileForms soils;
     WatershedForms watersheds;
 };
 

@@ -7,7 +7,11 @@
 #include "desktop/common/CChildFrame.h"
 #include "desktop/shell/CHollinApp.h"
 #include "desktop/shell/CMainFrame.h"
-#include "desktop/shell/PendingViews.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/watershed/window/CWaterDoc.h"
+#include "desktop/watershed/window/CWaterView.h"
+#include "desktop/shell/DemWindow.h"
 #include "engine/projects/hillslope/Project.h"
 #include "tests/desktop/shell/ShellFixture.h"
 

@@ -156,7 +156,7 @@ TEST_F(ChanEditorTest, UnitsChangeTheTextsOnly) {
     EXPECT_EQ(lengthText->text().toStdString(), trov::strprintf("Channel Length (m): %.1f", double(length)));
     EXPECT_EQ(e->chart()->xLabel(), "Distance (m)");
     control<QCheckBox>(*e, CChanEditor::EnglishUnitsBox)->click();
-    EXPECT_FALSE(e->metric());
+    EXPECT_FALSE(e->isMetric());
     EXPECT_EQ(lengthText->text().toStdString(),
               trov::strprintf("Channel Length (ft): %.1f", double(units::toFeet(length))));
     EXPECT_EQ(control<QLabel>(*e, CChanEditor::WidthLabel)->text(), "Channel Width (ft):");

@@ -1,10 +1,7 @@
-#include "desktop/shell/PendingViews.h"
+#include "desktop/shell/WatershedStatusPanes.h"
 
-#include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
-#include "desktop/common/ResourceIds.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/CTrovStatusBar.h"
 
@@ -27,25 +24,4 @@ CWaterView::StatusPanes watershedStatusPanes(CMainFrame& mainFrame) {
         if (frame) frame->hideCoordinatePanes();
     };
     return panes;
-}
-
-PendingView::PendingView(QWidget* parent) : trov::qt::View(parent) {
-    label_ = new QLabel(this);
-    label_->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_);
-}
-
-void PendingView::onInitialUpdate() {
-    if (trov::qt::Document* doc = document())
-        label_->setText(doc->pathName().empty() ? doc->title() : QString::fromStdString(doc->pathName()));
-}
-
-PendingSidePane::PendingSidePane(const QString& text, int dialog, QWidget* parent) : QWidget(parent) {
-    if (dialog != 0) setObjectName(res::dialogName(dialog));
-    auto* label = new QLabel(text, this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
 }
