@@ -1,13 +1,15 @@
 # Unity builds: each target's sources compiled in batches, one translation unit
 # a batch, so that the headers and the templates they instantiate are compiled
-# once a batch instead of once a file. The scripts' builds turn it on; plain
-# builds (and the sanitizer build) compile file by file, so that a source that
-# leans on what an earlier one of its batch included still fails there.
+# once a batch instead of once a file. scripts/test.sh turns it on for a new
+# build folder (a fresh clone, CI); the developer's build (scripts/build.sh),
+# plain builds and the sanitizer build compile file by file, so that a source
+# that leans on a helper or an include of another source of its batch still
+# fails there, and a changed source rebuilds alone.
 option(TROV_UNITY "Compile each target's sources in batches (shorter clean builds)" OFF)
-set(TROV_UNITY_BATCH 8 CACHE STRING "Sources of a batch in a unity build (0: all of a target)")
-# Test sources are heavier and the ones a developer edits most: smaller batches
-# keep the rebuild after a change to one of them short.
-set(TROV_UNITY_TEST_BATCH 4 CACHE STRING "Sources of a batch of a test program in a unity build")
+# Batches of 16 (libraries and test programs alike) take about a fifth off a
+# clean build against batches of 8 and 4.
+set(TROV_UNITY_BATCH 16 CACHE STRING "Sources of a batch in a unity build (0: all of a target)")
+set(TROV_UNITY_TEST_BATCH 16 CACHE STRING "Sources of a batch of a test program in a unity build")
 if(TROV_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TROV_UNITY_BATCH})
