@@ -14,7 +14,7 @@ CGrazeDlg::CGrazeDlg(std::string recordName, std::vector<std::string> names, boo
     record_grid::setUp(*grid_, graze_sheet::kRows, graze_sheet::kColumns, 80);
     setHeaders();
     resize(620, 560);
-    open();
+    startEditing();
 }
 
 void CGrazeDlg::setHeaders() { record_grid::setHeaders(*grid_, graze_sheet::croplandHeaders(metric_)); }

@@ -69,7 +69,7 @@ CGrazeRangeDlg::CGrazeRangeDlg(std::string recordName, std::vector<std::string> 
     setUnitTexts();
     feedingBox_->setChecked(true);
     resize(640, 720);
-    open();
+    startEditing();
 }
 
 void CGrazeRangeDlg::setUnitTexts() {

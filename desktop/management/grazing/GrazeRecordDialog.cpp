@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "desktop/common/AppServices.h"
@@ -47,13 +48,15 @@ GrazeRecordDialog::GrazeRecordDialog(std::string recordName, std::vector<std::st
     connect(buttons_.save, &QPushButton::clicked, this, &GrazeRecordDialog::OnOK);
     connect(buttons_.saveAs, &QPushButton::clicked, this, &GrazeRecordDialog::OnSaveAs);
     connect(buttons_.help, &QPushButton::clicked, this, &GrazeRecordDialog::OnHelp);
+    // F1 opens the same topic as Help.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &GrazeRecordDialog::OnHelp);
     // Any cell the user edits is a change to store.
     connect(grid_, &trov::qt::GridCtrl::cellEdited, this, [this] { changed_ = true; });
 }
 
 GrazeRecordDialog::~GrazeRecordDialog() = default;
 
-void GrazeRecordDialog::open() {
+void GrazeRecordDialog::startEditing() {
     unitsBox_->setChecked(!metric_);
     header_->fillNames(names_);
     db_ = gDatabaseManager ? gDatabaseManager->getGrazeDB() : nullptr;

@@ -47,7 +47,7 @@ protected:
     GrazeRecordDialog(std::string recordName, std::vector<std::string> names, bool metric, int resource,
                       const QString& title, int helpTopic, QWidget* parent);
     // Call from the derived constructor once its controls exist.
-    void open();
+    void startEditing();
 
     // The derived editor's part of showing the record (current record set, comments shown).
     virtual void showValues() = 0;

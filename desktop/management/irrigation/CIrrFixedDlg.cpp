@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -92,6 +93,8 @@ CIrrFixedDlg::CIrrFixedDlg(std::string recordName, std::vector<std::string> name
     connect(buttons_.save, &QPushButton::clicked, this, &CIrrFixedDlg::OnOK);
     connect(buttons_.saveAs, &QPushButton::clicked, this, &CIrrFixedDlg::OnSaveAs);
     connect(buttons_.help, &QPushButton::clicked, this, &CIrrFixedDlg::OnHelp);
+    // F1 opens the same topic as Help.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CIrrFixedDlg::OnHelp);
     // Any cell or depth the user edits is a change to store.
     connect(grid_, &trov::qt::GridCtrl::cellEdited, this, [this] { changed_ = true; });
     for (QLineEdit* depth : {minEdit_, maxEdit_})

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -50,6 +51,8 @@ CResRemFracDlg::CResRemFracDlg(std::string recordName, std::vector<std::string> 
     connect(buttons.save, &QPushButton::clicked, this, &CResRemFracDlg::OnSave);
     connect(buttons.saveAs, &QPushButton::clicked, this, &CResRemFracDlg::OnSaveAs);
     connect(buttons.help, &QPushButton::clicked, this, &CResRemFracDlg::OnHelp);
+    // F1 opens the same topic as Help.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CResRemFracDlg::OnHelp);
 
     header_->fillNames(residueNames);
     header_->selectName(recordName_);
