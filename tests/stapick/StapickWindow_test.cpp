@@ -28,10 +28,8 @@
 #include "platform/qt/QtTestSupport.h"
 #include "support/SaveFault.h"
 #include "tests/stapick/StapickFixture.h"
+#include "tests/platform/qt/KeyHook.h"
 
-// Qt's own hook for typed keys: the key goes the window system's way, shortcuts first.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 

@@ -26,11 +26,8 @@
 
 #include "platform/qt/QtTestSupport.h"
 #include "support/RouteWalk.h"
+#include "tests/platform/qt/KeyHook.h"
 
-// Qt's own hook for typed keys (the one its test library uses); declared without the
-// defaults, which other test headers give it.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text, bool autorep, ushort count);
 
 namespace route_table {
 

@@ -22,11 +22,8 @@
 #include "platform/core/Reporter.h"
 #include "platform/qt/QtTestSupport.h"
 #include "support/TestSupport.h"
+#include "tests/platform/qt/KeyHook.h"
 
-// Qt's own hook for typed keys (the one its test library uses): the key goes the
-// window system's way, so shortcuts are tried before any widget sees it.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace shell_fixture {
 

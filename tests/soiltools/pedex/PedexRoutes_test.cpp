@@ -31,11 +31,8 @@
 #include "soiltools/pedex/CPedexDlg.h"
 #include "soiltools/pedex/PedexFixture.h"
 #include "support/RouteWalk.h"
+#include "tests/platform/qt/KeyHook.h"
 
-// Qt's own hook for typed keys: the key goes the window system's way, so the
-// window's shortcuts (F1) are tried as they are for a real key.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
