@@ -37,6 +37,8 @@ public:
     Line& operator=(const Line&) = delete;
 
     void put(std::string_view text) {
+        // An empty view may hold no pointer at all, which memcpy must not be given.
+        if (text.empty()) return;
         if (text.size() > room()) flush();
         if (text.size() > room()) {
             out_.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "FileImportTestSupport.h"
+#include "tests/desktop/exchange/FileImportTestSupport.h"
 #include "desktop/exchange/CFileImport.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reporter.h"

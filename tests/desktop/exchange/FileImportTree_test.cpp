@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "FileImportTestSupport.h"
+#include "tests/desktop/exchange/FileImportTestSupport.h"
 #include "desktop/exchange/FileImportTree.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "FileImportTestSupport.h"
+#include "tests/desktop/exchange/FileImportTestSupport.h"
 
 #include "desktop/exchange/MissingFileChooser.h"
 #include "platform/core/Reporter.h"

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "FileImportTestSupport.h"
-#include "MissingFileChooserSupport.h"
+#include "tests/desktop/exchange/FileImportTestSupport.h"
+#include "tests/desktop/exchange/MissingFileChooserSupport.h"
 #include "desktop/exchange/CFileImport.h"
 #include "desktop/exchange/MissingFileChooser.h"
 #include "engine/config/databases/DatabaseTestSupport.h"

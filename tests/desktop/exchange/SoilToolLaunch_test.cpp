@@ -11,7 +11,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "FileImportTestSupport.h"
+#include "tests/desktop/exchange/FileImportTestSupport.h"
 #include "desktop/common/CSoilChoiceDlg.h"
 #include "desktop/exchange/CFileImport.h"
 #include "desktop/exchange/SoilToolLaunch.h"

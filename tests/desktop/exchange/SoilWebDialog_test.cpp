@@ -17,7 +17,7 @@
 #include "support/WebStub.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
-#include "tests/desktop/exchange/test_soil_web_fixture.h"
+#include "tests/desktop/exchange/SoilWebFixture.h"
 #include "tests/platform/net/JsonTesting.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "desktop/exchange/SoilWebService.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
-#include "tests/desktop/exchange/test_soil_web_fixture.h"
+#include "tests/desktop/exchange/SoilWebFixture.h"
 #include "tests/platform/net/JsonTesting.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ProfileTestSupport.h"
+#include "tests/desktop/hillslope/ProfileTestSupport.h"
 
 namespace tables_testing {
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Session.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/ChartFiles.h"
 
 using chart_testing::ChartSandbox;

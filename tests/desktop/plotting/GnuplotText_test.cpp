@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/GnuplotText.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/plotting/GraphWindow.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ChartSandbox.h"
-#include "GraphOutputFixture.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
+#include "tests/desktop/plotting/GraphOutputFixture.h"
 #include "desktop/plotting/GraphOutputBrowser.h"
 
 using chart_testing::ChartSandbox;

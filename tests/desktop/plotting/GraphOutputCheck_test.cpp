@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "GraphOutputFixture.h"
+#include "tests/desktop/plotting/GraphOutputFixture.h"
 #include "desktop/plotting/GraphOutputCheck.h"
 #include "engine/projects/hillslope/GraphDataFile.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <set>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "platform/qt/QtTestSupport.h"
 

@@ -12,7 +12,7 @@
 #include <regex>
 #include <sstream>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/plotting/GraphWindow.h"
 #include "platform/qt/QtTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "platform/qt/QtTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "ChartSandbox.h"
+#include "tests/desktop/plotting/ChartSandbox.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/plotting/gigaGraph1.h"

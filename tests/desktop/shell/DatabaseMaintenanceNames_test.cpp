@@ -5,7 +5,7 @@
 
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/hillslope/soil/CSoildlg.h"
-#include "tests/desktop/shell/test_database_maintenance_support.h"
+#include "tests/desktop/shell/DatabaseMaintenanceSupport.h"
 
 namespace {
 

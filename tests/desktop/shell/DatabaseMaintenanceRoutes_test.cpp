@@ -14,7 +14,7 @@
 #include "desktop/hillslope/soil/CSoildlg.h"
 #include "desktop/management/records/CPlantParmDlg.h"
 #include "tests/desktop/common/RouteTable.h"
-#include "tests/desktop/shell/test_database_maintenance_support.h"
+#include "tests/desktop/shell/DatabaseMaintenanceSupport.h"
 
 namespace {
 

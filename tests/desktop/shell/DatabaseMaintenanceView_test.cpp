@@ -20,7 +20,7 @@
 #include "engine/inputs/Soil.h"
 #include "platform/core/Files.h"
 #include "platform/qt/DocManager.h"
-#include "tests/desktop/shell/test_database_maintenance_support.h"
+#include "tests/desktop/shell/DatabaseMaintenanceSupport.h"
 
 namespace {
 

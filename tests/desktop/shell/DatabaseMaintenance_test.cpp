@@ -6,7 +6,7 @@
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/ResidueDB.h"
 #include "platform/core/Files.h"
-#include "tests/desktop/shell/test_database_maintenance_support.h"
+#include "tests/desktop/shell/DatabaseMaintenanceSupport.h"
 
 namespace {
 

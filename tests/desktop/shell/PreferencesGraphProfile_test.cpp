@@ -9,7 +9,7 @@
 #include "desktop/shell/PreferencesGraphRows.h"
 #include "engine/projects/hillslope/GraphParFile.h"
 #include "platform/qt/GridCtrl.h"
-#include "tests/desktop/shell/test_preferences_support.h"
+#include "tests/desktop/shell/PreferencesSupport.h"
 
 using preferences_testing::PreferencesTest;
 using Kind = trov::RecordingReporter::Kind;

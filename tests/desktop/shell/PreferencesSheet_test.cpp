@@ -6,7 +6,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/ShellFixture.h"
-#include "tests/desktop/shell/test_preferences_support.h"
+#include "tests/desktop/shell/PreferencesSupport.h"
 
 using preferences_testing::PreferencesTest;
 

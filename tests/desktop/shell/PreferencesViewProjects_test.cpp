@@ -6,7 +6,7 @@
 
 #include "desktop/shell/CPageProject.h"
 #include "desktop/shell/CPageView.h"
-#include "tests/desktop/shell/test_preferences_support.h"
+#include "tests/desktop/shell/PreferencesSupport.h"
 
 using preferences_testing::PreferencesTest;
 using Kind = trov::RecordingReporter::Kind;

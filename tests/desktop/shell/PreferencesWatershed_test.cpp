@@ -8,7 +8,7 @@
 #include "desktop/shell/CPageWatershed.h"
 #include "desktop/shell/PreferencesLegend.h"
 #include "platform/qt/GridCtrl.h"
-#include "tests/desktop/shell/test_preferences_support.h"
+#include "tests/desktop/shell/PreferencesSupport.h"
 
 using preferences_testing::PreferencesTest;
 

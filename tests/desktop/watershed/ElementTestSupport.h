@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "WatershedWindowTestSupport.h"
+#include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/elements/ElementDeletion.h"
 #include "engine/projects/watershed/NetworkNode.h"

@@ -15,7 +15,7 @@
 #include <map>
 #include <memory>
 
-#include "WatershedWindowTestSupport.h"
+#include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 

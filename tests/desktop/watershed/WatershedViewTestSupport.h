@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "WatershedWindowTestSupport.h"
+#include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "engine/projects/watershed/WsHillslope.h"
 
 namespace map_view_testing {

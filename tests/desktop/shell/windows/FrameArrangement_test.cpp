@@ -13,7 +13,7 @@
 #include "desktop/hillslope/wizard/CProjWizard.h"
 #include "desktop/shell/CStartScreen.h"
 #include "engine/config/session/Configuration.h"
-#include "tests/desktop/hillslope/test_project_wizard_support.h"
+#include "tests/desktop/hillslope/ProjectWizardSupport.h"
 #include "tests/desktop/shell/windows/WindowsTestSupport.h"
 
 using namespace windows_testing;
