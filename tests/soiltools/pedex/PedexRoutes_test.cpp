@@ -90,7 +90,12 @@ protected:
     Route::Reach typeState(const char* letters) {
         return [this, letters]() -> std::string {
             dlg().stateBox()->setFocus();
+            // Letters typed further apart than the input interval start a new search:
+            // on a loaded machine "IA" would find "A..." without this.
+            const int interval = QApplication::keyboardInputInterval();
+            QApplication::setKeyboardInputInterval(60000);
             qt_testing::keyClicks(dlg().stateBox(), QString::fromLatin1(letters));
+            QApplication::setKeyboardInputInterval(interval);
             return {};
         };
     }
