@@ -17,7 +17,7 @@
 namespace {
 
 using namespace hillslope_run_testing;
-using S = CSoilLossDlg;
+using SoilLossWindow = CSoilLossDlg;
 
 class SoilLossGraph : public HillslopeRunTest {
 protected:
@@ -27,15 +27,15 @@ protected:
                                    " ----\n" +
                                        rows);
     }
-    static std::vector<S*> windows() {
-        std::vector<S*> found;
+    static std::vector<SoilLossWindow*> windows() {
+        std::vector<SoilLossWindow*> found;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<S*>(w); d && d->isVisible()) found.push_back(d);
+            if (auto* d = qobject_cast<SoilLossWindow*>(w); d && d->isVisible()) found.push_back(d);
         return found;
     }
     static QString edit(QWidget* w, int id) { return w->findChild<QLineEdit*>(res::controlName(id))->text(); }
     static ChartFrame* chartFrame(QWidget* w) {
-        return w->findChild<QWidget*>(res::controlName(S::ChartArea))->findChild<ChartFrame*>();
+        return w->findChild<QWidget*>(res::controlName(SoilLossWindow::ChartArea))->findChild<ChartFrame*>();
     }
     std::size_t chartRenderings() const {
         return chart_testing::filesStarting(install + "/runs", "GC_").size() +
@@ -101,14 +101,14 @@ TEST_F(SoilLossGraph, OneWindowPerViewChartsTheLastRun) {
 
     pressSoilLossGraph(view);
     ASSERT_EQ(windows().size(), 1u);
-    S* graph = windows().front();
+    SoilLossWindow* graph = windows().front();
     EXPECT_FALSE(graph->isModal());
     EXPECT_EQ(graph->windowTitle(), "Soil Loss Graph: default.prj");
     // English display, as the view shows it.
     EXPECT_EQ(graph->data().xLabel, view->isMetric() ? "Distance (m)" : "Distance (ft)");
     EXPECT_FALSE(graph->data().detachmentText.empty());
-    EXPECT_EQ(edit(graph, S::DetachmentEdit).toStdString(), graph->data().detachmentText);
-    EXPECT_EQ(edit(graph, S::DepositionEdit).toStdString(), graph->data().depositionText);
+    EXPECT_EQ(edit(graph, SoilLossWindow::DetachmentEdit).toStdString(), graph->data().detachmentText);
+    EXPECT_EQ(edit(graph, SoilLossWindow::DepositionEdit).toStdString(), graph->data().depositionText);
     ASSERT_TRUE(graph->chart());
     EXPECT_TRUE(graph->chart()->holdsImage());
     const QImage shot = graph->grab().toImage();
@@ -128,7 +128,7 @@ TEST_F(SoilLossGraph, OneWindowPerViewChartsTheLastRun) {
 
     // A second press shows the same window.
     pressSoilLossGraph(view);
-    EXPECT_EQ(windows(), std::vector<S*>{graph});
+    EXPECT_EQ(windows(), std::vector<SoilLossWindow*>{graph});
 
     // A drag of the frame stretches the image; its end draws it at the new size.
     graph->resize(graph->width() + 120, graph->height() + 60);
@@ -142,7 +142,7 @@ TEST_F(SoilLossGraph, OneWindowPerViewChartsTheLastRun) {
     EXPECT_EQ(graph->chart()->width(), frame->width());
 
     // OK ends it; the next press makes a new window.
-    QPointer<S> ended = graph;
+    QPointer<SoilLossWindow> ended = graph;
     graph->findChild<QPushButton*>(res::controlName(1))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ended);
@@ -157,16 +157,16 @@ TEST_F(SoilLossGraph, NoPlotOutputIsSaidAndLeavesTheWindowEmpty) {
     ASSERT_TRUE(view);
     view->OnSoilLossGraph();
     ASSERT_EQ(windows().size(), 1u);
-    S* graph = windows().front();
+    SoilLossWindow* graph = windows().front();
     ASSERT_EQ(reporter.entries().size(), 1u);
     EXPECT_EQ(reporter.entries()[0].caption, "Soil Loss Graph");
     EXPECT_EQ(reporter.entries()[0].text, "No soil loss data available to plot");
-    EXPECT_EQ(edit(graph, S::DetachmentEdit), "");
-    EXPECT_EQ(edit(graph, S::DepositionEdit), "");
+    EXPECT_EQ(edit(graph, SoilLossWindow::DetachmentEdit), "");
+    EXPECT_EQ(edit(graph, SoilLossWindow::DepositionEdit), "");
     graph->grab();
     EXPECT_EQ(chartRenderings(), 0u);
     // Closing the view's window takes the graph with it.
-    QPointer<S> gone = graph;
+    QPointer<SoilLossWindow> gone = graph;
     frameOf(view)->closeWithoutAsking();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(gone);
