@@ -30,7 +30,6 @@
 #include "tests/stapick/StapickFixture.h"
 #include "tests/platform/qt/KeyHook.h"
 
-
 namespace {
 
 using namespace stapick_testing;

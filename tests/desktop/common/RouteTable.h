@@ -28,7 +28,6 @@
 #include "support/RouteWalk.h"
 #include "tests/platform/qt/KeyHook.h"
 
-
 namespace route_table {
 
 // "&File|Print Pre&view" as the captions of its steps.

@@ -18,7 +18,6 @@
 #include "platform/qt/QtTestSupport.h"
 #include "tests/platform/qt/KeyHook.h"
 
-
 namespace management_testing {
 
 // F1 typed in the editor, shown and active, as the keyboard gives it.

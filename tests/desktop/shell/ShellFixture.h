@@ -22,22 +22,15 @@
 #include "platform/core/Reporter.h"
 #include "platform/qt/QtTestSupport.h"
 #include "support/TestSupport.h"
+#include "tests/desktop/common/RouteTable.h"
 #include "tests/platform/qt/KeyHook.h"
-
 
 namespace shell_fixture {
 
 namespace fs = std::filesystem;
 
 // A click as the mouse gives it, in the middle of the widget: press and release, the press giving focus.
-inline void click(QWidget* widget) {
-    const QPointF at = QRectF(widget->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &e);
-    }
-}
+inline void click(QWidget* widget) { route_table::mouseClick(widget); }
 
 class StartedShell : public ::testing::Test {
 protected:

@@ -33,7 +33,6 @@
 #include "support/RouteWalk.h"
 #include "tests/platform/qt/KeyHook.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;
