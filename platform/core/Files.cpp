@@ -1,10 +1,12 @@
 #include "platform/core/Files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +15,21 @@
 namespace trov {
 
 namespace {
+
+// The process id, asked of the system once (a batch names thousands of
+// temporaries by it); a forked child asks again.
+std::atomic<pid_t> cachedPid{0};
+
+pid_t processId() {
+    static const bool reset = [] { return ::pthread_atfork(nullptr, nullptr, [] { cachedPid = 0; }) == 0; }();
+    static_cast<void>(reset);  // without it every call asks the system
+    pid_t pid = cachedPid.load(std::memory_order_relaxed);
+    if (pid == 0 || !reset) {
+        pid = ::getpid();
+        cachedPid.store(pid, std::memory_order_relaxed);
+    }
+    return pid;
+}
 
 bool iequalChars(char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
@@ -145,13 +162,19 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return text;
 }
 
-std::optional<UniqueFile> openUniqueFile(const fs::path& dir, std::string_view prefix) {
+std::optional<UniqueFile> openUniqueFile(const fs::path& dir, std::string_view prefix, unsigned mode) {
     // One generator per thread: saves may run on more than one.
     thread_local std::mt19937_64 rng{std::random_device{}()};
+    // The name is built in one string: a batch makes thousands of them.
+    std::string name = dir.native();
+    if (!name.empty() && name.back() != '/') name += '/';
+    name.append(prefix).append("-").append(std::to_string(processId())).append("-");
+    const std::size_t stem = name.size();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path p = dir / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000000));
-        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) return UniqueFile{std::move(p), fd};
+        name.resize(stem);
+        name.append(std::to_string(rng() % 1000000000));
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+        if (fd >= 0) return UniqueFile{fs::path(std::move(name)), fd};
         if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;

@@ -67,11 +67,11 @@ std::optional<std::string> readWholeFile(const fs::path& path);
 std::optional<fs::path> createUniqueFile(const fs::path& dir, std::string_view prefix);
 
 // As createUniqueFile, the new file left open for writing: the caller closes
-// the descriptor.
+// the descriptor. The file is made with the mode bits given, less the umask's.
 struct UniqueFile {
     fs::path path;
     int fd = -1;
 };
-std::optional<UniqueFile> openUniqueFile(const fs::path& dir, std::string_view prefix);
+std::optional<UniqueFile> openUniqueFile(const fs::path& dir, std::string_view prefix, unsigned mode = 0600);
 
 }  // namespace trov

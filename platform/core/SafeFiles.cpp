@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <streambuf>
 #include <unordered_map>
 #include <unordered_set>
@@ -99,6 +98,17 @@ fs::path resolveLinks(const fs::path& target, unsigned& mode) {
 }
 
 thread_local SafeWriteBatch* currentBatch = nullptr;
+
+// The umask, read once before any thread runs: the system gives it only by
+// setting it, which would race with files other threads make.
+const mode_t processUmask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}();
+
+// A temporary made with these bits already has the file's mode.
+bool madeWithMode(unsigned mode) { return (mode & ~0777u) == 0 && (mode & processUmask) == 0; }
 
 // The system's reason for a step: the injected one when a test asked for it.
 int reasonOf(std::string_view step, const fs::path& file, int error) {
@@ -215,7 +225,7 @@ private:
 SafeFileWriter::SafeFileWriter(fs::path target)
     : target_(std::move(target)), resolved_(resolveLinks(target_, mode_)), out_(nullptr) {
     const fs::path dir = folderTextOf(resolved_.native());
-    auto temp = openUniqueFile(dir, "." + nameTextOf(resolved_.native()) + ".tmp");
+    auto temp = openUniqueFile(dir, "." + nameTextOf(resolved_.native()) + ".tmp", mode_ & 0777);
     if (!temp) {
         fail(SafeWriteStep::Open, "Could not create a temporary file in", dir, errno);
         out_.setstate(std::ios::badbit);
@@ -253,7 +263,7 @@ bool SafeFileWriter::commit() {
         return fail(SafeWriteStep::Write, "Could not write", resolved_, error);
     }
     // Keep the old file's mode bits; a new file gets the usual ones.
-    ::fchmod(fd, static_cast<mode_t>(mode_));
+    if (!madeWithMode(mode_)) ::fchmod(fd, static_cast<mode_t>(mode_));
     SafeWriteBatch* batch = SafeWriteBatch::current();
     // Outside a batch the content reaches the disk before its name does: a power
     // cut leaves the old file or the new one.
@@ -344,8 +354,6 @@ bool SafeWriteBatch::finish() {
             removeTemporaries();
             return failAll(SafeWriteStep::Sync, failureText("Could not sync", f.replaced, injected()));
         }
-    // Every content on the disk before any name changes: one sync of each file
-    // system the batch wrote to stands for a sync of each file.
     // Each folder once, in the order first written to; compared as text, which is far cheaper than as paths.
     std::vector<std::string> folders;
     {
@@ -353,19 +361,39 @@ bool SafeWriteBatch::finish() {
         for (const Pending::File& f : pending_->files)
             if (seen.insert(f.folder).second) folders.push_back(f.folder);
     }
-    std::set<dev_t> synced;
+    // One folder of each file system written to, kept open: synced before any
+    // name changes (every content on the disk) and again after the renames
+    // (every new name on the disk). A sync of each file system stands for one
+    // of each file and each folder, and waits for the disk once however many
+    // folders the batch wrote to.
+    struct FileSystem {
+        dev_t device;
+        int fd;
+        const std::string* folder;
+    };
+    struct OpenFileSystems : std::vector<FileSystem> {
+        OpenFileSystems() = default;
+        OpenFileSystems(const OpenFileSystems&) = delete;
+        OpenFileSystems& operator=(const OpenFileSystems&) = delete;
+        ~OpenFileSystems() {
+            for (const FileSystem& fsys : *this) ::close(fsys.fd);
+        }
+    } fileSystems;
     for (const std::string& dir : folders) {
         struct stat st {};
-        if (::stat(dir.c_str(), &st) == 0 && synced.contains(st.st_dev)) continue;
+        const bool known = ::stat(dir.c_str(), &st) == 0;
+        if (known && std::any_of(fileSystems.begin(), fileSystems.end(),
+                                 [&](const FileSystem& fsys) { return fsys.device == st.st_dev; }))
+            continue;
         const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool ok = fd >= 0 && ::syncfs(fd) == 0;
         const int error = errno;
-        if (fd >= 0) ::close(fd);
         if (!ok) {
+            if (fd >= 0) ::close(fd);
             removeTemporaries();
             return failAll(SafeWriteStep::Sync, failureText("Could not sync the files in", dir, error));
         }
-        synced.insert(st.st_dev);
+        fileSystems.push_back({st.st_dev, fd, &dir});
     }
     for (const Pending::File& f : pending_->files) {
         if (faultOf("stop-before-rename", f)) ::raise(SIGSTOP);
@@ -378,15 +406,17 @@ bool SafeWriteBatch::finish() {
             failureText("Could not replace", f.replaced, reasonOf("rename", f.replaced, errno));
         ::unlink(f.temp.c_str());
     }
-    for (const std::string& dir : folders) {
-        const auto& files = pending_->files;
-        const bool injectedHere = std::any_of(files.begin(), files.end(), [&](const Pending::File& f) {
-            return faultOf("dirsync", f) && f.folder == dir;
-        });
-        if (injectedHere || !syncFolder(dir))
-            return failAll(SafeWriteStep::FolderSync,
-                           failureText("Could not sync the folder", dir, injectedHere ? injected() : errno));
-    }
+    if (faults)
+        for (const std::string& dir : folders) {
+            const auto& files = pending_->files;
+            if (std::any_of(files.begin(), files.end(),
+                            [&](const Pending::File& f) { return faultOf("dirsync", f) && f.folder == dir; })) {
+                return failAll(SafeWriteStep::FolderSync, failureText("Could not sync the folder", dir, injected()));
+            }
+        }
+    for (const FileSystem& fsys : fileSystems)
+        if (::syncfs(fsys.fd) != 0)
+            return failAll(SafeWriteStep::FolderSync, failureText("Could not sync the folder", *fsys.folder, errno));
     return pending_->failures.empty();
 }
 

@@ -70,9 +70,10 @@ private:
 // While one lives on a thread, the commits of that thread's writers wait for no
 // disk: each only writes and closes its temporary. finish() then syncs them all
 // at once (one sync of each file system written to), renames each over its
-// target and syncs each folder once. Saves of many small files (a database's
-// record files) so pay one wait for the disk instead of one per file. Until
-// finish() the targets keep their old content; a failed sync leaves them all so.
+// target and syncs each file system once more, for the new names. Saves of many
+// small files (a database's record files) so pay two waits for the disk instead
+// of two per file. Until finish() the targets keep their old content; a failed
+// sync leaves them all so.
 // A file written more than once in a batch takes the last content, renamed once.
 class SafeWriteBatch {
 public:

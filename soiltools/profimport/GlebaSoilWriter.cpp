@@ -1,5 +1,8 @@
 #include "soiltools/profimport/GlebaSoilWriter.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -92,7 +95,7 @@ bool GlebaSoilWriter::readAlbedo(const std::string& componentKey, float& albedo)
     const auto rows = selectOrReport({"component", "cokey", componentKey, "", false});
     if (!rows) return false;
     for (const SoilRow& row : *rows) {
-        if (const std::string* value = row.text("albedodry_r")) {
+        if (const std::string* value = row.text(columns_.albedo)) {
             albedo = toSingle(*value);
         } else {
             albedo = kDefaultAlbedo;
@@ -107,7 +110,7 @@ float GlebaSoilWriter::readRockFragments(const std::string& horizonKey) {
     if (!rows) return -1;
     long sum = 0;
     for (const SoilRow& row : *rows) {
-        if (const std::string* value = row.text("fragvol_r")) {
+        if (const std::string* value = row.text(columns_.fragments)) {
             if (const auto volume = wholeWithin(*value, kMostFragments))
                 sum += *volume;
             else
@@ -124,7 +127,7 @@ void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& te
     texture = "MISSING";
     const auto rows = selectOrReport({"chtexturegrp", "chkey", horizonKey, "", false});
     if (rows && !rows->empty()) {
-        const std::string* value = rows->front().get().text("texture");
+        const std::string* value = rows->front().get().text(columns_.texture);
         if (value && value->size() <= kMaxTextureLength) texture = *value;
     }
     if (texture == "MISSING" && layerIndex == 0) addNote("Missing texture in soil record (chtexture:texture)");
@@ -132,7 +135,7 @@ void GlebaSoilWriter::readTexture(const std::string& horizonKey, std::string& te
 
 bool GlebaSoilWriter::readLayer(const SoilRow& row, int i) {
     GlebaLayer layer;
-    const std::string* depthText = row.text("hzdepb_r");
+    const std::string* depthText = row.text(columns_.depth);
     const auto depth = depthText ? wholeWithin(*depthText, kDeepestHorizon) : std::nullopt;
     if (!depthText)
         trov::showErrorBox("Missing Data",
@@ -144,28 +147,32 @@ bool GlebaSoilWriter::readLayer(const SoilRow& row, int i) {
     else
         layer.depth = static_cast<float>(*depth * 10);
 
+    // In the order of the writer's layer columns.
     struct Column {
-        const char* name;
         const char* what;
         float GlebaLayer::*value;
         bool TopLayer::*mark;
     };
     static constexpr Column columns[] = {
-        {"sandtotal_r", "sand", &GlebaLayer::sand, &TopLayer::hasSand},
-        {"claytotal_r", "clay", &GlebaLayer::clay, &TopLayer::hasClay},
-        {"om_r", "organic matter", &GlebaLayer::organic, &TopLayer::hasOrganic},
-        {"cec7_r", "cec", &GlebaLayer::cec, &TopLayer::hasCec},
-        {"sandvf_r", "very fine sand", &GlebaLayer::veryFineSand, &TopLayer::hasVeryFineSand},
+        {"sand", &GlebaLayer::sand, &TopLayer::hasSand},
+        {"clay", &GlebaLayer::clay, &TopLayer::hasClay},
+        {"organic matter", &GlebaLayer::organic, &TopLayer::hasOrganic},
+        {"cec", &GlebaLayer::cec, &TopLayer::hasCec},
+        {"very fine sand", &GlebaLayer::veryFineSand, &TopLayer::hasVeryFineSand},
     };
-    for (const Column& c : columns) {
-        if (const std::string* value = row.text(c.name)) {
+    static_assert(std::size(columns) == std::extent_v<decltype(ReadColumns::layer)>);
+    for (std::size_t k = 0; k < std::size(columns); ++k) {
+        const Column& c = columns[k];
+        const SoilColumn& column = columns_.layer[k];
+        if (const std::string* value = row.text(column)) {
             layer.*c.value = toSingle(*value);
             if (i == 0) top_.*c.mark = true;
         } else {
-            addNote(trov::strprintf("Missing %s for layer %d (chorizon:%s), assuming 0", c.what, i, c.name));
+            addNote(trov::strprintf("Missing %s for layer %d (chorizon:%s), assuming 0", c.what, i,
+                                    column.name().c_str()));
         }
     }
-    if (const std::string* key = row.text("chkey")) {
+    if (const std::string* key = row.text(columns_.horizonKey)) {
         layer.rock = readRockFragments(*key);
         readTexture(*key, layer.texture, i);
     } else {
@@ -188,7 +195,7 @@ int GlebaSoilWriter::readHorizons(const std::string& componentKey) {
     if (!rows) return 0;
     bool full = false;
     for (const SoilRow& row : *rows) {
-        const std::string* name = row.text("hzname");
+        const std::string* name = row.text(columns_.horizonName);
         if (name && !name->empty() && isRestrictingName(*name, restricting_)) continue;
         // The working data holds 20 layers; deeper rows are left out, but a
         // restricting horizon below them still counts.
@@ -248,19 +255,30 @@ std::string GlebaSoilWriter::fileText(const std::string& soilName, float albedo)
     return text;
 }
 
+namespace {
+
+// The part's folder under the parent, made if need be; the parent itself when
+// there is no part or its folder cannot be made. Asked of the system once when
+// the folder is new: a batch makes one for each map unit.
+fs::path madeFolder(const fs::path& parent, const std::string& part) {
+    if (part.empty()) return parent;  // an item without such a parent
+    fs::path sub = parent / cleanPathPart(part);
+    if (::mkdir(sub.c_str(), 0777) == 0) return sub;
+    std::error_code ec;
+    if (errno != EEXIST) fs::create_directories(sub, ec);  // the soil folder itself may be missing
+    return fs::is_directory(sub, ec) ? sub : parent;
+}
+
+}  // namespace
+
 std::string GlebaSoilWriter::soilFilePath(const std::string& componentText, const std::string& surveyAreaText,
                                           const std::string& mapUnitText) const {
     if (!folder_ || folder_->surveyArea != surveyAreaText || folder_->mapUnit != mapUnitText) {
         // A part that cannot be made leaves the file in the deepest folder that could.
-        fs::path folder = soilFolder_;
-        for (const std::string& part : {surveyAreaText, mapUnitText}) {
-            if (part.empty()) continue;  // an item without such a parent
-            const fs::path sub = folder / cleanPathPart(part);
-            std::error_code ec;
-            fs::create_directories(sub, ec);
-            if (fs::is_directory(sub, ec)) folder = sub;
-        }
-        folder_ = Folder{surveyAreaText, mapUnitText, std::move(folder)};
+        fs::path area = folder_ && folder_->surveyArea == surveyAreaText ? folder_->surveyAreaPath
+                                                                         : madeFolder(soilFolder_, surveyAreaText);
+        fs::path unit = madeFolder(area, mapUnitText);
+        folder_ = Folder{surveyAreaText, mapUnitText, std::move(area), std::move(unit)};
     }
     return (folder_->path / (cleanPathPart(componentText) + ".sol")).string();
 }

@@ -72,7 +72,17 @@ private:
     // The first layer's values with their presence marks.
     TopLayer topLayer() const;
 
+    // The columns read of each component's rows, each found once for a table's rows.
+    struct ReadColumns {
+        SoilColumn albedo{"albedodry_r"}, fragments{"fragvol_r"}, texture{"texture"};
+        SoilColumn depth{"hzdepb_r"}, horizonKey{"chkey"}, horizonName{"hzname"};
+        // A layer's values, in the order the layer columns are read.
+        SoilColumn layer[5]{SoilColumn("sandtotal_r"), SoilColumn("claytotal_r"), SoilColumn("om_r"),
+                            SoilColumn("cec7_r"), SoilColumn("sandvf_r")};
+    };
+
     SoilDatabase& database_;
+    ReadColumns columns_;
     std::string soilFolder_;
     std::string stamp_;
     bool single_ = true;
@@ -80,7 +90,7 @@ private:
     // The folder of the last file's survey area and map unit: a batch writes a map unit's files one after another.
     struct Folder {
         std::string surveyArea, mapUnit;
-        std::filesystem::path path;
+        std::filesystem::path surveyAreaPath, path;
     };
     mutable std::optional<Folder> folder_;
     std::vector<GlebaLayer> layers_;

@@ -49,6 +49,21 @@ const std::string* SoilRow::text(const std::string& column) const {
     return value && *value ? &**value : nullptr;
 }
 
+std::optional<std::size_t> SoilColumn::placeIn(const std::shared_ptr<const SoilColumns>& columns) const {
+    if (columns != seen_ || !seen_) {
+        seen_ = columns;
+        place_ = columns ? columns->find(name_) : std::nullopt;
+    }
+    return place_;
+}
+
+const std::string* SoilRow::text(const SoilColumn& column) const {
+    const auto place = column.placeIn(columns);
+    if (!place || *place >= cells.size()) return nullptr;
+    const SoilValue& value = cells[*place];
+    return value ? &*value : nullptr;
+}
+
 std::string SoilQuery::text() const {
     std::string t = "select * from [" + table + "]";
     if (!filterColumn.empty()) t += " where [" + filterColumn + "] = ?";
@@ -58,11 +73,14 @@ std::string SoilQuery::text() const {
 
 const SoilDatabase::Index& SoilDatabase::index(const std::string& table, const std::string& column,
                                                const std::vector<SoilRow>& rows) {
-    const auto [it, made] = indexes_.try_emplace({table, column});
-    if (!made) return it->second;
+    const auto [it, isNew] = indexes_.try_emplace({table, column});
+    if (!isNew) return it->second;
+    Index& made = it->second;
     // Rows share their columns: the column's place is looked up once for each set of them.
     const SoilColumns* columns = nullptr;
     std::optional<std::size_t> place;
+    // Each row's range, counted first, then its number placed in it.
+    std::vector<Index::Range*> rangeOf(rows.size(), nullptr);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SoilRow& row = rows[i];
         if (row.columns.get() != columns) {
@@ -70,9 +88,22 @@ const SoilDatabase::Index& SoilDatabase::index(const std::string& table, const s
             place = columns ? columns->find(column) : std::nullopt;
         }
         if (!place || *place >= row.cells.size()) continue;
-        if (const SoilValue& value = row.cells[*place]) it->second[*value].push_back(i);
+        if (const SoilValue& value = row.cells[*place]) {
+            Index::Range& range = made.ranges[*value];
+            ++range.count;
+            rangeOf[i] = &range;
+        }
     }
-    return it->second;
+    std::size_t next = 0;
+    for (auto& entry : made.ranges) {
+        entry.second.first = next;
+        next += entry.second.count;
+        entry.second.count = 0;
+    }
+    made.rows.assign(next, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (Index::Range* range = rangeOf[i]) made.rows[range->first + range->count++] = i;
+    return made;
 }
 
 std::optional<SoilRows> SoilDatabase::select(const SoilQuery& query) {
@@ -83,9 +114,10 @@ std::optional<SoilRows> SoilDatabase::select(const SoilQuery& query) {
         rows.assign(table->begin(), table->end());
     } else {
         const Index& byKey = index(query.table, query.filterColumn, *table);
-        if (const auto it = byKey.find(query.key); it != byKey.end()) {
-            rows.reserve(it->second.size());
-            for (const std::size_t i : it->second) rows.emplace_back((*table)[i]);
+        if (const auto it = byKey.ranges.find(query.key); it != byKey.ranges.end()) {
+            const Index::Range range = it->second;
+            rows.reserve(range.count);
+            for (std::size_t n = 0; n < range.count; ++n) rows.emplace_back((*table)[byKey.rows[range.first + n]]);
         }
     }
     if (query.orderColumn.empty() || rows.size() < 2) return rows;

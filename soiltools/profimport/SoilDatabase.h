@@ -35,6 +35,21 @@ private:
     std::unordered_map<std::string, std::size_t> places_;
 };
 
+// A column asked of many rows by name: its place is looked up once for each
+// set of columns the rows share, not at every row. It keeps that set, so that
+// a place is never taken for one of a set made later at the same address.
+class SoilColumn {
+public:
+    explicit SoilColumn(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    std::optional<std::size_t> placeIn(const std::shared_ptr<const SoilColumns>& columns) const;
+
+private:
+    std::string name_;
+    mutable std::shared_ptr<const SoilColumns> seen_;
+    mutable std::optional<std::size_t> place_;
+};
+
 struct SoilRow {
     std::shared_ptr<const SoilColumns> columns;
     std::vector<SoilValue> cells;  // one per column, in the columns' order
@@ -44,6 +59,7 @@ struct SoilRow {
     SoilValue operator[](const std::string& column) const;
     // The column's text without a copy; null for a null value or an unknown column.
     const std::string* text(const std::string& column) const;
+    const std::string* text(const SoilColumn& column) const;
 };
 
 // Rows kept by a database: valid until it is closed or its tables change.
@@ -79,8 +95,16 @@ protected:
     void tablesChanged() { indexes_.clear(); }
 
 private:
-    // Row numbers of a table by the value of one column; rows without a value are left out.
-    using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
+    // Row numbers of a table by the value of one column; rows without a value
+    // are left out. The numbers of one value lie together in one list, a key
+    // of an export having only a few rows each.
+    struct Index {
+        struct Range {
+            std::size_t first = 0, count = 0;
+        };
+        std::unordered_map<std::string, Range> ranges;
+        std::vector<std::size_t> rows;
+    };
     const Index& index(const std::string& table, const std::string& column, const std::vector<SoilRow>& rows);
 
     std::map<std::pair<std::string, std::string>, Index> indexes_;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -83,6 +85,25 @@ TEST(Files, SafeWriterReplacesOnlyOnCommitAndKeepsModeBits) {
     EXPECT_TRUE(trov::makeWritable(target));
     EXPECT_FALSE(trov::isReadOnlyFile(target));
     EXPECT_FALSE(trov::writeFileSafely(tmp / "missing" / "x.txt", "x"));
+}
+
+// A temporary is named by the process that made it, a forked child too: a
+// leftover is removed by that name once the process is gone.
+TEST(Files, UniqueFilesAreNamedByTheProcessThatMakesThem) {
+    TempDir tmp;
+    const auto namedBy = [&](pid_t pid) {
+        const auto file = trov::openUniqueFile(tmp.path(), ".x.tmp");
+        if (!file) return false;
+        ::close(file->fd);
+        return file->path.filename().string().find("-" + std::to_string(pid) + "-") != std::string::npos;
+    };
+    ASSERT_TRUE(namedBy(::getpid()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(namedBy(::getpid()) ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Files, LineReaderAcceptsBothLineEnds) {
