@@ -4,9 +4,9 @@
 // run starts on a database that has read nothing yet, as the dialog's does.
 // The run ends with the batch's cost over the baseline's at each size and the
 // growth of the batch's cost from size to size, from runs in pairs; then the
-// batch's cost over reading and writing as many soil files safely (in one
-// batch of safe writes, as the import does), the part of a batch that no
-// reading of the tables can save.
+// cost of writing as many soil files safely (in one batch of safe writes, as
+// the import does) over the baseline, the part of a batch that no reading of
+// the tables can save, and the batch's cost over reading and writing both.
 //
 // The soil files go to /dev/shm where there is one, so that the figures are
 // those of the import's own work rather than of the disk's syncs. The heap
@@ -135,6 +135,10 @@ double readSeconds(int components) {
     return secondsOnFreshDatabase(components, [](Survey&, bench::GeneratedSoilDatabase& db) { readEveryRow(db); });
 }
 
+double writeSeconds(int components) {
+    return secondsOnFreshDatabase(components, [](Survey& s, bench::GeneratedSoilDatabase&) { writeSameFiles(s); });
+}
+
 double readAndWriteSeconds(int components) {
     return secondsOnFreshDatabase(components, [](Survey& s, bench::GeneratedSoilDatabase& db) {
         readEveryRow(db);
@@ -171,6 +175,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         bench::printGrowth("soil batch", pairs, kSizes, batchSeconds);
         bench::printGrowth("read every row", pairs, kSizes, readSeconds);
+        for (int n : kSizes)
+            std::printf("write as many soil files / read every row, %d components, median of %d pairs: %g\n", n,
+                        pairs, bench::pairedMedianRatio(pairs, [&] { return writeSeconds(n); },
+                                                        [&] { return readSeconds(n); }));
         for (int n : kSizes)
             std::printf("soil batch / (read every row + write as many soil files), %d components, median of %d "
                         "pairs: %g\n",
