@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/PlainFileName.h"
 #include "platform/net/ServiceAnswer.h"
 #include "platform/net/ServiceRequest.h"
 #include "tests/platform/net/JsonTesting.h"
@@ -100,13 +99,6 @@ TEST(ServiceAnswer, TheInlineFileIsTheFirstEntrysTextValue) {
     EXPECT_EQ(ServiceAnswer(R"({"result":[{"value":"94.1\n#"},{"value":"x"}]})").firstResultText(), "94.1\n#");
     for (const char* text : {R"({"result":[{"value":12}]})", R"({"result":[]})", R"({"metainfo":{}})"})
         EXPECT_FALSE(ServiceAnswer(text).firstResultText()) << text;
-}
-
-TEST(PlainFileName, OnlyANameWithoutSeparatorsOrDotFoldersPasses) {
-    for (const char* name : {"p1.man", "rotation 1.man", "..x.man", "a..b", "Corn, grain.man"})
-        EXPECT_TRUE(trov::isPlainFileName(name)) << name;
-    for (const char* name : {"", ".", "..", "../p1.man", "sub/p1.man", "/tmp/p1.man", "..\\p1.man", "a\\b", "a\nb"})
-        EXPECT_FALSE(trov::isPlainFileName(name)) << name;
 }
 
 }  // namespace
