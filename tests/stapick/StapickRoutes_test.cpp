@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -26,9 +25,8 @@
 #include "stapick/CPluvexDlg.h"
 #include "stapick/CStapickApp.h"
 #include "stapick/CStapickView.h"
-#include "support/RouteWalk.h"
 #include "tests/stapick/StapickFixture.h"
-#include "tests/platform/qt/KeyHook.h"
+#include "tests/platform/qt/RouteTable.h"
 
 namespace {
 
@@ -39,24 +37,9 @@ using route_table::Arm;
 using route_table::Check;
 using route_table::Route;
 
-void stapickRouteMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
+// A click, and what it set going.
 void stapickRouteClick(QWidget* w) {
-    const QPoint centre = w->rect().center();
-    stapickRouteMouse(w, QEvent::MouseButtonPress, centre);
-    stapickRouteMouse(w, QEvent::MouseButtonRelease, centre);
-    QApplication::processEvents();
-}
-
-// Typed into the window as a keyboard sends it.
-void stapickRouteType(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
-    QApplication::setActiveWindow(window);
-    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, key, modifiers);
-    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, key, modifiers);
+    route_table::mouseClick(w);
     QApplication::processEvents();
 }
 
@@ -113,7 +96,7 @@ protected:
     Route::Reach listRow(QComboBox* box, int row) {
         return [box, row]() -> std::string {
             const QPoint arrow(box->width() - 6, box->height() / 2);
-            stapickRouteMouse(box, QEvent::MouseButtonPress, arrow);
+            route_table::mouseEvent(box, QEvent::MouseButtonPress, arrow);
             QApplication::processEvents();
             QAbstractItemView* list = box->view();
             if (!list->window()->isVisible()) return "no list";
@@ -126,14 +109,14 @@ protected:
     Route::Reach key(int k, Qt::KeyboardModifiers modifiers) {
         return [this, k, modifiers]() -> std::string {
             view().setFocus();
-            stapickRouteType(&frame(), k, modifiers);
+            route_table::typeKey(&frame(), k, modifiers);
             return {};
         };
     }
     Route::Reach doubleClick(std::function<QPoint()> at) {
         return [this, at]() -> std::string {
-            stapickRouteMouse(view().viewport(), QEvent::MouseButtonDblClick, at());
-            stapickRouteMouse(view().viewport(), QEvent::MouseButtonRelease, at());
+            route_table::mouseEvent(view().viewport(), QEvent::MouseButtonDblClick, at());
+            route_table::mouseEvent(view().viewport(), QEvent::MouseButtonRelease, at());
             QApplication::processEvents();
             return {};
         };
@@ -295,12 +278,7 @@ TEST_F(StapickRoutes, EachButtonAndKeyOfTheStationDialogReachesItsEffect) {
         bool dialogStays;
     };
     const auto press = [](int k) {
-        return [k](CPluvexDlg& dlg) {
-            QApplication::setActiveWindow(&dlg);
-            qt_handleKeyEvent(dlg.windowHandle(), QEvent::KeyPress, k, Qt::NoModifier);
-            qt_handleKeyEvent(dlg.windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier);
-            QApplication::processEvents();
-        };
+        return [k](CPluvexDlg& dlg) { route_table::typeKey(&dlg, k); };
     };
     const auto cancelButton = [](CPluvexDlg& dlg) {
         for (QPushButton* b : dlg.findChildren<QPushButton*>())
@@ -336,7 +314,7 @@ TEST_F(StapickRoutes, EachButtonAndKeyOfTheStationDialogReachesItsEffect) {
             stayed = dlg->isVisible();
             if (stayed) dlg->reject();
         });
-        stapickRouteMouse(view().viewport(), QEvent::MouseButtonDblClick, at);
+        route_table::mouseEvent(view().viewport(), QEvent::MouseButtonDblClick, at);
         QApplication::processEvents();
         EXPECT_TRUE(driver.idle());
         EXPECT_EQ(stayed, r.dialogStays);
@@ -370,7 +348,7 @@ TEST_F(StapickRoutes, ARowChosenByKeysRingsItsStation) {
                 << c.text;
         dlg->reject();
     });
-    stapickRouteMouse(view().viewport(), QEvent::MouseButtonDblClick, between());
+    route_table::mouseEvent(view().viewport(), QEvent::MouseButtonDblClick, between());
     EXPECT_TRUE(driver.idle());
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/qt/GridCtrl.h"
-#include "tests/desktop/common/RouteTable.h"
+#include "tests/platform/qt/RouteTable.h"
 #include "tests/desktop/management/ManagementTestSession.h"
 #include "tests/desktop/management/RecordEditorTesting.h"
 

@@ -13,7 +13,7 @@
 #include "desktop/climate/generator/CClidlg.h"
 #include "desktop/hillslope/soil/CSoildlg.h"
 #include "desktop/management/records/CPlantParmDlg.h"
-#include "tests/desktop/common/RouteTable.h"
+#include "tests/platform/qt/RouteTable.h"
 #include "tests/desktop/shell/DatabaseMaintenanceSupport.h"
 
 namespace {

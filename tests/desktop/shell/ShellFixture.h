@@ -22,7 +22,7 @@
 #include "platform/core/Reporter.h"
 #include "platform/qt/QtTestSupport.h"
 #include "support/TestSupport.h"
-#include "tests/desktop/common/RouteTable.h"
+#include "tests/platform/qt/RouteTable.h"
 #include "tests/platform/qt/KeyHook.h"
 
 namespace shell_fixture {

@@ -23,7 +23,7 @@
 #include "desktop/shell/ShellFixture.h"
 #include "platform/qt/DesktopOpener.h"
 #include "platform/qt/MdiChildFrame.h"
-#include "tests/desktop/common/RouteTable.h"
+#include "tests/platform/qt/RouteTable.h"
 
 namespace shell_routes {
 

@@ -9,13 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -30,8 +27,7 @@
 #include "platform/qt/QtTestSupport.h"
 #include "soiltools/pedex/CPedexDlg.h"
 #include "soiltools/pedex/PedexFixture.h"
-#include "support/RouteWalk.h"
-#include "tests/platform/qt/KeyHook.h"
+#include "tests/platform/qt/RouteTable.h"
 
 namespace {
 
@@ -101,34 +97,14 @@ protected:
     // A key typed with the window active.
     Route::Reach typeKey(int key) {
         return [this, key]() -> std::string {
-            QApplication::setActiveWindow(&dlg());
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                qt_handleKeyEvent(dlg().windowHandle(), type, key, Qt::NoModifier);
-            QCoreApplication::processEvents();
+            route_table::typeKey(&dlg(), key);
             return {};
         };
     }
     // The item of that caption in the menu of a right click on the window.
     Route::Reach menuItem(const char* caption) {
         return [this, caption]() -> std::string {
-            std::string why = "no menu";
-            QTimer::singleShot(0, [&why, caption] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) return;
-                why = std::string("no item \"") + caption + "\"";
-                for (QAction* a : menu->actions())
-                    if (a->text() == QString::fromLatin1(caption)) {
-                        why.clear();
-                        menu->setActiveAction(a);
-                        qt_testing::keyClick(menu, Qt::Key_Return);
-                        return;
-                    }
-                menu->close();
-            });
-            const QPoint at(10, 10);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, dlg().mapToGlobal(at));
-            QApplication::sendEvent(&dlg(), &event);
-            return why;
+            return route_table::chooseInContextMenu(&dlg(), QPoint(10, 10), {QString::fromLatin1(caption)});
         };
     }
 

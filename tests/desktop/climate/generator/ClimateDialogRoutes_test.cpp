@@ -27,7 +27,7 @@
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
-#include "tests/desktop/common/RouteTable.h"
+#include "tests/platform/qt/RouteTable.h"
 
 namespace {
 

@@ -72,14 +72,17 @@ inline Arm shows(const char* className) {
 
 // ---- reaching a command ----
 
+// A mouse event as the mouse gives it, at the point of the widget.
+inline void mouseEvent(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
+}
+
 // A click as the mouse gives it, in the middle of the widget.
 inline void mouseClick(QWidget* widget) {
     const QPointF at = QRectF(widget->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &e);
-    }
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) mouseEvent(widget, type, at);
 }
 
 // Triggers the action found when the command is reached, as an open menu does: only an enabled one.
