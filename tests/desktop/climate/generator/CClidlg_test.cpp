@@ -19,30 +19,15 @@
 #include "platform/core/Reporter.h"
 #include "support/SaveFault.h"
 #include "support/TestSupport.h"
-#include "tests/desktop/climate/ClimateSandbox.h"
+#include "tests/desktop/climate/ClimateDialogTest.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using climate_testing::ClimateSandbox;
 using testing_support::readText;
 
-class CClidlgTest : public desktop_testing::QtTest {
-protected:
-    void SetUp() override {
-        header.readHeader((box.pluvex() / "fernhall_ridge_in.cli").string());
-        target = (box.climates() / "new_ridge.cli").string();
-        previousChooser = CSaveCheckFileDlg::setChooser([this](const CSaveCheckFileDlg&) { return std::optional(target); });
-    }
-    void TearDown() override { CSaveCheckFileDlg::setChooser(previousChooser); }
-
-    ClimateSandbox box;
-    climate header;
-    std::string target;
-    CSaveCheckFileDlg::Chooser previousChooser;
-    trov::RecordingReporter rec;
-};
+class CClidlgTest : public climate_testing::ClimateDialogTest {};
 
 TEST_F(CClidlgTest, OpensOnTheClimatesStationAndOptions) {
     CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);

@@ -24,7 +24,7 @@
 #include "engine/inputs/Climate.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
-#include "tests/desktop/climate/ClimateSandbox.h"
+#include "tests/desktop/climate/ClimateDialogTest.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 #include "tests/desktop/common/RecordingAppServices.h"
 #include "tests/platform/qt/RouteTable.h"
@@ -37,19 +37,16 @@ using route_table::Arm;
 using route_table::Check;
 using route_table::Route;
 
-class ClimateDialogRoutes : public desktop_testing::QtTest {
+class ClimateDialogRoutes : public climate_testing::ClimateDialogTest {
 protected:
     void SetUp() override {
-        header.readHeader((box.pluvex() / "fernhall_ridge_in.cli").string());
-        target = (box.climates() / "new_ridge.cli").string();
-        previousChooser =
-            CSaveCheckFileDlg::setChooser([this](const CSaveCheckFileDlg&) { return std::optional(target); });
+        ClimateDialogTest::SetUp();
         box.installFakePicker();
         testing_support::writeText(box.root() / "result.txt", "39.17,-85.90,IN,1\nIN,121030,3.2,1.0,ASHCOMBE IN\n");
         setenv("FAKE_STAPICK_RESULT", (box.root() / "result.txt").c_str(), 1);
     }
     void TearDown() override {
-        CSaveCheckFileDlg::setChooser(previousChooser);
+        ClimateDialogTest::TearDown();
         unsetenv("FAKE_STAPICK_RESULT");
     }
 
@@ -152,11 +149,6 @@ protected:
             });
     }
 
-    climate_testing::ClimateSandbox box;
-    climate header;
-    std::string target;
-    CSaveCheckFileDlg::Chooser previousChooser;
-    trov::RecordingReporter rec;
     desktop_testing::RecordingAppServices services;
     ModalDriver modals;
     std::unique_ptr<CClidlg> dlg;

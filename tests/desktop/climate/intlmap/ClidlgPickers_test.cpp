@@ -34,13 +34,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
-#include "tests/desktop/climate/ClimateSandbox.h"
+#include "tests/desktop/climate/ClimateDialogTest.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using climate_testing::ClimateSandbox;
 using qt_testing::ModalDriver;
 using testing_support::readText;
 using testing_support::writeText;
@@ -52,16 +51,10 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-class ClidlgPickers : public desktop_testing::QtTest {
+class ClidlgPickers : public climate_testing::ClimateDialogTest {
 protected:
-    void SetUp() override {
-        header.readHeader((box.pluvex() / "fernhall_ridge_in.cli").string());
-        target = (box.climates() / "new_ridge.cli").string();
-        previousChooser =
-            CSaveCheckFileDlg::setChooser([this](const CSaveCheckFileDlg&) { return std::optional(target); });
-    }
     void TearDown() override {
-        CSaveCheckFileDlg::setChooser(previousChooser);
+        ClimateDialogTest::TearDown();
         for (const char* v : {"FAKE_STAPICK_RESULT", "FAKE_STAPICK_SLEEP"}) unsetenv(v);
     }
     fs::path maps() const { return box.climates() / "maps"; }
@@ -103,12 +96,6 @@ protected:
             clickPlace(*map, 34, -119, 13, -85, 25.42, -101.0);
         };
     }
-
-    ClimateSandbox box;
-    climate header;
-    std::string target;
-    CSaveCheckFileDlg::Chooser previousChooser;
-    trov::RecordingReporter rec;
 };
 
 TEST_F(ClidlgPickers, TwoMapsAskWhichThenAStationIsSelected) {
