@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFileDialog>
 
+#include "desktop/shell/ReplaceQuestions.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/shell/ZipTestSupport.h"
 #include "platform/core/Files.h"
@@ -15,8 +16,6 @@ using testing_support::readText;
 using testing_support::writeText;
 
 namespace {
-
-constexpr const char* kReplaceQuestion = "File already exists and differs from the new one. Do you want to replace it?";
 
 class ArchiveImportsTest : public StartedShell {
 protected:
@@ -36,12 +35,7 @@ protected:
         });
         item->trigger();
     }
-    std::vector<std::string> questions() const {
-        std::vector<std::string> asked;
-        for (const auto& e : rec.entries())
-            if (e.kind == trov::RecordingReporter::Kind::Question && e.text == kReplaceQuestion) asked.push_back(e.caption);
-        return asked;
-    }
+    std::vector<std::string> questions() const { return shell_testing::replaceQuestionsAsked(rec); }
     const fs::path data = install / "data";
 };
 

@@ -16,6 +16,7 @@
 #include "desktop/climate/wizard/CClimWizard.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/shell/CMainFrame.h"
+#include "desktop/shell/ReplaceQuestions.h"
 #include "desktop/shell/ShellFixture.h"
 
 using namespace shell_fixture;
@@ -23,8 +24,6 @@ using qt_testing::ModalDriver;
 using testing_support::readText;
 
 namespace {
-
-constexpr const char* kReplaceQuestion = "File already exists and differs from the new one. Do you want to replace it?";
 
 class TextToGdsTest : public StartedShell {
 protected:
@@ -66,12 +65,7 @@ protected:
         if (item) item->trigger();
         return accepted;
     }
-    std::vector<std::string> replaceQuestions() const {
-        std::vector<std::string> asked;
-        for (const auto& e : rec.entries())
-            if (e.kind == trov::RecordingReporter::Kind::Question && e.text == kReplaceQuestion) asked.push_back(e.caption);
-        return asked;
-    }
+    std::vector<std::string> replaceQuestions() const { return shell_testing::replaceQuestionsAsked(rec); }
     const fs::path observed = install.path() / "data" / "climates" / "observed";
     const fs::path gds = observed / "fernhall.gds";
 };
