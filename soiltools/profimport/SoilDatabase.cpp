@@ -50,7 +50,7 @@ const std::string* SoilRow::text(const std::string& column) const {
 }
 
 std::optional<std::size_t> SoilColumn::placeIn(const std::shared_ptr<const SoilColumns>& columns) const {
-    if (columns != seen_ || !seen_) {
+    if (columns != seen_) {
         seen_ = columns;
         place_ = columns ? columns->find(name_) : std::nullopt;
     }

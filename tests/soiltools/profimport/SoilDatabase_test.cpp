@@ -56,4 +56,20 @@ TEST_F(SoilDatabaseTest, SelectsHandOutTheKeptRowsAndSeeRowsAddedLater) {
     EXPECT_EQ(names(*db.select({"t", "key", "b", "", false})), (std::vector<std::string>{"other", "later"}));
 }
 
+// A column found once for rows sharing their columns is found again in rows of
+// another set, where it stands elsewhere or not at all.
+TEST(SoilColumn, IsFoundAgainInRowsOfAnotherSetOfColumns) {
+    using soiltools::SoilColumns;
+    using soiltools::SoilRow;
+    const auto shared = std::make_shared<const SoilColumns>(std::vector<std::string>{"key", "name"});
+    const auto moved = std::make_shared<const SoilColumns>(std::vector<std::string>{"name", "depth", "key"});
+    const auto without = std::make_shared<const SoilColumns>(std::vector<std::string>{"name"});
+    const SoilRow rows[] = {{shared, {"a", "first"}}, {shared, {"b", "second"}}, {moved, {"third", "7", "c"}},
+                            {without, {"fourth"}}, {shared, {"d", "fifth"}}, {nullptr, {}}};
+    const soiltools::SoilColumn key("key");
+    std::vector<std::string> keys;
+    for (const SoilRow& row : rows) keys.push_back(row.text(key) ? *row.text(key) : "-");
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "-", "d", "-"}));
+}
+
 }  // namespace
