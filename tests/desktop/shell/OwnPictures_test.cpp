@@ -26,6 +26,9 @@ using trov::resources::ownRendering;
 
 QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
+// As the build step keeps a picture's pixels.
+QImage premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
 QImage drawn(const QIcon& icon, int side) { return argb(icon.pixmap(QSize(side, side), 1.0).toImage()); }
 
 // Pixels whose colour or cover differ so that an eye would see it.
@@ -57,12 +60,15 @@ TEST(OwnPictures, EachDrawingIsKeptRenderedAtTheMenuAndToolbarSizes) {
     const fs::path fresh = fs::path(TROV_INSTALL_DIR).parent_path() / "tests" / "rendered-icons";
     for (const QString& name : names)
         for (int side : kRenderedSides) {
-            const QImage kept = argb(ownRendering(name, side));
-            // The program draws the pixels of the file exactly.
+            const QImage rendering = ownRendering(name, side);
+            const QImage kept = argb(rendering);
+            // The program draws the pixels of the file exactly. Both sides are premultiplied
+            // by one conversion: undoing the premultiplication is not exact for partly
+            // transparent pixels, and how far it is off depends on the processor.
             const QString source =
                 QStringLiteral(TROV_SOURCE_DIR "/desktop/resources/icons/%1/%2.png").arg(side).arg(name);
             if (QFileInfo::exists(source)) {
-                EXPECT_TRUE(kept == argb(QImage(source))) << source.toStdString();
+                EXPECT_TRUE(rendering == premultiplied(QImage(source))) << source.toStdString();
             }
             const QImage made = drawn(QIcon(ownDrawingFile(name)), side);
             ASSERT_EQ(made.size(), QSize(side, side)) << name.toStdString();
