@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kRunoffLayer = 2;
+constexpr int kRunoffLayer = Configuration::kRunoffLegend;
 
 }  // namespace
 

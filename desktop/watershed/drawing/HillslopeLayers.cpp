@@ -43,8 +43,9 @@ HillslopeLayers::HillslopeLayers(MapWindow& window, WatershedMapState& state, ma
     : window_(window),
       state_(state),
       labels_(labels),
-      legends_{std::make_unique<MapLayerLegend1>(2), std::make_unique<MapLayerLegend1>(1),
-               std::make_unique<MapLayerLegend1>(0)} {}
+      legends_{std::make_unique<MapLayerLegend1>(result_layers::spec(result_layers::Runoff).legendLayer),
+               std::make_unique<MapLayerLegend1>(result_layers::spec(result_layers::Sediment).legendLayer),
+               std::make_unique<MapLayerLegend1>(result_layers::spec(result_layers::SoilLoss).legendLayer)} {}
 
 HillslopeLayers::~HillslopeLayers() = default;
 

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "desktop/map/drawing/MapLayerLegend1.h"
+#include "desktop/map/objects/HillslopeObject.h"
+#include "engine/config/session/Configuration.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsHillslope.h"
 
@@ -11,9 +13,12 @@ namespace result_layers {
 namespace {
 
 constexpr std::array<Spec, kLayerCount> kSpecs = {{
-    {10, WsHillslope::kRunoff, 0, 2, "Runoff (m^3/yr)", "Runoff (ft^3/yr)", false},
-    {9, WsHillslope::kSedimentYield, 2, 1, "Sediment Yield (t/yr)", "Sediment Yield (ton/yr)", true},
-    {8, WsHillslope::kSoilLoss, 1, 0, "Soil Loss (t/yr)", "Soil Loss (ton/yr)", true},
+    {10, WsHillslope::kRunoff, HillslopeObject::kRunoffLayer, Configuration::kRunoffLegend, "Runoff (m^3/yr)",
+     "Runoff (ft^3/yr)", false},
+    {9, WsHillslope::kSedimentYield, HillslopeObject::kSedimentLayer, Configuration::kSedimentLegend,
+     "Sediment Yield (t/yr)", "Sediment Yield (ton/yr)", true},
+    {8, WsHillslope::kSoilLoss, HillslopeObject::kSoilLossLayer, Configuration::kSoilLossLegend, "Soil Loss (t/yr)",
+     "Soil Loss (ton/yr)", true},
 }};
 
 constexpr int kWhite = 0xFFFFFF;

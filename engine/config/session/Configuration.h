@@ -31,7 +31,9 @@ class Configuration {
 public:
     static constexpr int kGraphicsOptionCount = 150;
     static constexpr int kProfileGraphicsCount = 103;  // letters kept in the profile
-    static constexpr int kLegendLayerCount = 3;       // 0 soil loss, 1 sediment yield, 2 runoff
+    // The legends of the result layers, in the order the profile keeps them.
+    enum LegendIndex { kSoilLossLegend = 0, kSedimentLegend = 1, kRunoffLegend = 2 };
+    static constexpr int kLegendLayerCount = 3;
     static constexpr int kMaxLegendClasses = 10;
     static constexpr int kKsatCount = 20;
 
