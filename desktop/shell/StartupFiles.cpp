@@ -2,12 +2,11 @@
 
 
 #include <QApplication>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "desktop/plotting/ChartFiles.h"
-#include "engine/config/session/Directories.h"
+#include "engine/projects/hillslope/FrostSettings.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
@@ -103,15 +102,10 @@ void makeListedFilesWritable(const std::string& installDir) {
 }
 
 void checkWinterSettingsFile() {
-    const std::string path = Directories::join(gDirectories.getRunsDir(), "/frost.txt");
+    const std::string path = FrostSettings::path();
     const auto text = trov::readWholeFile(path);
-    if (!text) return;
-    int a = 0, b = 0, c = 0;
-    float d = 0, e = 0, f = 0, g = 0;
-    if (std::sscanf(text->c_str(), "%d %d %d %f %f %f %f", &a, &b, &c, &d, &e, &f, &g) != 7) {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
+    // Start-up goes on whether or not a malformed file could be removed.
+    if (text && !FrostSettings::isWellFormed(*text)) static_cast<void>(FrostSettings::remove(path));
 }
 
 // The charts' files of the last session, wherever the charts put them.
