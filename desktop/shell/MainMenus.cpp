@@ -1,5 +1,7 @@
 #include "desktop/shell/MainMenus.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "desktop/common/CommandIds.h"
@@ -41,7 +43,42 @@ constexpr MenuEntry kMainFrameMenu[] = {
     {AppAbout, "&Help|&About TROV..."},
 };
 
-constexpr MenuEntry kHillslopeMenu[] = {
+// The entries of the parts, one after the other.
+template <std::size_t... N>
+constexpr auto joined(const std::array<MenuEntry, N>&... parts) {
+    std::array<MenuEntry, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return all;
+}
+
+// The pieces the documents' menus share.
+constexpr std::array<MenuEntry, 6> kPrintAndExit = {{
+    {FilePrint, "&File|&Print...\tCtrl+P"},
+    {FilePrintPreview, "&File|Print Pre&view"},
+    {0, "&File"},
+    {FileMru1, "&File|Recent File"},
+    {0, "&File"},
+    {AppExit, "&File|E&xit"},
+}};
+
+constexpr std::array<MenuEntry, 4> kViewMenu = {{
+    {ViewToolbar, "&View|&Toolbar"},
+    {ViewStatusBar, "&View|&Status Bar"},
+    {0, "&View"},
+    {Preferences, "&View|&Preferences"},
+}};
+
+constexpr std::array<MenuEntry, 6> kWindowMenu = {{
+    {WindowCascade, "&Window|&Cascade"},
+    {WindowTile, "&Window|&Tile"},
+    {WindowNext, "&Window|Ne&xt Window\tCtrl+F6"},
+    {WindowPrevious, "&Window|Pre&vious Window\tCtrl+Shift+F6"},
+    {0, "&Window"},
+    {WindowList, "&Window|Windows"},
+}};
+
+constexpr std::array<MenuEntry, 15> kHillslopeFile = {{
     {FileNew, "&File|&New\tCtrl+N"},
     {FileOpen, "&File|&Open...\tCtrl+O"},
     {FileSave, "&File|&Save\tCtrl+S"},
@@ -57,12 +94,9 @@ constexpr MenuEntry kHillslopeMenu[] = {
     {ImportDataZip, "&File|Import|Data Zip File"},
     {ExportHillslope, "&File|Export|Hillslope Project"},
     {0, "&File"},
-    {FilePrint, "&File|&Print...\tCtrl+P"},
-    {FilePrintPreview, "&File|Print Pre&view"},
-    {0, "&File"},
-    {FileMru1, "&File|Recent File"},
-    {0, "&File"},
-    {AppExit, "&File|E&xit"},
+}};
+
+constexpr std::array<MenuEntry, 7> kHillslopeEdit = {{
     {EditCut, "&Edit|Cu&t\tCtrl+X"},
     {EditCopy, "&Edit|&Copy\tCtrl+C"},
     {EditPaste, "&Edit|&Paste\tCtrl+V"},
@@ -70,10 +104,9 @@ constexpr MenuEntry kHillslopeMenu[] = {
     {ImportInput, "&Edit|&Import"},
     {0, "&Edit"},
     {CopyResults, "&Edit|Copy Results"},
-    {ViewToolbar, "&View|&Toolbar"},
-    {ViewStatusBar, "&View|&Status Bar"},
-    {0, "&View"},
-    {Preferences, "&View|&Preferences"},
+}};
+
+constexpr std::array<MenuEntry, 26> kHillslopeOptionAndTools = {{
     {OptionMetric, "&Option|Use Metric Units"},
     {InputSelections, "&Option|Input Selections"},
     {0, "&Option"},
@@ -100,21 +133,21 @@ constexpr MenuEntry kHillslopeMenu[] = {
     {ExportOperationsRecords, "&Tools|Database Maintenance|Export Operations Records"},
     {0, "&Tools"},
     {ExternalPrograms, "&Tools|External Programs|Water Balance"},
-    {WindowCascade, "&Window|&Cascade"},
-    {WindowTile, "&Window|&Tile"},
-    {WindowNext, "&Window|Ne&xt Window\tCtrl+F6"},
-    {WindowPrevious, "&Window|Pre&vious Window\tCtrl+Shift+F6"},
-    {0, "&Window"},
-    {WindowList, "&Window|Windows"},
+}};
+
+constexpr std::array<MenuEntry, 6> kHillslopeHelp = {{
     {HelpFinder, "&Help|&Help Topics"},
     {OnlineInterfaces, "&Help|&Trov Online Interfaces"},
     {HomePage, "&Help|TROV Home Page"},
     {CheckForUpdates, "&Help|Check for Updates"},
     {0, "&Help"},
     {AppAbout, "&Help|&About TROV..."},
-};
+}};
 
-constexpr MenuEntry kWatershedMenu[] = {
+constexpr auto kHillslopeMenu = joined(kHillslopeFile, kPrintAndExit, kHillslopeEdit, kViewMenu,
+                                       kHillslopeOptionAndTools, kWindowMenu, kHillslopeHelp);
+
+constexpr std::array<MenuEntry, 11> kWatershedFile = {{
     {FileNew, "&File|&New\tCtrl+N"},
     {FileOpen, "&File|&Open...\tCtrl+O"},
     {FileSave, "&File|&Save\tCtrl+S"},
@@ -126,17 +159,13 @@ constexpr MenuEntry kWatershedMenu[] = {
     {ImportProjectWatershed, "&File|Import|Project"},
     {watershed_cmd::ExportWatershed, "&File|Export|Watershed Project"},
     {0, "&File"},
-    {FilePrint, "&File|&Print...\tCtrl+P"},
-    {FilePrintPreview, "&File|Print Pre&view"},
-    {0, "&File"},
-    {FileMru1, "&File|Recent File"},
-    {0, "&File"},
-    {AppExit, "&File|E&xit"},
+}};
+
+constexpr std::array<MenuEntry, 1> kWatershedEdit = {{
     {element_cmd::Undo, "&Edit|&Undo\tCtrl+Z"},
-    {ViewToolbar, "&View|&Toolbar"},
-    {ViewStatusBar, "&View|&Status Bar"},
-    {0, "&View"},
-    {Preferences, "&View|&Preferences"},
+}};
+
+constexpr std::array<MenuEntry, 54> kWatershedViewOptionsAndTools = {{
     {watershed_cmd::WatershedStructure, "&View|Watershed Structure"},
     {0, "&View"},
     {watershed_cmd::ShowChannelDirection, "&View|Show Channel Dir"},
@@ -191,17 +220,17 @@ constexpr MenuEntry kWatershedMenu[] = {
     {DatabaseMaintenance, "&Tools|Database Maintenance|Rename/Delete/Edit Entries"},
     {0, "&Tools"},
     {ExternalPrograms, "&Tools|External Programs|Water Balance"},
-    {WindowCascade, "&Window|&Cascade"},
-    {WindowTile, "&Window|&Tile"},
-    {WindowNext, "&Window|Ne&xt Window\tCtrl+F6"},
-    {WindowPrevious, "&Window|Pre&vious Window\tCtrl+Shift+F6"},
-    {0, "&Window"},
-    {WindowList, "&Window|Windows"},
+}};
+
+constexpr std::array<MenuEntry, 4> kWatershedHelp = {{
     {HelpFinder, "&Help|&Help Topics"},
     {watershed_cmd::DownloadData, "&Help|Download TROV Data"},
     {0, "&Help"},
     {AppAbout, "&Help|&About TROV..."},
-};
+}};
+
+constexpr auto kWatershedMenu = joined(kWatershedFile, kPrintAndExit, kWatershedEdit, kViewMenu,
+                                       kWatershedViewOptionsAndTools, kWindowMenu, kWatershedHelp);
 
 constexpr int kMainToolbar[] = {FileNew,       FileOpen,     FileSave,       0,          EditCut,      EditCopy,
                                EditPaste,     0,            DeleteSection,  ImportInput, ViewEditInput, OptionMetric,
