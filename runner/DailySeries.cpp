@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/config/text/UnitFactors.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Format.h"
 #include "runner/OutputFile.h"
@@ -163,7 +164,7 @@ bool writeDailyAdditionSeries(const std::string& file, Series series, int years,
 bool writeDailySedimentSeries(const std::string& file, Series series, int years, int rotationYearCount, float width,
                               float area) {
     // An element without area has no amount per area to give.
-    const double factor = area > 0 ? 3.28084 * 0.453592 * width / area * 4.460544 : 0.0;
+    const double factor = area > 0 ? unit_factor::kFeetPerMetreShort * 0.453592 * width / area * 4.460544 : 0.0;
     return writeOutputFile(file, dailyMeans(series, years, rotationYearCount, factor));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/hillslope/OutputText.h"
 #include "engine/projects/hillslope/Project.h"
@@ -39,7 +40,7 @@ std::optional<float> writeYearlyEventLossFile(project& p) {
     const double width = p.profile() ? p.profile()->getWidth() : 0.0;
     const double length = p.getLength();
     // The profile's area in acres; a profile without area has no loss per acre.
-    const double acres = length * 3.281 * width * 3.281 / 43560.0;
+    const double acres = length * unit_factor::kFeetPerMetreRounded * width * unit_factor::kFeetPerMetreRounded / 43560.0;
     const auto tonsPerAcre = [&](double kg) { return acres > 0 ? kg * 2.205 / 2000.0 / acres : 0.0; };
 
     std::string text;

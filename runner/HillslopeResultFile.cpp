@@ -1,5 +1,6 @@
 #include "runner/HillslopeResultFile.h"
 
+#include "engine/config/text/UnitFactors.h"
 #include "engine/config/text/Units.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/projects/hillslope/Project.h"
@@ -14,7 +15,7 @@ using trov::strprintf;
 constexpr std::size_t kLogPiece = 255;
 
 double tonsPerAcre(double kgPerM2) { return tons_per_acre::fromKgPerM2(kgPerM2); }
-double feet(double m) { return m / 0.3048; }
+double feet(double m) { return m / unit_factor::kMetresPerFoot; }
 
 std::string tag(const char* name, double value) {
     return strprintf("<%s>%f</%s>\n", name, static_cast<double>(static_cast<float>(value)), name);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
 #include "engine/config/text/Units.h"
 #include "engine/projects/watershed/OutletResult.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -16,7 +17,7 @@ using trov::strprintf;
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
+constexpr double kFeetPerMetre = unit_factor::kFeetPerMetreShort;
 
 double cubicFeet(double m3) { return m3 / 0.0283168; }
 double shortTonsFromTonnes(double t) { return t * 2204.6 / 2000; }

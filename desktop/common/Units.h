@@ -9,11 +9,11 @@
 namespace units {
 
 // Lengths on the map, its editors and reports, and the slope editor.
-inline constexpr double kFeetPerMetre = 3.2808399;
+inline constexpr double kFeetPerMetre = unit_factor::kFeetPerMetreLong;
 // The five-figure factor of the side panel's slope chart and the OPSBANK conversions.
-inline constexpr double kFeetPerMetreShort = 3.28084;
+inline constexpr double kFeetPerMetreShort = unit_factor::kFeetPerMetreShort;
 // Lengths typed in feet (wizards, elevations, the scale bar).
-inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr double kMetresPerFoot = unit_factor::kMetresPerFoot;
 inline constexpr double kSquareFeetPerAcre = 43560;
 inline constexpr double kSquareMetresPerHectare = 10000;
 inline constexpr double kAcresPerHectare = 2.47;

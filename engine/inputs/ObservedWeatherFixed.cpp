@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
 #include "engine/inputs/ObservedWeatherFields.h"
 #include "engine/inputs/ObservedWeatherReaders.h"
 #include "platform/core/Files.h"
@@ -52,7 +53,7 @@ WeatherData readGds(const std::filesystem::path& path) {
         float lat = 0, lon = 0, elevation = 0;
         if (scanFormat(std::string_view(line).substr(52), "%f %f %f", {&lat, &lon, &elevation}) == 3) {
             data.hasGdsHeader = true;
-            data.gdsHeader = {lat, lon, elevation / 0.3048f};
+            data.gdsHeader = {lat, lon, elevation / static_cast<float>(unit_factor::kMetresPerFoot)};
         }
     }
     while (in.next(line)) {

@@ -6,6 +6,7 @@
 #include "engine/config/records/DailyIrrDB.h"
 #include "engine/config/records/IrrDB.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
 #include "platform/core/Format.h"
 
 namespace irr_sheet {
@@ -28,7 +29,7 @@ std::vector<Quantity> quantities(const Layout& l) {
 // Shown units per SI unit; the furrow factor is 61000 in3 per m3, as the model's tools use.
 double shownPerSI(Quantity q, bool english) {
     switch (q) {
-        case Quantity::StationaryRate: return english ? 3600.0 * 3.2808 * 12 : 3600.0 * 1000;
+        case Quantity::StationaryRate: return english ? 3600.0 * unit_factor::kFeetPerMetre * 12 : 3600.0 * 1000;
         case Quantity::FurrowRate: return english ? 3600.0 * 61000 : 3600.0 * 1000000;
         case Quantity::AppliedDepth: return english ? 100 / 2.54 : 1;
         default: return 1;

@@ -7,13 +7,14 @@
 #include "engine/config/records/ImpoundDB.h"
 #include "engine/config/records/ImpoundLayout.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
 #include "platform/core/Format.h"
 
 using namespace impound_layout;
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerFoot = unit_factor::kMetresPerFoot;
 
 // English value = metric value / factor; English text back = text * factor.
 double englishDivisor(char unit) {

@@ -52,8 +52,8 @@ float times(float value, double factor) { return toFloat(static_cast<double>(val
 
 }  // namespace
 
-float convertFeetToMeters(float value) { return times(value, 0.3048); }
-float convertMetersToFeet(float value) { return toFloat(static_cast<double>(value) / 0.3048); }
+float convertFeetToMeters(float value) { return times(value, unit_factor::kMetresPerFoot); }
+float convertMetersToFeet(float value) { return toFloat(static_cast<double>(value) / unit_factor::kMetresPerFoot); }
 
 float convertUnits(float value, int toMetric, int quantity, int fromMetric) {
     if (toMetric == fromMetric) return value;

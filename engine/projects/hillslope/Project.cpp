@@ -7,6 +7,7 @@
 #include "engine/config/records/CropDB.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/TextScanner.h"
+#include "engine/config/text/UnitFactors.h"
 #include "engine/config/text/Units.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/OpsbankRotation.h"
@@ -361,7 +362,7 @@ float convertSoilLossUnits(float x, bool metric, int type) {
     switch (type) {
         case 1: return static_cast<float>(tons_per_acre::fromKgPerM2(x));
         case 2: return static_cast<float>(tons_per_acre::fromTonnesPerHectare(x));
-        case 0: return static_cast<float>(x / 0.3048);
+        case 0: return static_cast<float>(x / unit_factor::kMetresPerFoot);
         default: return x;
     }
 }
