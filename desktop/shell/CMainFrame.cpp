@@ -561,7 +561,9 @@ void CMainFrame::onOpenProjectSet() {
     if (path && !projDlg::current()) projDlg::openProjectSet(*path, this);
 }
 
-void CMainFrame::onTaskSelector() { runStartScreen(this); }
+void CMainFrame::onTaskSelector() {
+    runStartScreen(this, [this](int id) { onCommand(id); });
+}
 
 void CMainFrame::onDatabaseMaintenance() {
     if (app_.docManager().hasOpenDocuments()) {
