@@ -209,10 +209,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::closeAfterRun() {
-    // Once what started the run has returned to the event loop; a dialog still up (the
-    // run's own, or one a window opened after it) keeps the program as it is.
+    // Once what started the run has returned to the event loop. A box the stopped run still
+    // shows (its "cancelled" note) is answered first: the close waits for it, then asks
+    // its usual save questions.
+    constexpr int kWaitForBoxMs = 100;
     QTimer::singleShot(0, this, [this] {
-        if (!QApplication::activeModalWidget()) close();
+        if (QApplication::activeModalWidget())
+            QTimer::singleShot(kWaitForBoxMs, this, &CMainFrame::closeAfterRun);
+        else
+            close();
     });
 }
 
