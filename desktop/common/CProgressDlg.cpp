@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -86,6 +87,13 @@ bool CProgressDlg::Create(QWidget* owner) {
         target->setEnabled(false);
         owner_ = target;
         ownerDisabled_ = true;
+    }
+    // Kept above the window it greys (or the dialog it runs under): a click on that window
+    // would otherwise cover the year count and Cancel until the run ends.
+    const QWidget* below = underModal ? modal->window() : target;
+    if (QWindow* keeper = below ? below->windowHandle() : nullptr) {
+        winId();
+        windowHandle()->setTransientParent(keeper);
     }
     setWindowTitle(windowCaption());
     keepTitleWhole(*this);

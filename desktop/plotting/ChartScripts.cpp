@@ -16,7 +16,12 @@ namespace chart_scripts {
 namespace {
 
 // gnuplot's own window; its Windows terminal is "qt" here, which takes no background option.
-constexpr const char* kWindowTerminal = "set terminal qt size 600,400 enhanced font \",10\"\n";
+std::string windowTerminal(const GraphPlot& plot) {
+    const std::string at = plot.windowPosition()
+                               ? trov::strprintf(" position %d,%d", plot.windowPosition()->x(), plot.windowPosition()->y())
+                               : std::string();
+    return "set terminal qt size 600,400" + at + " enhanced font \",10\"\n";
+}
 constexpr const char* kAutoRanges = "set yrange [*:*]\nset xrange [*:*]\nset grid\n";
 
 std::string quotedPath(const std::string& path) { return "'" + singleQuoted(path) + "'"; }
@@ -78,7 +83,7 @@ std::string windowPlot(const GraphPlot& plot, const PlotFiles& files) {
 }
 
 std::string windowHeader(const GraphPlot& plot) {
-    return std::string(kWindowTerminal) + "set size 1,1\n" + titleLine(plot) + labelLine("xlabel", plot.xLabel());
+    return windowTerminal(plot) + "set size 1,1\n" + titleLine(plot) + labelLine("xlabel", plot.xLabel());
 }
 
 // The range of the y values of both series, "[*:*]" without any.

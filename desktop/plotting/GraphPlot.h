@@ -6,6 +6,8 @@
 // it into the chart's image and paints it into a window. Failures to start or
 // finish gnuplot are reported; no stale image is ever shown for a new chart.
 
+#include <QPoint>
+
 #include <array>
 #include <chrono>
 #include <functional>
@@ -88,6 +90,8 @@ public:
     std::span<const float> seriesY(int series) const;
     int pointCount(int series) const { return static_cast<int>(seriesX(series).size()); }
     int style() const { return style_; }
+    // Where the gnuplot window being opened goes on the screen; nothing while none is.
+    const std::optional<QPoint>& windowPosition() const { return windowAt_; }
 
 private:
     struct Series {
@@ -118,4 +122,5 @@ private:
     std::array<Series, kSeriesCount> series_;
     int style_ = kLines;
     bool failureShown_ = false;  // one box for a run of failed renderings
+    std::optional<QPoint> windowAt_;
 };

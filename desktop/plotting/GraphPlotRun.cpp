@@ -10,6 +10,7 @@
 
 #include "desktop/plotting/ChartFiles.h"
 #include "desktop/plotting/ChartScripts.h"
+#include "desktop/plotting/ChartWindowPlace.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "platform/core/ChildProcess.h"
 #include "platform/core/Format.h"
@@ -161,7 +162,9 @@ void GraphPlot::imageCycle(QWidget* target, QPainter* painter, bool keepSize, La
 }
 
 int GraphPlot::openWindow(const ScriptBuilder& script) {
+    windowAt_ = chart_window_place::nextChartWindowPosition();
     const auto scriptPath = writePlot(Layout::Pairs, script, false);
+    windowAt_.reset();
     if (!scriptPath) return 0;
     const auto program = findProgram(false);
     return program ? runGnuplot(*program, *scriptPath, true) : 0;

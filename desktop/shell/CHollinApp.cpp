@@ -213,7 +213,8 @@ Outcome CHollinApp::InitInstance() {
     registerWatershedTemplates();
 
     checkWinterSettingsFile();
-    if (gConfiguration->getStartScreen()) runStartScreen();
+    if (gConfiguration->getStartScreen())
+        runStartScreen(nullptr, [frame = mainFrame_.get()](int id) { frame->onCommand(id); });
     deleteTempPlotFiles();
     return {Outcome::Kind::Run, 0};
 }

@@ -39,6 +39,7 @@
 #include "desktop/shell/ShellServices.h"
 #include "desktop/shell/SoilTools.h"
 #include "desktop/shell/UpdateCheck.h"
+#include "desktop/shell/WindowArrangement.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/CropDB.h"
@@ -106,8 +107,8 @@ CMainFrame::CMainFrame(CHollinApp& app) : app_(app) {
     // window opened from a watershed to that watershed); Ctrl+F6 still steps in the order
     // the windows were opened.
     mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    // Tiled windows that do not fit at their least size scroll in the area: with the bars
-    // off the area would grow the whole frame past the screen to hold them.
+    // Windows the user moves past the area's edges scroll in it: with the bars off the
+    // area would grow the whole frame past the screen to hold them.
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A little smaller than the screen, at its top left corner. The position is
@@ -209,10 +210,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::closeAfterRun() {
-    // Once what started the run has returned to the event loop; a dialog still up (the
-    // run's own, or one a window opened after it) keeps the program as it is.
+    // Once what started the run has returned to the event loop. A box the stopped run still
+    // shows (its "cancelled" note) is answered first: the close waits for it, then asks
+    // its usual save questions.
+    constexpr int kWaitForBoxMs = 100;
     QTimer::singleShot(0, this, [this] {
-        if (!QApplication::activeModalWidget()) close();
+        if (QApplication::activeModalWidget())
+            QTimer::singleShot(kWaitForBoxMs, this, &CMainFrame::closeAfterRun);
+        else
+            close();
     });
 }
 
@@ -453,8 +459,8 @@ void CMainFrame::addHandlers() {
     };
     handlers_[ClimateParEditor] = [this] { runClimateParEditor(this); };
     handlers_[TextToGds] = [this] { runTextToGds(this); };
-    handlers_[WindowCascade] = [this] { mdiArea_->cascadeSubWindows(); };
-    handlers_[WindowTile] = [this] { mdiArea_->tileSubWindows(); };
+    handlers_[WindowCascade] = [this] { window_arrangement::cascade(*mdiArea_); };
+    handlers_[WindowTile] = [this] { window_arrangement::tile(*mdiArea_); };
     handlers_[WindowNext] = [this] { stepWindow(1); };
     handlers_[WindowPrevious] = [this] { stepWindow(-1); };
     for (int i = 0; i < kWindowListSize; ++i)
@@ -561,7 +567,9 @@ void CMainFrame::onOpenProjectSet() {
     if (path && !projDlg::current()) projDlg::openProjectSet(*path, this);
 }
 
-void CMainFrame::onTaskSelector() { runStartScreen(this); }
+void CMainFrame::onTaskSelector() {
+    runStartScreen(this, [this](int id) { onCommand(id); });
+}
 
 void CMainFrame::onDatabaseMaintenance() {
     if (app_.docManager().hasOpenDocuments()) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/wizard/CProjWizard.h"
 #include "desktop/common/CChildFrame.h"
@@ -174,25 +175,22 @@ void applyStartScreenChoice(bool dontShowAgain) {
     }
 }
 
-void runStartTask(int task) {
+void runStartTask(int task, const FrameCommand& frameCommand) {
     CHollinView* view = getHillslopeView();
-    // The tasks work on a hillslope window as the start screen has one at start-up: the default project's.
-    const bool needsWindow = task == CStartScreen::kDefaultProject || task == CStartScreen::kOpenProject ||
-                             task == CStartScreen::kOpenProjectSet || task == CStartScreen::kOpenWatershed;
-    if (!view && needsWindow && appServices().openDocument({})) view = getHillslopeView();
+    if (!view && task == CStartScreen::kDefaultProject && appServices().openDocument({})) view = getHillslopeView();
+    const auto onView = [&](void (CHollinView::*command)(), int frameId) {
+        if (view)
+            (view->*command)();
+        else if (frameCommand)
+            frameCommand(frameId);
+    };
     switch (task) {
         case CStartScreen::kDefaultProject:
             if (view) view->doRun();
             break;
-        case CStartScreen::kOpenProject:
-            if (view) view->doFileOpen();
-            break;
-        case CStartScreen::kOpenProjectSet:
-            if (view) view->doOpenProjectSet();
-            break;
-        case CStartScreen::kOpenWatershed:
-            if (view) view->doOpenWatershed();
-            break;
+        case CStartScreen::kOpenProject: onView(&CHollinView::doFileOpen, cmd::FileOpen); break;
+        case CStartScreen::kOpenProjectSet: onView(&CHollinView::doOpenProjectSet, cmd::OpenProjectSet); break;
+        case CStartScreen::kOpenWatershed: onView(&CHollinView::doOpenWatershed, cmd::OpenWatershed); break;
         case CStartScreen::kNewProject:
             if (const std::string path = runProjectWizard(); !path.empty()) appServices().openDocument(path);
             break;
@@ -201,8 +199,8 @@ void runStartTask(int task) {
     }
 }
 
-void runStartScreen(QWidget* parent) {
+void runStartScreen(QWidget* parent, const FrameCommand& frameCommand) {
     CStartScreen screen(parent);
-    if (screen.exec() == QDialog::Accepted) runStartTask(screen.taskCode());
+    if (screen.exec() == QDialog::Accepted) runStartTask(screen.taskCode(), frameCommand);
     applyStartScreenChoice(screen.dontShowAgain());
 }

@@ -4,6 +4,7 @@
 // the task out.
 
 #include <QDialog>
+#include <functional>
 #include <string>
 
 class QButtonGroup;
@@ -58,10 +59,14 @@ private:
     bool dontShowAgain_ = false;
 };
 
-// Carries out a task of the start screen on the active hillslope window (one on the
-// default project is opened first when none is).
-void runStartTask(int task);
+// A command of the main window by its id (File > Open and the like).
+using FrameCommand = std::function<void(int id)>;
+
+// Carries out a task of the start screen on the active hillslope window. Without one the
+// default project is opened for its run, and the open tasks are the main window's own
+// commands: a Cancel in their dialogs leaves no window.
+void runStartTask(int task, const FrameCommand& frameCommand = {});
 // Shows the start screen and carries out the chosen task: at start-up and from Tools > Show Task Selector.
-void runStartScreen(QWidget* parent = nullptr);
+void runStartScreen(QWidget* parent = nullptr, const FrameCommand& frameCommand = {});
 // Turns the start screen off or on as the "Don't show again" box says, saving the profile at once.
 void applyStartScreenChoice(bool dontShowAgain);

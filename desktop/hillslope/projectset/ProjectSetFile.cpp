@@ -55,6 +55,22 @@ std::optional<SetFileContent> readSetFileContent(const std::string& path, const 
     return set;
 }
 
+int firstLineNotAProject(const std::string& path) {
+    trov::LineReader reader(path);
+    if (!reader.isOpen()) return 0;
+    constexpr std::string_view kProjectExtension = ".prj";
+    int number = 0;
+    for (std::string line; reader.next(line);) {
+        ++number;
+        const std::string_view text = trimmed(line);
+        if (line.starts_with('#') || text.empty()) continue;
+        if (text.size() <= kProjectExtension.size() ||
+            !equalsIgnoringCase(text.substr(text.size() - kProjectExtension.size()), kProjectExtension))
+            return number;
+    }
+    return 0;
+}
+
 std::optional<std::vector<std::string>> readSetFile(const std::string& path, const std::string& dataDir) {
     std::optional<SetFileContent> set = readSetFileContent(path, dataDir);
     if (!set) return std::nullopt;

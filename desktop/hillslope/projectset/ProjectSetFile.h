@@ -23,6 +23,11 @@ struct SetFileContent {
 // The set of the file; nothing when it cannot be opened. dataDir is the folder
 // "$(ROOT)" stands for.
 std::optional<SetFileContent> readSetFileContent(const std::string& path, const std::string& dataDir);
+// The first line (from 1) of the file that is neither a comment, nor blank, nor the
+// path of a project file (".prj"): the file is then no project set (a watershed, a
+// project). 0 for a set, and for a file that cannot be read (a new set).
+int firstLineNotAProject(const std::string& path);
+
 // Its project paths alone.
 std::optional<std::vector<std::string>> readSetFile(const std::string& path, const std::string& dataDir);
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/projectset/ProjectSetFile.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -78,6 +79,12 @@ projDlg* projDlg::current() { return openWindow().data(); }
 projDlg* projDlg::openProjectSet(const std::string& path, QWidget* parent, std::optional<bool> metric) {
     QPointer<projDlg>& window = openWindow();
     if (window) return window.data();
+    // Any file may be chosen: one of other lines (a watershed) would show each as a project.
+    if (const int line = project_set::firstLineNotAProject(path)) {
+        trov::showErrorBox("Error", path + "\n\nIt is not a TROV project set: line " + std::to_string(line) +
+                                        " names no project file (.prj).");
+        return nullptr;
+    }
     const bool units = metric.value_or(gConfiguration && gConfiguration->isMetric());
     window = new projDlg(path, units, parent);
     return window.data();

@@ -160,14 +160,17 @@ void CHollinView::leaveEvent(QEvent* event) {
 }
 
 // The view is not left when the pointer moves onto one of its own controls (the
-// summary grid lies over the picture): their Enter ends the hover as well.
+// summary grid lies over the picture): their Enter ends the hover as well. Its popups
+// (the drawing's menu) are windows of their own, not controls over the picture.
 bool CHollinView::event(QEvent* event) {
     if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
     return View::event(event);
 }
 
 bool CHollinView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter && watched->parent() == this && edit_.dragging == ProfileDrag::None) {
+    const auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Enter && control && control->parentWidget() == this && !control->isWindow() &&
+        edit_.dragging == ProfileDrag::None) {
         edit_.hovered = ProfileItem::None;
         edit_.managementBreakHovered = edit_.soilBreakHovered = false;
         hideHover();

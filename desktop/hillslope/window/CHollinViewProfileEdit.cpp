@@ -241,8 +241,19 @@ std::unique_ptr<QMenu> CHollinView::buildContextMenu() {
 void CHollinView::contextMenuEvent(QContextMenuEvent* event) {
     if (!getProject()) return;
     hideHover();
+    // On its way into the menu the pointer leaves the drawing and may cross the grids; the
+    // command acts on what lay under it where the menu opened.
+    const ProfileEditState opened = edit_;
+    const int openedIndex = profile_.hoveredIndex;
     const std::unique_ptr<QMenu> menu = buildContextMenu();
-    if (QAction* chosen = menu->exec(event->globalPos())) onProfileEditCommand(chosen->data().toInt());
+    QAction* chosen = menu->exec(event->globalPos());
+    if (!chosen) return;
+    edit_.hovered = opened.hovered;
+    edit_.managementBreakHovered = opened.managementBreakHovered;
+    edit_.soilBreakHovered = opened.soilBreakHovered;
+    edit_.bandPoint = opened.bandPoint;
+    profile_.hoveredIndex = openedIndex;
+    onProfileEditCommand(chosen->data().toInt());
 }
 
 bool CHollinView::profileEditKey(QKeyEvent* event) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
@@ -98,8 +101,10 @@ TEST_F(GraphDialog, BrowsesARunsOutputAndChartsItInGnuplotsWindow) {
 
     ASSERT_TRUE(box.waitForRecorder());
     EXPECT_EQ(box.recordedArgs(), "--persist\n");
-    const std::string script = box.recordedScript();
-    EXPECT_TRUE(script.starts_with("set terminal qt size 600,400 enhanced font \",10\"\n"
+    const std::string script = chart_testing::placedOnScreen(box.recordedScript(),
+                                                             QGuiApplication::primaryScreen()->availableGeometry())
+                                   .value_or(box.recordedScript());
+    EXPECT_TRUE(script.starts_with("set terminal qt size 600,400 position X,Y enhanced font \",10\"\n"
                                    "set size 1,1\n"
                                    "set title \"Graph 1 - concave-three-soils (OFE 2)\" noenhanced\n"
                                    "set xlabel \"Julian day (day)\"\n"

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
+#include "desktop/plotting/ChartWindowPlace.h"
 #include "engine/config/session/Directories.h"
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
@@ -79,6 +82,19 @@ inline std::vector<std::string> filesStarting(const std::string& folder, const s
 inline std::string namedFiles(const std::string& script, const std::string& folder) {
     const std::regex temp("'" + folder + "/G([ABC])_[0-9A-F]+\\.tmp'");
     return std::regex_replace(script, temp, "'G$1'");
+}
+
+// The script with the chart window's place written as "position X,Y", once that place
+// keeps the whole window on the screen; nothing when the script gives no such place.
+inline std::optional<std::string> placedOnScreen(const std::string& script, const QRect& screen) {
+    const std::regex terminal("^set terminal qt size 600,400 position (-?[0-9]+),(-?[0-9]+) ");
+    std::smatch at;
+    if (!std::regex_search(script, at, terminal)) return std::nullopt;
+    const QRect window(std::stoi(at[1]), std::stoi(at[2]), chart_window_place::kOuterWidth,
+                       chart_window_place::kOuterHeight);
+    if (!screen.contains(window)) return std::nullopt;
+    return std::regex_replace(script, terminal, "set terminal qt size 600,400 position X,Y ",
+                              std::regex_constants::format_first_only);
 }
 
 // Runs with PATH set to one folder, and restores it.

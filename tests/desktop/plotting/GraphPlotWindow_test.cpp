@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ namespace {
 class WindowPlot : public ::testing::Test {
 protected:
     void SetUp() override {
+        qt_testing::application();  // the screen the chart window is placed on
         box.makeGnuplotFolder();
         box.installRecorder();
     }
@@ -36,8 +39,11 @@ protected:
         EXPECT_EQ(sharedRange ? window.showSharedRange(caption) : window.show(), 1);
         EXPECT_TRUE(box.waitForRecorder());
         EXPECT_EQ(box.recordedArgs(), "--persist\n");
-        return chart_testing::namedFiles(box.recordedScript(), box.gnuplotDir());
+        const auto placed = chart_testing::placedOnScreen(box.recordedScript(), screen());
+        EXPECT_TRUE(placed) << box.recordedScript();
+        return chart_testing::namedFiles(placed.value_or(box.recordedScript()), box.gnuplotDir());
     }
+    static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     static void fill(GraphPlot& chart, bool second) {
         const std::vector<float> x{1, 2, 3}, y{10, 20, 15}, y2{0.5f, 0.25f, 2};
         chart.setTitle("Graph 1 - corn (OFE 1)");
@@ -53,7 +59,7 @@ protected:
 };
 
 constexpr const char* kWindowHead =
-    "set terminal qt size 600,400 enhanced font \",10\"\n"
+    "set terminal qt size 600,400 position X,Y enhanced font \",10\"\n"
     "set size 1,1\n"
     "set title \"Graph 1 - corn (OFE 1)\" noenhanced\n"
     "set xlabel \"Days In Simulation (Julian)\"\n";
@@ -135,7 +141,7 @@ TEST_F(WindowPlot, SharedRangeComesFromTheData) {
         chart.setSeries(2, x2, c.y2);
         const bool second = !c.y2.empty();
         const std::string script = plotted(window, true, "Temperature (C)");
-        EXPECT_EQ(script, "set terminal qt size 600,400 enhanced font \",10\"\n"
+        EXPECT_EQ(script, "set terminal qt size 600,400 position X,Y enhanced font \",10\"\n"
                           "set size 1,1\n"
                           "set title \"Tmax\" noenhanced\n"
                           "set xlabel \"Day\"\n"

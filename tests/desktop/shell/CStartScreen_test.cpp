@@ -13,11 +13,13 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/wizard/CProjWizard.h"
 #include "desktop/shell/CMainFrame.h"
 #include "desktop/shell/ShellFixture.h"
 #include "engine/config/session/Configuration.h"
+#include "platform/qt/DocManager.h"
 
 using namespace shell_fixture;
 using res::controlName;
@@ -135,4 +137,38 @@ TEST_F(CStartScreenTest, EveryTaskOfTheTaskSelectorDoesTheStartScreensWork) {
     // The run ends before the command returns.
     EXPECT_TRUE(view->resultsValid());
     EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+// With no window open the open tasks are the main window's own: their file dialog comes up
+// and its Cancel leaves no window behind.
+TEST_F(CStartScreenTest, WithNoWindowOpenAnOpenTaskAsksForItsFileAndCancelLeavesNoWindow) {
+    CMainFrame* frame = app->mainFrame();
+    app->docManager().closeAllDocuments();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+    const std::pair<int, const char*> cases[] = {
+        {CStartScreen::OpenProjectRadio, "Select a project file:"},
+        {CStartScreen::OpenProjectSetRadio, "Select a TROV Project Set:"},
+        {CStartScreen::OpenWatershedRadio, "Select a watershed project file:"},
+    };
+    for (const auto& [radio, title] : cases) {
+        SCOPED_TRACE(title);
+        modals.then([radio = radio](QWidget* w) {
+            w->findChild<QRadioButton*>(controlName(radio))->setChecked(true);
+            w->findChild<QPushButton*>("IDOK")->click();
+        });
+        QString shown;
+        modals.then([&shown](QWidget* w) {
+            if (auto* chooser = qobject_cast<QFileDialog*>(w)) shown = chooser->windowTitle();
+            qt_testing::ModalDriver::reject(w);
+        });
+        QAction* selector = entry({"&Tools", "Show Task Selector"});
+        ASSERT_TRUE(selector && selector->isEnabled());
+        selector->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(modals.idle());
+        EXPECT_EQ(shown.toStdString(), title);
+        EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+        EXPECT_FALSE(projDlg::current());
+    }
 }

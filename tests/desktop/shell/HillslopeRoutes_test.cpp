@@ -133,15 +133,11 @@ protected:
     }
 
     // ---- where a user reaches a command on the drawing ----
-    // The item at the end of the caption path in the menu of a right click at the point.
+    // The item at the end of the caption path in the menu of a right click at the point, the
+    // pointer moved over the drawing, then into the menu and onto the item.
     Route::Reach context(std::function<QPoint()> where, const QStringList& path) {
         return [this, where, path]() -> std::string {
-            const QPoint at = where();
-            move(at);
-            mouse(QEvent::MouseButtonPress, at, Qt::RightButton);
-            const std::string why = route_table::chooseInContextMenu(view, at, path);
-            mouse(QEvent::MouseButtonRelease, at, Qt::RightButton);
-            return why;
+            return route_table::pointInContextMenu(view, where(), path);
         };
     }
     Route onDrawing(const char* what, std::function<QPoint()> where, const char* p, Arm effect) {

@@ -93,6 +93,23 @@ TEST_F(MainFrameCommands, WithNoWindowOpenTheProjectSetCommandsOpenTheSetWindow)
     EXPECT_EQ(projDlg::current()->setPath(), set);
 }
 
+TEST_F(MainFrameCommands, OpenProjectSetRefusesAFileThatIsNoSetWithABoxAndNoWindow) {
+    closeAllWindows();
+    const std::string watershed = (install / "data" / "projects" / "kestrel-farm.prw").string();
+    modals.then([&](QWidget* w) {
+        qt_testing::chooseInFileDialog(qobject_cast<QFileDialog*>(w), QString::fromStdString(watershed));
+    });
+    rec.clear();
+    ASSERT_TRUE(choose({"&File", "Open Project Set"}));
+    EXPECT_TRUE(modals.idle());
+    EXPECT_FALSE(projDlg::current());
+    const auto& told = rec.entries();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, trov::RecordingReporter::Kind::Error);
+    EXPECT_NE(told[0].text.find(watershed), std::string::npos) << told[0].text;
+    EXPECT_NE(told[0].text.find("not a TROV project set"), std::string::npos) << told[0].text;
+}
+
 // The frame's sheet serves every window: its changes reach the window the user is in.
 TEST_F(MainFrameCommands, PreferencesReachTheActiveWindowNotTheOldest) {
     ASSERT_EQ(area()->subWindowList().size(), 1);

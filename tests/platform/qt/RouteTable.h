@@ -134,8 +134,29 @@ inline void typeKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = 
     QCoreApplication::processEvents();
 }
 
-// In the open popup menu, the path chosen by keys as a user does; what went wrong, if anything.
-inline std::string choosePopupPath(const QStringList& path) {
+// ---- the pointer, the window system's way ----
+
+// A pointer event at the point of the widget, given to its window as the window system gives
+// it: the widget under the pointer gets its Enter and Leave, an open popup takes the event.
+inline void pointer(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
+    static int timestamp = 0;
+    // Far enough apart that two clicks are never taken for a double click.
+    timestamp += type == QEvent::MouseButtonRelease ? 1000 : 10;
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, held, button, type, Qt::NoModifier,
+                        timestamp);
+    QCoreApplication::processEvents();
+}
+inline void pointTo(QWidget* widget, QPoint at) { pointer(widget, QEvent::MouseMove, at); }
+
+// ---- popup menus ----
+
+// In the open popup menu, each step of the path found and picked (told whether it is the last
+// step); what went wrong, if anything.
+using PickItem = std::function<void(QMenu& menu, QAction& item, bool last)>;
+inline std::string followPopupPath(const QStringList& path, const PickItem& pick) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return "no menu";
     const auto close = [](std::string why) {
@@ -148,35 +169,70 @@ inline std::string choosePopupPath(const QStringList& path) {
             if (a->text() == path[i]) item = a;
         if (!item) return close("no item \"" + path[i].toStdString() + "\"");
         if (!item->isEnabled()) return close("greyed");
-        menu->setActiveAction(item);
-        if (i + 1 == path.size()) {
-            qt_testing::keyClick(menu, Qt::Key_Return);
-            return {};
-        }
-        qt_testing::keyClick(menu, Qt::Key_Right);
+        const bool last = i + 1 == path.size();
+        pick(*menu, *item, last);
+        if (last) return {};
         menu = item->menu();
         if (!menu || QApplication::activePopupWidget() != menu) return close("the submenu did not open");
     }
     return "empty path";
 }
 
-// A right click's menu at the point of the widget, and the caption path chosen in it; what went
-// wrong, if anything. The menu may run at once (exec) or be left open (popup).
-inline std::string chooseInContextMenu(QWidget* widget, QPoint at, const QStringList& path) {
+// The path chosen by keys as a user does.
+inline std::string choosePopupPath(const QStringList& path) {
+    return followPopupPath(path, [](QMenu& menu, QAction& item, bool last) {
+        menu.setActiveAction(&item);
+        qt_testing::keyClick(&menu, last ? Qt::Key_Return : Qt::Key_Right);
+    });
+}
+
+// The path chosen with the pointer as a user does: it moves in at the menu's edge, down onto
+// the item, and clicks it.
+inline std::string pointPopupPath(const QStringList& path) {
+    return followPopupPath(path, [](QMenu& menu, QAction& item, bool) {
+        const QPoint centre = menu.actionGeometry(&item).center();
+        for (const QPoint at : {QPoint(1, 1), QPoint(centre.x(), 1), centre}) pointTo(&menu, at);
+        pointer(&menu, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        pointer(&menu, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+    });
+}
+
+// A context menu that `open` brings up and the path `choose` takes in it; what went wrong, if
+// anything. The menu may run at once (exec) or be left open (popup).
+inline std::string inContextMenu(const std::function<void()>& open, const std::function<std::string()>& choose) {
     auto chosen = std::make_shared<std::string>("no menu");
     auto done = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [chosen, done, path] {
+    const auto once = [chosen, done, choose] {
         if (*done || !QApplication::activePopupWidget()) return;
         *done = true;
-        *chosen = choosePopupPath(path);
-    });
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &e);
-    if (!*done && QApplication::activePopupWidget()) {
-        *done = true;
-        *chosen = choosePopupPath(path);
-    }
+        *chosen = choose();
+    };
+    QTimer::singleShot(0, once);
+    open();
+    once();
     return *chosen;
+}
+
+// A right click's menu at the point of the widget, and the caption path chosen in it by keys.
+inline std::string chooseInContextMenu(QWidget* widget, QPoint at, const QStringList& path) {
+    return inContextMenu(
+        [widget, at] {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &e);
+        },
+        [path] { return choosePopupPath(path); });
+}
+
+// The pointer moved to the point of the widget, a right click there and the caption path
+// chosen with the pointer in the menu it opens.
+inline std::string pointInContextMenu(QWidget* widget, QPoint at, const QStringList& path) {
+    // It comes from beside the point: a move to where the pointer already is goes nowhere.
+    pointTo(widget, at - QPoint(1, 0));
+    pointTo(widget, at);
+    const std::string why = inContextMenu([widget, at] { pointer(widget, QEvent::MouseButtonPress, at, Qt::RightButton); },
+                                          [path] { return pointPopupPath(path); });
+    if (!QApplication::activePopupWidget()) pointer(widget, QEvent::MouseButtonRelease, at, Qt::RightButton);
+    return why;
 }
 
 // Reaches each command and checks its effect, the events of the command handled first;

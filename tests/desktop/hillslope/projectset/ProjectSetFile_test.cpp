@@ -43,6 +43,23 @@ TEST_F(ProjectSetFile, ReadsEachLineAsOneProject) {
     EXPECT_FALSE(ps::readSetFile((tmp / "none.prs").string(), kRoot));
 }
 
+TEST_F(ProjectSetFile, TellsAFileThatIsNoProjectSet) {
+    const struct {
+        const char* text;
+        int firstOther;
+    } cases[] = {
+        {"# a comment\n$(ROOT)\\data\\projects\\a.prj\n\n  /elsewhere/B.PRJ \r\n", 0},
+        {"", 0},
+        // A watershed's own lines, and a project's.
+        {"# watershed\nVersion = 2\nhill1.prj\n", 2},
+        {"/data/a.prj\n/data/a.prw\n", 2},
+        {".prj\n", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ps::firstLineNotAProject(file(c.text)), c.firstOther) << c.text;
+    // A set not yet saved is a new, empty one.
+    EXPECT_EQ(ps::firstLineNotAProject((tmp / "missing.prs").string()), 0);
+}
+
 TEST_F(ProjectSetFile, WritesPathsBelowTheDataFolderWithThePrefix) {
     const std::string path = (tmp / "out.prs").string();
     ASSERT_TRUE(ps::writeSetFile(path, {.projects = {"/SRV/trov/data/projects/a.prj", "", "/elsewhere/c.prj"}}, kRoot));

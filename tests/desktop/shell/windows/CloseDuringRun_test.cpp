@@ -1,14 +1,18 @@
 // The main window closed by the window manager's close button while a model
 // runs (the slow stand-in): the run is asked to stop first, as its Cancel
 // asks; Yes stops it and the program then closes as usual, its session ended
-// whole; No lets the run go on and the program stays.
+// whole (after the stopped watershed run's box is answered); No lets the run go on
+// and the program stays.
 
 #include <QPushButton>
 #include <QTimer>
 
 #include "desktop/common/CProgressDlg.h"
+#include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/watershed/window/CWaterView.h"
+#include "engine/projects/watershed/ProjectNet.h"
 #include "platform/qt/DocManager.h"
 #include "tests/desktop/shell/windows/WindowsTestSupport.h"
 
@@ -70,6 +74,27 @@ TEST_F(CloseDuringRun, YesStopsTheRunAndThenTheProgramCloses) {
     EXPECT_EQ(testing_support::readText(projectFile), before);
     // The session ends whole: databases and profile are saved.
     EXPECT_EQ(app->ExitInstance(), 0);
+}
+
+TEST_F(CloseDuringRun, YesDuringAWatershedRunClosesTheProgramOnceTheRunsCancelledBoxIsAnswered) {
+    app->OpenDocumentFile((install / "data" / "projects" / "fernhall-creek.prw").string());
+    auto* watershed = area()->activeSubWindow()->findChild<CWaterView*>();
+    ASSERT_TRUE(watershed && watershed->getProject());
+    watershed->getProject()->runOptions().simulationYears = 2;
+    answerStop(QMessageBox::Yes);
+    QString told;
+    modals.then([&told](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_TRUE(box) << w->metaObject()->className();
+        told = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(1500, frame, [this] { closeWindow(idOf(frame)); });
+    frame->action(cmd::RunWatershed)->trigger();
+    EXPECT_TRUE(settle([this] { return modals.idle() && !frame->isVisible(); }));
+    EXPECT_EQ(told.toStdString(), "Hillslope run cancelled");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(app->docManager().hasOpenDocuments());
 }
 
 TEST_F(CloseDuringRun, NoLetsTheRunGoOnAndTheProgramStays) {

@@ -1,5 +1,6 @@
 // Where the main frame's windows are after the user arranges them or makes a
-// new one: tiling more windows than fit keeps the frame on the screen, and the
+// new one: tiling or cascading more windows than fit side by side keeps each inside
+// the frame's visible area and the frame on the screen, and the
 // project wizard's new project comes up in front.
 
 #include <QAction>
@@ -37,9 +38,10 @@ protected:
 
 }  // namespace
 
-// Seven windows of at least 600 x 400 do not fit the screen tiled: the area scrolls,
-// the frame with its title bar and status bar stays where the user had it.
-TEST_F(FrameArrangement, TilingMoreWindowsThanFitKeepsTheFrameOnTheScreen) {
+// Seven windows of at least 600 x 400 do not fit side by side: Tile and Cascade put each
+// wholly inside the area's visible part, the frame with its title bar and status bar stays
+// where the user had it.
+TEST_F(FrameArrangement, TileAndCascadeKeepEveryWindowInsideTheVisibleArea) {
     gConfiguration->setAeolaView(true);
     for (int i = 1; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(openCopy("irrigated-corn", "tile" + std::to_string(i)));
     ASSERT_EQ(area()->subWindowList().size(), 7);
@@ -47,21 +49,25 @@ TEST_F(FrameArrangement, TilingMoreWindowsThanFitKeepsTheFrameOnTheScreen) {
     const QRect before = frameGeometry(idOf(frame));
     ASSERT_TRUE(screen().contains(before)) << before.width() << "x" << before.height();
 
-    frame->action(cmd::WindowTile)->trigger();
-    processEventsFor(500);
-    const QRect after = frameGeometry(idOf(frame));
-    EXPECT_EQ(after, before) << after.width() << "x" << after.height();
-    const QRect status(frame->statusBar()->mapToGlobal(QPoint(0, 0)), frame->statusBar()->size());
-    EXPECT_TRUE(screen().contains(status)) << status.bottom();
-    // Side by side at their least size, none over another.
-    const QList<QMdiSubWindow*> windows = area()->subWindowList();
-    for (int i = 0; i < windows.size(); ++i) {
-        EXPECT_GE(windows[i]->width(), 600) << i;
-        EXPECT_GE(windows[i]->height(), 400) << i;
-        for (int j = i + 1; j < windows.size(); ++j)
-            EXPECT_FALSE(windows[i]->geometry().intersects(windows[j]->geometry())) << i << " " << j;
+    for (const auto& [command, name] : {std::pair{cmd::WindowTile, "tiled"}, {cmd::WindowCascade, "cascaded"}}) {
+        SCOPED_TRACE(name);
+        frame->action(command)->trigger();
+        processEventsFor(500);
+        const QRect after = frameGeometry(idOf(frame));
+        EXPECT_EQ(after, before) << after.width() << "x" << after.height();
+        const QRect status(frame->statusBar()->mapToGlobal(QPoint(0, 0)), frame->statusBar()->size());
+        EXPECT_TRUE(screen().contains(status)) << status.bottom();
+        const QRect visible = area()->viewport()->rect();
+        for (QMdiSubWindow* w : area()->subWindowList()) {
+            SCOPED_TRACE(w->windowTitle().toStdString());
+            EXPECT_TRUE(visible.contains(w->geometry()))
+                << w->x() << "," << w->y() << " " << w->width() << "x" << w->height();
+            EXPECT_GE(w->width(), 600);
+            EXPECT_GE(w->height(), 400);
+        }
+        if (const char* dir = std::getenv("FRAME_PNG_DIR"))
+            frame->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
     }
-    if (const char* dir = std::getenv("FRAME_PNG_DIR")) frame->grab().save(QString::fromLocal8Bit(dir) + "/tiled.png");
 }
 
 // Tools > Show Task Selector, a new project: the project made at the wizard's Finish is
