@@ -30,6 +30,8 @@ TEST(MessageBoxReporter, ShowsBoxesWithTheirCaptionTextAndButtons) {
     for (const char* warning : {"Warning", "Warning in management", "Warning in Management"}) {
         driver.then([&](QWidget* w) {
             icon = qobject_cast<QMessageBox*>(w)->icon();
+            if (const char* dir = std::getenv("TROV_GRAB_DIR"))
+                w->grab().save(QString("%1/box-%2.png").arg(dir, QString(warning).replace(' ', '-')));
             qobject_cast<QMessageBox*>(w)->accept();
         });
         trov::showErrorBox(warning, "Current prj file is read-only from TROV distribution.");
