@@ -186,3 +186,31 @@ TEST_F(RunnerWatershedTest, TheInputsWalkEndsAtTheFirstMissingNumber) {
     }
     gDirectories = saved;
 }
+
+// With every impoundment number in use, the search for an element that is no
+// impoundment runs to the table's end, which the runner tells.
+TEST_F(RunnerWatershedTest, AnImpoundmentSearchThatRunsToTheTablesEndIsTraced) {
+    constexpr int kPonds = ProjectNet::kMaxElementNumber;
+    std::string ponds = "Impoundments {\n", network = "Network {\n   C1 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n";
+    for (int i = 1; i <= kPonds; ++i) {
+        ponds += "   I" + std::to_string(i) + " {\n   }\n";
+        // Each pond takes the one before it; the first takes the channel.
+        network += "   I" + std::to_string(i) + (i == 1 ? " (0, 0, 0,   C1, 0, 0,   0, 0, 0)\n"
+                                                        : " (0, 0, 0,   0, 0, 0,   I" + std::to_string(i - 1) +
+                                                              ", 0, 0)\n");
+    }
+    const Directories saved = gDirectories;
+    gDirectories.set(work.str(), work.str(), work.str());
+    auto net = read("Channels {\n" + channel("C1", "") + "}\n" + ponds + "}\n" + network + "}\n");
+    ASSERT_EQ(net->impoundmentCount(), kPonds);
+    EngineVariantScope forms(EngineVariant::Runner, work.str());
+    ASSERT_TRUE(net->writeStructureFile());
+    ASSERT_EQ(net->channelElementNumber(1), 1);
+    const size_t before = rec.consoleText().size();
+    ASSERT_TRUE(net->writeImpoundmentFile());
+    // Element 1, the channel, is searched for over all 999 numbers; then every pond is found.
+    EXPECT_EQ(rec.consoleText().substr(before), ">0 999 1\n");
+    EXPECT_EQ(net->findImpoundment("I1")->displayNumber(), 1);
+    EXPECT_EQ(net->findImpoundment("I999")->displayNumber(), kPonds);
+    gDirectories = saved;
+}
