@@ -61,14 +61,20 @@ void CSectLenDlg::accept() {
     if (!shown) return;
     const bool feet = feetSelected();
     const float metres = feet ? feetToMeters(*shown) : *shown;
-    if (metres > largest_ || metres <= 0.0f) {
+    // A box without a caption of its own is captioned as the dialog is.
+    const std::string caption = caption_.empty() ? windowTitle().toStdString() : caption_;
+    const std::string what = quantity_.toLower().toStdString();
+    if (metres <= 0.0f) {
+        trov::showInfoBox(caption, "The " + what + " must be greater than 0.");
+        return;
+    }
+    if (metres > largest_) {
         const double inMetres = static_cast<double>(largest_);
         const double inFeet = static_cast<double>(metersToFeet(largest_));
-        const std::string what = quantity_.toLower().toStdString();
         const std::string text =
             feet ? trov::strprintf("The %s is limited to %.2f ft (%.2f m)", what.c_str(), inFeet, inMetres)
                  : trov::strprintf("The %s is limited to %.2f m (%.2f ft)", what.c_str(), inMetres, inFeet);
-        trov::showInfoBox(caption_, text);
+        trov::showInfoBox(caption, text);
         return;
     }
     length_ = metres;

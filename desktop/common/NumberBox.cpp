@@ -62,6 +62,10 @@ std::optional<float> readFloatBox(QLineEdit* edit, const QString& field, std::op
     return v;
 }
 
+std::optional<float> floatOfBoxText(const QString& text) {
+    return wholeNumber<float>(text, [](TextScanner& in) { return in.readFloat(); });
+}
+
 std::optional<int> readIntBox(QLineEdit* edit, const QString& field, std::optional<int> low,
                               std::optional<int> high) {
     QString refusal;

@@ -11,5 +11,7 @@ class QLineEdit;
 
 std::optional<float> readFloatBox(QLineEdit* edit, const QString& field, std::optional<double> low = {},
                                   std::optional<double> high = {});
+// The text read the same way, without a message; nothing when it is no number.
+std::optional<float> floatOfBoxText(const QString& text);
 std::optional<int> readIntBox(QLineEdit* edit, const QString& field, std::optional<int> low = {},
                               std::optional<int> high = {});

@@ -19,7 +19,7 @@ ProgressBatchRun::Outcome ProgressBatchRun::run(CProgressDlg& dialog, QWidget* o
     options.intervalMs = intervalMs;
     options.keepGoing = [&] {
         const bool cancel = dialog.checkCancelButton() || std::exchange(stopAsked, false);
-        if (cancel && trov::askYesNo("", cancelQuestion)) return false;
+        if (cancel && trov::askYesNo(kStopRunCaption, cancelQuestion)) return false;
         if (cancel) work.goesOn();
         dialog.stepIt();
         if (onPoll) onPoll(dialog);

@@ -9,6 +9,9 @@
 class CProgressDlg;
 class QWidget;
 
+// The caption of the question whether to stop a running model.
+inline constexpr char kStopRunCaption[] = "Stop TROV";
+
 struct ProgressBatchRun {
     enum class Outcome { Finished, Crashed, Cancelled, NotStarted };
 

@@ -17,6 +17,22 @@ namespace {
 
 constexpr int kRateQuantity = 1;  // kg/m2 and ton/A
 
+float toStoredUnits(float shown, bool english) {
+    return english ? convertUnits(shown, 1, kRateQuantity, 0) : shown;
+}
+
+// A limit in kg/m2. A box switched off is not the user's to fill: it is not
+// refused, and a text in it that does not read keeps the stored limit.
+std::optional<float> readLimit(QLineEdit* edit, const QString& field, float stored, bool english) {
+    if (!edit->isEnabled()) {
+        const auto shown = floatOfBoxText(edit->text());
+        return shown ? toStoredUnits(*shown, english) : stored;
+    }
+    const auto shown = readFloatBox(edit, field);
+    if (!shown) return std::nullopt;
+    return toStoredUnits(*shown, english);
+}
+
 }  // namespace
 
 CPageView::CPageView()
@@ -130,11 +146,12 @@ void CPageView::setUnitLabels() {
 }
 
 bool CPageView::OnOK() {
-    const auto red = readFloatBox(valueRed_, "Limit for average detachment");
-    if (!red) return false;
-    const auto green = readFloatBox(valueGreen_, "Limit for average deposition");
-    if (!green) return false;
     Configuration& c = *gConfiguration;
+    const bool english = english_->isChecked();
+    const auto red = readLimit(valueRed_, "Limit for average detachment", c.getValueRed(), english);
+    if (!red) return false;
+    const auto green = readLimit(valueGreen_, "Limit for average deposition", c.getValueGreen(), english);
+    if (!green) return false;
     c.set3D(threeD_->isChecked());
     c.setErosion(erosion_->isChecked());
     c.setLimitRed(limitRed_->isChecked());
@@ -144,9 +161,8 @@ bool CPageView::OnOK() {
     c.setPluvexDos(pluvexDos_->isChecked());
     c.setMetric(!english_->isChecked());
     c.setGrid(grid_->isChecked());
-    const bool english = english_->isChecked();
-    c.setValueRed(english ? convertUnits(*red, 1, kRateQuantity, 0) : *red);
-    c.setValueGreen(english ? convertUnits(*green, 1, kRateQuantity, 0) : *green);
+    c.setValueRed(*red);
+    c.setValueGreen(*green);
     c.markProfileChanged();
     return true;
 }

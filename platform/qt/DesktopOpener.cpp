@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <utility>
@@ -19,8 +20,10 @@ UrlOpener& currentOpener() {
 void reportNotOpened(const QUrl& url) {
     const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
     const char* what = url.isLocalFile() ? "file" : "page";
-    trov::showErrorBox("Open", "Could not open the " + std::string(what) + "\n" + name.toStdString() +
-                                   "\nNo program to open it is installed on this system.");
+    // A launcher fails the same way for a file that is not there: that is not a missing program.
+    const char* why = url.isLocalFile() && !QFileInfo::exists(name) ? "The file does not exist."
+                                                                     : "No program to open it is installed on this system.";
+    trov::showErrorBox("Open", "Could not open the " + std::string(what) + "\n" + name.toStdString() + "\n" + why);
 }
 
 #if defined(Q_OS_LINUX)

@@ -40,8 +40,9 @@ int showBox(QMessageBox::Icon icon, const std::string& caption, const std::strin
 }  // namespace
 
 int MessageBoxReporter::errorBox(const std::string& caption, const std::string& text) {
-    // A box the program captions "Warning" warns (a read-only file, a choice refused) and stops nothing.
-    const auto icon = caption == "Warning" ? QMessageBox::Warning : QMessageBox::Critical;
+    // A box the program captions "Warning" ("Warning in management" and the like) warns
+    // (a read-only file, a choice refused, operations not simulated) and stops nothing.
+    const auto icon = caption.starts_with("Warning") ? QMessageBox::Warning : QMessageBox::Critical;
     return showBox(icon, caption, text, QMessageBox::Ok);
 }
 

@@ -80,6 +80,12 @@ std::string joinedNames(const std::vector<std::string>& names) {
     return text;
 }
 
+std::string keptFilesText(int count) {
+    if (count == 1) return "1 of the selected files is in the destination already and was left as it was:";
+    return trov::strprintf("%d of the selected files are in the destination already and were left as they were:",
+                           count);
+}
+
 }  // namespace
 
 bool PedexModel::makeDestination() {
@@ -260,11 +266,7 @@ bool PedexModel::extract(const std::vector<int>& selectedRows, PedexProgress& pr
     progress.close();
 
     if (!kept.empty())
-        trov::showInfoBox("Extract Soil Data File",
-                          trov::strprintf("%d of the selected files are in the destination already and were "
-                                          "left as they were:",
-                                          static_cast<int>(kept.size())) +
-                              joinedNames(kept));
+        trov::showInfoBox("Extract Soil Data File", keptFilesText(static_cast<int>(kept.size())) + joinedNames(kept));
     if (!failures.empty())
         trov::showErrorBox("Warning", trov::strprintf("%d of the selected files could not be extracted:",
                                                       static_cast<int>(failures.size())) +

@@ -154,3 +154,63 @@ TEST_F(RunnerWatershedTest, RunOptionsAndWhatIsWrittenBack) {
     EXPECT_EQ(saved.find("ChanTimeStep"), std::string::npos) << saved;
     EXPECT_NE(saved.find("   LenWidthRatio = 0.000000\n}\n"), std::string::npos) << saved;
 }
+
+// The runner's channel and impoundment inputs expect numbers from 1 without
+// gaps: the search for an element ends at the first empty entry, so C3 after a
+// missing C2 is not written, and an element of the other kind is no fault to tell.
+TEST_F(RunnerWatershedTest, TheInputsWalkEndsAtTheFirstMissingNumber) {
+    const std::string text = "Channels {\n" + channel("C1", "") + channel("C3", "") + "}\n" +
+                             "Impoundments {\n   I1 {\n   }\n}\n" +
+                             "Network {\n   I1 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n"
+                             "   C3 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n"
+                             "   C1 (0, 0, 0,   C3, 0, 0,   I1, 0, 0)\n}\n";
+    // The inputs go to <work>/runs, as runhost's session places them.
+    const Directories saved = gDirectories;
+    gDirectories.set(work.str(), work.str(), work.str());
+    for (const EngineVariant variant : {EngineVariant::Runner, EngineVariant::Desktop}) {
+        const bool runner = variant == EngineVariant::Runner;
+        SCOPED_TRACE(runner ? "runner" : "desktop");
+        auto net = read(text, variant);
+        EngineVariantScope forms(variant, work.str());
+        ASSERT_TRUE(net->writeStructureFile());
+        // C3 lies upstream of C1, so it comes first in the element order.
+        ASSERT_LT(net->channelElementNumber(3), net->channelElementNumber(1));
+        const size_t before = rec.consoleText().size();
+        const int unwalked = net->findChannel("C3")->sequenceNumber();
+        ASSERT_TRUE(net->writeChannelFile() && net->writeImpoundmentFile());
+        const std::string walk = rec.consoleText().substr(before);
+        EXPECT_EQ(walk, runner ? "1 ID matched\n" : "") << walk;
+        EXPECT_EQ(net->findChannel("C1")->sequenceNumber(), runner ? 1 : 2);
+        EXPECT_EQ(net->findChannel("C3")->sequenceNumber(), runner ? unwalked : 1);
+        EXPECT_EQ(net->findImpoundment("I1")->displayNumber(), 1);
+    }
+    gDirectories = saved;
+}
+
+// With every impoundment number in use, the search for an element that is no
+// impoundment runs to the table's end, which the runner tells.
+TEST_F(RunnerWatershedTest, AnImpoundmentSearchThatRunsToTheTablesEndIsTraced) {
+    constexpr int kPonds = ProjectNet::kMaxElementNumber;
+    std::string ponds = "Impoundments {\n", network = "Network {\n   C1 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n";
+    for (int i = 1; i <= kPonds; ++i) {
+        ponds += "   I" + std::to_string(i) + " {\n   }\n";
+        // Each pond takes the one before it; the first takes the channel.
+        network += "   I" + std::to_string(i) + (i == 1 ? " (0, 0, 0,   C1, 0, 0,   0, 0, 0)\n"
+                                                        : " (0, 0, 0,   0, 0, 0,   I" + std::to_string(i - 1) +
+                                                              ", 0, 0)\n");
+    }
+    const Directories saved = gDirectories;
+    gDirectories.set(work.str(), work.str(), work.str());
+    auto net = read("Channels {\n" + channel("C1", "") + "}\n" + ponds + "}\n" + network + "}\n");
+    ASSERT_EQ(net->impoundmentCount(), kPonds);
+    EngineVariantScope forms(EngineVariant::Runner, work.str());
+    ASSERT_TRUE(net->writeStructureFile());
+    ASSERT_EQ(net->channelElementNumber(1), 1);
+    const size_t before = rec.consoleText().size();
+    ASSERT_TRUE(net->writeImpoundmentFile());
+    // Element 1, the channel, is searched for over all 999 numbers; then every pond is found.
+    EXPECT_EQ(rec.consoleText().substr(before), ">0 999 1\n");
+    EXPECT_EQ(net->findImpoundment("I1")->displayNumber(), 1);
+    EXPECT_EQ(net->findImpoundment("I999")->displayNumber(), kPonds);
+    gDirectories = saved;
+}

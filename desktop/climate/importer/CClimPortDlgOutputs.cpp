@@ -70,7 +70,7 @@ void CClimPortDlg::computeStationParameters() {
 bool CClimPortDlg::OnOK() {
     if (recordCount() == 0) {
         trov::showInfoBox("No Data Specified",
-                          "No data file has been loaded.\n\nClick the \"Load/Refresh\" button to load your data "
+                          "No data file has been loaded.\n\nClick the \"Refresh Data View\" button to load your data "
                           "file,\nor Cancel to quit.");
         return false;
     }

@@ -213,6 +213,20 @@ void CCliParm::fillTable() {
     grid_->viewport()->update();
 }
 
+// A cell that does not read is refused before anything is taken from the table.
+bool CCliParm::tableReads() {
+    if (!station_) return true;
+    for (int r = pv::kDerivedRows + 1; r <= pv::kTableRows; ++r)
+        for (int m = 0; m < 12; ++m)
+            if (const auto refusal = pv::cellRefusal(r, m, grid_->getItemText(r, m + 1).toStdString(), englishUnits_)) {
+                trov::showErrorBox(title().toStdString(), *refusal);
+                grid_->setCurrentCell(r, m + 1);
+                grid_->setFocus();
+                return false;
+            }
+    return true;
+}
+
 // The table's edits into the station, so that a refresh or a change of units shows them.
 void CCliParm::keepTableEdits() {
     if (!station_) return;
@@ -252,6 +266,10 @@ void CCliParm::showUnits(bool shownWereEnglish) {
 }
 
 void CCliParm::OnEnglishUnits() {
+    if (!tableReads()) {
+        units_->setChecked(englishUnits_);
+        return;
+    }
     keepTableEdits();
     const bool wasEnglish = englishUnits_;
     englishUnits_ = !englishUnits_;
@@ -261,6 +279,7 @@ void CCliParm::OnEnglishUnits() {
 }
 
 void CCliParm::OnRefresh() {
+    if (!tableReads()) return;
     keepTableEdits();
     fillTable();
 }
@@ -272,6 +291,7 @@ void CCliParm::OnUndoAllChanges() {
 
 bool CCliParm::saveParameters() {
     if (!station_) return true;
+    if (!tableReads()) return false;
     keepTableEdits();
     const pv::Edits shown = edits();
     const pv::Edits e = englishUnits_ ? shown : pv::convertEdits(shown, true);
@@ -304,6 +324,7 @@ int CCliParm::OnWizardBack() const {
 }
 
 bool CCliParm::OnOK() {
+    if (!tableReads()) return false;
     if (!trov::askYesNo(fullPath(), "Are you sure you want to  update the PLUVEX PAR file?")) return true;
     return saveParameters();
 }

@@ -67,6 +67,7 @@ private:
     std::string fullPath() const;
     bool loadParameters();
     void fillTable();
+    bool tableReads();
     void keepTableEdits();
     void showUnits(bool shownWereEnglish);
     par_verify::Edits edits() const;

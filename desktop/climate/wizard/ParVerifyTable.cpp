@@ -105,6 +105,14 @@ bool storeCell(stationPar& station, int gridRow, int month, std::string_view tex
     return true;
 }
 
+std::optional<std::string> cellRefusal(int gridRow, int month, std::string_view text, bool english) {
+    if (gridRow <= kDerivedRows || gridRow > kTableRows || month < 0 || month >= 12 || scanFloat(text))
+        return std::nullopt;
+    const RowSpec& spec = row(gridRow);
+    return trov::strprintf("Row %d (%s), %s: Please enter a number.", gridRow, english ? spec.english : spec.metric,
+                           monthNames()[static_cast<std::size_t>(month)]);
+}
+
 Edits convertEdits(const Edits& shown, bool toEnglish) {
     Edits e = shown;
     const float length = toEnglish ? 1.0f / kMmPerInch : kMmPerInch;

@@ -49,6 +49,10 @@ std::string cellText(const stationPar& station, const Derived& derived, int grid
 // row or a text that is not a number.
 bool storeCell(stationPar& station, int gridRow, int month, std::string_view text, bool english);
 
+// An edited cell of rows 3 to 11 that holds no number, which storeCell would
+// pass over: "Row %d (<row name>), <month>: Please enter a number.".
+std::optional<std::string> cellRefusal(int gridRow, int month, std::string_view text, bool english);
+
 // The values of the page's boxes, and their conversion between unit systems.
 struct Edits {
     float latitude = 0;

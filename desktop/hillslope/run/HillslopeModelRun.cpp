@@ -118,7 +118,7 @@ int runHillslopeModelVisible(project& p, QWidget* owner, int calibrate) {
     options.keepGoing = [&] {
         console.takeNewOutput();
         if (std::exchange(stopAsked, false)) {
-            if (trov::askYesNo("", "Stop TROV from running?")) return false;
+            if (trov::askYesNo(kStopRunCaption, "Stop TROV from running?")) return false;
             work.goesOn();
         }
         return !console.stopAsked();

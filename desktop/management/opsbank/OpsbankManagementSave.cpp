@@ -19,6 +19,16 @@ float cellNumber(const std::string& text) {
     return text.empty() ? kUnset : scanFloat(text).value_or(0.0f);
 }
 
+// A typed amount that does not read would be saved as 0: the row's first one is refused.
+std::optional<std::string> amountRefusal(const OpsbankRowRecord& row, int r) {
+    const std::pair<const std::string*, const char*> cells[] = {{&row.residueAmount, "Residue Amt (lb/ac)"},
+                                                                {&row.yield, "Yield"}};
+    for (const auto& [text, column] : cells)
+        if (!text->empty() && !scanFloat(*text))
+            return trov::strprintf("Row %d, %s: Please enter a number.", r, column);
+    return std::nullopt;
+}
+
 // The checks that need no change of the management; true when all pass.
 bool rowsPass(const OpsbankRowTable& rows, const std::string& path, const std::string& contourYears) {
     if (trov::isReadOnlyFile(path)) {
@@ -39,6 +49,12 @@ bool rowsPass(const OpsbankRowTable& rows, const std::string& path, const std::s
         if (!readOpsbankRowDate(rows.row(r).date, kLargestYear)) {
             trov::showErrorBox("Management schedule not correct",
                                trov::strprintf("Error in Row: %d, date not valid", r));
+            return false;
+        }
+    }
+    for (int r = 1; r <= filled; ++r) {
+        if (const auto refusal = amountRefusal(rows.row(r), r)) {
+            trov::showErrorBox("Management schedule not correct", *refusal);
             return false;
         }
     }

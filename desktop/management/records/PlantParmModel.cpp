@@ -1,5 +1,7 @@
 #include "desktop/management/records/PlantParmModel.h"
 
+#include "platform/core/Reporter.h"
+
 namespace {
 
 const QColor kLabelColour(255, 255, 0);
@@ -56,6 +58,10 @@ void PlantParmModel::takeText(int row, const std::string& text) {
 }
 
 bool PlantParmModel::enterValue(int row, const std::string& text) {
+    if (const auto refusal = sheet_.numberRefusal(record(), row, text, englishUnits())) {
+        trov::showErrorBox(kRefusalCaption, *refusal);
+        return false;
+    }
     takeText(row, text);
     emit valueEdited(row);
     return true;

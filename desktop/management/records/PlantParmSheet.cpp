@@ -12,6 +12,7 @@
 #include "engine/config/records/OperationsDB.h"
 #include "engine/config/records/ResidueDB.h"
 #include "engine/config/session/Session.h"
+#include "engine/config/text/TextScanner.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -183,6 +184,17 @@ std::string PlantParmSheet::metricText(const DatabaseRecord& record, int slot, c
     if (const auto* r = dynamic_cast<const UnitTextRecord*>(&record))
         return r->getParameterText(slot, false, text, true);
     return text;
+}
+
+std::optional<std::string> PlantParmSheet::numberRefusal(const DatabaseRecord* record, int row,
+                                                         const std::string& text, bool english) const {
+    if (!record || row < 0 || row >= rowCount()) return std::nullopt;
+    if (rows_[static_cast<std::size_t>(row)].type != Row::Type::Parameter) return std::nullopt;
+    // Names, choices and the channel's management are texts; a parameter the
+    // record shows as a number takes one.
+    if (isRotationCell(row) || !choices(row).empty() || !scanFloat(valueText(record, row, english))) return std::nullopt;
+    if (scanFloat(text)) return std::nullopt;
+    return trov::strprintf("Row %d, %s: Please enter a number.", row + 1, parameterText(row).c_str());
 }
 
 std::optional<std::string> PlantParmSheet::validate(const DatabaseRecord& record,

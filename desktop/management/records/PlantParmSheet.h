@@ -54,6 +54,11 @@ public:
     // The value cells' states for these value texts.
     std::vector<CellState> valueStates(const std::vector<std::string>& values) const;
 
+    // A typed text that holds no number where the record shows one (which the
+    // record would drop without a word): "Row %d, <parameter>: Please enter a number.".
+    std::optional<std::string> numberRefusal(const DatabaseRecord* record, int row, const std::string& text,
+                                             bool english) const;
+
     // Every parameter's text against its definition, in metric units whatever
     // is shown; the first refusal's message ("Parameter on line %d %s").
     std::optional<std::string> validate(const DatabaseRecord& record, const std::vector<std::string>& values,

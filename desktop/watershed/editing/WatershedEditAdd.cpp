@@ -48,7 +48,8 @@ std::optional<network_attach::Target> WatershedEditController::attachTarget(int 
 
 void WatershedEditController::addElementAt(bool channel, int code, QPoint start, QPoint end) {
     if (code == network_attach::kNewOutlet) std::swap(start, end);
-    if (!trov::askYesNo("", channel ? "Add channel here?" : "Add impoundment here?")) return context_.repaint();
+    if (!trov::askYesNo(channel ? "Add Channel" : "Add Impoundment", channel ? "Add channel here?" : "Add impoundment here?"))
+        return context_.repaint();
     ProjectNet* net = view_.getProject();
     const auto target = net ? attachTarget(code) : std::nullopt;
     // The gestures only offer places an element can go; anything else adds nothing.

@@ -39,7 +39,8 @@ constexpr EngineForms kRunnerForms{
                    .chanTimeStepZero = true,
                    .channelsKeepOwnBlocks = true,
                    .runOptionsEndAtRatio = true,
-                   .namesFailedHillslopeByLabel = true},
+                   .namesFailedHillslopeByLabel = true,
+                   .walksEndAtEmptyEntry = true},
 };
 
 }  // namespace

@@ -324,6 +324,10 @@ public:
     // (as the last structure input numbered them).
     std::vector<WsChannel*> channelsInElementOrder() const;
     std::vector<WsImpoundment*> impoundmentsInElementOrder() const;
+    // Those the channel and impoundment inputs list: in the runner's form the
+    // walk of each element number stops at the first empty table entry.
+    std::vector<WsChannel*> channelsInInputOrder() const;
+    std::vector<WsImpoundment*> impoundmentsInInputOrder() const;
 
     // The run answer file of the run type, with the marker "trov_ch.txt" of the
     // channel erodibility flag; the outputs of an earlier run are removed first.

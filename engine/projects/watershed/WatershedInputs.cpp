@@ -49,6 +49,32 @@ std::vector<T*> inElementOrder(const std::vector<std::unique_ptr<T>>& list, int 
     return order;
 }
 
+// The runner's walk for the channel and impoundment inputs: numbers are
+// expected to run from 1 without gaps, so the search for an element number
+// ends at the first empty entry, and at the end of the runner's table, which
+// it tells; the walk ends once every element of the list has been written.
+template <class T, class ElementNumber, class RanToTheEnd>
+std::vector<T*> inRunnerElementOrder(const std::vector<std::unique_ptr<T>>& list, int first, int last, int tableSize,
+                                     ElementNumber elementNumber, RanToTheEnd ranToTheEnd) {
+    std::vector<T*> order;
+    for (int e = first; e <= last && order.size() < list.size(); ++e) {
+        int n = 1;
+        for (; n < tableSize; ++n) {
+            const int entry = elementNumber(n);
+            if (entry == 0) break;
+            if (entry != e) continue;
+            auto it = std::find_if(list.begin(), list.end(), [&](const auto& x) { return x->number() == n; });
+            if (it != list.end()) order.push_back(it->get());
+            break;
+        }
+        if (n == tableSize) ranToTheEnd(e, static_cast<int>(order.size()));
+    }
+    return order;
+}
+
+constexpr int kRunnerChannelTable = Configuration::kRunnerMaxChannels;
+constexpr int kRunnerImpoundmentTable = ProjectNet::kMaxElementNumber + 1;
+
 std::string soilPath(const WsChannel& c) { return trov::joinPath(gDirectories.soilsDir(), c.soilName()); }
 
 // A soil read from its file; a file that could not be opened leaves no path.
@@ -85,6 +111,29 @@ std::vector<WsChannel*> ProjectNet::channelsInElementOrder() const {
     const int first = hillslopeCount() + 1;
     return inElementOrder(channels_, first, hillslopeCount() + channelCount() + impoundmentCount(),
                           std::min(maxChannels_, kMaxElementNumber), [&](int n) { return channelElementNumber(n); });
+}
+
+std::vector<WsChannel*> ProjectNet::channelsInInputOrder() const {
+    if (!forms().watersheds.walksEndAtEmptyEntry) return channelsInElementOrder();
+    const int first = hillslopeCount() + 1;
+    const auto entry = [&](int n) { return channelElementNumber(n); };
+    return inRunnerElementOrder(channels_, first, hillslopeCount() + channelCount() + impoundmentCount(),
+                                kRunnerChannelTable, entry, [&](int e, int written) {
+                                    std::string trace = strprintf(">%d %d %d\n", written, channelCount(), e);
+                                    trace += "tag1";
+                                    for (int k = 0; k < 60; ++k) trace += strprintf("%d %d\n", k, entry(k));
+                                    engineTrace(trace);
+                                });
+}
+
+std::vector<WsImpoundment*> ProjectNet::impoundmentsInInputOrder() const {
+    if (!forms().watersheds.walksEndAtEmptyEntry) return impoundmentsInElementOrder();
+    const int first = hillslopeCount() + 1;
+    return inRunnerElementOrder(impoundments_, first, hillslopeCount() + channelCount() + impoundmentCount(),
+                                kRunnerImpoundmentTable, [&](int n) { return impoundmentElementNumber(n); },
+                                [&](int e, int written) {
+                                    engineTrace(strprintf(">%d %d %d\n", written, impoundmentCount(), e));
+                                });
 }
 
 std::vector<WsImpoundment*> ProjectNet::impoundmentsInElementOrder() const {
@@ -141,7 +190,7 @@ bool ProjectNet::writeChannelFile() {
     out << strprintf("99.1\n%d\n%d\n%f\n", channelCount(), options_.calcMethod,
                      static_cast<double>(options_.lenWidthRatio));
     int sequence = 0;
-    for (WsChannel* c : channelsInElementOrder()) {
+    for (WsChannel* c : channelsInInputOrder()) {
         engineTrace(strprintf("%d ID matched\n", c->number()));
         c->writeDefinition(out);
         c->setSequenceNumber(++sequence);
@@ -163,7 +212,7 @@ bool ProjectNet::writeImpoundmentFile() {
     std::ostringstream out;
     out << strprintf("99.1\n%d\n", impoundmentCount());
     int sequence = 0;
-    for (WsImpoundment* m : impoundmentsInElementOrder()) {
+    for (WsImpoundment* m : impoundmentsInInputOrder()) {
         m->writeDefinition(out);
         m->setDisplayNumber(++sequence);
     }

@@ -19,9 +19,14 @@ protected:
 TEST_F(CSectLenDlgTest, FeetAreAcceptedUpToTheLimitAndReturnedInMetres) {
     struct Case {
         const char* typed;
-        bool accepted;
+        const char* caption;  // nothing when accepted
+        const char* text;
     };
-    for (const Case& c : {Case{"328.08", true}, Case{"330", false}, Case{"0", false}, Case{"-5", false}}) {
+    // The edit itself refuses a negative length; 0 and the limit have their own texts.
+    for (const Case& c : {Case{"328.08", nullptr, nullptr},
+                          Case{"330", "Soil section", "The length is limited to 328.08 ft (100.00 m)"},
+                          Case{"0", "Soil section", "The length must be greater than 0."},
+                          Case{"-5", "Change Section Length", "Length: Please enter a number between 0 and 10000."}}) {
         SCOPED_TRACE(c.typed);
         rec.clear();
         CSectLenDlg dlg(1);
@@ -30,20 +35,36 @@ TEST_F(CSectLenDlgTest, FeetAreAcceptedUpToTheLimitAndReturnedInMetres) {
         EXPECT_EQ(dlg.unitList()->currentText(), "Feet");
         dlg.lengthEdit()->setText(c.typed);
         dlg.accept();
-        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
-        if (c.accepted) {
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.caption == nullptr);
+        if (!c.caption) {
             EXPECT_NEAR(dlg.getLength(), 99.9988f, 1e-3f);
             EXPECT_TRUE(rec.empty());
         } else {
             ASSERT_EQ(rec.entries().size(), 1u);
-            // The edit itself refuses a negative length; the limit message covers 0.
-            const bool rangeMessage = std::string(c.typed) == "-5";
-            EXPECT_EQ(rec.entries()[0].caption, rangeMessage ? "Change Section Length" : "Soil section");
-            EXPECT_EQ(rec.entries()[0].text, rangeMessage ? "Length: Please enter a number between 0 and 10000."
-                                                           : "The length is limited to 328.08 ft (100.00 m)")
-                << rec.entries()[0].text;
+            EXPECT_EQ(rec.entries()[0].caption, c.caption);
+            EXPECT_EQ(rec.entries()[0].text, c.text);
             EXPECT_EQ(dlg.lengthEdit()->text(), c.typed);
         }
+    }
+}
+
+// A width box is given no caption of its own: its refusals are captioned as the dialog.
+TEST_F(CSectLenDlgTest, AWidthWithoutACaptionIsRefusedUnderTheDialogsTitle) {
+    for (const char* typed : {"0", "150"}) {
+        SCOPED_TRACE(typed);
+        rec.clear();
+        CSectLenDlg dlg(0);
+        dlg.setTitle("Change Channel Width");
+        dlg.setQuantity("Width");
+        dlg.setLength(2.0f, 100.0f, "");
+        dlg.show();
+        dlg.lengthEdit()->setText(typed);
+        dlg.accept();
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(rec.entries().size(), 1u);
+        EXPECT_EQ(rec.entries()[0].caption, "Change Channel Width");
+        EXPECT_EQ(rec.entries()[0].text, std::string(typed) == "0" ? "The width must be greater than 0."
+                                                                   : "The width is limited to 100.00 m (328.08 ft)");
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/inputs/Rotation.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/management/ManagementTestSession.h"
+#include "tests/platform/qt/GridTyping.h"
 
 namespace rotation_editor_testing {
 
@@ -42,16 +43,7 @@ protected:
     // The text typed into the cell's editor key by key, as a user types it; the
     // editor must be shown.
     static void type(manEditDlg& d, int r, int c, const QString& text) {
-        d.grid()->setCurrentCell(r, c);
-        d.grid()->editItem(d.grid()->item(r, c));
-        auto* editor = d.grid()->viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        qt_testing::keyClicks(editor, text);
-        qt_testing::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-        // The closed editor goes, so that the next cell's editor is the one found.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qt_testing::typeIntoCell(d.grid(), r, c, text);
     }
     static void select(manEditDlg& d, int first, int last) {
         d.grid()->clearSelection();

@@ -7,6 +7,7 @@
 #include "desktop/shell/CPageProject.h"
 #include "desktop/shell/CPageView.h"
 #include "tests/desktop/shell/PreferencesSupport.h"
+#include "tests/platform/qt/RouteTable.h"
 
 using preferences_testing::PreferencesTest;
 using Kind = trov::RecordingReporter::Kind;
@@ -19,6 +20,12 @@ protected:
     QLineEdit* green() { return control<QLineEdit>(CPageView::ValueGreen); }
     QCheckBox* box(int id) { return control<QCheckBox>(id); }
     bool enabled(int id) { return control(id)->isEnabled(); }
+    // A click on the box's mark, as the mouse gives it.
+    void tick(int id) {
+        QCheckBox* b = box(id);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            route_table::mouseEvent(b, type, QPointF(6, b->height() / 2.0));
+    }
 };
 
 }  // namespace
@@ -93,13 +100,31 @@ TEST_F(ViewPage, OkStoresEverySwitchAndTheLimitsInKgPerSquareMetre) {
     EXPECT_FLOAT_EQ(gConfiguration->getValueRed(), 3.25f);
 }
 
-TEST_F(ViewPage, AValueThatIsNoNumberKeepsTheSheetOpen) {
+// Only a limit that is on is the user's to fill: an unreadable one blocks OK,
+// one whose box was unticked again is not refused and keeps its stored value.
+TEST_F(ViewPage, AValueThatIsNoNumberIsRefusedOnlyWhileItsLimitIsOn) {
+    gConfiguration->setMetric(true);
+    gConfiguration->setErosion(true);
+    gConfiguration->setLimitRed(false);
+    gConfiguration->setValueRed(2.5f);
     sheet();
-    type(red(), "1.2.3");
+    tick(CPageView::LimitRed);
+    ASSERT_TRUE(red()->isEnabled());
+    red()->selectAll();
+    qt_testing::keyClicks(red(), "1.2.3");
     sheet().accept();
     EXPECT_TRUE(sheet().isVisible());
     ASSERT_EQ(rec.entries().size(), 1u);
     EXPECT_EQ(rec.entries()[0].text, "Limit for average detachment: Please enter a number.");
+
+    rec.clear();
+    tick(CPageView::LimitRed);
+    ASSERT_FALSE(red()->isEnabled());
+    sheet().accept();
+    EXPECT_FALSE(sheet().isVisible());
+    EXPECT_TRUE(rec.empty());
+    EXPECT_FALSE(gConfiguration->getLimitRed());
+    EXPECT_FLOAT_EQ(gConfiguration->getValueRed(), 2.5f);
 }
 
 namespace {

@@ -391,6 +391,12 @@ TEST_F(WatershedWindowRoutes, ANewWatershedOffersEveryAddingItemAndEachReachesIt
     click({300, 500});
     click({300, 440});
     ASSERT_EQ(view->objects().size(), 1u);
+    const auto lastQuestion = [this] {
+        for (auto e = rec.entries().rbegin(); e != rec.entries().rend(); ++e)
+            if (e->kind == trov::RecordingReporter::Kind::Question) return e->caption + ": " + e->text;
+        return std::string();
+    };
+    EXPECT_EQ(lastQuestion(), "Add Impoundment: Add impoundment here?");
     map()->repaint();
     const QPoint i1 = on("I1");
     walk({
@@ -409,6 +415,7 @@ TEST_F(WatershedWindowRoutes, ANewWatershedOffersEveryAddingItemAndEachReachesIt
     modals.then(qt_testing::ModalDriver::reject);  // the new channel's editor
     click({300, 250});
     ASSERT_EQ(view->objects().size(), 2u);
+    EXPECT_EQ(lastQuestion(), "Add Channel: Add channel here?");
     map()->repaint();
     const QPoint c1 = on("C1");
     walk({

@@ -27,12 +27,16 @@ TEST(MessageBoxReporter, ShowsBoxesWithTheirCaptionTextAndButtons) {
     EXPECT_EQ(caption, "TROV Ending");
     EXPECT_EQ(text, "Error starting 5");
     EXPECT_EQ(icon, QMessageBox::Critical);
-    driver.then([&](QWidget* w) {
-        icon = qobject_cast<QMessageBox*>(w)->icon();
-        qobject_cast<QMessageBox*>(w)->accept();
-    });
-    trov::showErrorBox("Warning", "Current prj file is read-only from TROV distribution.");
-    EXPECT_EQ(icon, QMessageBox::Warning);
+    for (const char* warning : {"Warning", "Warning in management", "Warning in Management"}) {
+        driver.then([&](QWidget* w) {
+            icon = qobject_cast<QMessageBox*>(w)->icon();
+            if (const char* dir = std::getenv("TROV_GRAB_DIR"))
+                w->grab().save(QString("%1/box-%2.png").arg(dir, QString(warning).replace(' ', '-')));
+            qobject_cast<QMessageBox*>(w)->accept();
+        });
+        trov::showErrorBox(warning, "Current prj file is read-only from TROV distribution.");
+        EXPECT_EQ(icon, QMessageBox::Warning) << warning;
+    }
 
     driver.then(qt_testing::ModalDriver::press(QMessageBox::Yes));
     EXPECT_TRUE(trov::askYesNo("Question", "Go on?"));
@@ -40,7 +44,7 @@ TEST(MessageBoxReporter, ShowsBoxesWithTheirCaptionTextAndButtons) {
     EXPECT_FALSE(trov::askYesNo("Question", "Go on?"));
     driver.then(qt_testing::ModalDriver::press(QMessageBox::Cancel));
     EXPECT_EQ(askYesNoCancel("Q", "Save?"), Answer::Cancel);
-    EXPECT_EQ(driver.handled(), 5);
+    EXPECT_EQ(driver.handled(), 7);
     trov::setReporter(previous);
 }
 

@@ -125,8 +125,8 @@ TEST_F(PedexModelTest, SelectedLzhFilesAreMovedAndCounted) {
     EXPECT_EQ(filesBelow(scratch.soils()), expected) << "no stray copy, no staging folder";
     EXPECT_EQ(model.statusLine, "  1 file extracted successfully");
     EXPECT_TRUE(hasInfo("Extract Soil Data File",
-                                "1 of the selected files are in the destination already and were left as they "
-                                "were:\n\ttama.sol"));
+                                "1 of the selected files is in the destination already and was left as it "
+                                "was:\n\ttama.sol"));
     EXPECT_TRUE(reports.errors().empty());
     ASSERT_FALSE(reports.entries().empty());
     EXPECT_EQ(reports.entries().back().caption, "Success");

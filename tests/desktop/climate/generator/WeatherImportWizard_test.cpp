@@ -185,6 +185,11 @@ TEST_F(GdsConversion, RefusalsWriteNothing) {
     rec.clear();
     EXPECT_FALSE(empty.OnOK());
     EXPECT_EQ(rec.entries().front().caption, "No Data Specified");
+    // The advice names a button the page has.
+    EXPECT_NE(rec.entries().front().text.find("Click the \"Refresh Data View\" button"), std::string::npos);
+    bool named = false;
+    for (const QPushButton* b : empty.findChildren<QPushButton*>()) named = named || b->text() == "Refresh Data View";
+    EXPECT_TRUE(named);
 }
 
 TEST_F(WeatherImportTest, ChartsGoToGnuplotWithTheirLabels) {

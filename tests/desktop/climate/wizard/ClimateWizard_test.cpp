@@ -38,6 +38,7 @@
 #include "support/TestSupport.h"
 #include "tests/desktop/climate/ClimateSandbox.h"
 #include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/platform/qt/GridTyping.h"
 #include "tests/platform/qt/QtTestSupport.h"
 
 namespace {
@@ -96,16 +97,7 @@ protected:
 
     // A cell of the table typed in as a user does.
     static void typeInto(trov::qt::GridCtrl* grid, int row, int column, const QString& text) {
-        grid->setCurrentCell(row, column);
-        grid->editItem(grid->item(row, column));
-        QLineEdit* editor = nullptr;
-        for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        qt_testing::keyClicks(editor, text);
-        qt_testing::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        qt_testing::typeIntoCell(grid, row, column, text);
     }
 
     climate_testing::ClimateSandbox box;
@@ -513,6 +505,32 @@ TEST_F(VerifyPage, EditsInBothUnitsAreWrittenAfterTheQuestion) {
     EXPECT_FLOAT_EQ(after.getLatitude(), before.getLatitude());
     for (int r : {0, 4, 6, 9, 11, 12, 13, 40, 78}) EXPECT_EQ(parRow(after, r), parRow(before, r)) << r;
     EXPECT_EQ(after.getStationName(), before.getStationName());
+}
+
+// A value typed as no number is refused, with the cell it is in, before the
+// question, a refresh or a change of units; nothing is written or lost.
+TEST_F(VerifyPage, AValueThatIsNoNumberIsRefusedBeforeAnythingIsTaken) {
+    CClimWizard& w = editSheet();
+    CCliParm* page = w.parameterPage();
+    trov::qt::GridCtrl* grid = page->grid();
+    typeInto(grid, 3, 3, "abc");
+    const auto refused = [&] {
+        const bool once = rec.entries().size() == 1 && rec.entries()[0].caption == "Verify Parameter File" &&
+                          rec.entries()[0].text ==
+                              "Row 3 (Average Monthly Max Temp(F)), Mar: Please enter a number.";
+        rec.clear();
+        return once && grid->currentRow() == 3 && grid->currentColumn() == 3 && grid->getItemText(3, 3) == "abc";
+    };
+    page->refreshButton()->click();
+    EXPECT_TRUE(refused());
+    page->unitsBox()->click();
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(page->englishUnits());
+    EXPECT_TRUE(page->unitsBox()->isChecked());
+    w.button(QWizard::FinishButton)->click();
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(readText(box.pluvex() / "Indiana/edit me.par"), readText(kSamplePar));
 }
 
 TEST_F(VerifyPage, UndoAndCancelOfTheNewLocation) {

@@ -189,6 +189,7 @@ TEST_F(HillslopeRun, CancelAsksAndOnYesStopsTheModelAtOnce) {
     for (const auto& e : reporter.entries()) {
         EXPECT_EQ(e.kind, Kind::Question);
         EXPECT_EQ(e.text, "Stop TROV from running?");
+        EXPECT_EQ(e.caption, "Stop TROV");
     }
     EXPECT_FALSE(view->resultsValid());
     EXPECT_FALSE(outputButtonsEnabled(view));

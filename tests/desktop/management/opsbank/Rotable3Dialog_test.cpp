@@ -25,6 +25,7 @@
 #include "engine/inputs/OpsbankRotation.h"
 #include "platform/qt/GridCtrl.h"
 #include "tests/desktop/management/ManagementTestSession.h"
+#include "tests/platform/qt/GridTyping.h"
 
 namespace {
 
@@ -361,6 +362,18 @@ TEST_F(Rotable3Test, SaveAsKeepsTheEditorOpenAndRefusalsChangeNothing) {
     EXPECT_TRUE(rec_.hasError("Contour year input error"));
     EXPECT_EQ(management_->writeJson(), before);
     EXPECT_TRUE(d.isVisible());
+
+    // A yield typed as no number is refused where it was typed; nothing is saved.
+    d.contourYearsEdit()->setText("");
+    rec_.clear();
+    qt_testing::typeIntoCell(d.grid(), 4, C::YieldColumn, "abc");
+    ASSERT_EQ(cell(d, 4, C::YieldColumn), "abc");
+    d.saveButton()->click();
+    EXPECT_TRUE(rec_.hasError("Management schedule not correct", "Row 4, Yield: Please enter a number."));
+    EXPECT_EQ(management_->writeJson(), before);
+    EXPECT_EQ(testing_support::readText(file_), original);
+    EXPECT_TRUE(d.isVisible());
+    qt_testing::typeIntoCell(d.grid(), 4, C::YieldColumn, "150");
 
     const std::string other = gDirectories.getManagementsDir() + "/edited copy.mgt";
     std::string proposed;

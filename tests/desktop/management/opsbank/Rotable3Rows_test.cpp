@@ -205,12 +205,19 @@ TEST_F(OpsbankSave, AFailedSaveChangesNeitherTheManagementNorTheFile) {
     };
     OpsbankRowTable badDate = tableOf(3);
     badDate.row(2).date = "April 15";
+    OpsbankRowTable badYield = tableOf(3);
+    badYield.row(3).yield = "abc";
+    OpsbankRowTable badResidue = tableOf(3);
+    badResidue.row(2).residueAmount = " x1";
     const std::string unwritable = (tmp_ / "no-such-folder" / "x.mgt").string();
     const std::vector<Case> cases{
         {tableOf(OpsbankRotation::kMaxEvents + 1), "", file_, "Too many operations", "rows 1 to 201 are filled"},
         {tableOf(3), "1,3,", file_, "Contour year input error", "Contour years must be specified"},
         {tableOf(3), "1;3", file_, "Contour year input error", "sperated by commas"},
         {badDate, "", file_, "Management schedule not correct", "Error in Row: 2, date not valid"},
+        {badYield, "", file_, "Management schedule not correct", "Row 3, Yield: Please enter a number."},
+        {badResidue, "", file_, "Management schedule not correct",
+         "Row 2, Residue Amt (lb/ac): Please enter a number."},
         {tableOf(3), "", unwritable, "Error",
          "Save failed\nCould not write " + unwritable + ".\nThe folder " + (tmp_ / "no-such-folder").string() +
              " does not exist."},

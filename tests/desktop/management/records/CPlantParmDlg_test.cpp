@@ -218,6 +218,41 @@ TEST_F(PlantParmDlgTest, LimitsAreCheckedInMetricUnitsAndARefusedSaveAsAddsNothi
     grab(*again, "CPlantParmDlg");
 }
 
+// A number typed as no number is refused in its cell, before any question, in
+// either unit system: the record would otherwise drop it without a word.
+TEST_F(PlantParmDlgTest, AValueThatIsNoNumberIsRefusedInItsCell) {
+    for (const char* kind : {"Plant", "Drainage", "Range-Plant"}) {
+        for (const bool metric : {true, false}) {
+            SCOPED_TRACE(std::string(kind) + (metric ? " metric" : " English"));
+            rec_.clear();
+            const std::string shipped = names(kind).front();
+            auto dlg = open(kind, shipped, metric);
+            dlg->show();
+            // The first number row that shows a number (a plant's first row is its text).
+            int row = numberRow(*dlg);
+            while (row > 0 && !scanFloat(cell(*dlg, row).data().toString().toStdString())) row = numberRow(*dlg, row);
+            ASSERT_GT(row, 0);
+            const QString before = cell(*dlg, row).data().toString();
+            const std::string name = cell(*dlg, row, RecordParameterModel::NameColumn).data().toString().toStdString();
+            QTableView* view = dlg->grid();
+            view->setCurrentIndex(cell(*dlg, row));
+            view->edit(cell(*dlg, row));
+            auto* editor = view->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            qt_testing::keyClicks(editor, "abc");
+            qt_testing::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(rec_.entries().size(), 1u);
+            EXPECT_EQ(rec_.entries()[0].caption, "Record has incorrect data");
+            EXPECT_EQ(rec_.entries()[0].text,
+                      "Row " + std::to_string(row) + ", " + name + ": Please enter a number.");
+            EXPECT_EQ(cell(*dlg, row).data().toString(), before);
+            EXPECT_FALSE(dlg->isChanged());
+        }
+    }
+}
+
 TEST_F(PlantParmDlgTest, DependentRowsFollowTheImplementAndTheControlStructure) {
     auto dlg = open("Tillage", names("Tillage").front());
     PlantParmSheet tillage(plantParmKind("Tillage"), dbOf("Tillage"), 0);

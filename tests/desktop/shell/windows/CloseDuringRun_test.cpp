@@ -43,6 +43,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_TRUE(box) << w->metaObject()->className();
             EXPECT_EQ(box->text().toStdString(), kStopQuestion);
+            EXPECT_EQ(box->windowTitle(), "Stop TROV");
             box->button(button)->click();
             if (after) after();
         });

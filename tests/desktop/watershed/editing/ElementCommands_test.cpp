@@ -123,17 +123,19 @@ TEST_F(ElementCommands, TheSizeCommandsTakeALengthWithinTheirLimits) {
         reporter.clear();
         docOf(view).setModifiedFlag(false);
 
-        // 0 is refused with the limit's message under the command's caption, a length above the limit too;
-        // nothing changes.
+        // 0 is refused as not above 0 under the command's caption (the dialog's title when it has none),
+        // a length above the limit too; nothing changes.
+        const std::string caption = *c.caption ? c.caption : c.title;
         QString title, shown, field;
         run(c.id, {typeLength("0", &title, &shown, &field)}, hovered);
         EXPECT_EQ(title.toStdString(), c.title);
         // The field and its limit speak of what the dialog asks for.
-        EXPECT_NE(std::string(c.limitText).find(" " + field.toLower().toStdString() + " "), std::string::npos) << field.toStdString();
+        const std::string what = field.toLower().toStdString();
+        EXPECT_NE(std::string(c.limitText).find(" " + what + " "), std::string::npos) << what;
         EXPECT_NEAR(shown.toFloat(), before, 0.01);
         ASSERT_EQ(reporter.entries().size(), 1u);
-        EXPECT_EQ(reporter.entries()[0].caption, c.caption);
-        EXPECT_EQ(reporter.entries()[0].text, c.limitText);
+        EXPECT_EQ(reporter.entries()[0].caption, caption);
+        EXPECT_EQ(reporter.entries()[0].text, "The " + what + " must be greater than 0.");
         reporter.clear();
         run(c.id, {typeLength(c.tooLong)}, hovered);
         EXPECT_EQ(reporter.entries().size(), 1u);

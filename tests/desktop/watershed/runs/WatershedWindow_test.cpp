@@ -300,6 +300,7 @@ TEST_F(WatershedWindow, CancelStopsTheModelAndTheRunSaysItWasCancelled) {
     EXPECT_LT(clock.elapsed(), 25000);
     ASSERT_EQ(reporter.entries().size(), 2u);
     EXPECT_EQ(reporter.entries().front().text, "Stop TROV from running?");
+    EXPECT_EQ(reporter.entries().front().caption, "Stop TROV");
     // Stopped by the user, the run says it was cancelled, not that it failed.
     EXPECT_TRUE(reporter.errors().empty()) << reporter.errors().front().caption;
     EXPECT_EQ(reporter.entries()[1].caption, "Hillslope run cancelled");

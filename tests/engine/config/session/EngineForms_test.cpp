@@ -74,6 +74,8 @@ const Capability kCapabilities[] = {
      false, true},
     {"watersheds.namesFailedHillslopeByLabel",
      [](const EngineForms& f) { return f.watersheds.namesFailedHillslopeByLabel; }, false, true},
+    {"watersheds.walksEndAtEmptyEntry", [](const EngineForms& f) { return f.watersheds.walksEndAtEmptyEntry; },
+     false, true},
 };
 
 TEST(EngineForms, EachCapabilityInEachVariant) {
