@@ -155,10 +155,9 @@ TEST_F(RunnerWatershedTest, RunOptionsAndWhatIsWrittenBack) {
     EXPECT_NE(saved.find("   LenWidthRatio = 0.000000\n}\n"), std::string::npos) << saved;
 }
 
-// The runner's channel and impoundment inputs expect numbers from 1 without
-// gaps: the search for an element ends at the first empty entry, so C3 after a
-// missing C2 is not written, and an element of the other kind is no fault to tell.
-TEST_F(RunnerWatershedTest, TheInputsWalkEndsAtTheFirstMissingNumber) {
+// Channel numbers with a gap (C1 and C3, no C2): C3 is written all the same, in
+// the runner as in the desktop, and an element of the other kind is no fault to tell.
+TEST_F(RunnerWatershedTest, TheInputsWalkLosesNoChannelAfterAMissingNumber) {
     const std::string text = "Channels {\n" + channel("C1", "") + channel("C3", "") + "}\n" +
                              "Impoundments {\n   I1 {\n   }\n}\n" +
                              "Network {\n   I1 (0, 0, 0,   0, 0, 0,   0, 0, 0)\n"
@@ -176,12 +175,11 @@ TEST_F(RunnerWatershedTest, TheInputsWalkEndsAtTheFirstMissingNumber) {
         // C3 lies upstream of C1, so it comes first in the element order.
         ASSERT_LT(net->channelElementNumber(3), net->channelElementNumber(1));
         const size_t before = rec.consoleText().size();
-        const int unwalked = net->findChannel("C3")->sequenceNumber();
         ASSERT_TRUE(net->writeChannelFile() && net->writeImpoundmentFile());
         const std::string walk = rec.consoleText().substr(before);
-        EXPECT_EQ(walk, runner ? "1 ID matched\n" : "") << walk;
-        EXPECT_EQ(net->findChannel("C1")->sequenceNumber(), runner ? 1 : 2);
-        EXPECT_EQ(net->findChannel("C3")->sequenceNumber(), runner ? unwalked : 1);
+        EXPECT_EQ(walk, runner ? "3 ID matched\n1 ID matched\n" : "") << walk;
+        EXPECT_EQ(net->findChannel("C1")->sequenceNumber(), 2);
+        EXPECT_EQ(net->findChannel("C3")->sequenceNumber(), 1);
         EXPECT_EQ(net->findImpoundment("I1")->displayNumber(), 1);
     }
     gDirectories = saved;

@@ -40,7 +40,7 @@ constexpr EngineForms kRunnerForms{
                    .channelsKeepOwnBlocks = true,
                    .runOptionsEndAtRatio = true,
                    .namesFailedHillslopeByLabel = true,
-                   .walksEndAtEmptyEntry = true},
+                   .tracesFullTableWalks = true},
 };
 
 }  // namespace

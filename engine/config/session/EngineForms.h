@@ -63,7 +63,7 @@ struct WatershedForms {
     bool channelsKeepOwnBlocks = false;      // a channel keeps its block's management and reads its profile as named
     bool runOptionsEndAtRatio = false;       // written run options end with the length-to-width ratio
     bool namesFailedHillslopeByLabel = false;  // a failed hillslope run is named by its file label alone
-    bool walksEndAtEmptyEntry = false;  // the channel and impoundment inputs' search ends at an empty table entry
+    bool tracesFullTableWalks = false;  // the channel and impoundment inputs' walk tells a search through a full table
 };
 
 struct EngineForms {

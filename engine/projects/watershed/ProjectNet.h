@@ -325,7 +325,7 @@ public:
     std::vector<WsChannel*> channelsInElementOrder() const;
     std::vector<WsImpoundment*> impoundmentsInElementOrder() const;
     // Those the channel and impoundment inputs list: in the runner's form the
-    // walk of each element number stops at the first empty table entry.
+    // walk goes over the runner's tables and tells a search through a full one.
     std::vector<WsChannel*> channelsInInputOrder() const;
     std::vector<WsImpoundment*> impoundmentsInInputOrder() const;
 

@@ -49,25 +49,26 @@ std::vector<T*> inElementOrder(const std::vector<std::unique_ptr<T>>& list, int 
     return order;
 }
 
-// The runner's walk for the channel and impoundment inputs: numbers are
-// expected to run from 1 without gaps, so the search for an element number
-// ends at the first empty entry, and at the end of the runner's table, which
-// it tells; the walk ends once every element of the list has been written.
+// The runner's walk for the channel and impoundment inputs, over the runner's
+// tables; the walk ends once every element of the list has been written. A
+// search that went through a table full to its end without a match is told.
+// Numbers with gaps (C1 and C3, no C2) lose no element: an empty entry does
+// not end the search.
 template <class T, class ElementNumber, class RanToTheEnd>
 std::vector<T*> inRunnerElementOrder(const std::vector<std::unique_ptr<T>>& list, int first, int last, int tableSize,
                                      ElementNumber elementNumber, RanToTheEnd ranToTheEnd) {
     std::vector<T*> order;
     for (int e = first; e <= last && order.size() < list.size(); ++e) {
-        int n = 1;
-        for (; n < tableSize; ++n) {
+        bool found = false, sawEmpty = false;
+        for (int n = 1; n < tableSize && !found; ++n) {
             const int entry = elementNumber(n);
-            if (entry == 0) break;
+            sawEmpty = sawEmpty || entry == 0;
             if (entry != e) continue;
+            found = true;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& x) { return x->number() == n; });
             if (it != list.end()) order.push_back(it->get());
-            break;
         }
-        if (n == tableSize) ranToTheEnd(e, static_cast<int>(order.size()));
+        if (!found && !sawEmpty) ranToTheEnd(e, static_cast<int>(order.size()));
     }
     return order;
 }
@@ -114,7 +115,7 @@ std::vector<WsChannel*> ProjectNet::channelsInElementOrder() const {
 }
 
 std::vector<WsChannel*> ProjectNet::channelsInInputOrder() const {
-    if (!forms().watersheds.walksEndAtEmptyEntry) return channelsInElementOrder();
+    if (!forms().watersheds.tracesFullTableWalks) return channelsInElementOrder();
     const int first = hillslopeCount() + 1;
     const auto entry = [&](int n) { return channelElementNumber(n); };
     return inRunnerElementOrder(channels_, first, hillslopeCount() + channelCount() + impoundmentCount(),
@@ -127,7 +128,7 @@ std::vector<WsChannel*> ProjectNet::channelsInInputOrder() const {
 }
 
 std::vector<WsImpoundment*> ProjectNet::impoundmentsInInputOrder() const {
-    if (!forms().watersheds.walksEndAtEmptyEntry) return impoundmentsInElementOrder();
+    if (!forms().watersheds.tracesFullTableWalks) return impoundmentsInElementOrder();
     const int first = hillslopeCount() + 1;
     return inRunnerElementOrder(impoundments_, first, hillslopeCount() + channelCount() + impoundmentCount(),
                                 kRunnerImpoundmentTable, [&](int n) { return impoundmentElementNumber(n); },

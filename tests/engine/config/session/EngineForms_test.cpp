@@ -74,7 +74,7 @@ const Capability kCapabilities[] = {
      false, true},
     {"watersheds.namesFailedHillslopeByLabel",
      [](const EngineForms& f) { return f.watersheds.namesFailedHillslopeByLabel; }, false, true},
-    {"watersheds.walksEndAtEmptyEntry", [](const EngineForms& f) { return f.watersheds.walksEndAtEmptyEntry; },
+    {"watersheds.tracesFullTableWalks", [](const EngineForms& f) { return f.watersheds.tracesFullTableWalks; },
      false, true},
 };
 
