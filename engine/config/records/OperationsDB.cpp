@@ -77,10 +77,15 @@ OperationsRecord* OperationsDB::getSilageOp() {
     return builtIn("000_SILAGE", "Silage", made);
 }
 
-// The keys scale the percentages in single precision (12.5 gives 1250, 0.3 gives 30).
+namespace {
+// The desktop's keys scale the percentages in single precision (12.5 gives 1250,
+// 0.3 gives 30); the runner's name the fractions times 100, the percentages.
+float keyNumber(float percent) { return forms().records.shareKeysInPercent ? percent : percent * 100.0f; }
+}  // namespace
+
 OperationsRecord* OperationsDB::getBurnOp(float standingPercent, float flatPercent) {
-    const float standing = standingPercent * 100.0f;
-    const float flat = flatPercent * 100.0f;
+    const float standing = keyNumber(standingPercent);
+    const float flat = keyNumber(flatPercent);
     const std::string key = trov::strprintf("%d_%d_BURN", record_support::truncated(standing).value_or(0),
                                             record_support::truncated(flat).value_or(0));
     bool made = false;
@@ -90,7 +95,7 @@ OperationsRecord* OperationsDB::getBurnOp(float standingPercent, float flatPerce
 }
 
 OperationsRecord* OperationsDB::getShredOp(float percent) {
-    const float scaled = percent * 100.0f;
+    const float scaled = keyNumber(percent);
     const std::string key = trov::strprintf("%d_SHRED", record_support::truncated(scaled).value_or(0));
     bool made = false;
     OperationsRecord* op = builtIn(key, "Shredding", made);
