@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "desktop/management/rotation/RotationRowTable.h"
-#include "desktop/management/rotation/RotationSaving.h"
-#include "engine/config/records/ShareUnit.h"
+#include "desktop/common/CShredDlg.h"
+#include "desktop/management/rotation/OperationValueDialogs.h"
+#include "desktop/management/rotation/manEditDlg.h"
 #include "engine/inputs/Rotation.h"
 #include "platform/core/Files.h"
 #include "engine/config/session/RunnerEngineFixture.h"
 #include "support/CommandRun.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
+#include "tests/desktop/management/RotationEditorFixture.h"
 #include "tests/platform/net/LocalServer.h"
 
 namespace {
@@ -92,20 +93,30 @@ protected:
     void writeRotation(Source source) {
         const std::string path = managements() + "shares.rot";
         if (source == Source::Editor) {
-            // The user sets 1 % and 0.5 % burned and 30 % shredded in the editor's rows, which hold fractions.
-            rotation read(managements() + "corn-silage-burn-shred.rot");
-            RotationRowTable table;
-            table.load(read);
-            for (int i = 1; i < table.rowCount(); ++i) {
-                manEditOperation& row = table.row(i);
-                if (row.type == crop_event::Burning) {
-                    row.firstFraction = share_unit::fractionOf(1);
-                    row.secondFraction = share_unit::fractionOf(0.5f);
-                }
-                if (row.type == crop_event::Shredding) row.firstFraction = share_unit::fractionOf(30);
-            }
-            ASSERT_EQ(rotation_saving::writeCopy(read, table.used(), std::nullopt, path).outcome,
-                      rotation_saving::Outcome::Written);
+            // The user enters 1 % and 0.5 % burned and 30 % shredded in the editor's dialogs and saves.
+            testing_support::writeText(path, sample);
+            rotation edited(path);
+            manEditDlg d(nullptr, &edited, nullptr, true);
+            d.show();
+            qt_testing::ModalDriver driver;
+            driver.then([](QWidget* w) {
+                auto* dialog = qobject_cast<CBurnDlg*>(w);
+                ASSERT_NE(dialog, nullptr);
+                dialog->standingEdit()->setText("1");
+                dialog->flatEdit()->setText("0.5");
+                qt_testing::ModalDriver::accept(w);
+            });
+            rotation_editor_testing::editOperation(d, rotation_editor_testing::rowOfType(d, "Burning"));
+            driver.then([](QWidget* w) {
+                auto* dialog = qobject_cast<CShredDlg*>(w);
+                ASSERT_NE(dialog, nullptr);
+                dialog->percentEdit()->setText("30");
+                qt_testing::ModalDriver::accept(w);
+            });
+            rotation_editor_testing::editOperation(d, rotation_editor_testing::rowOfType(d, "Shredding/Cutting"));
+            EXPECT_TRUE(driver.idle());
+            d.saveButton()->click();
+            ASSERT_EQ(d.result(), QDialog::Accepted);
         } else {
             const std::string text = withShares(sample, "1, 0.5", "30");
             testing_support::writeText(path, source == Source::ByHand ? withoutHeader(text) : text);
