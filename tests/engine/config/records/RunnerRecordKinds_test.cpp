@@ -127,6 +127,14 @@ TEST_F(RunnerRecordKindTest, OperationEntriesOfTheRunner) {
     // The runner's keys name the fractions times 100: a burning of 0.5 and 0.25 is 50_25_BURN.
     EXPECT_EQ(burnPercent->getKey(), "50_25_BURN");
     EXPECT_EQ(shred->getKey(), "40_SHRED");
+    // A share of a part of a percent whose key is taken keeps its own record, under the finer key.
+    const OperationsRecord* burnHalf = ops->getBurnOp(50.5f, 25);
+    EXPECT_EQ(burnHalf->getKey(), "5050_2500_BURN");
+    EXPECT_EQ(ops->getShredOp(40.25f)->getKey(), "4025_SHRED");
+    EXPECT_EQ(ops->getBurnOp(50, 25), burnPercent);
+    std::ostringstream half;
+    burnHalf->writeBurning(half);
+    EXPECT_EQ(tail(half.str(), 4), "0.505 \n0.25  \n\n\n");
     struct Case {
         Forms forms;
         const char* tillageEnd;
