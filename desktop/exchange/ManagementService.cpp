@@ -1,15 +1,35 @@
 #include "desktop/exchange/ManagementService.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "desktop/exchange/ManagementAnswer.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
+#include "engine/inputs/ServiceRotationShares.h"
+#include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ServiceAnswer.h"
 #include "platform/net/ServiceRequest.h"
 
 using trov::net::HttpClient;
+
+namespace {
+
+// A converted rotation's shares come as fractions: turned into the percentages
+// every rotation file holds, here, once.
+bool takeSharesInPercent(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".rot") return true;
+    const auto text = trov::readWholeFile(file);
+    if (!text) return false;
+    const std::string inPercent = withServiceSharesInPercent(*text);
+    return inPercent == *text || trov::writeFileSafely(file, inPercent);
+}
+
+}  // namespace
 
 std::string ManagementService::buildRequest(const std::string& rotations, const std::string& contour,
                                             const std::string& contourYears) {
@@ -48,6 +68,6 @@ bool ManagementService::convertRotation(const std::string& rotations, const std:
         if (ec) return false;
     }
     for (const auto& d : *plan)
-        if (!client.HTTPGetFile(d.from, d.to)) return false;
+        if (!client.HTTPGetFile(d.from, d.to) || !takeSharesInPercent(d.to)) return false;
     return true;
 }

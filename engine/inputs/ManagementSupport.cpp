@@ -13,20 +13,7 @@
 
 bool laterManagementVersion() { return managementVersionCode() != kManagementVersion984; }
 
-bool namesPlantRecord(int eventType) {
-    using namespace crop_event;
-    switch (eventType) {
-        case PlantAnnual:
-        case PlantPerennial:
-        case HarvestAnnual:
-        case CutPerennial:
-        case KillPerennial:
-        case CutPerennialLeave:
-        case CutAnnual:
-        case CutAnnualLeave: return true;
-        default: return false;
-    }
-}
+bool namesPlantRecord(int eventType) { return referencedDatabase(eventType, true) == "CropDef"; }
 
 std::string supportContact() {
     if (!gConfiguration) return {};

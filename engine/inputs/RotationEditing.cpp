@@ -116,32 +116,6 @@ std::vector<RotationSpan> collectSpans(std::span<const manEditOperation> rows, O
     return spans;
 }
 
-std::string_view referencedDatabase(int type, bool cropland) {
-    if (!cropland) {
-        switch (type) {
-            case range_event::Plant: return "RangeDef";
-            case range_event::StartGrazing: return "GrazeDef";
-            case range_event::HerbicideApp:
-            case range_event::Burning: return "ResidueDef";
-            default: return {};
-        }
-    }
-    switch (type) {
-        case Tillage: return "OpCropDef";
-        case PlantAnnual:
-        case PlantPerennial:
-        case HarvestAnnual: return "CropDef";
-        case ResidueAddition:
-        case ResidueRemoval:
-        case ResidueRemovalFrac: return "ResidueDef";
-        case StartContour: return "ContourDef";
-        case StartIrrigation: return "IrrDef";
-        case StartGrazing: return "GrazeDef";
-        case Irrigate: return "DailyIrrDef";
-        default: return {};
-    }
-}
-
 DatabaseRecord* recordByKey(std::string_view database, const std::optional<std::string>& key) {
     Database* db = database.empty() ? nullptr : sessionDatabase(database);
     return db && key ? db->findRecordByKey(*key) : nullptr;

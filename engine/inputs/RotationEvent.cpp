@@ -21,6 +21,25 @@ const std::array<std::string_view, range_event::kCount> kRangeEventNames{"Plant"
                                                                          "Herbicide-App", "Burning"};
 
 namespace {
+// By type code, as the names above. The built-in operations of herbicide,
+// silage, burning and shredding are not named in a file. Grazing by amounts
+// names its schedule; a file may give another reference, which its event keeps.
+constexpr std::array<std::string_view, crop_event::kCount> kCropEventDatabases{
+    "OpCropDef",  "CropDef",     "CropDef", "CropDef", "CropDef", "CropDef", "ResidueDef", "ResidueDef", "ContourDef",
+    "ContourDef", "IrrDef",      "IrrDef",  "GrazeDef", "GrazeDef", "",      "",           "",           "",
+    "",           "DailyIrrDef", "",        "CropDef", "CropDef", "CropDef", "CropDef",    "ResidueDef", "GrazeDef"};
+constexpr std::array<std::string_view, range_event::kCount> kRangeEventDatabases{"RangeDef", "GrazeDef", "GrazeDef",
+                                                                                 "ResidueDef", "ResidueDef"};
+}  // namespace
+
+std::string_view referencedDatabase(int type, bool cropland) {
+    if (type < 0) return {};
+    const auto index = static_cast<std::size_t>(type);
+    if (cropland) return index < kCropEventDatabases.size() ? kCropEventDatabases[index] : std::string_view();
+    return index < kRangeEventDatabases.size() ? kRangeEventDatabases[index] : std::string_view();
+}
+
+namespace {
 
 // Room of a database name in a reference.
 constexpr size_t kDatabaseNameLimit = 63;

@@ -64,6 +64,8 @@ inline constexpr int Initial = 5;
 // The type names of rotation files, by code.
 extern const std::array<std::string_view, crop_event::kCount> kCropEventNames;
 extern const std::array<std::string_view, range_event::kCount> kRangeEventNames;
+// The database of the record an event of the type refers to; empty for none.
+std::string_view referencedDatabase(int type, bool cropland);
 
 // Month and day of month of a day of the year (no leap years); 0/0 below 1,
 // and days past 365 stay in December (366 is 12/32).

@@ -7,46 +7,6 @@
 
 namespace {
 
-// The database of an event made from a row; empty for types without one.
-std::string_view rowDatabase(int type, bool cropland) {
-    if (!cropland) {
-        switch (type) {
-            case range_event::Plant: return "RangeDef";
-            case range_event::StartGrazing:
-            case range_event::StopGrazing: return "GrazeDef";
-            case range_event::HerbicideApp:
-            case range_event::Burning: return "ResidueDef";
-            default: return {};
-        }
-    }
-    using namespace crop_event;
-    switch (type) {
-        case Tillage: return "OpCropDef";
-        case PlantAnnual:
-        case PlantPerennial:
-        case HarvestAnnual:
-        case CutPerennial:
-        case KillPerennial:
-        case CutPerennialLeave:
-        case CutAnnual:
-        case CutAnnualLeave:
-        case GrazePerennial: return "CropDef";
-        case ResidueAddition:
-        case ResidueRemoval:
-        case ResidueRemovalFrac: return "ResidueDef";
-        case StartContour:
-        case StopContour: return "ContourDef";
-        case StartIrrigation:
-        case StopIrrigation: return "IrrDef";
-        case StartGrazing:
-        case StopGrazing:
-        // Grazing by amount names its grazing schedule, as rotation files give it.
-        case StartGrazingAmounts: return "GrazeDef";
-        case Irrigate: return "DailyIrrDef";
-        default: return {};
-    }
-}
-
 // The key of the record with the row's name, in the database of that name.
 void attachRecord(rotationEvent& event, std::string_view databaseName, const manEditOperation& row) {
     Database* db = databaseName.empty() ? nullptr : sessionDatabase(databaseName);
@@ -75,7 +35,7 @@ void rotation::fromEventArray(std::span<const manEditOperation> rows) {
         rotationEvent& event = appendEvent(row.month, row.day, row.year, 1);
         event.setType(row.type);
         if (isCropland()) copyRowValuesToEvent(row, event);
-        attachRecord(event, rowDatabase(row.type, isCropland()), row);
+        attachRecord(event, referencedDatabase(row.type, isCropland()), row);
         // As the reader does, so that the saved rotation writes what its file gives.
         if (isCropland() && managementVersionCode() != kManagementVersion984) event.attachBuiltInOperation();
     }

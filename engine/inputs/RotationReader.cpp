@@ -8,7 +8,6 @@
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/ManagementVersion.h"
 #include "engine/config/records/OperationsDB.h"
-#include "engine/config/records/ShareUnit.h"
 #include "engine/config/session/EngineForms.h"
 #include "engine/config/session/EngineTrace.h"
 #include "engine/config/session/EngineVariant.h"
@@ -79,7 +78,6 @@ bool RotationReader::readsRemovalFractions() { return !runnerForms(); }
 
 void RotationReader::read() {
     while (in_.nextLine()) {
-        if (auto shares = share_unit::sharesOfHeaderLine(in_.line())) fileShares_ = *shares;
         if (in_.lineIsComment(KeywordCursor::CarriageReturn::Blank)) continue;
         readKeywordLine();
     }
@@ -277,12 +275,10 @@ void RotationReader::readParameters(rotationEvent& event) {
             readFloatInto(0);
             in_.accept(',');
             readFloatInto(1);
-            if (event.getType() == crop_event::Burning) takeSharesAsPercent(event, 2);
             if (readsBuiltIns && event.getType() == crop_event::Burning) event.attachBuiltInOperation();
             break;
         case crop_event::Shredding:
             readFloatInto(0);
-            takeSharesAsPercent(event, 1);
             if (readsBuiltIns) event.attachBuiltInOperation();
             break;
         case crop_event::CutPerennialLeave:
@@ -297,6 +293,3 @@ void RotationReader::readParameters(rotationEvent& event) {
     }
 }
 
-void RotationReader::takeSharesAsPercent(rotationEvent& event, int count) const {
-    for (int i = 0; i < count; ++i) event.setFloat(i, share_unit::percentFromFile(event.getFloat(i), fileShares_));
-}

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/config/records/ShareUnit.h"
 #include "engine/config/text/KeywordCursor.h"
 
 class LineSource;
@@ -52,11 +51,7 @@ private:
     void readOperations();
     void readOperationLine(int values[4]);
     void readParameters(rotationEvent& event);
-    // The first count shares of a burning or shredding event as percentages.
-    void takeSharesAsPercent(rotationEvent& event, int count) const;
 
     rotation& rot_;
     KeywordCursor in_;
-    // Files without the editor's header line are written by hand: percent.
-    share_unit::FileShares fileShares_ = share_unit::FileShares::Percent;
 };

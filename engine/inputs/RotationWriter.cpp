@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/config/records/ManagementVersion.h"
-#include "engine/config/records/ShareUnit.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/databases/Database.h"
 #include "engine/config/session/Session.h"
@@ -30,43 +29,43 @@ std::string asReadReference(const rotationEvent& event) {
 // line cannot carry (the initial conditions and unknown names).
 std::optional<std::string> croplandContinuation(const rotationEvent& event) {
     using namespace crop_event;
-    const std::string key = keyOf(event);
-    const char* k = key.c_str();
+    // "\t<database>.<key>" of the type's database.
+    const std::string_view database = referencedDatabase(event.getType(), true);
+    const std::string reference = trov::strprintf("\t%.*s.%s", static_cast<int>(database.size()), database.data(),
+                                                  keyOf(event).c_str());
+    const char* r = reference.c_str();
     switch (event.getType()) {
         case Tillage:
             if (event.getInt(1) > 0)
-                return trov::strprintf("\tOpCropDef.%s\t{%f, %d, %d}\n", k, static_cast<double>(event.getFloat(0)),
+                return trov::strprintf("%s\t{%f, %d, %d}\n", r, static_cast<double>(event.getFloat(0)),
                                        event.getInt(0), event.getInt(1));
-            return trov::strprintf("\tOpCropDef.%s\t{%f, %d}\n", k, static_cast<double>(event.getFloat(0)),
+            return trov::strprintf("%s\t{%f, %d}\n", r, static_cast<double>(event.getFloat(0)),
                                    event.getInt(0));
         case PlantAnnual:
         case CutPerennialLeave:
         case CutAnnual:
         case CutAnnualLeave:
         case GrazePerennial:
-            return trov::strprintf("\tCropDef.%s\t {%f}\n", k, static_cast<double>(event.getFloat(0)));
+            return trov::strprintf("%s\t {%f}\n", r, static_cast<double>(event.getFloat(0)));
         case PlantPerennial:
-            return trov::strprintf("\tCropDef.%s\t {%f,%d}\n", k, static_cast<double>(event.getFloat(0)),
+            return trov::strprintf("%s\t {%f,%d}\n", r, static_cast<double>(event.getFloat(0)),
                                    event.getInt(0));
+        case StartIrrigation:
+            if (event.getInt(0) > 0 || event.getInt(1) > 0)
+                return trov::strprintf("%s\t{%d, %d}\n", r, event.getInt(0), event.getInt(1));
+            return trov::strprintf("%s\t{}\n", r);
         case HarvestAnnual:
         case CutPerennial:
         case KillPerennial:
-            return trov::strprintf("\tCropDef.%s\t{}\n", k);
         case ResidueAddition:
         case ResidueRemoval:
-            return trov::strprintf("\tResidueDef.%s\t{}\n", k);
         case StartContour:
         case StopContour:
-            return trov::strprintf("\tContourDef.%s\t{}\n", k);
-        case StartIrrigation:
-            if (event.getInt(0) > 0 || event.getInt(1) > 0)
-                return trov::strprintf("\tIrrDef.%s\t{%d, %d}\n", k, event.getInt(0), event.getInt(1));
-            return trov::strprintf("\tIrrDef.%s\t{}\n", k);
         case StopIrrigation:
-            return trov::strprintf("\tIrrDef.%s\t{}\n", k);
         case StartGrazing:
         case StopGrazing:
-            return trov::strprintf("\tGrazeDef.%s\t{}\n", k);
+        case Irrigate:
+            return trov::strprintf("%s\t{}\n", r);
         case HerbicideApp:
         case Silage:
         case NoOp:
@@ -76,10 +75,8 @@ std::optional<std::string> croplandContinuation(const rotationEvent& event) {
                                    static_cast<double>(event.getFloat(1)));
         case Shredding:
             return trov::strprintf("\t\t\t{%f}\n", static_cast<double>(event.getFloat(0)));
-        case Irrigate:
-            return trov::strprintf("\tDailyIrrDef.%s\t{}\n", k);
         case ResidueRemovalFrac:
-            return trov::strprintf("\tResidueDef.%s\t{%f %f}\n", k, static_cast<double>(event.getFloat(0)),
+            return trov::strprintf("%s\t{%f %f}\n", r, static_cast<double>(event.getFloat(0)),
                                    static_cast<double>(event.getFloat(1)));
         case StartGrazingAmounts: {
             // The grazed share follows the reference; files without one read as 0.
@@ -94,16 +91,10 @@ std::optional<std::string> croplandContinuation(const rotationEvent& event) {
 }
 
 std::optional<std::string> rangelandContinuation(const rotationEvent& event) {
-    const char* database = nullptr;
-    switch (event.getType()) {
-        case range_event::Plant: database = "RangeDef"; break;
-        case range_event::StartGrazing:
-        case range_event::StopGrazing: database = "GrazeDef"; break;
-        case range_event::HerbicideApp:
-        case range_event::Burning: database = "ResidueDef"; break;
-        default: return std::nullopt;
-    }
-    return trov::strprintf("\t%s.%s\t{}\n", database, keyOf(event).c_str());
+    const std::string_view database = referencedDatabase(event.getType(), false);
+    if (database.empty()) return std::nullopt;
+    return trov::strprintf("\t%.*s.%s\t{}\n", static_cast<int>(database.size()), database.data(),
+                           keyOf(event).c_str());
 }
 
 std::string eventLine(const rotationEvent& event, bool cropland) {
@@ -127,7 +118,7 @@ bool rotation::writesVersion984() const { return managementVersionCode() == kMan
 bool rotation::write(const std::string& path, int first, int last, std::string* why) {
     std::string text;
     text += trov::strprintf("#\n# TROV rotation saved on: %s\n#\n", formatTimestamp().c_str());
-    text += share_unit::editorHeaderLine(trov::buildDateText()) + "#\n";
+    text += trov::strprintf("# Created with TROVDESK verion: %s \n#\n", trov::buildDateText().c_str());
     text += trov::strprintf("Version = %s\n", getVersionText().c_str());
     text += trov::strprintf("Name = %s\n", name_.c_str());
     text += "Description {\n}\n";

@@ -20,6 +20,7 @@
 
 #include "engine/config/session/RunnerEngineFixture.h"
 #include "platform/core/ShellQuote.h"
+#include "support/CommandRun.h"
 #include "support/TestSupport.h"
 
 namespace runner_test {
@@ -30,40 +31,8 @@ inline const std::string kInstall = TROV_INSTALL_DIR;
 inline const std::string kRunhost = kInstall + "/trovdesk/runhost";
 inline const std::string kSampleData = kInstall + "/data";
 
-struct Outcome {
-    int exitCode = -1;
-    std::string console;
-    bool has(const std::string& text) const { return console.find(text) != std::string::npos; }
-    // The texts stand in the console in this order.
-    bool inOrder(std::initializer_list<std::string> texts) const { return inOrder(std::vector<std::string>(texts)); }
-    bool inOrder(const std::vector<std::string>& texts) const {
-        std::size_t at = 0;
-        for (const std::string& t : texts) {
-            at = console.find(t, at);
-            if (at == std::string::npos) return false;
-            at += t.size();
-        }
-        return true;
-    }
-};
-
-// Runs a command line (the arguments quoted) with extra environment settings
-// ("NAME=value") in the folder, console and errors taken together.
-inline Outcome runCommand(const std::vector<std::string>& args, const std::string& folder,
-                          const std::vector<std::string>& environment = {}) {
-    std::string line = "cd " + trov::shellQuote(folder) + " && ";
-    for (const std::string& e : environment) line += e + " ";
-    for (const std::string& a : args) line += trov::shellQuote(a) + " ";
-    line += "2>&1";
-    Outcome out;
-    FILE* pipe = ::popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.console.append(buffer, n);
-    const int status = ::pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using testing_support::Outcome;
+using testing_support::runCommand;
 
 // Starts a command line in the folder with extra environment settings
 // ("NAME=value", ahead of this process's own), waits until it stops itself (a
@@ -110,67 +79,13 @@ inline std::vector<std::string> temporariesIn(const fs::path& folder) {
     return names;
 }
 
-// The runner reads no catalogue. Its records come from the database files that
-// "add database" lines of <work>/trovdesk/trovdesk.cfg name (crops, operations,
-// initial conditions, channels and impoundments only, and only with
-// "loadconfig.txt" in the folder it starts in) and from record blocks embedded
-// in the rotation files.
-struct RecordKind {
-    const char* reference;  // as a rotation or watershed names it: "<reference>.<key>"
-    const char* keyword;    // of the block that carries such records; null when no block can
-    const char* database;   // the sample database they come from
-    const char* addKind;    // the kind of an "add database" line; null when none can add them
-};
-inline const RecordKind kRecordKinds[] = {
-    {"CropDef", "CropDB", "crops.db", "Crop"},
-    {"OpCropDef", "OperationsDB", "operations.db", "OpCrop"},
-    {"IniCropDef", "InitialConditionsDB", "initial.db", "IniCrop"},
-    {"ContourDef", "ContourDB", "contours.db", nullptr},
-    {"ResidueDef", "ResidueDB", "residue.db", nullptr},
-    {"GrazeDef", "GrazeDB", "grazing.db", nullptr},
-    {"RangeDef", "RangeDB", "rangeplants.db", nullptr},
-    {"IniRangeDef", "IniRangeDB", "rangeinitial.db", nullptr},
-    {"IrrDef", "IrrigationDB", "irrigation.db", nullptr},
-    {"DailyIrrDef", "DailyIrrDB", "dailyirrigation.db", nullptr},
-    {"ChannelDef", nullptr, "channels.db", "Channel"},
-    {"ImpoundmentDef", nullptr, "impoundments.db", "Impoundment"},
-};
-
-inline bool isCrop(const RecordKind& k) { return std::string(k.reference) == "CropDef"; }
-
-// Key lines that replace those of the sample crop records ("CORN_HI" -> "CORN_HI 0 1 0.5");
-// only the crop block's lines are key lines of crops.
-using CropKeyLines = std::map<std::string, std::string>;
-
-// The block text with the key lines of the named records replaced.
-inline std::string withKeyLines(const std::string& block, const CropKeyLines& keyLines) {
-    std::string text;
-    for (std::size_t start = 0, end; start < block.size(); start = end + 1) {
-        end = block.find('\n', start);
-        if (end == std::string::npos) end = block.size();
-        std::string line = block.substr(start, end - start);
-        const auto it = keyLines.find(line.substr(0, line.find(' ')));
-        text += (it != keyLines.end() ? it->second : line) + "\n";
-    }
-    return text;
-}
-
-// A sample rotation with blocks of the records it names put in before its
-// initial conditions, for the kinds chosen.
-template <typename Choose>
-std::string rotationWithRecords(const std::string& rotationText, Choose&& embed, const CropKeyLines& cropKeyLines = {}) {
-    std::string blocks;
-    for (const RecordKind& k : kRecordKinds) {
-        if (!k.keyword || !embed(k) || rotationText.find(std::string(k.reference) + ".") == std::string::npos) continue;
-        const std::string database = kSampleData + "/databases/" + k.database;
-        const std::string block = runner_engine_test::blockFromDatabaseFile(k.keyword, database);
-        blocks += isCrop(k) ? withKeyLines(block, cropKeyLines) : block;
-    }
-    std::string text = rotationText;
-    const std::size_t at = text.find("\nInitialConditions");
-    return at == std::string::npos ? blocks + text : text.insert(at + 1, blocks);
-}
-inline bool everyKind(const RecordKind&) { return true; }
+using runner_engine_test::CropKeyLines;
+using runner_engine_test::everyKind;
+using runner_engine_test::isCrop;
+using runner_engine_test::kRecordKinds;
+using runner_engine_test::RecordKind;
+using runner_engine_test::rotationWithRecords;
+using runner_engine_test::withKeyLines;
 
 // A working directory holding a sample project and every file it names, side by side.
 class FlatWork {

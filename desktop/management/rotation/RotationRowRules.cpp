@@ -5,6 +5,7 @@
 
 #include "desktop/management/rotation/RotationOperationTypes.h"
 #include "desktop/management/rotation/RotationRowTable.h"
+#include "engine/config/records/ShareUnit.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/records/IniDB.h"
 #include "engine/config/records/ResidueDB.h"
@@ -165,15 +166,17 @@ std::string senescenceText(int senescenceDay) {
     return trov::strprintf("; Approx Senesce Date: %d/%d", month, day);
 }
 
+namespace {
+double shownPercent(float fraction) { return static_cast<double>(share_unit::percentOf(fraction)); }
+}  // namespace
+
 std::string removalSharesText(const manEditOperation& row) {
-    return trov::strprintf("Standing Removed: %0.1f%%; Flat Removed: %0.1f%%",
-                           static_cast<double>(row.firstFraction * 100.0f),
-                           static_cast<double>(row.secondFraction * 100.0f));
+    return trov::strprintf("Standing Removed: %0.1f%%; Flat Removed: %0.1f%%", shownPercent(row.firstFraction),
+                           shownPercent(row.secondFraction));
 }
 
 std::string describeRow(const manEditOperation& row, bool cropland, bool metric) {
     if (!cropland) return {};
-    const auto percent = [](float fraction) { return static_cast<double>(fraction * 100.0f); };
     switch (row.type) {
         case Tillage:
             return lengthText("Depth", row.tillageDepth, metric) + (row.tillageKind == 1 ? "; Type: Pri" : "; Type: Sec");
@@ -183,18 +186,18 @@ std::string describeRow(const manEditOperation& row, bool cropland, bool metric)
             if (!initialConditionIsPerennial(row.name)) return {};
             return rowWidthText(row.rowWidth, metric) + senescenceText(row.senescenceDay);
         case Burning:
-            return trov::strprintf("Standing Lost: %.0f%%; Flat Lost: %.0f%%", percent(row.firstFraction),
-                                   percent(row.secondFraction));
-        case Shredding: return trov::strprintf("Shred/Cut: %0.3g%%", percent(row.firstFraction));
+            return trov::strprintf("Standing Lost: %.0f%%; Flat Lost: %.0f%%", shownPercent(row.firstFraction),
+                                   shownPercent(row.secondFraction));
+        case Shredding: return trov::strprintf("Shred/Cut: %0.3g%%", shownPercent(row.firstFraction));
         case CutPerennialLeave:
         case CutAnnual:
-        case CutAnnualLeave: return trov::strprintf("Cut Amount: %.2f%%", percent(row.firstFraction));
-        case GrazePerennial: return trov::strprintf("Graze Amount: %.2f%%", percent(row.firstFraction));
+        case CutAnnualLeave: return trov::strprintf("Cut Amount: %.2f%%", shownPercent(row.firstFraction));
+        case GrazePerennial: return trov::strprintf("Graze Amount: %.2f%%", shownPercent(row.firstFraction));
         case StartGrazingAmounts:
-            return trov::strprintf("Continuous Grazed Amount: %0.3g%%", percent(row.firstFraction));
+            return trov::strprintf("Continuous Grazed Amount: %0.3g%%", shownPercent(row.firstFraction));
         case ResidueRemovalFrac:
-            return trov::strprintf("Standing Removed: %.0f%%; Flat Removed: %.0f%%", percent(row.firstFraction),
-                                   percent(row.secondFraction));
+            return trov::strprintf("Standing Removed: %.0f%%; Flat Removed: %.0f%%", shownPercent(row.firstFraction),
+                                   shownPercent(row.secondFraction));
         default: return {};
     }
 }

@@ -185,9 +185,9 @@ void manEditDlg::editOperationParameters(int gridRow) {
         case GrazePerennial:
         case StartGrazingAmounts: {
             CGrazeOnDlg dialog(this);
-            dialog.removedPercent = row.firstFraction * 100.0f;
+            dialog.removedPercent = share_unit::percentOf(row.firstFraction);
             if (dialog.exec() == QDialog::Accepted) {
-                row.firstFraction = dialog.removedPercent / 100.0f;
+                row.firstFraction = share_unit::fractionOf(dialog.removedPercent);
                 describeRow(row.type, gridRow);
             }
             break;
@@ -267,9 +267,9 @@ void manEditDlg::editCut(manEditOperation& row, int gridRow, int type) {
             "To use the cutting height specified in the crop record enter 0 as the height.\nOtherwise enter a "
             "percentage of the crop height to cut.");
     }
-    dialog.cutPercent = row.firstFraction * 100.0f;
+    dialog.cutPercent = share_unit::percentOf(row.firstFraction);
     if (dialog.exec() == QDialog::Accepted) {
-        row.firstFraction = dialog.cutPercent / 100.0f;
+        row.firstFraction = share_unit::fractionOf(dialog.cutPercent);
         describeRow(row.type, gridRow);
     }
 }
@@ -280,8 +280,8 @@ void manEditDlg::editStandFlatRemoval(manEditOperation& row, int gridRow, const 
     } else {
         CResRemFracDlg dialog(name, list(Lists::StandFlatRemoval), list(Lists::Tillage), &row, this);
         if (dialog.exec() == QDialog::Accepted) {
-            row.firstFraction = dialog.standingPercent() / 100.0f;
-            row.secondFraction = dialog.flatPercent() / 100.0f;
+            row.firstFraction = share_unit::fractionOf(dialog.standingPercent());
+            row.secondFraction = share_unit::fractionOf(dialog.flatPercent());
             describeRow(row.type, gridRow);
         }
     }

@@ -77,12 +77,33 @@ OperationsRecord* OperationsDB::getSilageOp() {
     return builtIn("000_SILAGE", "Silage", made);
 }
 
-// The keys scale the percentages in single precision (12.5 gives 1250, 0.3 gives 30).
+namespace {
+// The desktop's keys scale the percentages in single precision (12.5 gives 1250,
+// 0.3 gives 30); the runner's name the fractions times 100, the percentages,
+// unless that key already names a record of other shares.
+int keyNumber(float percent, bool fine) {
+    const bool scaled = fine || !forms().records.shareKeysInPercent;
+    return record_support::truncated(scaled ? percent * 100.0f : percent).value_or(0);
+}
+
+// keyOf(fine) forms the key; holds tells whether a record has the shares asked for.
+template <typename KeyOf, typename Holds>
+std::string shareKey(OperationsDB& db, KeyOf keyOf, Holds holds) {
+    std::string key = keyOf(false);
+    const auto* found = dynamic_cast<const OperationsRecord*>(db.findRecordByKey(key));
+    return found && !holds(*found) ? keyOf(true) : key;
+}
+}  // namespace
+
 OperationsRecord* OperationsDB::getBurnOp(float standingPercent, float flatPercent) {
-    const float standing = standingPercent * 100.0f;
-    const float flat = flatPercent * 100.0f;
-    const std::string key = trov::strprintf("%d_%d_BURN", record_support::truncated(standing).value_or(0),
-                                            record_support::truncated(flat).value_or(0));
+    const std::string key = shareKey(
+        *this,
+        [&](bool fine) {
+            return trov::strprintf("%d_%d_BURN", keyNumber(standingPercent, fine), keyNumber(flatPercent, fine));
+        },
+        [&](const OperationsRecord& op) {
+            return op.getBurnedStanding() == standingPercent && op.getBurnedFlat() == flatPercent;
+        });
     bool made = false;
     OperationsRecord* op = builtIn(key, "Burn", made);
     if (made) op->setBurned(standingPercent, flatPercent);
@@ -90,8 +111,9 @@ OperationsRecord* OperationsDB::getBurnOp(float standingPercent, float flatPerce
 }
 
 OperationsRecord* OperationsDB::getShredOp(float percent) {
-    const float scaled = percent * 100.0f;
-    const std::string key = trov::strprintf("%d_SHRED", record_support::truncated(scaled).value_or(0));
+    const std::string key =
+        shareKey(*this, [&](bool fine) { return trov::strprintf("%d_SHRED", keyNumber(percent, fine)); },
+                 [&](const OperationsRecord& op) { return op.getShredded() == percent; });
     bool made = false;
     OperationsRecord* op = builtIn(key, "Shredding", made);
     if (made) op->setShredded(percent);

@@ -33,6 +33,7 @@ struct RecordFileForms {
     bool operationEntryBlankLine = false;     // an operation entry ends with one more empty line
     bool residueRemovalByFraction = false;    // residue removals named by fraction, the standing amount first
     bool contourWithoutOption2012 = false;    // contour entries after 98.4 end with their dates
+    bool shareKeysInPercent = false;          // burning and shredding keys name the percentages, not 100 times them
 };
 
 struct ManagementForms {

@@ -2,7 +2,11 @@
 // The rotation editor's tests: a session on a copy of the sample installation,
 // its managements folder, and the user's steps on the editor's grid.
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -22,6 +26,25 @@
 #include "tests/platform/qt/GridTyping.h"
 
 namespace rotation_editor_testing {
+
+// The Edit Operation entry of the grid's context menu, on the focus row.
+inline void editOperation(manEditDlg& d, int gridRow) {
+    d.grid()->setCurrentCell(gridRow, manEditDlg::TypeColumn);
+    for (QAction* action : d.contextMenu()->actions()) {
+        if (action->text() == "Edit Operation") {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Edit Operation entry";
+}
+
+inline int rowOfType(manEditDlg& d, const QString& type) {
+    for (int r = 1; r < d.grid()->rowCount(); ++r)
+        if (d.grid()->getItemText(r, manEditDlg::TypeColumn) == type) return r;
+    ADD_FAILURE() << "no row of " << type.toStdString();
+    return 1;
+}
 
 class RotationEditorTest : public management_testing::SessionTest {
 protected:

@@ -397,6 +397,14 @@ TEST_F(RotationEditingTest, ReferencedUserRecordsAreListedOnceAtTheFront) {
     r->collectReferencedRecords(names);
     EXPECT_EQ(names.size(), 4u);
 
+    // Every event naming a record counts, the grazing of a perennial as its planting.
+    CropRecord* hay = gDatabaseManager->getCropDB()->addRecord("MYHAY", "My hay");
+    ASSERT_TRUE(hay);
+    std::vector<std::string> grazed;
+    readRotation("Operations {\n8 1 1 1 Graze-Perennial CropDef.MYHAY {0.3}\n}\n", "graze.rot")
+        ->collectReferencedRecords(grazed);
+    EXPECT_EQ(grazed, std::vector<std::string>{hay->fileName()});
+
     // A locked initial record brings no crop along, even an unlocked one.
     ini->setLocked(1);
     std::vector<std::string> fresh;

@@ -175,11 +175,12 @@ TEST_F(RunnerManagementTest, TreatmentsAreOperationsWhateverTheModelText) {
         EXPECT_EQ(countLinesWith(g.text, op), 1) << op;
     EXPECT_EQ(countLinesWith(g.text, "residue man - <burning>"), 0);
     EXPECT_EQ(countLinesWith(g.text, "   6   # residue man - <none>"), g.facts.yearly);
-    // The built-in burning gives the model the fractions of the percentages it was made for, as the desktop does.
+    // The built-in burning gives the model the fractions of the percentages it was made for, as the desktop does;
+    // the runner's key names the fractions times 100.
     const std::string ops = sectionOf(g.text, "# Operation Section", "# Initial Conditions");
-    EXPECT_NE(ops.find("5000_2500_BURN    # Burning\n"), std::string::npos);
+    EXPECT_NE(ops.find("50_25_BURN    # Burning\n"), std::string::npos);
     EXPECT_NE(ops.find("0 0 0 0 0 0 0 0 0\n0.5 \n0.25  \n"), std::string::npos);
-    EXPECT_NE(ops.find("4000_SHRED    # Shredding\n"), std::string::npos);
+    EXPECT_NE(ops.find("\n40_SHRED    # Shredding\n"), std::string::npos);
     EXPECT_NE(ops.find("\n0.4  # amount\n"), std::string::npos);
     EXPECT_FALSE(reports.hasError("Warning in management"));
 }

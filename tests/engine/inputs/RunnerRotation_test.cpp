@@ -38,8 +38,8 @@ TEST_F(RunnerRotationTest, EventValuesDoNotDependOnTheVersion) {
     const std::string text = withOperations(
         "11 1 1 1 Residue-Removal-Frac ResidueDef.RAKE {0.3, 0.6}\n"
         "5 1 1 1 Start-Irrigation IrrDef.SPRINKLE {200, 7}\n"
-        "10 20 1 1 Burning {0.5, 0.25}\n"
-        "10 25 1 1 Shredding {0.4}\n"
+        "10 20 1 1 Burning {50, 25}\n"
+        "10 25 1 1 Shredding {40}\n"
         "6 1 1 1 Herbicide-App {}\n");
     struct Expected {
         EngineVariant forms;
@@ -63,7 +63,7 @@ TEST_F(RunnerRotationTest, EventValuesDoNotDependOnTheVersion) {
         EXPECT_EQ(e[0]->getRecordKey(), "RAKE");
         EXPECT_EQ(e[1]->getInt(0), c.irrigation[0]);
         EXPECT_EQ(e[1]->getInt(1), c.irrigation[1]);
-        EXPECT_FLOAT_EQ(e[2]->getFloat(1), 0.25f);
+        EXPECT_FLOAT_EQ(e[2]->getFloat(1), 25.0f);
         EXPECT_EQ(e[2]->getRecordKey().value_or(""), c.burning);
         EXPECT_EQ(e[3]->getRecordKey().value_or(""), c.shredding);
         EXPECT_EQ(e[4]->getRecordKey().value_or(""), c.herbicide);

@@ -25,6 +25,8 @@ namespace {
 
 using RotationSharesTest = rotation_editor_testing::RotationEditorTest;
 using qt_testing::ModalDriver;
+using rotation_editor_testing::editOperation;
+using rotation_editor_testing::rowOfType;
 
 // One management section and one OFE, managed by the rotation.
 class OneSection : public ManagementProject {
@@ -42,25 +44,6 @@ public:
 private:
     rotation& rot_;
 };
-
-// The Edit Operation entry of the grid's context menu, on the focus row.
-void editOperation(manEditDlg& d, int gridRow) {
-    d.grid()->setCurrentCell(gridRow, manEditDlg::TypeColumn);
-    for (QAction* action : d.contextMenu()->actions()) {
-        if (action->text() == "Edit Operation") {
-            action->trigger();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no Edit Operation entry";
-}
-
-int rowOfType(manEditDlg& d, const QString& type) {
-    for (int r = 1; r < d.grid()->rowCount(); ++r)
-        if (d.grid()->getItemText(r, manEditDlg::TypeColumn) == type) return r;
-    ADD_FAILURE() << "no row of " << type.toStdString();
-    return 1;
-}
 
 class ManagementOf {
 public:

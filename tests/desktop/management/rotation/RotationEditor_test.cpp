@@ -148,8 +148,8 @@ TEST_F(RotationEditorTest, SharesInPercentFromOlderFilesAreShownAsFractionsAndKe
     EXPECT_EQ(cell(d, 5, manEditDlg::CommentsColumn), "Shred/Cut: 50%");
     EXPECT_EQ(cell(d, 6, manEditDlg::CommentsColumn), "Standing Lost: 50%; Flat Lost: 25%");
     d.OnSave();
-    // The file holds what it held; a share changed in the editor is saved as a
-    // fraction (EditOperationAndEditDateStoreWhatTheirDialogsGive).
+    // The file holds what it held; a share changed in the editor is saved in
+    // percent too (EditOperationAndEditDateStoreWhatTheirDialogsGive).
     rotation back(path("corn-silage-burn-shred.rot"));
     EXPECT_FLOAT_EQ(back.events()[3]->getFloat(0), 50.0f);
     EXPECT_FLOAT_EQ(back.events()[4]->getFloat(1), 25.0f);

@@ -179,8 +179,7 @@ TEST_F(OperationsRecordTest, BuiltInBlocks) {
     OperationsRecord* shred40 = db.getShredOp(40);
     EXPECT_EQ(written([&](std::ostream& o) { shred40->writeShredding(o); }),
               "4000_SHRED    # Shredding\n" + shared + "14  # shredding\n0 0 0 0 0 0 0 0 0\n0.4  # amount\n\n\n");
-    // A percentage is a percentage however small: the rotation reader settles
-    // which shares an earlier editor stored as fractions.
+    // A percentage is a percentage however small.
     OperationsRecord* shred1 = db.getShredOp(1);
     EXPECT_EQ(written([&](std::ostream& o) { shred1->writeShredding(o); }),
               "100_SHRED    # Shredding\n" + shared + "14  # shredding\n0 0 0 0 0 0 0 0 0\n0.01  # amount\n\n\n");

@@ -122,37 +122,40 @@ TEST_F(RunnerRecordKindTest, OperationEntriesOfTheRunner) {
     OperationsDB* ops = gDatabaseManager->getOperationsDB();
     OperationsRecord* tillage = ops->addRecord("CHISEL", "Chisel");
     for (int i = 5; i <= 13; ++i) tillage->setValue(i, static_cast<float>(i) / 10);
-    const OperationsRecord* burnFraction = ops->getBurnOp(0.5f, 0.25f);
     const OperationsRecord* burnPercent = ops->getBurnOp(50, 25);
     const OperationsRecord* shred = ops->getShredOp(40);
-    EXPECT_EQ(burnFraction->getKey(), "50_25_BURN");
+    // The runner's keys name the fractions times 100: a burning of 0.5 and 0.25 is 50_25_BURN.
+    EXPECT_EQ(burnPercent->getKey(), "50_25_BURN");
+    EXPECT_EQ(shred->getKey(), "40_SHRED");
+    // A share of a part of a percent whose key is taken keeps its own record, under the finer key.
+    const OperationsRecord* burnHalf = ops->getBurnOp(50.5f, 25);
+    EXPECT_EQ(burnHalf->getKey(), "5050_2500_BURN");
+    EXPECT_EQ(ops->getShredOp(40.25f)->getKey(), "4025_SHRED");
+    EXPECT_EQ(ops->getBurnOp(50, 25), burnPercent);
+    std::ostringstream half;
+    burnHalf->writeBurning(half);
+    EXPECT_EQ(tail(half.str(), 4), "0.505 \n0.25  \n\n\n");
     struct Case {
         Forms forms;
         const char* tillageEnd;
-        const char* burnFraction;
         const char* burnPercent;
         const char* shred;
     };
     const Case cases[] = {
-        {kDesktop984, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000\n\n", "0.005 \n0.0025  \n\n\n",
-         "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
-        {kDesktop2017, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n", "0.005 \n0.0025  \n\n\n",
-         "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
+        {kDesktop984, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000\n\n", "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
+        {kDesktop2017, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n", "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
         // The runner gives the model fractions too.
-        {kRunner984, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n\n", "0.005 \n0.0025  \n\n\n",
-         "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
+        {kRunner984, "0.5000 0.6000 0.7000 0.8000 0.9000 1.0000 1.1000 1.2000 1.3000\n\n\n", "0.5 \n0.25  \n\n\n", "0.4  # amount\n\n\n"},
     };
     for (const Case& c : cases) {
         use(c.forms);
         EngineVariantScope forms(c.forms.variant, work);
-        std::ostringstream till, burnF, burnP, shredding;
+        std::ostringstream till, burnP, shredding;
         tillage->writeManagement(till, true);
-        burnFraction->writeBurning(burnF);
         burnPercent->writeBurning(burnP);
         shred->writeShredding(shredding);
         const std::string t = till.str();
         EXPECT_EQ(t.substr(t.rfind("0.5000")), c.tillageEnd) << c.forms.managementVersion;
-        EXPECT_EQ(tail(burnF.str(), 4), c.burnFraction);
         EXPECT_EQ(tail(burnP.str(), 4), c.burnPercent);
         EXPECT_EQ(tail(shredding.str(), 3), c.shred);
     }

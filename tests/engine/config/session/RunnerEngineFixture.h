@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,5 +95,67 @@ private:
     std::optional<EngineVariantScope> forms_;
     fs::path oldDir_ = fs::current_path();
 };
+
+// The runner reads no catalogue. Its records come from the database files that
+// "add database" lines of <work>/trovdesk/trovdesk.cfg name (crops, operations,
+// initial conditions, channels and impoundments only, and only with
+// "loadconfig.txt" in the folder it starts in) and from record blocks embedded
+// in the rotation files.
+struct RecordKind {
+    const char* reference;  // as a rotation or watershed names it: "<reference>.<key>"
+    const char* keyword;    // of the block that carries such records; null when no block can
+    const char* database;   // the sample database they come from
+    const char* addKind;    // the kind of an "add database" line; null when none can add them
+};
+inline const RecordKind kRecordKinds[] = {
+    {"CropDef", "CropDB", "crops.db", "Crop"},
+    {"OpCropDef", "OperationsDB", "operations.db", "OpCrop"},
+    {"IniCropDef", "InitialConditionsDB", "initial.db", "IniCrop"},
+    {"ContourDef", "ContourDB", "contours.db", nullptr},
+    {"ResidueDef", "ResidueDB", "residue.db", nullptr},
+    {"GrazeDef", "GrazeDB", "grazing.db", nullptr},
+    {"RangeDef", "RangeDB", "rangeplants.db", nullptr},
+    {"IniRangeDef", "IniRangeDB", "rangeinitial.db", nullptr},
+    {"IrrDef", "IrrigationDB", "irrigation.db", nullptr},
+    {"DailyIrrDef", "DailyIrrDB", "dailyirrigation.db", nullptr},
+    {"ChannelDef", nullptr, "channels.db", "Channel"},
+    {"ImpoundmentDef", nullptr, "impoundments.db", "Impoundment"},
+};
+
+inline bool isCrop(const RecordKind& k) { return std::string(k.reference) == "CropDef"; }
+
+// Key lines that replace those of the sample crop records ("CORN_HI" -> "CORN_HI 0 1 0.5");
+// only the crop block's lines are key lines of crops.
+using CropKeyLines = std::map<std::string, std::string>;
+
+// The block text with the key lines of the named records replaced.
+inline std::string withKeyLines(const std::string& block, const CropKeyLines& keyLines) {
+    std::string text;
+    for (std::size_t start = 0, end; start < block.size(); start = end + 1) {
+        end = block.find('\n', start);
+        if (end == std::string::npos) end = block.size();
+        std::string line = block.substr(start, end - start);
+        const auto it = keyLines.find(line.substr(0, line.find(' ')));
+        text += (it != keyLines.end() ? it->second : line) + "\n";
+    }
+    return text;
+}
+
+// A sample rotation with blocks of the records it names put in before its
+// initial conditions, for the kinds chosen.
+template <typename Choose>
+std::string rotationWithRecords(const std::string& rotationText, Choose&& embed, const CropKeyLines& cropKeyLines = {}) {
+    std::string blocks;
+    for (const RecordKind& k : kRecordKinds) {
+        if (!k.keyword || !embed(k) || rotationText.find(std::string(k.reference) + ".") == std::string::npos) continue;
+        const std::string database = std::string(TROV_INSTALL_DIR) + "/data/databases/" + k.database;
+        const std::string block = blockFromDatabaseFile(k.keyword, database);
+        blocks += isCrop(k) ? withKeyLines(block, cropKeyLines) : block;
+    }
+    std::string text = rotationText;
+    const std::size_t at = text.find("\nInitialConditions");
+    return at == std::string::npos ? blocks + text : text.insert(at + 1, blocks);
+}
+inline bool everyKind(const RecordKind&) { return true; }
 
 }  // namespace runner_engine_test
