@@ -88,8 +88,14 @@ int idOfEndedProcess() {
     return child;
 }
 
-void copySampleInstall(const fs::path& to) {
+void copyLaidOutInstall(const fs::path& to) {
     fs::copy(TROV_INSTALL_DIR, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void copySampleInstall(const fs::path& to) {
+    copyLaidOutInstall(to);
+    for (const auto& entry : fs::recursive_directory_iterator(to))
+        if (entry.is_regular_file()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace testing_support
