@@ -51,6 +51,10 @@ bool waitForProcessEnd(int pid);
 // the leftovers of a killed program are named by.
 int idOfEndedProcess();
 
+// Gives the owner write access to the file, or to every file below the folder:
+// a test's copy of shipped (read-only) files that the test saves over.
+void makeWritable(const fs::path& fileOrFolder);
+
 // Copies the bundled sample installation (as the build laid it out) into a
 // folder, its files made writable: a sandbox the test may save over.
 void copySampleInstall(const fs::path& to);
