@@ -17,6 +17,7 @@
 #include "platform/qt/Document.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
+#include "tests/desktop/common/DesktopTestApp.h"
 
 using namespace shell_fixture;
 
@@ -110,6 +111,7 @@ TEST_F(ShippedFiles, ANewWatershedIsSavedUnderItsOwnNameAndTheTemplateStaysAsShi
     ASSERT_TRUE(made && dynamic_cast<CWaterView*>(made->firstView()));
     EXPECT_TRUE(made->pathName().empty());
     EXPECT_FALSE(onRecentList(project("default.prw")));
+    desktop_testing::grabToDir(*frame, "new-watershed-unnamed");
 
     // Ctrl+S asks for a name: the template is never the file saved.
     nameInSaveDialog("Save a TROV Watershed Project", project("mine.prw"));
@@ -147,6 +149,7 @@ TEST_F(ShippedFiles, ANewProjectIsSavedUnderItsOwnNameAndSaveOfAShippedFileIsRef
     ASSERT_TRUE(made && dynamic_cast<CHollinView*>(made->firstView()));
     EXPECT_NE(made, start);
     EXPECT_TRUE(made->pathName().empty());
+    desktop_testing::grabToDir(*frame, "new-project-unnamed");
     nameInSaveDialog("Save a TROV project", project("mine.prj"));
     type(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(modals.idle());
