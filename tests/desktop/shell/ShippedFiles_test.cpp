@@ -7,17 +7,24 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "desktop/hillslope/window/CHollinView.h"
+#include "desktop/management/rotation/manEditDlg.h"
+#include "engine/projects/hillslope/ProfileBreak.h"
+#include "engine/projects/hillslope/Project.h"
 #include "desktop/shell/ShellFixture.h"
 #include "desktop/watershed/window/CWaterView.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/RecentFileList.h"
 #include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/desktop/hillslope/ProfileTestSupport.h"
 
 using namespace shell_fixture;
 
@@ -165,6 +172,45 @@ TEST_F(ShippedFiles, ANewProjectIsSavedUnderItsOwnNameAndSaveOfAShippedFileIsRef
     EXPECT_TRUE(rec.hasError("Warning", "Current prw file is read-only from TROV distribution.\n"
                                         "Use Save-As menu item to save to a new file."));
     EXPECT_EQ(testing_support::readText(project("brackenmoor-vale.prw")), sample);
+}
+
+// The rotation of the start window's project is a shipped file: opened from
+// its band on the profile, the editor's Save refuses it and writes nothing.
+TEST_F(ShippedFiles, SaveOfAShippedRotationIsRefusedInItsEditor) {
+    auto* view = dynamic_cast<CHollinView*>(activeDocument()->firstView());
+    ASSERT_TRUE(view && view->getProject());
+    const std::string rotationFile = view->getProject()->managementBreakAt(0)->file();
+    ASSERT_FALSE(writable(rotationFile));
+    const std::string before = testing_support::readText(rotationFile);
+    bool editorCameUp = false;
+    modals.then([&editorCameUp](QWidget* w) {
+        auto* editor = qobject_cast<manEditDlg*>(w);
+        ASSERT_TRUE(editor) << w->metaObject()->className();
+        editorCameUp = true;
+        // The editor's buttons act once its own event loop runs.
+        QTimer::singleShot(0, editor, [editor] {
+            editor->saveButton()->click();
+            editor->reject();
+        });
+    });
+    view->repaint();
+    const ProfileBandList& bands = view->profileResult().managementBands;
+    ASSERT_FALSE(bands.empty());
+    const QRect box = bands[0].region.boundingRect();
+    const QPoint at = profile_testing::inside(bands[0].region, box.left() + box.width() / 3).value_or(QPoint());
+    for (const QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
+    EXPECT_TRUE(editorCameUp);
+    EXPECT_TRUE(modals.idle());
+    EXPECT_TRUE(rec.hasError("Warning", "Current management file is read-only from TROV distribution."));
+    EXPECT_EQ(testing_support::readText(rotationFile), before);
+    EXPECT_FALSE(view->GetDocument()->isModified());
 }
 
 }  // namespace
