@@ -21,6 +21,19 @@ public:
     virtual void openHelpTopic(int topic) = 0;
     // Opens a project, project set or watershed in its window; null when it failed.
     virtual trov::qt::Document* openDocument(const std::string& path) = 0;
+    // A new project or watershed made from a template file: its window holds the
+    // template's content under no name, and its first save asks for one.
+    virtual trov::qt::Document* newDocumentFrom(const std::string& templatePath) {
+        (void)templatePath;
+        return nullptr;
+    }
+    // When another window than the document's own holds the file, brings that
+    // window forward and says so: a save over it would go behind its back.
+    virtual bool bringForwardOtherWindowOf(const std::string& path, const trov::qt::Document& own) {
+        (void)path;
+        (void)own;
+        return false;
+    }
     // The oldest open hillslope window's view; null when there is none.
     virtual CHollinView* hillslopeView() = 0;
     // The message pane of the main frame's status bar.

@@ -32,6 +32,17 @@ void ShellServices::openHelpTopic(int topic) { app_.openHelpTopic(topic); }
 
 trov::qt::Document* ShellServices::openDocument(const std::string& path) { return app_.OpenDocumentFile(path); }
 
+trov::qt::Document* ShellServices::newDocumentFrom(const std::string& templatePath) {
+    return app_.docManager().newDocumentFrom(templatePath);
+}
+
+bool ShellServices::bringForwardOtherWindowOf(const std::string& path, const trov::qt::Document& own) {
+    trov::qt::Document* open = app_.docManager().findOpenDocument(path);
+    if (!open || open == &own) return false;
+    app_.docManager().bringForward(*open);
+    return true;
+}
+
 CHollinView* ShellServices::hillslopeView() { return firstHillslopeView(app_); }
 
 void ShellServices::setStatusText(const QString& text) {

@@ -17,6 +17,8 @@ public:
 
     void openHelpTopic(int topic) override;
     trov::qt::Document* openDocument(const std::string& path) override;
+    trov::qt::Document* newDocumentFrom(const std::string& templatePath) override;
+    bool bringForwardOtherWindowOf(const std::string& path, const trov::qt::Document& own) override;
     CHollinView* hillslopeView() override;
     void setStatusText(const QString& text) override;
     void addRecentFile(const std::string& path) override;

@@ -52,18 +52,36 @@ Document* DocManager::openDocumentFile(const std::string& path) {
     if (!area_) return nullptr;
     // One window per file: a second would save over the first one's edits.
     if (Document* open = findOpenDocument(path)) {
-        if (View* v = open->firstView())
-            for (QWidget* w = v; w; w = w->parentWidget())
-                if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
-                    if (sub->isMinimized()) sub->showNormal();
-                    area_->setActiveSubWindow(sub);
-                    sub->raise();
-                    break;
-                }
+        bringForward(*open);
         return open;
     }
     DocTemplate* t = templateFor(path);
     return t ? t->openDocumentFile(path, *area_) : nullptr;
+}
+
+void DocManager::bringForward(Document& document) const {
+    View* v = document.firstView();
+    if (!area_ || !v) return;
+    for (QWidget* w = v; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            if (sub->isMinimized()) sub->showNormal();
+            area_->setActiveSubWindow(sub);
+            sub->raise();
+            return;
+        }
+}
+
+Document* DocManager::newDocumentFrom(const std::string& templatePath) {
+    DocTemplate* t = templateFor(templatePath);
+    if (!area_ || !t) return nullptr;
+    for (Document* d : t->documents())
+        if (d->pathName().empty() && sameFile(d->madeFrom(), templatePath)) {
+            bringForward(*d);
+            return d;
+        }
+    Document* doc = t->openDocumentFile(templatePath, *area_);
+    if (doc) doc->becomeCopyOf(templatePath);
+    return doc;
 }
 
 Document* DocManager::newDocument() {

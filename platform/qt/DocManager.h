@@ -36,6 +36,12 @@ public:
     Document* openDocumentFile(const std::string& path);
     // A new document of the first template.
     Document* newDocument();
+    // A new document with the content of a template file but no path, so that
+    // no save reaches the template; an unnamed one of the same template that is
+    // still open is brought forward instead (its working files are the template's).
+    Document* newDocumentFrom(const std::string& templatePath);
+    // Shows the document's window on top of the others.
+    void bringForward(Document& document) const;
 
     bool hasOpenDocuments() const;
     // Asks every modified document; false as soon as one says to stay open.

@@ -32,6 +32,11 @@ void Document::setPathName(const std::string& path) {
     setTitle(QFileInfo(QString::fromStdString(path)).fileName());
 }
 
+void Document::becomeCopyOf(const std::string& templatePath) {
+    path_.clear();
+    madeFrom_ = templatePath;
+}
+
 void Document::setTitle(const QString& title) {
     title_ = title;
     emit titleChanged(title_);

@@ -29,12 +29,18 @@ public:
     // Asked before the document's last window closes: true lets it close. When
     // modified, asks "Save changes to %s?" (Yes saves, Cancel keeps the window).
     virtual bool saveModified();
+    // The document's last window is closing for certain (after any question).
+    virtual void onCloseDocument() {}
 
     bool isModified() const { return modified_; }
     void setModifiedFlag(bool modified = true) { modified_ = modified; }
 
     const std::string& pathName() const { return path_; }
     void setPathName(const std::string& path);
+    // A document made from a template file: it has no path of its own (its
+    // first save asks for a name) and keeps its title; the file it was made from.
+    void becomeCopyOf(const std::string& templatePath);
+    const std::string& madeFrom() const { return madeFrom_; }
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
 
@@ -54,6 +60,7 @@ private:
     DocTemplate* template_ = nullptr;
     std::vector<View*> views_;
     std::string path_;
+    std::string madeFrom_;
     QString title_;
     bool modified_ = false;
 };

@@ -51,6 +51,7 @@ void MdiChildFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     QMdiSubWindow::closeEvent(event);
+    if (lastWindow && event->isAccepted()) doc->onCloseDocument();
 }
 
 }  // namespace trov::qt

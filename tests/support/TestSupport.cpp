@@ -88,8 +88,22 @@ int idOfEndedProcess() {
     return child;
 }
 
-void copySampleInstall(const fs::path& to) {
+void copyLaidOutInstall(const fs::path& to) {
     fs::copy(TROV_INSTALL_DIR, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void makeWritable(const fs::path& fileOrFolder) {
+    if (!fs::is_directory(fileOrFolder)) {
+        fs::permissions(fileOrFolder, fs::perms::owner_write, fs::perm_options::add);
+        return;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(fileOrFolder))
+        if (entry.is_regular_file()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+void copySampleInstall(const fs::path& to) {
+    copyLaidOutInstall(to);
+    makeWritable(to);
 }
 
 }  // namespace testing_support

@@ -51,7 +51,15 @@ bool waitForProcessEnd(int pid);
 // the leftovers of a killed program are named by.
 int idOfEndedProcess();
 
-// Copies the bundled sample installation (as the build laid it out) into a folder.
+// Gives the owner write access to the file, or to every file below the folder:
+// a test's copy of shipped (read-only) files that the test saves over.
+void makeWritable(const fs::path& fileOrFolder);
+
+// Copies the bundled sample installation (as the build laid it out) into a
+// folder, its files made writable: a sandbox the test may save over.
 void copySampleInstall(const fs::path& to);
+// The same copy with the files' modes as laid out: the shipped files read-only,
+// as a user's installation has them.
+void copyLaidOutInstall(const fs::path& to);
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include "desktop/climate/generator/CClidlg.h"
 #include "desktop/climate/web/CliWebServDlg.h"
 #include "engine/inputs/Climate.h"
+#include "platform/core/Files.h"
 #include "platform/qt/DesktopOpener.h"
 
 ClimateDetailsDialog chooseClimateDetailsDialog(const climate* header) {
@@ -30,7 +31,9 @@ std::optional<std::string> editOtherClimateFile(const climate* header, const std
     return generator.resultPath();
 }
 
-std::optional<std::string> editClimateDetails(const climate* header, const std::string& climateFilePath,
+namespace {
+
+std::optional<std::string> openClimateDetails(const climate* header, const std::string& climateFilePath,
                                               bool showConsole, bool metric, QWidget* parent) {
     switch (chooseClimateDetailsDialog(header)) {
         case ClimateDetailsDialog::WebService: {
@@ -47,4 +50,15 @@ std::optional<std::string> editClimateDetails(const climate* header, const std::
         case ClimateDetailsDialog::BreakpointCheck: return editOtherClimateFile(header, climateFilePath, parent);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> editClimateDetails(const climate* header, const std::string& climateFilePath,
+                                              bool showConsole, bool metric, QWidget* parent) {
+    const std::optional<std::string> before = trov::readWholeFile(climateFilePath);
+    std::optional<std::string> taken = openClimateDetails(header, climateFilePath, showConsole, metric, parent);
+    // A new file declined hands back the project's own, as it was: nothing to take, nothing to mark.
+    if (taken && *taken == climateFilePath && trov::readWholeFile(climateFilePath) == before) return std::nullopt;
+    return taken;
 }

@@ -26,6 +26,6 @@ std::optional<std::string> editOtherClimateFile(const climate* header, const std
 
 // Opens the dialog chooseClimateDetailsDialog names for the file (CClidlg with
 // its console shown or not, in metric or English units). The climate file the
-// user took, else nothing.
+// user took, else nothing (also when it hands back the project's own file unchanged).
 std::optional<std::string> editClimateDetails(const climate* header, const std::string& climateFilePath,
                                               bool showConsole, bool metric, QWidget* parent);

@@ -7,6 +7,7 @@
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/WriteFailureReason.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -29,24 +30,26 @@ void CHollinDoc::releaseProject() {
         (void)project_.release();  // its other holder deletes it
 }
 
-void CHollinDoc::tellWatershed(bool discarded) {
+// Told only once the window goes for certain: a close that a later window's Cancel
+// stops leaves this one whole and linked, its project and its edits.
+void CHollinDoc::onCloseDocument() {
     if (!watershedClosed_ || !project_) return;
     const WatershedClosed closed = std::exchange(watershedClosed_, nullptr);
-    closed(*project_, discarded);
+    closed(*project_, isModified() ? WatershedNotice::ClosedDiscarded : WatershedNotice::Closed);
 }
 
-// The project is let go only when the window really goes (the document's end): a close
-// that a later window's Cancel stops leaves this one whole, its project and its edits.
 bool CHollinDoc::SaveModified() {
-    if (!isModified()) {
-        tellWatershed(false);
-        return Document::saveModified();
-    }
+    if (!isModified()) return Document::saveModified();
     const std::string path = project_ ? project_->filePath() : pathName();
     const auto answer = trov::qt::askYesNoCancel(QString::fromStdString(trov::strprintf("Project: %s", path.c_str())),
                                                  QStringLiteral("Save changes to TROV project?"));
     if (answer == trov::qt::Answer::Cancel) return false;
     if (answer == trov::qt::Answer::Yes && project_) {
+        // A window made from the template has no file of its own: Yes asks for a name.
+        if (pathName().empty()) {
+            auto* view = dynamic_cast<CHollinView*>(firstView());
+            return view && view->chooseAndSaveAs();
+        }
         if (trov::isReadOnlyFile(path)) {
             trov::showErrorBox("Warning",
                                "Current prj file is read-only from TROV distribution.\n"
@@ -57,7 +60,6 @@ bool CHollinDoc::SaveModified() {
         if (!saveProject(path)) return false;
     }
     // No keeps the mark: the edits are still there should the window stay open.
-    tellWatershed(answer == trov::qt::Answer::No);
     return true;
 }
 
@@ -68,6 +70,7 @@ bool CHollinDoc::saveProject(const std::string& path) {
         return false;
     }
     setModifiedFlag(false);
+    if (watershedClosed_) watershedClosed_(*project_, WatershedNotice::Saved);
     return true;
 }
 

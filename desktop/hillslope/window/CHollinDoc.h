@@ -23,16 +23,19 @@ public:
     void setProject(std::unique_ptr<project> hillslope);
     // Lets the project go; it is deleted only when this was its last holder.
     void releaseProject();
-    // A window opened on a watershed's hillslope: as it closes, after the save
-    // question, the watershed is told whether the edits were discarded (the
-    // answer No) while the project is still shared.
-    using WatershedClosed = std::function<void(project& hillslope, bool discarded)>;
+    // A window opened on a watershed's hillslope tells the watershed of each save
+    // (its element changed, in the element's file) and, once the window closes for
+    // certain, whether changes not saved were discarded (the answer No), while the
+    // project is still shared.
+    enum class WatershedNotice { Saved, Closed, ClosedDiscarded };
+    using WatershedClosed = std::function<void(project& hillslope, WatershedNotice notice)>;
     void setWatershedOwner(WatershedClosed closed) { watershedClosed_ = std::move(closed); }
     bool hasWatershedOwner() const { return static_cast<bool>(watershedClosed_); }
 
     // Asks "Save changes to TROV project?" when modified; true lets the window close.
     bool SaveModified();
     bool saveModified() override { return SaveModified(); }
+    void onCloseDocument() override;
     // Writes the project to the path (its own or a new one) and clears the
     // modified flag; a failed write is reported and the flag stays.
     [[nodiscard]] bool saveProject(const std::string& path);
@@ -43,8 +46,6 @@ public:
     std::optional<bool> commandEnabled(int id) const override;
 
 private:
-    void tellWatershed(bool discarded);
-
     std::unique_ptr<project> project_;
     WatershedClosed watershedClosed_;
 };

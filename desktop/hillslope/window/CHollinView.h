@@ -193,6 +193,8 @@ public:
     void OnFileNew();
     void OnFileSave();
     void OnFileSaveAs();
+    // Save As: the file dialog, then the save; true when the project was written under the chosen name.
+    [[nodiscard]] bool chooseAndSaveAs();
     void OnNewWatershed();
     void OnCopyResults();
     void OnWinterProcesses();

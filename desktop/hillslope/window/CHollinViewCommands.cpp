@@ -12,6 +12,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CWinterProcDlg2.h"
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/OpenElsewhere.h"
 #include "desktop/hillslope/calibration/CFSCalDlg.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/projectset/projDlg.h"
@@ -152,7 +153,7 @@ void CHollinView::OnFileNewProjectSet() {
 
 void CHollinView::OnFileNew() {
     if (gConfiguration)
-        appServices().openDocument(trov::joinPath(gDirectories.getProjectsDir(), gConfiguration->getTemplate()));
+        appServices().newDocumentFrom(trov::joinPath(gDirectories.getProjectsDir(), gConfiguration->getTemplate()));
 }
 
 void CHollinView::doOpenWatershed() {
@@ -163,7 +164,7 @@ void CHollinView::doOpenWatershed() {
 }
 
 void CHollinView::OnNewWatershed() {
-    appServices().openDocument(trov::joinPath(gDirectories.getProjectsDir(), "default.prw"));
+    appServices().newDocumentFrom(trov::joinPath(gDirectories.getProjectsDir(), "default.prw"));
 }
 
 // ---- save ----
@@ -172,6 +173,11 @@ void CHollinView::OnFileSave() {
     project* p = getProject();
     CHollinDoc* doc = GetDocument();
     if (!p || !doc) return;
+    // A window made from the template has no file of its own yet.
+    if (doc->pathName().empty()) {
+        (void)chooseAndSaveAs();
+        return;
+    }
     storeComments();
     if (trov::isReadOnlyFile(p->filePath())) {
         trov::showErrorBox("Warning",
@@ -197,17 +203,22 @@ bool CHollinView::saveProjectAs(const std::string& path) {
     return true;
 }
 
-void CHollinView::OnFileSaveAs() {
+void CHollinView::OnFileSaveAs() { (void)chooseAndSaveAs(); }
+
+bool CHollinView::chooseAndSaveAs() {
     const project* p = getProject();
-    if (!p) return;
+    const CHollinDoc* doc = GetDocument();
+    if (!p || !doc) return false;
     if (watershedHillslope_) {
         trov::showErrorBox("Use Save to record changes", "Watershed hillslope file names can not be changed");
-        return;
+        return false;
     }
     CSaveCheckFileDlg dialog(false, "prj", p->filePath(), "TROV Projects (*.prj)|*.prj|All Files (*.*)|*.*||", this);
     dialog.setWindowTitle(QStringLiteral("Save a TROV project"));
     dialog.setDirectory(QString::fromStdString(gDirectories.getProjectsDir()));
-    if (dialog.doModal() == QDialog::Accepted) saveProjectAs(dialog.getPathName());
+    if (dialog.doModal() != QDialog::Accepted) return false;
+    const std::string path = dialog.getPathName();
+    return !refusedAsOpenElsewhere(path, *doc) && saveProjectAs(path);
 }
 
 // ---- results, options, tools ----

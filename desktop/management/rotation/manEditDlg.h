@@ -142,6 +142,8 @@ private:
     [[nodiscard]] bool writeEditorRotation(rotation& checked);
     void finishSave();
     [[nodiscard]] bool saveAsOnce();
+    // True, after the box, when version 98.4 would be written with "+" operations.
+    bool refusesNewerOperations() const;
 
     // Parameters of one row (manEditDlgOperation.cpp).
     bool editPlant(int index, int gridRow, bool perennial);

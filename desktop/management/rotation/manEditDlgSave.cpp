@@ -81,7 +81,7 @@ void manEditDlg::OnSave() {
                            "to a new file or Cancel to exit.");
         return;
     }
-    if (!checkGridDates()) return;
+    if (refusesNewerOperations() || !checkGridDates()) return;
     const bool changed =
         rotation_saving::isChanged(*rotation_, editorValues(), table_.rowCount(), table_.loadedRowCount());
     std::string message;
@@ -104,6 +104,18 @@ void manEditDlg::OnSave() {
     if (writeEditorRotation(*checked)) finishSave();
 }
 
+// The file is written in the configured version: 98.4 cannot carry the newer
+// operations, whatever version the rotation was read in, so Save and Save As
+// both refuse rather than write a file that lost them.
+bool manEditDlg::refusesNewerOperations() const {
+    if (!rotation_->writesVersion984() || !hasNewerOperations()) return false;
+    trov::showErrorBox("",
+                       "The management operations starting with + are not supported in version 98.4\n\nEither "
+                       "delete those newer operations or update the management version under "
+                       "View|Preferences|Projects");
+    return true;
+}
+
 void manEditDlg::OnSaveAs() {
     while (saveAsOnce()) {
     }
@@ -112,15 +124,7 @@ void manEditDlg::OnSaveAs() {
 // One round of Save As; true when it starts again (the user declined to update
 // the other sections that use the chosen file).
 bool manEditDlg::saveAsOnce() {
-    // The file is written in the configured version: only 98.4 refuses the
-    // newer operations, whatever version the rotation was read in.
-    if (rotation_->writesVersion984() && hasNewerOperations()) {
-        trov::showErrorBox("",
-                           "The management operations starting with + are not supported in version 98.4\n\nEither "
-                           "delete those newer operations or update the management version under "
-                           "View|Preferences|Projects");
-        return false;
-    }
+    if (refusesNewerOperations()) return false;
     CSaveCheckFileDlg dialog(false, "rot", rotation_->getPath(), kRotationFilter, this);
     dialog.setWindowTitle(QString::fromLatin1(kSaveTitle));
     dialog.setRequiredFolder(gDirectories.getManagementsDir());

@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "desktop/climate/stations/CClimateSelectDlg.h"
+#include "desktop/common/AppServices.h"
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/OpenElsewhere.h"
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/results/COutlistDlg.h"
 #include "desktop/hillslope/run/CRunShedOptions.h"
@@ -92,18 +94,15 @@ void CWaterDoc::showWatershedSummary() {
     if (CWaterView* view = getMapView()) view->showWatershedSummary();
 }
 
-void CWaterDoc::hillslopeProjectClosed(project* hillslope, bool discarded) {
+void CWaterDoc::hillslopeWindowNotice(project* hillslope, CHollinDoc::WatershedNotice notice) {
+    using Notice = CHollinDoc::WatershedNotice;
     CWaterView* view = getMapView();
-    if (!view) return;
-    view->hillslopeProjectClosed(hillslope, discarded);
-    if (discarded || !hillslope) return;
-    // The window's path carries the marker "@" of a watershed hillslope; the file has none.
-    std::string path = hillslope->filePath();
-    if (!path.empty() && path.back() == '@') path.pop_back();
-    if (!hillslope->saveAs(path))
-        trov::showErrorBox(trov::strprintf("Project: %s", path.c_str()),
-                           saveFailedText(path, hillslope->saveFailure()));
-    setModifiedFlag(true);
+    if (!view || !hillslope) return;
+    // The window wrote the element's file itself; a close writes and marks nothing.
+    if (notice == Notice::Saved)
+        setModifiedFlag(true);
+    else
+        view->hillslopeProjectClosed(hillslope, notice == Notice::ClosedDiscarded);
 }
 
 void CWaterDoc::cleanUpHillslopeFiles() {
@@ -166,6 +165,8 @@ bool CWaterDoc::SaveModified() {
         case trov::qt::Answer::No: return true;
         case trov::qt::Answer::Yes: break;
     }
+    // A watershed made from the template has no file of its own: Yes asks for a name.
+    if (pathName().empty()) return saveAsChosenFile();
     if (readOnlyRefused()) return false;
     // A project read in part is written under another name, or its window stays.
     if (!watershedProject_->isReadWhole()) return saveUnderAnotherName();
@@ -180,7 +181,12 @@ bool CWaterDoc::SaveModified() {
 }
 
 void CWaterDoc::OnSave() {
-    if (!watershedProject_ || readOnlyRefused()) return;
+    if (!watershedProject_) return;
+    if (pathName().empty()) {
+        saveAsChosenFile();
+        return;
+    }
+    if (readOnlyRefused()) return;
     if (!watershedProject_->isReadWhole()) {
         saveUnderAnotherName();
         return;
@@ -199,6 +205,7 @@ bool CWaterDoc::saveAsChosenFile() {
     dialog.setDirectory(QString::fromStdString(gDirectories.getProjectsDir()));
     if (dialog.doModal() != QDialog::Accepted) return false;
     const fs::path chosen(dialog.getPathName());
+    if (refusedAsOpenElsewhere(chosen.string(), *this)) return false;
     const std::string folder = trov::joinPath(gDirectories.getWatershedsDir(), chosen.stem().string());
     std::error_code ec;
     if (!fs::create_directories(folder, ec) && !fs::is_directory(folder)) {
@@ -211,6 +218,7 @@ bool CWaterDoc::saveAsChosenFile() {
         watershedProject_->renameHillslopeFiles(
             trov::joinPath(gDirectories.getProjectsDir(), chosen.filename().string()));
         setPathName(chosen.string());
+        appServices().addRecentFile(chosen.string());
     }
     if (CWaterView* view = getMapView()) view->update();
     return saved;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/watershed/panel/SidePanelListener.h"
 #include "desktop/watershed/runs/WatershedRunCommands.h"
 #include "platform/qt/Document.h"
@@ -33,8 +34,9 @@ public:
     void setModifiedAndRefresh();
     // Run (Total Watershed), as the menu command.
     void doRun() { OnRunTotalWatershed(); }
-    // A hillslope window of this watershed closed; discarded when its changes were not kept.
-    void hillslopeProjectClosed(project* hillslope, bool discarded);
+    // What a hillslope window of this watershed tells: a save changed the element
+    // (the watershed is marked); a close hands the project back.
+    void hillslopeWindowNotice(project* hillslope, CHollinDoc::WatershedNotice notice);
     // Deletes the hillslope project files of the working folder that no element names.
     void cleanUpHillslopeFiles();
     ProjectNet* getProject() const { return watershedProject_; }

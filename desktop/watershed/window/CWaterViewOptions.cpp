@@ -260,7 +260,7 @@ void CWaterView::openWatershedProject() {
 }
 
 void CWaterView::newWatershedProject() {
-    appServices().openDocument(trov::joinPath(gDirectories.getProjectsDir(), "default.prw"));
+    appServices().newDocumentFrom(trov::joinPath(gDirectories.getProjectsDir(), "default.prw"));
 }
 
 void CWaterView::returnPeriodAnalysis() {

@@ -29,7 +29,7 @@ trov::qt::MdiChildFrame* MdiDocumentWindows::ownFrame() const { return frameOf(&
 
 CHollinDoc::WatershedClosed MdiDocumentWindows::watershedOwner() const {
     const QPointer<CWaterDoc> owner = view_.getDocument();
-    return [owner](project& closed, bool discarded) {
-        if (owner) owner->hillslopeProjectClosed(&closed, discarded);
+    return [owner](project& hillslope, CHollinDoc::WatershedNotice notice) {
+        if (owner) owner->hillslopeWindowNotice(&hillslope, notice);
     };
 }

@@ -26,6 +26,7 @@ public:
         fs::create_directories(root() / "trovdesk");
         fs::copy(from / "data/climates", root() / "data/climates", fs::copy_options::recursive);
         fs::copy_file(from / "data/trov-counties-sqlite.db", root() / "data/trov-counties-sqlite.db");
+        testing_support::makeWritable(root() / "data");
         fs::create_symlink(fs::path(TROV_PROGRAM_DIR) / "maptrovzlib.so", root() / "trovdesk/maptrovzlib.so");
         gDirectories.set(root().string(), root().string(), root().string());
         config_ = std::make_unique<Configuration>(root().string());

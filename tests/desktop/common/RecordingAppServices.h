@@ -23,12 +23,17 @@ public:
         openedDocuments.push_back(path);
         return nullptr;
     }
+    trov::qt::Document* newDocumentFrom(const std::string& templatePath) override {
+        templatesUsed.push_back(templatePath);
+        return nullptr;
+    }
     CHollinView* hillslopeView() override { return nullptr; }
     void setStatusText(const QString& text) override { statusTexts.push_back(text); }
     void addRecentFile(const std::string& path) override { recentFiles.push_back(path); }
 
     std::vector<int> helpTopics;
     std::vector<std::string> openedDocuments;
+    std::vector<std::string> templatesUsed;  // what the new documents were made from
     std::vector<QString> statusTexts;
     std::vector<std::string> recentFiles;
 

@@ -55,6 +55,7 @@ protected:
         fs::create_directories(soils);
         for (const char* name : kSampleSoils)
             fs::copy_file(fs::path(TROV_INSTALL_DIR) / "data/soils" / name, fs::path(soils) / name);
+        testing_support::makeWritable(soils);
         testing_support::writeText(soils + "/five_layers.sol", kFiveLayers);
         gDirectories.set(install, install, install);
         previousConfiguration_ = gConfiguration;

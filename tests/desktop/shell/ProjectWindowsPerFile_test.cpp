@@ -1,6 +1,6 @@
 // The hillslope windows of the running program and their files: one window per
-// file (File > Open and File > New of a file already open bring its window
-// forward, the start window's included), and a close of the program that a
+// file (File > Open of a file already open brings its window forward, the start
+// window's included; Save As onto it is refused), and a close of the program that a
 // later window's Cancel stops leaves every window whole, with its project and
 // its edits.
 
@@ -14,6 +14,7 @@
 #include "desktop/shell/ShellFixture.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/qt/DocManager.h"
+#include "platform/qt/MdiChildFrame.h"
 
 using namespace shell_fixture;
 
@@ -59,25 +60,63 @@ TEST_F(ProjectWindowsPerFile, OpeningAFileAlreadyOpenBringsItsWindowForward) {
     QMdiSubWindow* corn = area()->activeSubWindow();
     ASSERT_NE(corn, start);
 
-    // The start window holds the default project, which is the template of File > New as well.
+    // The start window holds the default project.
     chooseFile(project("default.prj"));
     trigger({"&File", "&Open..."});
     EXPECT_TRUE(modals.idle());
     EXPECT_EQ(area()->subWindowList().size(), 2);
     EXPECT_EQ(area()->activeSubWindow(), start);
 
+    // File > New makes a window of its own from the template, unnamed; while that
+    // one is unnamed, File > New again brings it forward.
     area()->setActiveSubWindow(corn);
-    for (int i = 0; i < 2; ++i) {
-        trigger({"&File", "&New"});
-        EXPECT_EQ(area()->subWindowList().size(), 2);
-        EXPECT_EQ(area()->activeSubWindow(), start);
-    }
+    trigger({"&File", "&New"});
+    ASSERT_EQ(area()->subWindowList().size(), 3);
+    QMdiSubWindow* made = area()->activeSubWindow();
+    EXPECT_NE(made, start);
+    ASSERT_TRUE(viewOf(made));
+    EXPECT_TRUE(viewOf(made)->GetDocument()->pathName().empty());
+    area()->setActiveSubWindow(corn);
+    trigger({"&File", "&New"});
+    EXPECT_EQ(area()->subWindowList().size(), 3);
+    EXPECT_EQ(area()->activeSubWindow(), made);
     // Another spelling of the open file's name is the same file.
     area()->setActiveSubWindow(start);
     EXPECT_TRUE(open("../projects/./irrigated-corn.prj"));
-    EXPECT_EQ(area()->subWindowList().size(), 2);
+    EXPECT_EQ(area()->subWindowList().size(), 3);
     EXPECT_EQ(area()->activeSubWindow(), corn);
     EXPECT_TRUE(rec.errors().empty()) << rec.errors().front().text;
+}
+
+// Save As onto the file of another window would leave two windows on one file, the
+// other's Save later writing over it: refused, and that window comes forward.
+TEST_F(ProjectWindowsPerFile, SaveAsOntoAFileOpenInAnotherWindowIsRefusedAndBringsThatWindowForward) {
+    struct Case {
+        const char* other;
+        const char* saved;
+    };
+    for (const Case c : {Case{"irrigated-corn.prj", "concave-three-soils.prj"},
+                         Case{"fernhall-creek.prw", "brackenmoor-vale.prw"}}) {
+        SCOPED_TRACE(c.saved);
+        ASSERT_TRUE(app->OpenDocumentFile(project(c.other)));
+        QMdiSubWindow* other = area()->activeSubWindow();
+        ASSERT_TRUE(app->OpenDocumentFile(project(c.saved)));
+        QMdiSubWindow* saved = area()->activeSubWindow();
+        ASSERT_NE(saved, other);
+        const std::string before = testing_support::readText(project(c.other));
+        rec.clear();
+        rec.answerYesNo(true);  // replace the file that is there
+        chooseFile(project(c.other));
+        trigger({"&File", "Save &As..."});
+        EXPECT_TRUE(modals.idle());
+        EXPECT_TRUE(rec.hasError("Warning", project(c.other) + " is open in another window.\n"
+                                            "Close that window first, or save under another name."));
+        EXPECT_EQ(area()->activeSubWindow(), other);
+        EXPECT_EQ(testing_support::readText(project(c.other)), before);
+        auto* window = dynamic_cast<trov::qt::MdiChildFrame*>(saved);
+        ASSERT_TRUE(window && window->document());
+        EXPECT_EQ(window->document()->pathName(), project(c.saved));
+    }
 }
 
 TEST_F(ProjectWindowsPerFile, ACancelledCloseLeavesEveryWindowWithItsProjectAndItsEdits) {

@@ -47,6 +47,7 @@ protected:
         fs::create_directories(slopes());
         for (const auto& entry : fs::directory_iterator(fs::path(TROV_INSTALL_DIR) / "data" / "slopes"))
             fs::copy_file(entry.path(), slopes() / entry.path().filename());
+        testing_support::makeWritable(slopes());
     }
     void TearDown() override { CSaveCheckFileDlg::setChooser({}); }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "desktop/common/CMultiSubCombo.h"
+#include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
@@ -17,6 +18,7 @@
 #include "engine/inputs/Slope.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
 #include "tests/desktop/hillslope/ResultGridTestSupport.h"
+#include "tests/platform/qt/RouteTable.h"
 
 namespace {
 
@@ -321,6 +323,31 @@ TEST_F(CHollinViewTest, ClimateDetailsOpensTheClimateDialogAndCancelKeepsTheClim
     EXPECT_EQ(modals.handled(), 1);
     EXPECT_EQ(modals.unexpected(), 0);
     EXPECT_EQ(opened, "CClidlg");
+    EXPECT_EQ(view->getProject()->climateFile(), before);
+    EXPECT_FALSE(view->GetDocument()->isModified());
+}
+
+// A climate generated from the details dialog and declined for the project
+// ("use it in the current project?" No) is no edit of the project.
+TEST_F(CHollinViewTest, AGeneratedClimateDeclinedLeavesTheProjectUnmarked) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    const std::string before = view->getProject()->climateFile();
+    const std::string made = install + "/data/climates/declined.cli";
+    const auto previous =
+        CSaveCheckFileDlg::setChooser([made](const CSaveCheckFileDlg&) { return std::optional<std::string>(made); });
+    reporter.answerYesNo(false);
+    qt_testing::ModalDriver modals;
+    modals.leaveAlone("CProgressDlg");
+    std::string pressed = "no climate dialog";
+    modals.then([&pressed](QWidget* w) { pressed = route_table::press(w, "Save As")(); });
+    view->regionInfo();
+    route_table::mouseClick(control<QToolButton>(view, V::ClimateDetailsButton));
+    CSaveCheckFileDlg::setChooser(previous);
+    EXPECT_EQ(pressed, "");
+    EXPECT_TRUE(modals.idle());
+    EXPECT_TRUE(reporter.errors().empty()) << reporter.errors().front().text;
+    ASSERT_TRUE(fs::exists(made));
     EXPECT_EQ(view->getProject()->climateFile(), before);
     EXPECT_FALSE(view->GetDocument()->isModified());
 }

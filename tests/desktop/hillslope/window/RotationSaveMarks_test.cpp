@@ -11,6 +11,7 @@
 
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/management/rotation/manEditDlg.h"
+#include "engine/config/session/Configuration.h"
 #include "engine/projects/hillslope/ProfileBreak.h"
 #include "engine/projects/hillslope/Project.h"
 #include "tests/desktop/hillslope/ProfileEditTestSupport.h"
@@ -42,6 +43,7 @@ protected:
 };
 
 TEST_F(RotationSaveMarks, ASaveInPlaceMarksTheWindowAndCancelDoesNot) {
+    gConfiguration->setManagementVersion("2024.5");  // the rotation has newer ("+") operations
     CHollinView* view = openPainted("concave-three-soils.prj");
     ASSERT_TRUE(view && view->getProject());
     const std::string file = view->getProject()->managementBreakAt(0)->file();

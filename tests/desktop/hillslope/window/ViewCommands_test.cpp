@@ -58,7 +58,7 @@ TEST_F(ViewCommandsTest, CopyResultsPutsTheGridsOnTheClipboard) {
     EXPECT_TRUE(lines[9].contains("Wheat") || lines[9].contains("wheat"));
 }
 
-TEST_F(ViewCommandsTest, NewOpensTheTemplateAndOpenOpensTheChosenProject) {
+TEST_F(ViewCommandsTest, NewMakesADocumentFromTheTemplateAndOpenOpensTheChosenProject) {
     CHollinView* view = open(projectPath("concave-three-soils.prj"));
     ASSERT_TRUE(view);
     view->onCommand(cmd::FileNew);
@@ -71,8 +71,9 @@ TEST_F(ViewCommandsTest, NewOpensTheTemplateAndOpenOpensTheChosenProject) {
     });
     view->onCommand(cmd::FileOpen);
     const std::string projects = gDirectories.getProjectsDir();
-    EXPECT_EQ(services.openedDocuments, (std::vector<std::string>{projects + "/" + gConfiguration->getTemplate(),
-                                                                  projects + "/default.prw", projectPath("default.prj")}));
+    EXPECT_EQ(services.templatesUsed,
+              (std::vector<std::string>{projects + "/" + gConfiguration->getTemplate(), projects + "/default.prw"}));
+    EXPECT_EQ(services.openedDocuments, std::vector<std::string>{projectPath("default.prj")});
 }
 
 TEST_F(ViewCommandsTest, SaveAsTitlesTheFrameWithTheRunNumberAndAFailedSaveKeepsTheFlag) {

@@ -148,6 +148,7 @@ TEST_F(RotationSharesTest, ANewBurningRowBurnsEverything) {
 // and flat as the record holds them: half the flat residue and none standing,
 // then (chosen in the Name cell) 60 % standing and 30 % flat.
 TEST_F(RotationSharesTest, TheResidueRemovalByPercentShowsAndKeepsStandingAndFlat) {
+    gConfiguration->setManagementVersion("2024.5");  // a version that carries the "+" operations
     auto r = open("wheat-fallow-residue.rot");
     manEditDlg d(nullptr, r.get(), nullptr, true);
     d.show();

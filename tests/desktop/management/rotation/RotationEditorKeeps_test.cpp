@@ -3,6 +3,7 @@
 // in the configured management version.
 
 #include <QMenu>
+#include <QPushButton>
 
 #include <filesystem>
 #include <regex>
@@ -10,6 +11,7 @@
 #include "desktop/management/rotation/RotationContextMenu.h"
 #include "engine/config/session/Configuration.h"
 #include "tests/desktop/management/RotationEditorFixture.h"
+#include "tests/platform/qt/RouteTable.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ void pick(manEditDlg& d, rotation_menu::Command command) {
 }
 
 TEST_F(RotationEditorKeepsTest, TypedValuesSurviveEveryRowCommand) {
+    gConfiguration->setManagementVersion("2024.5");  // the inserted rotation has "+" operations
     struct Case {
         const char* what;
         rotation_menu::Command command;
@@ -125,36 +128,63 @@ TEST_F(RotationEditorKeepsTest, EveryShippedRotationSavedUnchangedIsTheSameFile)
         auto r = open(name);
         manEditDlg d(nullptr, r.get(), nullptr, true);
         d.OnSave();
+        ++saved;
+        // 98.4 cannot carry the newer operations: refused, the file as it was.
+        if (d.hasNewerOperations()) {
+            EXPECT_EQ(rec_.entries().size(), 1u);
+            rec_.clear();
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_EQ(text(entry.path().string()), original);
+            continue;
+        }
         ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
         EXPECT_EQ(d.result(), QDialog::Accepted);
         // Written in the configured version.
         EXPECT_EQ(withoutStamps(text(entry.path().string())),
                   std::regex_replace(withoutStamps(original), std::regex("\nVersion = [^\n]*"), "\nVersion = 98.4"));
-        ++saved;
     }
     EXPECT_GE(saved, 6);
 }
 
-TEST_F(RotationEditorKeepsTest, NewerOperationsAreSavedAsAnotherNameOnlyUnderAVersionThatKnowsThem) {
-    // The shipped file says 2017.1; the configured 98.4 decides.
+TEST_F(RotationEditorKeepsTest, NewerOperationsAreSavedOnlyUnderAVersionThatKnowsThem) {
+    // The shipped file says 2017.1; the configured 98.4 decides, for Save and Save As alike.
     ASSERT_EQ(gConfiguration->getManagementVersionCode(), 984);
     const std::string original = text(path("alfalfa-hay-grazing.rot"));
     auto r = open("alfalfa-hay-grazing.rot");
     manEditDlg d(nullptr, r.get(), nullptr, true);
+    d.show();
     ASSERT_TRUE(d.hasNewerOperations());
-    chooseSaveAs("alfalfa-copy.rot");
-    d.OnSaveAs();
-    EXPECT_TRUE(rec_.hasError("", "The management operations starting with + are not supported in version 98.4\n\n"
-                                  "Either delete those newer operations or update the management version under "
-                                  "View|Preferences|Projects"));
-    EXPECT_FALSE(fs::exists(path("alfalfa-copy.rot")));
+    const auto button = [&d](const char* caption) {
+        for (auto* b : d.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(caption)) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    for (const char* caption : {"Save As", "Save"}) {
+        SCOPED_TRACE(caption);
+        rec_.clear();
+        chooseSaveAs("alfalfa-copy.rot");
+        ASSERT_TRUE(button(caption));
+        route_table::mouseClick(button(caption));
+        ASSERT_EQ(rec_.entries().size(), 1u);
+        EXPECT_TRUE(rec_.hasError("", "The management operations starting with + are not supported in version 98.4\n\n"
+                                      "Either delete those newer operations or update the management version under "
+                                      "View|Preferences|Projects"));
+        EXPECT_FALSE(fs::exists(path("alfalfa-copy.rot")));
+        EXPECT_EQ(text(path("alfalfa-hay-grazing.rot")), original);
+        EXPECT_TRUE(d.isVisible());
+    }
 
     rec_.clear();
     gConfiguration->setManagementVersion("2024.5");
     chooseSaveAs("alfalfa-copy.rot");
-    d.OnSaveAs();
+    route_table::mouseClick(button("Save As"));
     ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
     EXPECT_EQ(withoutStamps(text(path("alfalfa-copy.rot"))),
+              std::regex_replace(withoutStamps(original), std::regex("Version = 2017.1"), "Version = 2024.5"));
+    // Save writes the rotation's own file in the version that knows them.
+    route_table::mouseClick(button("Save"));
+    ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
+    EXPECT_EQ(withoutStamps(text(path("alfalfa-hay-grazing.rot"))),
               std::regex_replace(withoutStamps(original), std::regex("Version = 2017.1"), "Version = 2024.5"));
 }
 

@@ -156,6 +156,7 @@ TEST_F(RotationEditorTest, SharesInPercentFromOlderFilesAreShownAsFractionsAndKe
 }
 
 TEST_F(RotationEditorTest, GrazingByAmountKeepsItsScheduleAndShare) {
+    gConfiguration->setManagementVersion("2024.5");  // a version that carries the "+" operations
     auto r = open("brome-pasture.rot");
     manEditDlg d(nullptr, r.get(), nullptr, true);
     EXPECT_EQ(cell(d, 2, manEditDlg::TypeColumn), "+Graze by Amount");
@@ -318,6 +319,7 @@ TEST_F(RotationEditorTest, FailedSaveLeavesTheCallersRotationAsItWas) {
 }
 
 TEST_F(RotationEditorTest, PastedRowsBeyondFiveHundredAreShownAndSaved) {
+    gConfiguration->setManagementVersion("2024.5");  // a version that carries the "+" operations
     // 600 operations: the grid grows past its first 500 rows.
     auto r = open("wheat-fallow-residue.rot");
     std::vector<manEditOperation> rows(RotationRowTable::kCapacity);
@@ -414,7 +416,7 @@ TEST_F(RotationEditorTest, AFailedSaveAsLeavesSaveOnTheOldFile) {
     EXPECT_TRUE(rec_.errors().empty());
 }
 
-TEST_F(RotationEditorTest, NewerTypesAreRefusedBySaveAsOfARotationOfVersion984) {
+TEST_F(RotationEditorTest, NewerTypesAreRefusedBySaveAndSaveAsOfARotationOfVersion984) {
     // A rotation written in 98.4 is saved in 98.4.
     std::string older = text(path("alfalfa-hay-grazing.rot"));
     older.replace(older.find("Version = 2017.1"), 16, "Version = 98.4");
@@ -430,9 +432,12 @@ TEST_F(RotationEditorTest, NewerTypesAreRefusedBySaveAsOfARotationOfVersion984) 
     d.OnSaveAs();
     EXPECT_TRUE(rec_.hasError("", "The management operations starting with + are not supported in version 98.4"));
     EXPECT_FALSE(fs::exists(path("never.rot")));
+    // Save refuses it alike: the file keeps what it had.
     rec_.clear();
     d.OnSave();
-    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(rec_.hasError("", "The management operations starting with + are not supported in version 98.4"));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(text(path("alfalfa-hay-grazing.rot")), older);
 }
 
 TEST_F(RotationEditorTest, SaveAsRotationFileWritesTheSelectionAndEmptiesTheCopyBuffer) {
@@ -481,6 +486,7 @@ TEST_F(RotationEditorTest, CopiedRowsPasteIntoAnotherRotation) {
 }
 
 TEST_F(RotationEditorTest, InsertRotationFileAndChangeYear) {
+    gConfiguration->setManagementVersion("2024.5");  // a version that carries the "+" operations
     auto r = open("wheat-fallow-residue.rot");
     const int events = r->countEvents();
     manEditDlg d(nullptr, r.get(), nullptr, true);

@@ -26,6 +26,7 @@
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/management/rotation/manEditDlg.h"
+#include "engine/config/session/Configuration.h"
 #include "tests/desktop/hillslope/ProfileTestSupport.h"
 #include "tests/desktop/shell/windows/WindowsTestSupport.h"
 
@@ -182,6 +183,8 @@ protected:
 }  // namespace
 
 TEST_F(LongSession, EndsWithoutAFault) {
+    // The rotation saved below has newer ("+") operations: a version that carries them.
+    gConfiguration->setManagementVersion("2024.5");
     // Four project windows beside the start's default one; one of them read-only.
     fs::permissions(projectFile("shortgrass-range.prj"), fs::perms::owner_read | fs::perms::group_read);
     QMdiSubWindow* corn = open(projectFile("irrigated-corn.prj"));

@@ -177,8 +177,8 @@ TEST_F(WatershedViewOptions, ProjectsOpenThroughTheApplication) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     command(view, NewWatershedProject);
-    ASSERT_EQ(services.openedDocuments.size(), 1u);
-    EXPECT_EQ(services.openedDocuments[0], gDirectories.getProjectsDir() + "/default.prw");
+    EXPECT_TRUE(services.openedDocuments.empty());
+    EXPECT_EQ(services.templatesUsed, std::vector<std::string>{gDirectories.getProjectsDir() + "/default.prw"});
 
     qt_testing::ModalDriver modal;
     modal.then([&](QWidget* w) {
@@ -188,8 +188,8 @@ TEST_F(WatershedViewOptions, ProjectsOpenThroughTheApplication) {
         qt_testing::chooseInFileDialog(dialog, QString::fromStdString(sample()));
     });
     command(view, OpenWatershedProject);
-    ASSERT_EQ(services.openedDocuments.size(), 2u);
-    EXPECT_EQ(services.openedDocuments[1], sample());
+    ASSERT_EQ(services.openedDocuments.size(), 1u);
+    EXPECT_EQ(services.openedDocuments[0], sample());
 }
 
 TEST_F(WatershedViewOptions, ReturnPeriodsNeedARunAndDownloadOpensTheUpdatePage) {

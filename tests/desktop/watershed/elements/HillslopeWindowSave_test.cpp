@@ -1,6 +1,6 @@
 // A watershed hillslope is written to its file before its window opens on it:
 // a write that fails is shown, opens no window on an older copy, and leaves
-// the changes to be written by the next try.
+// the changes to be written by the next try. The close writes nothing.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "tests/desktop/watershed/HillslopeWindowServices.h"
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "desktop/watershed/elements/ElementCommands.h"
+#include "desktop/watershed/window/CWaterDoc.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "support/SaveFault.h"
@@ -56,9 +57,10 @@ TEST_F(HillslopeWindowSave, AProjectThatCannotBeWrittenOpensNoWindowAndStaysToBe
     EXPECT_NE(testing_support::readText(file).find("Changed in memory."), std::string::npos);
 }
 
-// Closing the window hands the project back to the watershed, which writes it
-// to the element's file: a write that fails says which file and why.
-TEST_F(HillslopeWindowSave, AProjectHandedBackThatCannotBeWrittenSaysWhy) {
+// Closing the window hands the project back to the watershed; the window wrote
+// what the user saved, so the close writes nothing (a write that would fail is
+// never tried) and marks nothing.
+TEST_F(HillslopeWindowSave, AProjectHandedBackIsNotWrittenAgain) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
     WsHillslope& h1 = *view->getProject()->findHillslope("H1");
@@ -67,15 +69,18 @@ TEST_F(HillslopeWindowSave, AProjectHandedBackThatCannotBeWrittenSaysWhy) {
     view->onElementCommand(element_cmd::HillslopeViewEdit);
     QWidget* window = view->findHillslopeDocument(view->hillslopeWindowPath(h1));
     ASSERT_TRUE(window);
+    const std::string before = testing_support::readText(file);
+    view->getDocument()->setModifiedFlag(false);
     reporter.clear();
     {
         const testing_support::ScopedSaveFault fault("sync", h1.fileLabel());
         window->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(reporter.hasError("Project: " + file, "Save failed\nCould not write " + file + ".\nCould not sync " +
-                                                          file + ": Input/output error"))
-        << (reporter.empty() ? std::string() : reporter.entries().back().text);
+    EXPECT_TRUE(reporter.empty()) << reporter.entries().back().text;
+    EXPECT_EQ(testing_support::readText(file), before);
+    EXPECT_FALSE(view->getDocument()->isModified());
+    EXPECT_FALSE(view->findHillslopeDocument(view->hillslopeWindowPath(h1)));
 }
 
 }  // namespace

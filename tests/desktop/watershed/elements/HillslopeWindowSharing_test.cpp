@@ -26,13 +26,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WatershedWindowTest::TearDown();
     }
-    // Closes the hillslope window as the user does, answering its save question.
-    bool closeAnswering(CHollinDoc& doc, QMessageBox::StandardButton answer) {
+    // Closes the hillslope window as the user does, answering its save question; true when it went.
+    bool closeAnswering(CWaterView* view, const std::string& window, QMessageBox::StandardButton answer) {
         qt_testing::ModalDriver driver;
         driver.then(qt_testing::ModalDriver::press(answer));
-        const bool closed = doc.saveModified();
+        QWidget* frame = view->findHillslopeDocument(window);
+        EXPECT_TRUE(frame);
+        if (frame) frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(driver.handled(), 1);
-        return closed;
+        return !view->findHillslopeDocument(window);
     }
 
     HillslopeWindows opener{area};
@@ -72,14 +75,11 @@ TEST_F(HillslopeWindowSharing, TheWindowSharesTheElementsProjectAndHandsItBackOn
     // Edits discarded: the element takes back the project it had, the watershed is unchanged.
     doc->getProject()->setComments({"Edited in the hillslope window.\n"});
     doc->setModifiedFlag(true);
-    EXPECT_TRUE(closeAnswering(*doc, QMessageBox::No));
+    EXPECT_TRUE(closeAnswering(view, window, QMessageBox::No));
     EXPECT_EQ(h1->getProject(), own);
     EXPECT_FALSE(h1->isProjectShared());
     EXPECT_EQ(h1->getProject()->getComments().find("Edited"), std::string::npos);
     EXPECT_FALSE(docOf(view).isModified());
-    dynamic_cast<trov::qt::MdiChildFrame*>(view->findHillslopeDocument(window))->closeWithoutAsking();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(view->findHillslopeDocument(window), nullptr);
 
     // Edits kept: the element goes on with the window's project, written to its file, and the watershed changed.
     hillslope = view->openHillslopeWindow(*h1);
@@ -89,12 +89,10 @@ TEST_F(HillslopeWindowSharing, TheWindowSharesTheElementsProjectAndHandsItBackOn
     ASSERT_NE(shared, own);
     shared->setComments({"Kept from the hillslope window.\n"});
     doc->setModifiedFlag(true);
-    EXPECT_TRUE(closeAnswering(*doc, QMessageBox::Yes));
+    EXPECT_TRUE(closeAnswering(view, window, QMessageBox::Yes));
     EXPECT_EQ(h1->getProject(), shared);
     EXPECT_TRUE(docOf(view).isModified());
     EXPECT_NE(testing_support::readText(h1->projectPath()).find("Kept from the hillslope window."), std::string::npos);
-    dynamic_cast<trov::qt::MdiChildFrame*>(view->findHillslopeDocument(window))->closeWithoutAsking();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(h1->isProjectShared());  // the window is gone; the element is its only holder
     // The project outlives the window: the watershed still writes it.
     EXPECT_TRUE(h1->getProject()->getComments().find("Kept") != std::string::npos);
