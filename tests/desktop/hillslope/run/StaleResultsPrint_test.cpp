@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "desktop/common/CMultiSubCombo.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
@@ -17,6 +19,9 @@ protected:
         const fs::path pdf = dir.path() / name;
         chooser.answerOk(QString::fromStdString(pdf.string()));
         EXPECT_EQ(view->printProject(false), GPrintJob::Printed);
+        if (const char* grab = std::getenv("TROV_GRAB_DIR"))
+            print_testing::run("pdftoppm", {"-png", "-r", "60", "-singlefile", QString::fromStdString(pdf.string()),
+                                            QString::fromStdString(std::string(grab) + "/" + name)});
         return print_testing::pdfPages(pdf).join(QString()).simplified();
     }
 
