@@ -24,6 +24,7 @@ public:
     const std::string& pattern() const { return tree_.pattern(); }
     const std::string& folder() const { return tree_.folder(); }
     const MultiSubTree& tree() const { return tree_; }
+    void setListsScratchSlope(bool on) { tree_.setListsScratchSlope(on); }
 
     // Lists the folder's own subfolders and files (the owner empties the list first).
     bool fill() { return tree_.fill(); }

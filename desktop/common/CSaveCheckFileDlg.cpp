@@ -1,5 +1,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 
+#include "desktop/common/ReplaceQuestion.h"
+
 #include <filesystem>
 
 #include "engine/config/text/TextScanner.h"
@@ -55,14 +57,7 @@ bool CSaveCheckFileDlg::onFileNameOK(const std::string& chosen) {
         }
     }
     checkedPath_ = withDefaultExtension(path);
-    std::error_code ec;
-    if (!fs::exists(checkedPath_, ec)) return false;
-    if (trov::isReadOnlyFile(checkedPath_)) {
-        trov::showErrorBox("Warning",
-                           "Current file is read-only from TROV distribution.\nPlease save to another file.");
-        return true;
-    }
-    return !trov::askYesNo("Warning", "The input file already exists! Replace it?");
+    return !mayReplaceFile(checkedPath_, "Warning");
 }
 
 void CSaveCheckFileDlg::accept() {

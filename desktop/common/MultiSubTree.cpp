@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "desktop/common/ClimateListing.h"
+#include "desktop/common/ScratchSlope.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 
@@ -68,6 +69,9 @@ void MultiSubTree::listFolder(const std::string& relative, const std::string& ke
         if (climates && (isDir ? !climate_listing::holdsClimate(it->path())
                                : climate_listing::isScratchClimate(std::string_view(found).substr(0, dot),
                                                                    std::string_view(found).substr(dot))))
+            continue;
+        if (!isDir && !listsScratchSlope_ &&
+            isScratchSlope(std::string_view(found).substr(0, dot), std::string_view(found).substr(dot)))
             continue;
         const std::string shown = found.substr(0, dot);
         MultiSubEntry e{isDir, false, level, relative.empty() ? shown : relative + "/" + shown,

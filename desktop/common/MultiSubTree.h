@@ -52,6 +52,8 @@ public:
     void setFolder(const std::string& folder) { folder_ = folder; }
     const std::string& pattern() const { return pattern_; }
     const std::string& folder() const { return folder_; }
+    // The scratch "temporary.slp" is left out unless the list stands for it (the channel editor).
+    void setListsScratchSlope(bool on) { listsScratchSlope_ = on; }
 
     // Lists the folder's own subfolders and files among the rows there are.
     bool fill();
@@ -108,4 +110,5 @@ private:
     int leastWidth_ = 100;
     std::string pattern_;
     std::string folder_;
+    bool listsScratchSlope_ = false;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "desktop/common/ClimateListing.h"
+#include "desktop/common/ScratchSlope.h"
 #include "engine/config/text/TextScanner.h"
 #include "platform/core/Files.h"
 
@@ -18,8 +19,7 @@ std::string lowered(std::string s) {
 
 // The generators leave these behind in the data folders.
 bool isScratchFile(std::string_view namePart, std::string_view extension) {
-    return climate_listing::isScratchClimate(namePart, extension) ||
-           (equalsIgnoringCase(extension, ".slp") && equalsIgnoringCase(namePart, "temporary"));
+    return climate_listing::isScratchClimate(namePart, extension) || isScratchSlope(namePart, extension);
 }
 
 class Lister {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/config/session/ScratchFolder.h"
 #include "platform/core/Files.h"
 #include "platform/qt/HelpTopics.h"
 #include "soiltools/pedex/CPedexDlg.h"
@@ -16,6 +17,9 @@ int CPedexApp::InitInstance(const std::vector<std::string>& arguments) {
     // An extraction killed in an earlier run may have left its staging folder there.
     pedex::removeStaleStagingFolders(folders.destination);
     pedex::PedexModel model(folders.source, folders.destination, folders.work);
+    // The batch and listing files are the program's own: they go with it, not into the soils folder.
+    const ScratchFolder scratch;
+    if (!scratch.path().empty()) model.setScratchFolder(scratch.path().string());
     // The zip extension library of the program folder, then the system's.
     const std::string folder = std::filesystem::path(program).parent_path().string();
     model.setZipLibraries({trov::joinPath(folder, trov::libraryFileName("maptrovzlib.dll")),

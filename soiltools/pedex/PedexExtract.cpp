@@ -173,7 +173,7 @@ std::vector<LhaRunnerCommand> PedexModel::extractCommands(const std::string& int
 // False when the archiver could not be started or the user cancelled (both reported).
 bool PedexModel::extractLzh(PedexProgress& progress, int& moved, std::vector<std::string>& failures,
                             std::vector<std::string>& kept) {
-    LhaRunner runner(workFolder_);
+    LhaRunner runner(scratchFolder());
     // The archiver unpacks into a folder of its own in the work folder: it never
     // overwrites a file there, and what is not moved goes with the folder.
     const StagingFolder staging(workFolder_);

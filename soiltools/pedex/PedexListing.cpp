@@ -77,7 +77,7 @@ void PedexModel::listZip() {
 }
 
 bool PedexModel::listLzh(PedexProgress& progress) {
-    LhaRunner runner(workFolder_);
+    LhaRunner runner(scratchFolder());
     const std::string raw = listingFile() + ".lha";
     std::string why;
     if (!trov::writeFileSafely(raw, "", &why)) {

@@ -12,7 +12,7 @@ namespace pedex {
 PedexModel::PedexModel(std::string sourceFolder, std::string destinationFolder, std::string workFolder)
     : destination(std::move(destinationFolder)), source(std::move(sourceFolder)), workFolder_(std::move(workFolder)) {}
 
-std::string PedexModel::listingFile() const { return trov::joinPath(workFolder_, "filelist.tmp"); }
+std::string PedexModel::listingFile() const { return trov::joinPath(scratchFolder(), "filelist.tmp"); }
 
 void PedexModel::resetFileList(const std::string& message) {
     if (destination.size() > 2 && stateText.size() > 2) {

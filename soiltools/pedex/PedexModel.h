@@ -55,6 +55,9 @@ public:
     bool listsFiles() const { return !entries_.empty() && !entries_.front().starts_with("("); }
     std::size_t longestEntry() const { return longest_; }
     const std::string& workFolder() const { return workFolder_; }
+    // The batch and listing files go here rather than into the work folder (a user's soils folder).
+    void setScratchFolder(std::string folder) { scratchFolder_ = std::move(folder); }
+    const std::string& scratchFolder() const { return scratchFolder_.empty() ? workFolder_ : scratchFolder_; }
     std::string listingFile() const;
 
     // A message line as the list's only entry; the state box returns to "( None )".
@@ -96,6 +99,7 @@ private:
     std::vector<LhaRunnerCommand> extractCommands(const std::string& into, const std::vector<std::string>& files) const;
 
     std::string workFolder_;
+    std::string scratchFolder_;
     std::vector<std::string> zipLibraries_;
     std::vector<std::string> entries_;
     std::vector<std::string> archives_;

@@ -9,6 +9,7 @@
 #include "desktop/climate/stations/CliStationCatalog.h"
 #include "desktop/common/CAskInput.h"
 #include "desktop/common/CProgressDlg.h"
+#include "desktop/common/ReplaceQuestion.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -341,12 +342,7 @@ bool CliStationPicker::saveParFile(const std::string& code, const std::string& t
     // The name may be that of a station the state already has, shipped or the
     // user's own: such a file is replaced only when the user says so.
     if (const auto existing = trov::findFileIgnoringCase(target)) {
-        if (trov::isReadOnlyFile(*existing)) {
-            trov::showErrorBox(existing->string(),
-                               "Current file is read-only from TROV distribution.\nPlease save to another file.");
-            return false;
-        }
-        if (!trov::askYesNo(existing->string(), "The input file already exists! Replace it?")) return false;
+        if (!mayReplaceFile(existing->string(), existing->string())) return false;
         target = existing->string();
     }
     std::string why;

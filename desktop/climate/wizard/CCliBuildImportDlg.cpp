@@ -11,6 +11,7 @@
 #include "desktop/climate/generator/ClimateBatch.h"
 #include "desktop/climate/generator/PluvexAnswers.h"
 #include "desktop/climate/wizard/ClimateBuildInput.h"
+#include "desktop/common/ReplaceQuestion.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/config/session/Directories.h"
 #include "platform/core/Files.h"
@@ -74,6 +75,9 @@ bool CCliBuildImportDlg::generate(int versionIndex) {
         return false;
     };
     if (!name) return failed("The station name and code cannot name a file in " + folder + ".");
+    // A climate of that name is the user's or a shipped one: asked before the generator runs.
+    const fs::path target = trov::joinPath(folder, *name);
+    if (!mayReplaceFile(target.string(), caption)) return false;
     // The generator reads "temp.par": it must be this location's file as the
     // earlier pages left it, never what an earlier run left there.
     if (const auto why = climate_build::stageStationFile(folder, wizard_.parFilePath)) return failed(*why);
@@ -94,8 +98,6 @@ bool CCliBuildImportDlg::generate(int versionIndex) {
     if (!isCompleteClimateFile(generated.string()))
         return failed("The climate generator wrote no whole climate file; its messages are in " + messages + ".");
 
-    const fs::path target = trov::joinPath(folder, *name);
-    if (fs::exists(target, ec)) trov::makeWritable(target);
     // An earlier climate of that name stays whole when the copy fails.
     std::string why;
     if (!trov::copyFileSafely(generated, target, &why)) return failed(why);

@@ -1,6 +1,7 @@
 #include "desktop/hillslope/print/HillslopePrintout.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "engine/config/text/Units.h"
@@ -14,6 +15,7 @@ constexpr int kTop = -1440;
 constexpr int kSketchWidth = profile_print::kPrintRightEdge - kLeft;
 constexpr int kSketchPositions = 50;
 constexpr int kColumnOffsets[] = {500, 2500, 3500, 5200, 6500, 8500};
+constexpr const char* kStaleNote = "(left out: the inputs changed after the last run)";
 
 class Builder {
 public:
@@ -83,9 +85,11 @@ private:
             metric ? QStringLiteral("Deposit Len. (m)") : QStringLiteral("Deposit Len. (ft)"),
         };
         for (std::size_t c = 0; c < std::size(headings); ++c) plain(headings[c], kColumnOffsets[c], y);
+        // Results of other inputs are never shown as this project's: only name and length then.
+        const std::size_t shown = in_.resultsStale ? 2 : std::tuple_size_v<HillslopePrintRow>;
         for (const HillslopePrintRow& row : rows) {
             y -= lh;
-            for (std::size_t c = 0; c < row.size(); ++c) plain(row[c], kColumnOffsets[c], y);
+            for (std::size_t c = 0; c < shown; ++c) plain(row[c], kColumnOffsets[c], y);
         }
         return y;
     }
@@ -93,13 +97,14 @@ private:
     int averages(int y) {
         const int lh = m_.lineHeight;
         bold("Annual Averages:", 0, y);
+        if (in_.resultsStale) plain(kStaleNote, m_.averagesIndent, y);
         y -= lh;
         static const char* labels[] = {"Average Annual Preciptation:", "Average Annual Runoff:",
                                        "Average Annual Soil Loss:", "Average Annual Sediment Yield:"};
         for (std::size_t i = 0; i < std::size(labels); ++i) {
             y -= lh;
             bold(labels[i], 500, y);
-            plain(in_.averages[i], 500 + m_.averagesIndent, y);
+            if (!in_.resultsStale) plain(in_.averages[i], 500 + m_.averagesIndent, y);
         }
         return y;
     }

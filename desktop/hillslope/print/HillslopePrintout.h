@@ -48,6 +48,8 @@ struct HillslopePrintInputs {
     std::vector<HillslopePrintRow> soilRows;
     std::vector<HillslopePrintRow> managementRows;
     std::array<QString, 4> averages;  // precipitation, runoff, soil loss, sediment yield with units
+    // The inputs changed after the run the results came from: the results are left out.
+    bool resultsStale = false;
 };
 
 HillslopePrintout buildHillslopePrintout(const HillslopePrintInputs& in, const HillslopePrintMetrics& metrics);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/common/CommandIds.h"
+#include "desktop/common/ReplaceQuestion.h"
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "engine/projects/hillslope/Project.h"
@@ -81,13 +82,16 @@ void CHollinDoc::OnExportProject() {
         return;
     }
     if (!project_) return;
+    // An earlier export (or another zip of that name) is replaced only on Yes.
+    const std::string archive = project_->archivePath();
+    if (!mayReplaceFile(archive, archive)) return;
     const bool withClimate = trov::askYesNo("Exporting Project Files", "Do you want to include the climate file?");
     const bool exported = [&] {
         const trov::qt::WaitCursor wait;
         return project_->exportZip(withClimate);
     }();
     if (exported)
-        trov::showInfoBox(project_->filePath(), "Hillslope Exported to .zip file");
+        trov::showInfoBox(project_->filePath(), "Hillslope Exported to .zip file\n" + archive);
     else
         trov::showErrorBox(project_->filePath(), "Hillslope Export Failed");
 }

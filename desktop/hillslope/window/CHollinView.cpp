@@ -264,18 +264,8 @@ bool CHollinView::openProject() {
     if (!doc) return false;
     const std::optional<std::string> path = findProjectFile();
     if (!path) return false;
-    std::unique_ptr<project> hillslope;
     std::string failure;
-    {
-        ProjectOpenReport gathered;
-        hillslope = std::make_unique<project>(*path);
-        if (hillslope->isValid())
-            gathered.replay();
-        else
-            failure = gathered.failureText(
-                *path, hillslope->profile() ? std::string()
-                                            : "Its slope file " + hillslope->profileFile() + " holds no usable profile.");
-    }
+    std::unique_ptr<project> hillslope = readProjectGathered(*path, failure);
     const bool valid = hillslope->isValid();
     doc->setProject(std::move(hillslope));
     if (!valid) {

@@ -1,5 +1,8 @@
 #include "desktop/hillslope/window/ProjectOpenReport.h"
 
+#include "engine/inputs/Slope.h"
+#include "engine/projects/hillslope/Project.h"
+
 namespace {
 
 // The reader's caption for a line it could not take; its other boxes of such a line hold the
@@ -91,4 +94,16 @@ void ProjectOpenReport::replay() {
     boxes.swap(boxes_);
     for (const Box& box : boxes)
         if (previous_) previous_->errorBox(box.caption, box.text);
+}
+
+std::unique_ptr<project> readProjectGathered(const std::string& path, std::string& failure) {
+    ProjectOpenReport gathered;
+    auto hillslope = std::make_unique<project>(path);
+    if (hillslope->isValid())
+        gathered.replay();
+    else
+        failure = gathered.failureText(
+            path, hillslope->profile() ? std::string()
+                                       : "Its slope file " + hillslope->profileFile() + " holds no usable profile.");
+    return hillslope;
 }

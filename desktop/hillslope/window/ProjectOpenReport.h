@@ -5,10 +5,13 @@
 // previous reporter is back: a window the user opens from it (the import window's More
 // Climates) shows its own boxes at once.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Reporter.h"
+
+class project;
 
 class ProjectOpenReport : public trov::Reporter {
 public:
@@ -43,3 +46,7 @@ private:
     std::string asked_;        // the first line of the last missing-file question
     std::string missingFile_;  // that of the first one the user declined or left without a file
 };
+
+// Reads the project file under a gathering report. One that reads shows what it gathered;
+// one that does not gets in `failure` the one text naming the file and its fault.
+std::unique_ptr<project> readProjectGathered(const std::string& path, std::string& failure);

@@ -41,6 +41,7 @@ private:
 
 ChannelSlopeCombo::ChannelSlopeCombo(QWidget* parent) : CMultiSubCombo(parent) {
     setItemDelegate(new CurrentEntryDelegate(*this, itemDelegate()));
+    setListsScratchSlope(true);
 }
 
 bool ChannelSlopeCombo::isCurrentProfileRow(int row) const {

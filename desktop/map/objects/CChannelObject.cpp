@@ -60,6 +60,11 @@ void CChannelObject::recompute(int) {
     setHeadTail(head, tailFromHead(head, getAngleRadians(), worldToPixelF(channel->length())));
 }
 
+void CChannelObject::shiftWorld(float dx, float dy) {
+    shiftEnds(*channel, dx, dy);
+    recompute(0);
+}
+
 void CChannelObject::toDeviceSides(const MapSurface& dc) {
     leftDev = dc.toDevice(leftPoint);
     rightDev = dc.toDevice(rightPoint);
@@ -104,6 +109,8 @@ QPoint CChannelObject::attachPoint(Slot s) const {
 void CChannelObject::moveTo(int x, int y) {
     channel->setHead(pixelToWorld(static_cast<float>(x)), pixelToWorld(static_cast<float>(y)));
     recompute(0);
+    // The element's tail goes where the map draws it, or the file disagrees with the map.
+    channel->setTail(pixelToWorld(static_cast<float>(point4.x())), pixelToWorld(static_cast<float>(point4.y())));
     for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left})
         if (MapObject* link = linkIn(s)) link->moveTo(attachPoint(s).x(), attachPoint(s).y());
 }

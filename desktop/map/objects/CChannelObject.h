@@ -39,6 +39,7 @@ public:
     QPoint getTailPoint() const override { return point4; }
     void moveTo(int x, int y) override;
     void recompute(int flag) override;
+    void shiftWorld(float dx, float dy) override;
     float getLength() const override;
     float getWidth() const override;
     WsChannel* getChannel() const override { return channel; }
@@ -79,7 +80,7 @@ private:
     // A side hillslope takes the channel's length as its width when asked.
     void matchHillslope(MapObject* hillslope, float metres) const;
     void reattachAfterDrag(const MapSurface& dc, bool headBranch, float delta, float lengthMetres);
-    void reattachAfterLength(const MapSurface& dc, float metres);
+    void reattachAfterLength(const MapSurface& dc, float metres, float dx, float dy);
 
     WsChannel* channel;
     float regionHalfWidth = 3.0f;

@@ -140,31 +140,53 @@ void CChannelObject::rotateAbout(const MapSurface& dc, int cx, int cy, float rad
     }
 }
 
+namespace {
+
+// The object and everything hanging on it, up the network, shifted by metres.
+void shiftWithLinks(MapObject* o, float dx, float dy) {
+    if (!o) return;
+    o->shiftWorld(dx, dy);
+    for (MapObject* link :
+         {o->getRightLink(), o->getChannelLink2(), o->getTopLink(), o->getChannelLink1(), o->getLeftLink()})
+        shiftWithLinks(link, dx, dy);
+}
+
+}  // namespace
+
+// The tail moves along the channel; what hangs at the tail is shifted with it in metres, so
+// no other channel changes its length and a change back gives the watershed back.
 void CChannelObject::setLength(const MapSurface& dc, float metres) {
     const float old = channel->length();
+    // A length set beforehand (the channel editor) finds the map still drawing the old one.
+    const float from = old != metres ? old : pixelToWorld(distanceBetween(point2, point4));
+    const float t = getAngleRadians();
+    const float dx = std::cos(t) * (metres - from), dy = -std::sin(t) * (metres - from);
     channel->scaleProfile(old > 0 ? metres / old : 1.0f, metres);
     channel->setLength(metres);
+    float tx = 0, ty = 0;
+    channel->getTail(tx, ty);
+    channel->setTail(tx + dx, ty + dy);
     recomputeTail();
     headDev = dc.toDevice(point2);
     tailDev = dc.toDevice(point4);
     toDeviceSides(dc);
-    reattachAfterLength(dc, metres);
+    reattachAfterLength(dc, metres, dx, dy);
 }
 
-void CChannelObject::reattachAfterLength(const MapSurface& dc, float metres) {
+void CChannelObject::reattachAfterLength(const MapSurface& dc, float metres, float dx, float dy) {
     for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left}) {
         MapObject* link = linkIn(s);
         if (!link) continue;
         if (s == Slot::Right || s == Slot::Left) {
             if (isKind(link, 'c')) {
                 reportWrongLink(kNotChannel);
-                turnLinkAbout(dc, link, tailDev, 0);
+                shiftWithLinks(link, dx, dy);
                 continue;
             }
             if (isKind(link, 'h')) matchHillslope(link, metres);
             turnLinkAbout(dc, link, attachDev(s), 0);
         } else if (s == Slot::Top || isKind(link, 'c')) {
-            turnLinkAbout(dc, link, tailDev, 0);
+            shiftWithLinks(link, dx, dy);
         } else {
             reportWrongLink(kNotImpoundment);
         }

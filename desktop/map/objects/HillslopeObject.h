@@ -51,6 +51,7 @@ public:
     // With a non-zero flag the outline is rebuilt too: the stored one, else
     // the rectangle (not stored).
     void recompute(int rebuildPolygon) override;
+    void shiftWorld(float dx, float dy) override;
     float getLength() const override { return lengthPixels; }
     float getWidth() const override { return widthPixels; }
     WsHillslope* getHillslope() const override { return hillslope; }

@@ -132,6 +132,25 @@ void HillslopeObject::moveTo(int x, int y) {
     followHead(oldHead);
 }
 
+// In metres, outline included: a shift and its reverse give the element back.
+void HillslopeObject::shiftWorld(float dx, float dy) {
+    float hx = 0, hy = 0;
+    hillslope->getHead(hx, hy);
+    hillslope->setHead(hx + dx, hy + dy);
+    std::vector<PolygonPoint> corners = hillslope->polygonPoints();
+    for (PolygonPoint& p : corners) {
+        p.x += dx;
+        p.y += dy;
+    }
+    hillslope->setPolygon(corners);
+    const QPoint oldHead = head;
+    recompute(0);
+    if (corners.empty())
+        followHead(oldHead);
+    else
+        replaceWithStoredOrRectangle();
+}
+
 void HillslopeObject::rotateAbout(const MapSurface& dc, int cx, int cy, float radians, bool zoomed, bool) {
     const QPoint oldLeft = rect.headLeft, oldRight = rect.headRight;
     devHead = QPoint(cx, cy);

@@ -81,6 +81,11 @@ std::string ImpoundObject::getDefinitionName() const { return impoundment->defin
 QPoint ImpoundObject::topAttach() const { return isKind(topLink, 'h') ? topPoint : tail; }
 QPoint ImpoundObject::topAttachDev() const { return isKind(topLink, 'h') ? topDev : tailDev; }
 
+void ImpoundObject::shiftWorld(float dx, float dy) {
+    shiftEnds(*impoundment, dx, dy);
+    recompute(0);
+}
+
 void ImpoundObject::moveTo(int x, int y) {
     impoundment->setPosition(pixelToWorld(static_cast<float>(x)), pixelToWorld(static_cast<float>(y)));
     recompute(0);

@@ -38,6 +38,7 @@ public:
     QPoint getTailPoint() const override { return tail; }
     void moveTo(int x, int y) override;
     void recompute(int flag) override;
+    void shiftWorld(float dx, float dy) override;
     float getLength() const override { return 0; }
     float getWidth() const override { return 0; }
     WsImpoundment* getImpoundment() const override { return impoundment; }

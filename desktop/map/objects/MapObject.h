@@ -72,6 +72,9 @@ public:
     virtual void moveTo(int x, int y) = 0;
     // Rebuilds the map-pixel geometry from the element's world values.
     virtual void recompute(int flag) = 0;
+    // Shifts the element by metres, the links staying where they are; what hangs on
+    // no channel (a pivot) stays.
+    virtual void shiftWorld(float, float) {}
     virtual float getLength() const = 0;
     virtual float getWidth() const = 0;
     virtual WsHillslope* getHillslope() const { return nullptr; }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "engine/projects/watershed/WsElement.h"
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 
@@ -42,4 +43,12 @@ void MapSegmentObject::reportWrongLink(std::string_view text) { trov::showInfoBo
 
 void MapSegmentObject::turnLinkAbout(const MapSurface& dc, MapObject* link, QPoint about, float radians) const {
     if (link) link->rotateAbout(dc, about.x(), about.y(), radians, false, false);
+}
+
+void MapSegmentObject::shiftEnds(MapSegment& element, float dx, float dy) {
+    float x = 0, y = 0;
+    element.getHead(x, y);
+    element.setHead(x + dx, y + dy);
+    element.getTail(x, y);
+    element.setTail(x + dx, y + dy);
 }

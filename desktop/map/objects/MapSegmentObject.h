@@ -10,6 +10,8 @@
 
 #include "desktop/map/objects/MapObject.h"
 
+class MapSegment;
+
 class MapSegmentObject : public MapObject {
 public:
     explicit MapSegmentObject(float scale) : MapObject(scale) {}
@@ -38,6 +40,8 @@ protected:
     // The box about a link of the wrong kind in a slot.
     static void reportWrongLink(std::string_view text);
     static bool isKind(const MapObject* o, char code) { return o && o->getTypeCode() == code; }
+    // Shifts the element's head and tail by metres.
+    static void shiftEnds(MapSegment& element, float dx, float dy);
     // Turns a link about a device point without turning its own links.
     void turnLinkAbout(const MapSurface& dc, MapObject* link, QPoint about, float radians) const;
 

@@ -119,6 +119,14 @@ void WatershedHillslopeWindows::close(const WsHillslope& hillslope) {
     }
 }
 
+bool WatershedHillslopeWindows::closeAsking(const WsHillslope& hillslope) {
+    auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(find(windowPath(hillslope)));
+    if (!frame) return true;
+    if (!frame->close()) return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !isOpen(hillslope);
+}
+
 void WatershedHillslopeWindows::passLength(const WsHillslope& hillslope) {
     CHollinView* view = nullptr;
     if (!find(windowPath(hillslope), &view) || !view) return;

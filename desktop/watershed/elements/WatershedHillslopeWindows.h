@@ -29,6 +29,8 @@ public:
     void edit(WsHillslope& hillslope);
     bool isOpen(const WsHillslope& hillslope) const;
     void close(const WsHillslope& hillslope);
+    // Closes the window as its close box does (unsaved edits asked about); false when it stays open.
+    bool closeAsking(const WsHillslope& hillslope);
     // The open window shows the element's new length.
     void passLength(const WsHillslope& hillslope);
     // The element that shares a closed window's project takes back its own copy (discarded) or drops it.

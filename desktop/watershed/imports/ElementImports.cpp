@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "desktop/climate/generator/ClimateDetailsChoice.h"
+#include "desktop/hillslope/window/ProjectOpenReport.h"
 #include "desktop/map/editors/CImpoundListDlg.h"
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/MapWindow.h"
@@ -19,7 +20,9 @@
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/watershed/NetworkNode.h"
+#include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WsHillslope.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/FileDialogs.h"
 
@@ -64,13 +67,19 @@ void ElementImports::importHillslope() {
     MapObject* selected = window_.mapState().selected();
     WsHillslope* h = selected ? selected->getHillslope() : nullptr;
     if (!h) return;
+    // The project is read before anything changes: one that does not read leaves the
+    // hillslope, its open window and that window's edits as they were.
+    std::string failure;
+    std::unique_ptr<project> fresh = readProjectGathered(WsHillslope::projectFileOf(name), failure);
+    if (!fresh->isValid()) {
+        trov::showErrorBox("Import Hillslope", failure);
+        return;
+    }
     const bool wasOpen = hillslopeWindows_.isOpen(*h);
-    if (wasOpen) hillslopeWindows_.close(*h);
-    // A project that does not read leaves the hillslope and the watershed as they were.
-    const bool loaded = h->loadProject(name);
-    if (!loaded) trov::showErrorBox("Import Hillslope", "Could not read the project " + full.string());
+    // Unsaved edits in the window are asked about as its close asks; Cancel keeps them.
+    if (wasOpen && !hillslopeWindows_.closeAsking(*h)) return;
+    h->adoptProject(std::move(fresh), name);
     if (wasOpen) hillslopeWindows_.edit(*h);
-    if (!loaded) return;
     window_.markChanged();
     window_.updateLayoutView();
     redraw();

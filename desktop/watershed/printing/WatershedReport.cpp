@@ -98,7 +98,9 @@ std::vector<Text> reportTexts(const ProjectNet& net, bool metric, const Metrics&
     texts.push_back({{QString::fromStdString(timestamp), {profile_print::kPrintRightEdge, 0}, true}, true});
     Page page(texts, metrics, QString::fromStdString(net.path()));
 
-    page.put(kTextLeft, trov::strprintf("Watershed Summary for %d Year Simulation", net.simulationYears()), true);
+    // The years the results come from: a short climate runs fewer than the options ask.
+    const int years = net.yearsRun() > 0 ? net.yearsRun() : net.simulationYears();
+    page.put(kTextLeft, trov::strprintf("Watershed Summary for %d Year Simulation", years), true);
     page.down(2);
     page.put(kTextLeft, "Description:", true);
     for (const std::string& comment : net.comments()) {

@@ -16,3 +16,8 @@ ScratchFolder::~ScratchFolder() {
     std::error_code ec;
     if (!path_.empty()) fs::remove_all(path_, ec);
 }
+
+const std::filesystem::path& processScratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path();
+}

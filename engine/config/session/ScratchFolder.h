@@ -18,3 +18,7 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The process's own scratch folder, made at first use and removed when the process ends;
+// empty when it cannot be made.
+const std::filesystem::path& processScratchFolder();

@@ -249,6 +249,8 @@ public:
     static std::string runnerProfilePath();
 
     // The project archive beside the project file.
+    // The archive exportZip writes: the project file with the extension ".zip".
+    std::string archivePath() const;
     [[nodiscard]] bool exportZip(bool withClimate) const;
 
     // The outputs of the last run, as read back from its loss summary and plot file.

@@ -8,6 +8,7 @@
 
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/PathMacro.h"
+#include "engine/config/session/ScratchFolder.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/OpsbankRotation.h"
@@ -73,6 +74,11 @@ void ProjectReader::report(std::string_view text) const { trov::showErrorBox(kCa
 std::string_view ProjectReader::missingProjectCaption() const { return "Could not find project::"; }
 
 std::string ProjectReader::folderFor(const std::string& desktopFolder) const { return desktopFolder; }
+
+std::string ProjectReader::inlineProfileFolder(const std::string& folder) const {
+    const fs::path& scratch = processScratchFolder();
+    return scratch.empty() ? folder : scratch.string();
+}
 
 bool ProjectReader::replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const {
     return chooseMissingFile(folder, filter, path);
@@ -180,7 +186,7 @@ void ProjectReader::readProfile() {
         }
         in_.rewind();
         if (in_.acceptText("Data", true)) {
-            p_.profilePath_ = trov::joinPath(folder, "hill.slp");
+            p_.profilePath_ = trov::joinPath(inlineProfileFolder(folder), "hill.slp");
             inlineText = readInlineProfile(p_.profilePath_);
             p_.inlineProfile_ = true;
         }

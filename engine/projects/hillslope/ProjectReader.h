@@ -31,6 +31,9 @@ protected:
     virtual std::string_view missingProjectCaption() const;
     // The folder a bare file name of this kind is joined to: the desktop's data folder of the kind.
     virtual std::string folderFor(const std::string& desktopFolder) const;
+    // Where an inline profile's "hill.slp" goes: the desktop's scratch folder, never the user's
+    // slopes folder (where it would show in every slope list).
+    virtual std::string inlineProfileFolder(const std::string& folder) const;
     // A replacement for a missing file, chosen by the user; true when path names one.
     virtual bool replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const;
     // Whether a section whose file is missing is kept all the same (the project is not valid either way).
@@ -81,6 +84,7 @@ public:
 protected:
     std::string_view missingProjectCaption() const override;
     std::string folderFor(const std::string& desktopFolder) const override;
+    std::string inlineProfileFolder(const std::string& folder) const override { return folder; }
     bool replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const override;
     bool keepsSectionOfMissingFile() const override { return true; }
     bool readsOpsbankManagements() const override { return false; }

@@ -355,6 +355,9 @@ public:
     float summaryValue(int code, bool metric) const;
     // Every result of the outlet and the elements back to 0.
     void clearResults();
+    // The years the run of the current results simulated (fewer than asked on a short
+    // climate); 0 without results.
+    int yearsRun() const { return yearsRun_; }
     // ---- end of watershed run support ----
 
 private:
@@ -444,6 +447,7 @@ private:
     std::array<int, kMaxElementNumber + 1> channelElementNumbers_{};
     std::array<int, kMaxElementNumber + 1> impoundmentElementNumbers_{};
     std::array<float, kOutletValueCount> outletValues_{};
+    int yearsRun_ = 0;
     size_t pivotCursor_ = 0;
     std::vector<std::unique_ptr<CenterPivot>> pivots_;
     int maxChannels_ = 75;

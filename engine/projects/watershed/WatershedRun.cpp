@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 void ProjectNet::clearResults() {
     outletValues_.fill(0);
+    yearsRun_ = 0;
     for (auto& c : channels_) c->clearResults();
     for (auto& m : impoundments_) m->clearResults();
     for (auto& h : hillslopes_) h->clearResults();
@@ -61,6 +62,7 @@ WatershedRunResult ProjectNet::runWatershedStage(int years) {
         return WatershedRunResult::NotCompleted;
     }
     readWatershedSummary();
+    yearsRun_ = years;
     return WatershedRunResult::Completed;
 }
 

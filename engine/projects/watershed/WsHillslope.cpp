@@ -200,22 +200,29 @@ int WsHillslope::sideOnChannel() const {
     return 0;
 }
 
-bool WsHillslope::loadProject(const std::string& fileName) {
+std::string WsHillslope::projectFileOf(const std::string& fileName) {
     const std::string name = trov::normalizeSeparators(fileName);
-    const std::string path =
-        !name.empty() && name.front() == '/' ? name : trov::joinPath(gDirectories.getProjectsDir(), name);
+    return !name.empty() && name.front() == '/' ? name : trov::joinPath(gDirectories.getProjectsDir(), name);
+}
+
+bool WsHillslope::loadProject(const std::string& fileName) {
     // The element keeps its project unless the new one reads.
-    auto fresh = std::make_unique<project>(path);
+    auto fresh = std::make_unique<project>(projectFileOf(fileName));
     if (!fresh->isValid()) return false;
+    adoptProject(std::move(fresh), fileName);
+    return true;
+}
+
+void WsHillslope::adoptProject(std::unique_ptr<project> fresh, const std::string& fileName) {
+    const std::string name = trov::normalizeSeparators(fileName);
+    projectPath_ = projectFileOf(fileName);
     project_ = SharedProject(std::move(fresh));
-    projectPath_ = path;
     projectDirty_ = true;
     project& p = *project_.get();
     setLength(length_);
     setWidth(width_);
     if (isPrjName(name)) copyIntoWorkingFolder(p, baseOf(name));
     fileLabel_ = baseOf(name) + "_" + name_;
-    return true;
 }
 
 bool WsHillslope::saveProject(const std::string& path) {

@@ -117,6 +117,10 @@ public:
     // Another project file for the element (of the projects folder); true when it is valid.
     // One that is not leaves the element's project as it was.
     bool loadProject(const std::string& fileName);
+    // The file a project name of loadProject reads (a name under the projects folder).
+    static std::string projectFileOf(const std::string& fileName);
+    // Takes a valid project read from projectFileOf(fileName) as the element's own.
+    void adoptProject(std::unique_ptr<project> fresh, const std::string& fileName);
     // Writes the project to the path when it has changes to write; false when
     // the write failed, and the changes then stay to be written.
     [[nodiscard]] bool saveProject(const std::string& path);

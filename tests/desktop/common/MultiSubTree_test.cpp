@@ -114,6 +114,26 @@ TEST_F(MultiSubTreeTest, AClimateListOffersOnlyClimatesAndTheFoldersHoldingThem)
     EXPECT_EQ(rotations.rowCount(), 4);
 }
 
+// The watershed's scratch channel profile is no slope of the user's: only the channel
+// editor's list, which stands for it, shows it.
+TEST_F(MultiSubTreeTest, ASlopeListLeavesOutTheScratchChannelProfile) {
+    const fs::path data = dir / "slopes";
+    for (const char* f : {"convex.slp", "Temporary.SLP", "temporary.sl_", "sub/a.slp"})
+        writeText(data / f, "");
+    for (const bool channelEditor : {false, true}) {
+        SCOPED_TRACE(channelEditor);
+        MultiSubTree slopes;
+        slopes.setPattern("*.slp");
+        slopes.setFolder(data.string() + "/");
+        slopes.setListsScratchSlope(channelEditor);
+        slopes.fill();
+        std::vector<std::string> listed;
+        for (int i = 0; i < slopes.rowCount(); ++i) listed.push_back(slopes.entry(i)->fileName());
+        EXPECT_EQ(listed, channelEditor ? (std::vector<std::string>{"sub", "convex.slp", "Temporary.SLP"})
+                                        : (std::vector<std::string>{"sub", "convex.slp"}));
+    }
+}
+
 TEST_F(MultiSubTreeTest, ChoosingAFolderTogglesItAndAFileIsTheAnswer) {
     tree.fill();
     EXPECT_EQ(tree.choose(rowOf("A")), MultiSubTree::Choice::Folder);

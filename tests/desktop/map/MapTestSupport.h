@@ -75,6 +75,9 @@ public:
     QPoint getTailPoint() const override { return {}; }
     void moveTo(int x, int y) override { calls.push_back(trov::strprintf("moveTo %d,%d", x, y)); }
     void recompute(int) override { calls.push_back("recompute"); }
+    void shiftWorld(float dx, float dy) override {
+        calls.push_back(trov::strprintf("shift %.2f,%.2f", static_cast<double>(dx), static_cast<double>(dy)));
+    }
     void resetPolygonToRectangle() override { calls.push_back("reset"); }
     float getLength() const override { return 0; }
     float getWidth() const override { return 0; }

@@ -140,6 +140,27 @@ TEST_F(CPedexDlgTest, ProgramSavesItsSourceFolder) {
     EXPECT_EQ(driver.handled(), 1);
 }
 
+// The archiver's batch and listing files are the program's own: none is left in the soils folder.
+TEST_F(CPedexDlgTest, TheProgramLeavesNoWorkFilesInTheSoilsFolder) {
+    scratch.copySample("usIA.lzh");
+    const PedexProfileFile profile(scratch.root() / "pedex.ini");
+    qt_testing::ModalDriver driver;
+    QStringList shown;
+    driver.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<CPedexDlg*>(w);
+        ASSERT_TRUE(dlg);
+        chooseState(*dlg, "IA ( Iowa )");
+        shown = listed(*dlg);
+        qt_testing::ModalDriver::reject(w);
+    });
+    CPedexApp app(profile.profile);
+    app.InitInstance({"-sd", scratch.source().string(), "-dd", scratch.soils().string()});
+    EXPECT_EQ(driver.handled(), 1);
+    EXPECT_EQ(shown, (QStringList{"clarionc", "nicolletc", "tama", "websterr"}));
+    for (const auto& e : fs::recursive_directory_iterator(scratch.soils()))
+        EXPECT_TRUE(e.is_directory()) << e.path();
+}
+
 TEST_F(CPedexDlgTest, AboutBox) {
     CAboutDlg about;
     about.show();

@@ -15,6 +15,7 @@
 #include "desktop/climate/wizard/ClimateBuildInput.h"
 #include "desktop/common/ResourceIds.h"
 #include "engine/inputs/Climate.h"
+#include "platform/core/Files.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/GridCtrl.h"
 #include "support/SaveFault.h"
@@ -229,6 +230,7 @@ TEST_F(ClimateBuildPages, AClimateThatCannotBeSavedLeavesTheEarlierOneWhole) {
     const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
     writeText(made, "an earlier climate\n");
     CClimWizard& w = location();
+    rec.answerYesNo(true);
     {
         const testing_support::ScopedSaveFault fault("rename", "Ridge Top_CAN");
         w.button(QWizard::FinishButton)->click();
@@ -238,6 +240,53 @@ TEST_F(ClimateBuildPages, AClimateThatCannotBeSavedLeavesTheEarlierOneWhole) {
     EXPECT_EQ(rec.entries().back().text,
               "Error saving TROV climate file\nCould not replace " + made.string() + ": Input/output error");
     EXPECT_EQ(readText(made), "an earlier climate\n");
+}
+
+// A climate of the location's name is replaced only on Yes, and a read-only one never;
+// both are asked about before the generator runs.
+TEST_F(ClimateBuildPages, AnEarlierClimateOfTheNameIsAskedAboutAndAReadOnlyOneRefused) {
+    const fs::path made = box.pluvex() / "Ridge Top_CAN.cli";
+    const fs::path answers = box.pluvex() / "clifile.tmp";
+    struct Case {
+        const char* what;
+        bool readOnly;
+        bool yes;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"No", false, false, false}, Case{"Yes", false, true, true},
+                          Case{"read-only", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(answers);
+        writeText(made, "an earlier climate\n");
+        if (c.readOnly) fs::permissions(made, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                        fs::perm_options::remove);
+        rec.clear();
+        rec.answerYesNo(c.yes);
+        CClimWizard& w = location();
+        w.button(QWizard::FinishButton)->click();
+        ASSERT_FALSE(rec.entries().empty());
+        EXPECT_EQ(rec.entries()[0].caption, "Ridge Top_CAN.cli");
+        if (c.readOnly) {
+            EXPECT_EQ(rec.entries()[0].kind, trov::RecordingReporter::Kind::Error);
+            EXPECT_EQ(rec.entries()[0].text,
+                      "Current file is read-only from TROV distribution.\nPlease save to another file.");
+            EXPECT_TRUE(trov::isReadOnlyFile(made.string()));
+        } else {
+            EXPECT_EQ(rec.entries()[0].kind, trov::RecordingReporter::Kind::Question);
+            EXPECT_EQ(rec.entries()[0].text, "The input file already exists! Replace it?");
+        }
+        EXPECT_EQ(w.isVisible(), !c.replaced);
+        EXPECT_EQ(fs::exists(answers), c.replaced);  // the generator ran only on Yes
+        if (c.replaced) {
+            climate cli;
+            cli.readHeader(made.string());
+            EXPECT_EQ(cli.getYears(), 100);
+        } else {
+            EXPECT_EQ(readText(made), "an earlier climate\n");
+        }
+        fs::permissions(made, fs::perms::owner_write, fs::perm_options::add);
+        fs::remove(made);
+    }
 }
 
 }  // namespace

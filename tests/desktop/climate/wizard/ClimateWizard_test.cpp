@@ -376,6 +376,7 @@ TEST_F(ClimateWizardTest, OwnFileLocationIsBuiltFromItsOwnImportedAndVerifiedPar
         verify->box(1228)->setValue(1000);        // elevation, feet
         w.next();
         ASSERT_EQ(w.currentId(), res::ClimateBuildPage);
+        if (!leftover) rec.answerYesNo(true);  // the first round's climate of that name is replaced
         w.button(QWizard::FinishButton)->click();
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(driver.unexpected(), 0);

@@ -112,14 +112,31 @@ TEST_F(CHollinDocTest, ExportWaitsForASaveThenAsksAboutTheClimateEveryTime) {
     ASSERT_EQ(reporter.entries().size(), 1u);
     EXPECT_EQ(reporter.entries()[0].caption, "Export Not Started");
     doc->setModifiedFlag(false);
-    for (bool climate : {true, false}) {
+    const std::string archive = install + "/data/projects/single-storm.zip";
+    ASSERT_FALSE(fs::exists(archive));
+    reporter.clear();
+    reporter.answerYesNo(true);
+    EXPECT_TRUE(doc->onCommand(cmd::ExportHillslope));
+    ASSERT_EQ(reporter.entries().size(), 2u);
+    EXPECT_EQ(reporter.entries()[0].caption, "Exporting Project Files");
+    EXPECT_EQ(reporter.entries()[1].text, "Hillslope Exported to .zip file\n" + archive);
+    const std::string first = readAll(archive);
+
+    // A second export asks before replacing the first zip: No keeps it and asks nothing more.
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
         reporter.clear();
-        reporter.answerYesNo(climate);
+        reporter.answerYesNo(replace);
+        if (replace) reporter.answerYesNo(false);  // without the climate file
         EXPECT_TRUE(doc->onCommand(cmd::ExportHillslope));
-        ASSERT_EQ(reporter.entries().size(), 2u);
-        EXPECT_EQ(reporter.entries()[0].caption, "Exporting Project Files");
-        EXPECT_EQ(reporter.entries()[1].text, "Hillslope Exported to .zip file");
-        EXPECT_TRUE(fs::exists(install + "/data/projects/single-storm.zip"));
+        ASSERT_FALSE(reporter.entries().empty());
+        EXPECT_EQ(reporter.entries()[0].caption, archive);
+        EXPECT_EQ(reporter.entries()[0].text, "The input file already exists! Replace it?");
+        ASSERT_EQ(reporter.entries().size(), replace ? 3u : 1u);
+        if (replace) {
+            EXPECT_EQ(reporter.entries()[2].text, "Hillslope Exported to .zip file\n" + archive);
+        }
+        EXPECT_EQ(readAll(archive) == first, !replace);  // the climate file is left out now
     }
 }
 

@@ -402,8 +402,14 @@ TEST_F(ChannelObjectTest, ANewLengthReattachesAtTheNewTailAndSides) {
     EXPECT_EQ(o->getTailPoint(), QPoint(250, 100));
     EXPECT_EQ(right.calls, (std::vector<std::string>{"recompute", "reset", "turn 175,110 0.00 00"}));
     EXPECT_TRUE(channel2.calls.empty());
-    EXPECT_EQ(top.calls, std::vector<std::string>{"turn 250,100 0.00 00"});
-    EXPECT_EQ(left.calls, std::vector<std::string>{"turn 250,100 0.00 00"});
+    // What hangs at the tail (and a channel on a side) is shifted in metres with the tail,
+    // keeping its own length: no head of another channel is dragged.
+    EXPECT_EQ(top.calls, std::vector<std::string>{"shift 50.00,-0.00"});
+    EXPECT_EQ(left.calls, std::vector<std::string>{"shift 50.00,-0.00"});
+    float tx = 0, ty = 0;
+    o->getChannel()->getTail(tx, ty);
+    EXPECT_NEAR(tx, 250, 1e-3);
+    EXPECT_NEAR(ty, 100, 1e-3);
     EXPECT_FLOAT_EQ(side.base(), 150);
     ASSERT_EQ(w.reporter.entries().size(), 2u);
     EXPECT_EQ(w.reporter.entries()[0].text, "not supposed to be an impoundment");

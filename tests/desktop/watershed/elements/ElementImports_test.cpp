@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "tests/desktop/watershed/ElementTestSupport.h"
 #include "tests/desktop/watershed/HillslopeWindowServices.h"
@@ -138,7 +140,8 @@ TEST_F(ElementImports, AHillslopeProjectThatDoesNotReadLeavesTheOldOne) {
     reporter.clear();
     reporter.answerFile("broken.prj");  // and No to choosing another soil
     view->onElementCommand(element_cmd::ImportHillslope);
-    EXPECT_TRUE(reporter.hasError("Import Hillslope", "Could not read the project " + folder + "/broken.prj"));
+    ASSERT_EQ(reporter.errors().size(), 1u);
+    EXPECT_TRUE(reporter.hasError("Import Hillslope", folder + "/broken.prj\n\n"));
     EXPECT_EQ(element.getProject(), own);
     EXPECT_TRUE(element.getProject()->isValid());
     EXPECT_EQ(element.fileLabel(), label);
@@ -153,6 +156,83 @@ TEST_F(ElementImports, AHillslopeProjectThatDoesNotReadLeavesTheOldOne) {
     ASSERT_TRUE(again.getProject());
     EXPECT_TRUE(again.getProject()->isValid());
     EXPECT_TRUE(view->getProject()->isReadWhole());
+}
+
+// The element's window holds unsaved edits: the import asks as the window's close does,
+// and a project that does not read (an empty file) closes nothing and asks nothing.
+TEST_F(ElementImports, AHillslopeWindowWithEditsIsAskedAboutAndKeptByCancelOrAFailedImport) {
+    const std::string folder = gDirectories.getProjectsDir();
+    testing_support::writeText(folder + "/empty.prj", "");
+    MapObject* h1 = object("H1");
+    view->setSelectedObject(h1);
+    WsHillslope& element = *h1->getHillslope();
+    view->onElementCommand(element_cmd::HillslopeViewEdit);
+    CHollinView* window = nullptr;
+    ASSERT_TRUE(view->findHillslopeDocument(view->hillslopeWindowPath(element), &window));
+    project* edited = window->getProject();
+    edited->setSimulationYears(7);
+    window->GetDocument()->setModifiedFlag(true);
+    const std::string label = element.fileLabel();
+
+    struct Case {
+        const char* file;
+        int questions;  // "Save changes to TROV project?" boxes
+        QMessageBox::StandardButton answer;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"empty.prj", 0, QMessageBox::Cancel, false},
+        {"concave-three-soils.prj", 1, QMessageBox::Cancel, false},
+        {"concave-three-soils.prj", 1, QMessageBox::No, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.answer));
+        reporter.clear();
+        reporter.answerFile(c.file);
+        qt_testing::ModalDriver driver;
+        std::vector<std::string> asked;
+        for (int i = 0; i < c.questions; ++i)
+            driver.then([&asked, &c](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_TRUE(box);
+                asked.push_back(box->text().toStdString());
+                box->button(c.answer)->click();
+            });
+        view->onElementCommand(element_cmd::ImportHillslope);
+        EXPECT_EQ(asked, std::vector<std::string>(c.questions, "Save changes to TROV project?"));
+        EXPECT_TRUE(driver.idle());
+        EXPECT_EQ(reporter.errors().size(), c.questions == 0 ? 1u : 0u);
+        CHollinView* now = nullptr;
+        ASSERT_TRUE(view->findHillslopeDocument(view->hillslopeWindowPath(element), &now));
+        if (!c.imported) {
+            // The window, its project and its edits are as they were; the watershed too.
+            EXPECT_EQ(now, window);
+            EXPECT_EQ(now->getProject(), edited);
+            EXPECT_EQ(edited->simulationYears(), 7);
+            EXPECT_TRUE(now->GetDocument()->isModified());
+            EXPECT_EQ(element.getProject(), edited);
+            EXPECT_EQ(element.fileLabel(), label);
+            EXPECT_FALSE(docOf(view).isModified());
+        } else {
+            EXPECT_EQ(element.fileLabel(), "concave-three-soils_H1");
+            EXPECT_FALSE(now->GetDocument()->isModified());
+            EXPECT_TRUE(docOf(view).isModified());
+        }
+    }
+}
+
+TEST_F(ElementImports, AnEmptyProjectFileGivesOneBoxNamingIt) {
+    const std::string folder = gDirectories.getProjectsDir();
+    testing_support::writeText(folder + "/empty.prj", "");
+    view->setSelectedObject(object("H1"));
+    reporter.clear();
+    reporter.answerFile("empty.prj");
+    view->onElementCommand(element_cmd::ImportHillslope);
+    ASSERT_EQ(reporter.errors().size(), 1u);
+    EXPECT_EQ(reporter.errors()[0].caption, "Import Hillslope");
+    EXPECT_EQ(reporter.errors()[0].text,
+              folder + "/empty.prj\n\nIt is not a readable TROV project: The file is empty.");
+    EXPECT_FALSE(docOf(view).isModified());
 }
 
 TEST_F(ElementImports, AClimateASoilASlopeAndTheDefinitionsGoIntoTheirElements) {

@@ -24,6 +24,7 @@
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/runs/ShedSummaryModel.h"
 #include "desktop/watershed/WatershedCommands.h"
+#include "desktop/watershed/printing/WatershedReport.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Format.h"
@@ -337,6 +338,20 @@ TEST_F(WatershedWindow, TheYearsAndTheNetworkAreCheckedBeforeARun) {
     docOf(bare).onCommand(cmd::RunWatershed);
     EXPECT_TRUE(reporter.hasError("Can not run simulation", "Element C1 has no hillslope, channel or impoundment inputs"));
     EXPECT_TRUE(watch.captions.isEmpty());
+
+    // Yes runs the years the climate has, and the report's title says so.
+    const auto reportTitle = [view] {
+        for (const auto& t : watershed_report::reportTexts(*view->getProject(), true, {}, ""))
+            if (t.line.text.startsWith("Watershed Summary")) return t.line.text.toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(reportTitle(), trov::strprintf("Watershed Summary for %d Year Simulation", climateYears + 5));
+    reporter.clear();
+    reporter.answerYesNo(true);
+    docOf(view).onCommand(cmd::RunWatershed);
+    ASSERT_TRUE(docOf(view).hasRunResults());
+    EXPECT_EQ(view->getProject()->yearsRun(), climateYears);
+    EXPECT_EQ(reportTitle(), trov::strprintf("Watershed Summary for %d Year Simulation", climateYears));
 }
 
 TEST_F(WatershedWindow, SaveSaveAsExportAndTheQuestionOnClose) {

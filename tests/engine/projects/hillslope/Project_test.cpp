@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include <filesystem>
+
+#include "engine/config/session/ScratchFolder.h"
 #include "engine/inputs/Rotation.h"
 #include "engine/inputs/Soil.h"
 #include "engine/projects/hillslope/Project.h"
@@ -12,6 +15,8 @@ using project_test::kTwoByTwo;
 using project_test::ProjectSandbox;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Everything after the header's time stamp line.
 std::string withoutStamp(const std::string& text) { return text.substr(text.find("\n#\n") + 3); }
@@ -198,13 +203,15 @@ TEST(Project, FileNameKeysSetFlagsFromTheirValue) {
     EXPECT_NE(written(p).find("   HillSlopePassFile = AutoName\n"), std::string::npos);
 }
 
+// The inline profile's file is the program's own: it goes to its scratch folder, not among the user's slopes.
 TEST(Project, InlineProfileGoesToHillSlp) {
     ProjectSandbox box;
     project p(box.writeProject("inline.prj",
                                "Profile {\n   Data {\n\t180.0000  10.0000\n\t2  100.0000\n\t0, 0.05 1, 0.05\n   }\n}\n"));
     ASSERT_TRUE(p.isValid());
     EXPECT_TRUE(p.isInlineProfile());
-    EXPECT_EQ(p.profileFile(), box.data("slopes/hill.slp"));
+    EXPECT_EQ(p.profileFile(), (processScratchFolder() / "hill.slp").string());
+    EXPECT_FALSE(fs::exists(box.data("slopes/hill.slp")));
     EXPECT_FLOAT_EQ(p.getLength(), 100.0f);
     EXPECT_NE(written(p).find("Profile {\n   Data {\n"), std::string::npos);
 }

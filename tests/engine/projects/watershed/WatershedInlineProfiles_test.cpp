@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WatershedTestSupport.h"
+#include "engine/config/session/ScratchFolder.h"
 #include "engine/inputs/Slope.h"
 #include "platform/core/Reporter.h"
 #include "platform/core/SafeFiles.h"
@@ -18,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string scratchHill() { return (processScratchFolder() / "hill.slp").string(); }
 using testing_support::readText;
 using testing_support::ScopedSaveFault;
 using watershed_test::WatershedSandbox;
@@ -59,7 +62,7 @@ float steepnessOf(const WsHillslope& h) {
 
 }  // namespace
 
-TEST(WatershedInlineProfiles, EachHillslopeReadsItsOwnAndTheLastIsLeftInTheSlopesFolder) {
+TEST(WatershedInlineProfiles, EachHillslopeReadsItsOwnAndNoneIsLeftInTheSlopesFolder) {
     WatershedSandbox box;
     trov::RecordingReporter rec;
     ProjectNet net(box.writeWatershed("w.prw", watershedText()));
@@ -71,9 +74,10 @@ TEST(WatershedInlineProfiles, EachHillslopeReadsItsOwnAndTheLastIsLeftInTheSlope
         const WsHillslope& h = *net.hillslopes()[static_cast<size_t>(i)];
         ASSERT_TRUE(h.getProject()->isValid());
         EXPECT_FLOAT_EQ(steepnessOf(h), std::stof(kSteepness[i]));
-        EXPECT_EQ(h.getProject()->profile()->getPath(), box.data("slopes/hill.slp"));
+        EXPECT_EQ(h.getProject()->profile()->getPath(), scratchHill());
     }
-    EXPECT_EQ(readText(box.data("slopes/hill.slp")), "97.5\n1\n" + profileData(kSteepness[2]));
+    EXPECT_EQ(readText(scratchHill()), "97.5\n1\n" + profileData(kSteepness[2]));
+    EXPECT_FALSE(fs::exists(box.data("slopes/hill.slp")));
     EXPECT_TRUE(temporariesIn(box.data("slopes")).empty());
 }
 
@@ -89,7 +93,7 @@ TEST(WatershedInlineProfiles, AFailedWriteOfTheProfilesIsSaid) {
     };
     for (const Case& c : {Case{"sync", trov::SafeWriteStep::Sync, "hill.slp", true},
                           Case{"rename", trov::SafeWriteStep::Replace, "hill.slp", true},
-                          Case{"dirsync", trov::SafeWriteStep::FolderSync, "slopes", true},
+                          Case{"dirsync", trov::SafeWriteStep::FolderSync, "trov-scratch-", true},
                           Case{"write", trov::SafeWriteStep::None, "", false}}) {
         SCOPED_TRACE(c.fault);
         WatershedSandbox box;
@@ -104,7 +108,7 @@ TEST(WatershedInlineProfiles, AFailedWriteOfTheProfilesIsSaid) {
         ASSERT_EQ(net.hillslopeCount(), 3);
         EXPECT_TRUE(temporariesIn(box.data("slopes")).empty());
         if (!c.read) {
-            EXPECT_FALSE(fs::exists(box.data("slopes/hill.slp")));
+            EXPECT_FALSE(fs::exists(scratchHill()));
             for (const auto& h : net.hillslopes()) EXPECT_FALSE(h->getProject()->isValid());
             continue;
         }
