@@ -167,6 +167,11 @@ public:
     // many blocks they wrote.
     void clearPlantNumbers();
     void clearOperationNumbers();
+    // Herbicide, silage, burning and shredding refer to their built-in
+    // operations under the versions that write them as operations, and to
+    // nothing under 98.4: set for the version configured now, so that one
+    // switched after the rotation was read is what the file is made for.
+    void matchBuiltInOperations();
     void clearInitialConditionNumber();
     void clearContourNumbers();
     void clearDrainageNumber();
