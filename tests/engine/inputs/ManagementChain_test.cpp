@@ -151,8 +151,7 @@ TEST_F(ManagementChainTest, EditorRowsGiveTheSameFile) {
 // What the management file cannot carry is told before the run, row by row;
 // what it carries raises no such box.
 TEST_F(ManagementChainTest, OperationsNotSimulatedAreTold) {
-    const std::string another = ": no crop growing then takes it, or its crop already has cuttings or grazing of "
-                                "another kind";
+    const std::string another = ": its crop already has cuttings or grazing of another kind";
     const std::string old = ": management version 98.4 has no cuttings of this kind";
     struct Case {
         std::string path;
