@@ -127,11 +127,16 @@ bool ManagementFile::writeFirstPass(std::ostream& out, Counts& counts) {
 
 namespace {
 
-// The year index of every rotation, for the one generation.
+// Readies every rotation for one generation: its built-in operations for the
+// version configured, its events indexed by year for the time of it.
 class IndexedYears {
 public:
     explicit IndexedYears(ManagementProject& project) : project_(project) {
-        for (int s = 0; s < project_.managementSectionCount(); ++s) project_.managementSectionRotation(s).indexEventYears();
+        for (int s = 0; s < project_.managementSectionCount(); ++s) {
+            rotation& r = project_.managementSectionRotation(s);
+            r.matchBuiltInOperations();
+            r.indexEventYears();
+        }
     }
     ~IndexedYears() {
         for (int s = 0; s < project_.managementSectionCount(); ++s) project_.managementSectionRotation(s).clearEventYears();

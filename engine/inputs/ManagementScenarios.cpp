@@ -15,8 +15,28 @@
 
 namespace {
 
+// Whether a scenario of the event's year would take the cutting or grazing by
+// its kind and days, as the attachments ask.
+bool takenByItsDays(const rotationEvent& e, std::span<const YearlyScenario> scenarios) {
+    using namespace crop_event;
+    const int day = e.getDayOfYear();
+    const bool later = laterManagementVersion();
+    return std::any_of(scenarios.begin(), scenarios.end(), [&](const YearlyScenario& s) {
+        if (s.rotationYear != e.getYear()) return false;
+        const bool perennial = s.kind == YearlyScenario::kPerennial;
+        const bool beforeEnd = s.endDay == 0 || day < s.endDay;
+        switch (e.getType()) {
+            case StartGrazing: return perennial;
+            case GrazePerennial: return perennial && beforeEnd;
+            default:
+                if (later) return (perennial || s.kind == YearlyScenario::kAnnual) && s.coversDay(day);
+                return perennial && beforeEnd;
+        }
+    });
+}
+
 // Why a cropland event of a built rotation reaches the model in no form; none when it does.
-std::optional<std::string_view> notSimulated(const rotationEvent& e) {
+std::optional<std::string_view> notSimulated(const rotationEvent& e, std::span<const YearlyScenario> scenarios) {
     using namespace crop_event;
     switch (e.getType()) {
         case StartGrazingAmounts: return "the management file has no form for grazing by amounts";
@@ -33,17 +53,18 @@ std::optional<std::string_view> notSimulated(const rotationEvent& e) {
         case StartGrazing:
         case GrazePerennial:
             if (e.getUsedMark()) return std::nullopt;
-            return "no crop growing then takes it, or its crop already has cuttings or grazing of another kind";
+            if (takenByItsDays(e, scenarios)) return "its crop already has cuttings or grazing of another kind";
+            return "no crop growing then takes it";
         default: return std::nullopt;
     }
 }
 
 // Tells the user, before the run, which operations the management file cannot
 // carry, so that none is left out silently.
-void reportNotSimulated(const rotation& r) {
+void reportNotSimulated(const rotation& r, std::span<const YearlyScenario> scenarios) {
     std::string lines;
     for (const auto& e : r.events()) {
-        const std::optional<std::string_view> why = notSimulated(*e);
+        const std::optional<std::string_view> why = notSimulated(*e, scenarios);
         if (!why) continue;
         lines += trov::strprintf("\n%s on %d/%d, year %d: %.*s", croplandOperationName(e->getType()).c_str(),
                                  e->getMonth(), e->getDay(), e->getYear(), static_cast<int>(why->size()),
@@ -92,7 +113,7 @@ int ManagementFile::buildRotationScenarios(rotation& r, std::span<const YearCale
     years = std::min(years, static_cast<int>(calendars.size()));
     ScenarioWalk walk(r, calendars, years, temporary, failed_);
     for (int y = 1; y <= years; ++y) attachYearScenarios(r, y, walk.walkYear(y), temporary);
-    reportNotSimulated(r);
+    reportNotSimulated(r, temporary);
     return static_cast<int>(temporary.size());
 }
 
@@ -101,6 +122,8 @@ void ManagementFile::attachYearScenarios(rotation& r, int year, std::span<const 
     const int drainage = r.drainageNumber();
     std::vector<int>& numbers = yearNumbers_;
     numbers.clear();
+    std::vector<const YearlyScenario*> yearScenarios;
+    for (size_t index : closed) yearScenarios.push_back(&temporary[index]);
     for (size_t index : closed) {
         YearlyScenario& s = temporary[index];
         s.drainageNumber = drainage;
@@ -112,7 +135,7 @@ void ManagementFile::attachYearScenarios(rotation& r, int year, std::span<const 
             refuseManagement(r.getName(), trov::strprintf("too many cuttings or grazings in rotation year %d", year));
             failed_ = true;
         }
-        r.attachResidueEvents(s, year);
+        r.attachResidueEvents(s, year, yearScenarios);
     }
     listYearScenarios(r, year, numbers);
 }

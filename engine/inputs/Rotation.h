@@ -167,6 +167,11 @@ public:
     // many blocks they wrote.
     void clearPlantNumbers();
     void clearOperationNumbers();
+    // Herbicide, silage, burning and shredding refer to their built-in
+    // operations under the versions that write them as operations, and to
+    // nothing under 98.4: set for the version configured now, so that one
+    // switched after the rotation was read is what the file is made for.
+    void matchBuiltInOperations();
     void clearInitialConditionNumber();
     void clearContourNumbers();
     void clearDrainageNumber();
@@ -207,7 +212,10 @@ public:
     // cutting or grazing table is full.
     bool attachCuttings(YearlyScenario& scenario, int year);
     bool checkCuttingGrazing(YearlyScenario& scenario, int year);
-    void attachResidueEvents(YearlyScenario& scenario, int year) const;
+    // The year's dated treatments the scenario takes; the year's scenarios tell
+    // which one of them takes a treatment that 98.4 writes as a date.
+    void attachResidueEvents(YearlyScenario& scenario, int year,
+                             std::span<const YearlyScenario* const> yearScenarios) const;
     // The number of the drainage block, 0 when none.
     int drainageNumber() const;
     // Cropland whose initial conditions are a perennial.

@@ -16,6 +16,7 @@
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
+#include "engine/inputs/RotationReader.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -47,8 +48,12 @@ ResidueAmounts residueAmounts(const rotationEvent& event, const ResidueRecord& r
     switch (event.getType()) {
         case ResidueAddition: return {residue.getAddedAmount(), 0, event.getResidueCropIndex()};
         case ResidueRemoval: return {residue.getRemovedAmount(), 0, 0};
-        // The accessors are crossed: these read the standing and the flat fraction.
-        default: return {residue.getFlatRemovedFraction(), residue.getStandingRemovedFraction(), 0};
+        default:
+            // The shares set on the row, which the event holds; the record's only
+            // where the rotation was read without them.
+            if (RotationReader::readsRemovalFractions()) return {event.getFloat(0), event.getFloat(1), 0};
+            // The accessors are crossed: these read the standing and the flat fraction.
+            return {residue.getFlatRemovedFraction(), residue.getStandingRemovedFraction(), 0};
     }
 }
 
@@ -102,6 +107,18 @@ void rotation::clearPlantNumbers() {
             clearNumber(residueCrop(*e));
             e->setResidueCropIndex(0);
         }
+    }
+}
+
+void rotation::matchBuiltInOperations() {
+    if (!isCropland()) return;
+    const bool later = laterManagementVersion();
+    for (const auto& e : events_) {
+        if (!isBuiltInOperation(e->getType())) continue;
+        if (later)
+            e->attachBuiltInOperation();
+        else
+            e->setReference({});
     }
 }
 

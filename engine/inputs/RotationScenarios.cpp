@@ -240,8 +240,11 @@ bool rotation::checkCuttingGrazing(YearlyScenario& scenario, int year) {
 }
 
 // Without dated treatments (the runner's) none is attached: the treatments are
-// operations of the operation section.
-void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
+// operations of the operation section. 98.4 writes a treatment as a date of
+// the one scenario whose days hold it; the later versions write them as
+// operations and keep herbicide and silage within a scenario's dates.
+void rotation::attachResidueEvents(YearlyScenario& scenario, int year,
+                                   std::span<const YearlyScenario* const> yearScenarios) const {
     using namespace crop_event;
     constexpr std::uint32_t kTreatments = typeBits({Burning, Shredding, HerbicideApp, Silage});
     if (!scenario.isAnnualOrFallow() || !yearMayHold(*this, year, kTreatments) ||
@@ -249,6 +252,7 @@ void rotation::attachResidueEvents(YearlyScenario& scenario, int year) const {
         return;
     const bool later = laterManagementVersion();
     forEachEventOfYear(*this, year, [&](const rotationEvent& e) {
+        if (!later && treatmentHolder(yearScenarios, e.getDayOfYear()) != &scenario) return true;
         switch (e.getType()) {
             case Burning: scenario.residues.add(e.getDayOfYear(), residue_kind::Burning, &e); break;
             case Shredding: scenario.residues.add(e.getDayOfYear(), residue_kind::Shredding, &e); break;

@@ -30,17 +30,36 @@ int firstHarvestDay(const YearCalendar& calendar) {
     return 0;
 }
 
-// The planting that started a crop ending in year y: searched backwards from
-// the end of the year before (the last year before the first), through every
-// year of the rotation once.
-std::optional<PlantingDay> findEarlierPlanting(std::span<const YearCalendar> calendars, int y) {
+// Whether the day's code ended the crop growing until then: a harvest or kill,
+// or a herbicide or silage that no harvest follows before the next planting.
+bool endsCrop(const YearCalendar& calendar, int day) {
+    const int code = calendar.day(day).code;
+    if (code == day_code::HarvestOrKill) return true;
+    return (code == day_code::Herbicide || code == day_code::Silage) && !harvestBeforeNextPlanting(calendar, day);
+}
+
+// The last day before d on which a crop ended; 0 when none did.
+int lastCropEndBefore(const YearCalendar& calendar, int d) {
+    for (int day = calendar.previousMarkedDay(d - 1); day >= 1; day = calendar.previousMarkedDay(day - 1))
+        if (endsCrop(calendar, day)) return day;
+    return 0;
+}
+
+// The planting that started a crop ending on day d of year y: searched
+// backwards from the end of the year before (the last year before the first),
+// through every year of the rotation once. A crop that ended first (on a day
+// before d or in an earlier year) leaves none: the field is bare on day d.
+std::optional<PlantingDay> findEarlierPlanting(std::span<const YearCalendar> calendars, int y, int d) {
     const int years = static_cast<int>(calendars.size());
+    if (lastCropEndBefore(calendars[static_cast<size_t>(y - 1)], d) > 0) return std::nullopt;
     int year = y > 1 ? y - 1 : years;
     for (int visited = 0; visited < years; ++visited) {
         const YearCalendar& calendar = calendars[static_cast<size_t>(year - 1)];
         for (int day = calendar.previousMarkedDay(YearCalendar::kDays); day >= 1;
-             day = calendar.previousMarkedDay(day - 1))
+             day = calendar.previousMarkedDay(day - 1)) {
             if (isPlantingCode(calendar.day(day).code)) return PlantingDay{year, day, visited == 0};
+            if (endsCrop(calendar, day)) return std::nullopt;
+        }
         year = year > 1 ? year - 1 : years;
     }
     return std::nullopt;
@@ -164,7 +183,7 @@ void ScenarioWalk::endCrop(int y, int d, const YearCalendar::Day& day, const Yea
     current_.endDay = d;
     current_.harvestYear = y;
     current_.endsInYear = true;
-    if (current_.startDay == 0) openEndedCrop(y, day);
+    if (current_.startDay == 0) openEndedCrop(y, d, day);
     // A herbicide or silage before the crop's harvest does not end the crop.
     if (day.code != day_code::HarvestOrKill && harvestBeforeNextPlanting(calendar, d)) {
         open_ = true;
@@ -176,7 +195,7 @@ void ScenarioWalk::endCrop(int y, int d, const YearCalendar::Day& day, const Yea
 
 // An end day of a scenario that no planting of the year opened: the perennial
 // of the initial conditions, the crop of an earlier planting, or fallow.
-void ScenarioWalk::openEndedCrop(int y, const YearCalendar::Day& day) {
+void ScenarioWalk::openEndedCrop(int y, int d, const YearCalendar::Day& day) {
     placeInYear(y);
     if (fromInitial_) {
         current_.kind = YearlyScenario::kPerennial;
@@ -184,7 +203,7 @@ void ScenarioWalk::openEndedCrop(int y, const YearCalendar::Day& day) {
         current_.rowWidth = day.event ? rowWidthOf(day.event) : initialRowWidth_;
         current_.senescence = day.event ? senescenceOf(day.event) : initialSenescence_;
         fromInitial_ = false;
-    } else if (std::optional<PlantingDay> planting = findEarlierPlanting(calendars_, y)) {
+    } else if (std::optional<PlantingDay> planting = findEarlierPlanting(calendars_, y, d)) {
         const YearCalendar::Day sown = calendars_[static_cast<size_t>(planting->year - 1)].day(planting->day);
         current_.plantNumber = sown.plant;
         current_.kind = sown.code;
@@ -197,10 +216,11 @@ void ScenarioWalk::openEndedCrop(int y, const YearCalendar::Day& day) {
             current_.plantingYear = planting->year;
         }
     } else {
-        // An end of no crop (a herbicide on a fallow field) closes a fallow stretch.
+        // An end of no crop (a herbicide on a bare field) closes a fallow
+        // stretch, from the day after the crop before it ended.
         current_.kind = YearlyScenario::kFallow;
         current_.plantNumber = 1;
-        current_.startDay = 1;
+        current_.startDay = lastCropEndBefore(calendars_[static_cast<size_t>(y - 1)], d) + 1;
         current_.plantingYear = y;
         current_.startsInYear = true;
     }

@@ -37,7 +37,7 @@ private:
     void startCrop(int y, int d, const YearCalendar::Day& day);
     void rememberInitialPerennial(const YearCalendar::Day& day);
     void endCrop(int y, int d, const YearCalendar::Day& day, const YearCalendar& calendar);
-    void openEndedCrop(int y, const YearCalendar::Day& day);
+    void openEndedCrop(int y, int d, const YearCalendar::Day& day);
     void startFallow(int y, int d);
     void endFallow(int y, int d);
     void closeAtYearEnd(int y);

@@ -60,6 +60,22 @@ bool YearlyScenario::coversDay(int day) const {
     return (!startsInYear || day > startDay) && (!endsInYear || day < endDay);
 }
 
+bool YearlyScenario::holdsDay(int day) const {
+    return (!startsInYear || day >= startDay) && (!endsInYear || endDay == 0 || day <= endDay);
+}
+
+const YearlyScenario* treatmentHolder(std::span<const YearlyScenario* const> yearScenarios, int day) {
+    const YearlyScenario* endedBefore = nullptr;
+    const YearlyScenario* first = nullptr;
+    for (const YearlyScenario* s : yearScenarios) {
+        if (!s->isAnnualOrFallow()) continue;
+        if (s->holdsDay(day)) return s;
+        if (!first) first = s;
+        if (s->endsInYear && s->endDay > 0 && s->endDay < day) endedBefore = s;
+    }
+    return endedBefore ? endedBefore : first;
+}
+
 bool residueSetsEqual(const YearlyScenario& a, const YearlyScenario& b) { return a.residues.equals(b.residues); }
 
 namespace {

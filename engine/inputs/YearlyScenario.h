@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,12 +108,21 @@ struct YearlyScenario {
     // Whether a day of the rotation year lies strictly inside the stretch of
     // that year the scenario covers; every day when it has no end day.
     bool coversDay(int day) const;
+    // Whether the day, its first and last day included, lies in the stretch of
+    // the rotation year the scenario stands for.
+    bool holdsDay(int day) const;
     // Annual and fallow scenarios carry dated residue treatments and their lines.
     bool isAnnualOrFallow() const { return kind == kAnnual || kind == kFallow; }
     // False (nothing added) when the table is full.
     bool addCutting(int day, float fraction);
     bool addGrazing(const Grazing& grazing);
 };
+
+// The one annual or fallow scenario of a year's list that takes a dated
+// treatment on the day: the one whose days hold it, else the last that ended
+// before it (the treatment follows its harvest), else the first; none when the
+// list has no annual or fallow scenario.
+const YearlyScenario* treatmentHolder(std::span<const YearlyScenario* const> yearScenarios, int day);
 
 bool residueSetsEqual(const YearlyScenario& a, const YearlyScenario& b);
 bool perennialScenariosEqual(const YearlyScenario& a, const YearlyScenario& b, int versionCode);

@@ -86,7 +86,8 @@ void ManagementFile::writeYearlyScenarios(std::ostream& out, bool& errorFlag) {
     const int count = static_cast<int>(scenarios_.size());
     const int total = count + countExtraYearlyScenarios(count);
     out << strprintf("%d  # looper; number of Yearly Scenarios\n", total);
-    if (std::any_of(scenarios_.begin(), scenarios_.end(), [](const YearlyScenario& s) { return s.residues.count() > 1; }))
+    // Only where the version writes a treatment as a date, one a crop cycle.
+    if (std::any_of(scenarios_.begin(), scenarios_.end(), [&](const YearlyScenario& s) { return extraScenarios(s) > 0; }))
         trov::showErrorBox(
             "Warning in management",
             "Trov only allows one residue herbicide application, silage, shredding or burning for each crop cycle.\n"

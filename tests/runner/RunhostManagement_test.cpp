@@ -11,7 +11,10 @@ using namespace runner_test;
 // scenario; the cutting of another kind in that year and the alfalfa's
 // grazing beside its cuttings are told before the model runs.
 TEST(RunhostManagement, AutumnCropKeepsItsCuttingsAndWhatCannotBeWrittenIsTold) {
-    FlatWork work = concaveThreeSoils();
+    FlatWork work("concave-three-soils.prj",
+                  {"slopes/concave.slp", "soils/harrowfield_silt_loam.sol", "soils/fenwick_loam_over_till.sol",
+                   "soils/old_quarry_clay_loam.sol", editorRotation("wheat-fallow-residue.rot"),
+                   editorRotation("alfalfa-hay-grazing.rot"), "climates/pluvex/fernhall_ridge_in.cli"});
     const Outcome out = work.runSample();
     ASSERT_EQ(out.exitCode, 0) << out.console;
     const std::string man = work.read("runs/p0.man");

@@ -272,7 +272,11 @@ TEST(RunhostWatershed, AHillslopeCopyThatCannotBeWrittenStopsTheRun) {
 // Two hillslopes on one rotation that holds rows the management file cannot
 // carry: the run tells them once, not once a hillslope.
 TEST(RunhostWatershed, ASharedRotationsNoteIsToldOnce) {
-    FlatWork work = fernhallCreek();
+    FlatWork work("fernhall-creek.prw",
+                  {"climates/pluvex/fernhall_ridge_in.cli", "soils/harrowfield_silt_loam.sol",
+                   "soils/old_quarry_clay_loam.sol", "soils/brackenmoor_sandy_loam.sol",
+                   "managements/corn-soybean-contour.rot", editorRotation("alfalfa-hay-grazing.rot"),
+                   "managements/brome-pasture.rot"});
     const std::string project =
         work.variant("shared.prw", "File = \"wheat-fallow-residue.rot\"", "File = \"alfalfa-hay-grazing.rot\"");
     const Outcome out = work.run(project);

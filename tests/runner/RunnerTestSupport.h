@@ -100,10 +100,11 @@ public:
             fs::create_directories(dir_ / "bitmap/backgrounds");
             fs::copy_file(background, dir_ / "bitmap/backgrounds" / background.filename());
         }
+        // A rotation named by an absolute path (a fixture) stands in for the sample's of its name.
         for (const std::string& f : files) {
             const std::string name = fs::path(f).filename().string();
             if (fs::path(f).extension() == ".rot")
-                rotations_.push_back(name);
+                rotations_.push_back({name, fs::path(f).is_absolute() ? f : kSampleData + "/" + f});
             else
                 fs::copy_file(kSampleData + "/" + f, dir_ / name);
         }
@@ -159,15 +160,14 @@ private:
         testing_support::writeText(dir_ / "trovdesk/trovdesk.cfg", cfg);
         testing_support::writeText(dir_ / "loadconfig.txt", "");
         const auto embed = [&](const RecordKind& k) { return !k.addKind || (cropsInBlocks && isCrop(k)); };
-        for (const std::string& r : rotations_)
-            testing_support::writeText(
-                dir_ / r,
-                rotationWithRecords(testing_support::readText(kSampleData + "/managements/" + r), embed, cropKeyLines));
+        for (const auto& [name, source] : rotations_)
+            testing_support::writeText(dir_ / name,
+                                       rotationWithRecords(testing_support::readText(source), embed, cropKeyLines));
     }
     testing_support::TempDir tmp_;
     fs::path dir_ = tmp_.path();
     std::string project_;
-    std::vector<std::string> rotations_;
+    std::vector<std::pair<std::string, std::string>> rotations_;  // name in the work folder, file read
 };
 
 // The corn and soybean project on one uniform element.
@@ -183,6 +183,12 @@ inline FlatWork concaveThreeSoils() {
                     {"slopes/concave.slp", "soils/harrowfield_silt_loam.sol", "soils/fenwick_loam_over_till.sol",
                      "soils/old_quarry_clay_loam.sol", "managements/wheat-fallow-residue.rot",
                      "managements/alfalfa-hay-grazing.rot", "climates/pluvex/fernhall_ridge_in.cli"});
+}
+
+// A rotation with rows of the kinds the shipped samples no longer hold, in
+// place of the sample of its name.
+inline std::string editorRotation(const std::string& name) {
+    return std::string(TROV_FIXTURES_DIR) + "/editor-rotations/" + name;
 }
 
 // The sample watershed: three hillslopes, two channels, a pond, and what each names.

@@ -1,7 +1,8 @@
 #pragma once
-// The shipped sample rotations hold operations that the management file cannot
-// carry, and every management file made from them tells so in a box before
-// the run. Tests of runs on the samples look at the boxes besides those notes.
+// A rotation may hold operations that the management file cannot carry, and
+// a management file made from it tells so in a box before the run. Tests of
+// runs that look at other boxes leave those notes aside (the shipped samples
+// raise none).
 
 #include <algorithm>
 #include <string>

@@ -20,7 +20,15 @@ std::string g4Text(double value) { return trov::strprintf("%0.4g", value); }
 
 std::optional<float> floatOfText(std::string_view text) { return scanFloat(text); }
 
-std::optional<int> intOfText(std::string_view text) { return scanInt(text); }
+std::optional<int> intOfText(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const size_t digits = text.front() == '-' || text.front() == '+' ? 1 : 0;
+    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string_view::npos)
+        return std::nullopt;
+    return scanInt(text);
+}
 
 std::string hoursMinutesText(int seconds) {
     return trov::strprintf("%02d:%02d", seconds / 3600, (seconds % 3600) / 60);

@@ -18,8 +18,10 @@ std::string dateText(int dayOfYear);
 std::optional<int> dayOfDateText(std::string_view text);
 // "%0.4g".
 std::string g4Text(double value);
-// The leading "%f" or "%d" number of a text; nothing when there is none.
+// The leading "%f" number of a text; nothing when there is none.
 std::optional<float> floatOfText(std::string_view text);
+// The whole number a text holds, blanks around it allowed; nothing for any
+// other text ("4.5" is no count of animals).
 std::optional<int> intOfText(std::string_view text);
 // "%02d:%02d" of seconds after midnight (seconds dropped), and "%d:%d" back to seconds.
 std::string hoursMinutesText(int seconds);

@@ -22,6 +22,10 @@ using namespace crop_event;
 namespace {
 
 std::string chainFixture(const std::string& name) { return std::string(TROV_FIXTURES_DIR) + "/chain/" + name; }
+// Rotations with rows of the kinds the shipped samples no longer hold.
+std::string editorRotation(const std::string& name) {
+    return std::string(TROV_FIXTURES_DIR) + "/editor-rotations/" + name;
+}
 std::string sampleRotation(const std::string& name) {
     return std::string(TROV_SOURCE_DIR) + "/sample/install/data/managements/" + name;
 }
@@ -151,8 +155,7 @@ TEST_F(ManagementChainTest, EditorRowsGiveTheSameFile) {
 // What the management file cannot carry is told before the run, row by row;
 // what it carries raises no such box.
 TEST_F(ManagementChainTest, OperationsNotSimulatedAreTold) {
-    const std::string another = ": no crop growing then takes it, or its crop already has cuttings or grazing of "
-                                "another kind";
+    const std::string another = ": its crop already has cuttings or grazing of another kind";
     const std::string old = ": management version 98.4 has no cuttings of this kind";
     struct Case {
         std::string path;
@@ -170,15 +173,15 @@ TEST_F(ManagementChainTest, OperationsNotSimulatedAreTold) {
          "98.4",
          {"+Cut Leave - Perennial on 6/1, year 2" + old, "+Cut Leave - Perennial on 7/10, year 2" + old}},
         // A year cut both ways and grazed both ways writes its first cutting's form only.
-        {sampleRotation("alfalfa-hay-grazing.rot"),
+        {editorRotation("alfalfa-hay-grazing.rot"),
          "2017.1",
          {"+Cut Leave - Perennial on 7/15, year 1" + another, "+Graze Perennial on 8/25, year 1" + another,
           "Start Grazing Schedule on 10/1, year 1" + another, "+Cut Leave - Perennial on 8/20, year 2" + another}},
-        {sampleRotation("brome-pasture.rot"),
+        {editorRotation("brome-pasture.rot"),
          "2017.1",
          {"+Graze by Amount on 5/15, year 1: the management file has no form for grazing by amounts"}},
-        {sampleRotation("wheat-fallow-residue.rot"), "2017.1", {"+Cut - Annual on 4/25, year 2" + another}},
-        {sampleRotation("wheat-fallow-residue.rot"),
+        {editorRotation("wheat-fallow-residue.rot"), "2017.1", {"+Cut - Annual on 4/25, year 2" + another}},
+        {editorRotation("wheat-fallow-residue.rot"),
          "98.4",
          {"+Cut Leave - Annual on 4/5, year 2" + old, "+Cut - Annual on 4/25, year 2" + old,
           "+Residue Stand+Flat Removal on 8/15, year 2: management version 98.4 has no residue removal by "
@@ -201,11 +204,29 @@ TEST_F(ManagementChainTest, OperationsNotSimulatedAreTold) {
     }
 }
 
-// The shipped alfalfa's first year: what it can write is its first cutting's form.
+// Every row of the shipped rotations reaches the model, under every version:
+// their management files raise no box.
+TEST_F(ManagementChainTest, TheShippedRotationsTellNothing) {
+    for (const char* version : {"98.4", "2017.1", "2024.5"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(sampleRotation(""))) {
+            if (entry.path().extension() != ".rot") continue;
+            SCOPED_TRACE(entry.path().filename().string() + " " + version);
+            useVersion(version);
+            reports.clear();
+            FileProject project;
+            const rotation& r = project.add(entry.path().string());
+            project.years = r.countYears();
+            generateFile(project);
+            EXPECT_TRUE(reports.errors().empty()) << reports.errors().front().text;
+        }
+    }
+}
+
+// An alfalfa year cut both ways and grazed both ways: what it can write is its first cutting's form.
 TEST_F(ManagementChainTest, AYearCutAndGrazedWritesItsCuttings) {
     useVersion("2017.1");
     FileProject project;
-    project.add(sampleRotation("alfalfa-hay-grazing.rot"));
+    project.add(editorRotation("alfalfa-hay-grazing.rot"));
     project.years = 3;
     const std::string text = generateFile(project);
     EXPECT_NE(text.find("   1 # crop management - <perennial cutting and removal>\n"

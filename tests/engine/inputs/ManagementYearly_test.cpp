@@ -71,11 +71,13 @@ TEST_F(ManagementYearlyTest, TreatmentsOfAnAnnualCropIn984) {
     EXPECT_TRUE(rec.hasError("Warning in management", "Trov only allows one residue herbicide application"));
 }
 
-// The later versions write no extra scenarios, and count none.
+// The later versions write no extra scenarios, and count none; they write
+// every treatment as an operation, so only 98.4 warns of one a crop cycle.
 TEST_F(ManagementYearlyTest, LooperCountsTheScenariosWritten) {
     for (const char* version : {"98.4", "2017.1", "2024.5"}) {
         SCOPED_TRACE(version);
         useVersion(version);
+        reports.clear();
         TestProject project;
         rotation& r = cornSection(project);
         addBuiltIn(r, Burning, 6, 15, 1, 50, 25);
@@ -87,6 +89,7 @@ TEST_F(ManagementYearlyTest, LooperCountsTheScenariosWritten) {
         EXPECT_EQ(countLinesWith(g.text, "# Yearly scenario "), g.facts.yearly);
         // The plain corn's scenario stands after the extra one.
         EXPECT_EQ(g.facts.yearIndexes.back(), 2 + extras);
+        EXPECT_EQ(reports.hasError("Warning in management", "Trov only allows one residue"), extras == 1);
     }
 }
 

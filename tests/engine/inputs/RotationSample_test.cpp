@@ -84,9 +84,12 @@ TEST_F(RotationSampleTest, EverySampleRotationFindsItsRecordsAndSurvivesAWriteAn
     }
     EXPECT_GE(files, 6);
 
+    // Every kind up to the later ones ("+" in the editor), which the samples
+    // leave out: they run clean under the shipped 98.4, which has no form for
+    // most of them.
     std::set<int> allCropland;
     for (int t = 0; t < crop_event::kCount; ++t)
-        if (t != crop_event::Initial) allCropland.insert(t);
+        if (t != crop_event::Initial && t < crop_event::CutPerennialLeave) allCropland.insert(t);
     EXPECT_EQ(croplandTypes, allCropland);
     EXPECT_EQ(rangelandTypes, (std::set<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(kinds, (std::set<std::string>{"CropDef", "OpCropDef", "IniCropDef", "ResidueDef", "ContourDef", "IrrDef",

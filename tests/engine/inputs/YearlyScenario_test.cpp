@@ -154,6 +154,105 @@ TEST_F(YearlyScenarioTest, HerbicideOnAFallowFieldEndsAFallowStretch) {
     EXPECT_EQ(scenario(g, 1).endDay, 121);
 }
 
+// A treatment after a harvest belongs to the bare field after it: no earlier
+// crop is brought back to grow from its planting to the treatment's day.
+TEST_F(YearlyScenarioTest, ATreatmentAfterTheHarvestBringsNoCropBack) {
+    struct Case {
+        const char* what;
+        int treatmentMonth, treatmentDay, treatmentYear;
+        int year, fallowStart, fallowEnd;  // the fallow stretch the treatment ends, and holds
+    };
+    const Case cases[] = {
+        // Corn of year 1, a herbicide on 4/1 of year 2.
+        {"in the next year", 4, 1, 2, 2, 1, 91},
+        // Corn of year 1, a herbicide on 11/1 after its harvest of 10/15.
+        {"in the same year", 11, 1, 1, 1, 289, 305},
+    };
+    for (const char* version : {"98.4", "2017.1"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(version) + " " + c.what);
+            useVersion(version);
+            TestProject project;
+            rotation& r = section(project, "Corn, then a herbicide");
+            corn(r, 1);
+            addBuiltIn(r, HerbicideApp, c.treatmentMonth, c.treatmentDay, c.treatmentYear);
+            if (c.treatmentYear == 1) addEvent(r, NoOp, 1, 1, 2);
+            const Generated g = generate(project);
+            for (const YearlyScenario& s : g.scenarios)
+                if (s.kind == YearlyScenario::kAnnual) {
+                    EXPECT_EQ(s.endDay, 288) << "a corn crop ends on 10/15 only";
+                }
+            const YearlyScenario* ended = nullptr;
+            for (int number : yearNumbers(r, c.year)) {
+                const YearlyScenario& s = scenario(g, number);
+                if (s.kind == YearlyScenario::kFallow && s.endDay == c.fallowEnd) ended = &s;
+            }
+            ASSERT_NE(ended, nullptr);
+            EXPECT_EQ(ended->plantNumber, 1);
+            EXPECT_EQ(ended->startDay, c.fallowStart);
+            EXPECT_EQ(residueEventCount(ended->residues), 1);
+        }
+    }
+}
+
+// 98.4 dates a treatment in the one scenario whose days hold it: a shredding
+// after the wheat harvest goes to the fallow after it, not to the wheat too.
+TEST_F(YearlyScenarioTest, A984TreatmentGoesToTheOneScenarioWhoseDaysHoldIt) {
+    TestProject project;
+    rotation& r = section(project, "Wheat, shredded after harvest");
+    addEvent(r, PlantAnnual, 9, 25, 1, "CropDef.WWHEAT").setFloat(0, 0.19f);
+    addEvent(r, HarvestAnnual, 7, 10, 2, "CropDef.WWHEAT");
+    addBuiltIn(r, Shredding, 8, 1, 2, 40);
+    const Generated g = generate(project);
+    std::vector<const YearlyScenario*> shredded;
+    for (int number : yearNumbers(r, 2))
+        if (residueEventCount(scenario(g, number).residues) > 0) shredded.push_back(&scenario(g, number));
+    ASSERT_EQ(shredded.size(), 1u);
+    EXPECT_EQ(shredded[0]->kind, YearlyScenario::kFallow);
+    EXPECT_EQ(std::pair(shredded[0]->startDay, shredded[0]->endDay), std::pair(192, 365));
+    EXPECT_EQ(countLinesWith(g.text, "# residue man - <shredding/cutting>"), 1);
+}
+
+// The note of what is not simulated names the reason that holds for the row.
+TEST_F(YearlyScenarioTest, TheNotSimulatedNoteSaysWhyForEachRow) {
+    const std::string cut = ": its crop already has cuttings or grazing of another kind";
+    const std::string bare = ": no crop growing then takes it";
+    struct Case {
+        const char* version;
+        bool perennial;  // an alfalfa stand, else corn from 4/25 to 10/15
+        int type;
+        int month, day;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"2017.1", true, StartGrazing, 9, 1, "Start Grazing Schedule on 9/1, year 1" + cut},
+        {"98.4", false, CutPerennial, 7, 1, "Cut - Perennial on 7/1, year 1" + bare},
+        {"2017.1", false, CutAnnual, 11, 1, "+Cut - Annual on 11/1, year 1" + bare},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        useVersion(c.version);
+        reports.clear();
+        TestProject project;
+        rotation& r = section(project, "Field", c.perennial ? "IniCropDef.ALFALFA3" : "IniCropDef.CORNRES");
+        const char* reference = c.type == StartGrazing ? "GrazeDef.FALLSHEEP" : "CropDef.CORN_HI";
+        auto addCase = [&] { addEvent(r, c.type, c.month, c.day, 1, reference).setFloat(0, 0.2f); };
+        if (c.perennial) {
+            addEvent(r, CutPerennial, 6, 1, 1, "CropDef.ALFALFA");
+            addCase();
+        } else {
+            addEvent(r, PlantAnnual, 4, 25, 1, "CropDef.CORN_HI");
+            if (c.month < 10) addCase();
+            addEvent(r, HarvestAnnual, 10, 15, 1, "CropDef.CORN_HI");
+            if (c.month >= 10) addCase();
+        }
+        generate(project);
+        const auto notes = reports.errors();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].text, "These operations of Field are not simulated:\n\n" + c.line);
+    }
+}
+
 // 98.4 gives cuttings to perennials only; the later versions also to annual crops.
 TEST_F(YearlyScenarioTest, CuttingsByVersion) {
     for (const char* version : {"98.4", "2017.1"}) {

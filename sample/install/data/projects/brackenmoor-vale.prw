@@ -179,7 +179,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Winter wheat-fallow, straw managed, spring forage cut {
+   Winter wheat-fallow, straw managed {
       Distance = 110.000
       File = "wheat-fallow-residue.rot"
    }
@@ -323,7 +323,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Brome pasture, summer grazing by amounts {
+   Brome pasture, summer grazing {
       Distance = 70.000
       File = "brome-pasture.rot"
    }
@@ -371,7 +371,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Winter wheat-fallow, straw managed, spring forage cut {
+   Winter wheat-fallow, straw managed {
       Distance = 70.000
       File = "wheat-fallow-residue.rot"
    }
@@ -515,7 +515,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Brome pasture, summer grazing by amounts {
+   Brome pasture, summer grazing {
       Distance = 80.000
       File = "brome-pasture.rot"
    }
@@ -563,7 +563,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Winter wheat-fallow, straw managed, spring forage cut {
+   Winter wheat-fallow, straw managed {
       Distance = 70.000
       File = "wheat-fallow-residue.rot"
    }

@@ -139,7 +139,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Winter wheat-fallow, straw managed, spring forage cut {
+   Winter wheat-fallow, straw managed {
       Distance = 80.000
       File = "wheat-fallow-residue.rot"
    }

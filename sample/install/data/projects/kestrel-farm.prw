@@ -112,7 +112,7 @@ Soil {
 }
 Management {
    Breaks = 0
-   Brome pasture, summer grazing by amounts {
+   Brome pasture, summer grazing {
       Distance = 80.000
       File = "brome-pasture.rot"
    }

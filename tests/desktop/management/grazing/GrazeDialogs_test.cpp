@@ -80,10 +80,14 @@ TEST_F(GrazeDialogsTest, SaveAsKeepsUntouchedValuesAndRefusesValuesThatDoNotRead
     ASSERT_EQ(graze(sheep)->period(0).animals, 40);
     ASSERT_EQ(graze(sheep)->period(0).fieldArea, 80000.0f);
     const std::string refusal = "Row 1, Number of Animals: Please enter a whole number.";
-    {
+    // A count of animals that is no whole number is refused too, not cut to 4.
+    const std::pair<const char*, const char*> cases[] = {{"abc", "Sheep copy"}, {"4.5", "Sheep copy 2"}};
+    for (const auto& [typed, name] : cases) {
+        SCOPED_TRACE(typed);
+        rec_.clear();
         auto dlg = open<CGrazeDlg>(sheep, false);
-        saveAs(*dlg, "Sheep copy");
-        type(*dlg, 1, 3, "abc");
+        saveAs(*dlg, name);
+        type(*dlg, 1, 3, typed);
         dlg->OnOK();
         EXPECT_TRUE(rec_.hasError("Cropland Perennial Grazing Database", refusal));
         EXPECT_NE(dlg->result(), QDialog::Accepted);
@@ -94,14 +98,17 @@ TEST_F(GrazeDialogsTest, SaveAsKeepsUntouchedValuesAndRefusesValuesThatDoNotRead
         EXPECT_TRUE(rec_.hasError("Cropland Perennial Grazing Database", refusal));
     }
     reload();
-    const GrazeRecord* copy = graze("Sheep copy");
-    ASSERT_NE(copy, nullptr);
-    const GrazeRecord::Period& p = copy->period(0);
-    EXPECT_EQ(p.animals, 40);
-    EXPECT_EQ(p.fieldArea, 80000.0f);
-    EXPECT_EQ(p.bodyWeight, 60.0f);
-    EXPECT_EQ(p.digestibility, 0.5f);
-    EXPECT_EQ(std::pair(p.startDay, p.endDay), std::pair(274, 319));
+    for (const auto& [typed, name] : cases) {
+        SCOPED_TRACE(name);
+        const GrazeRecord* copy = graze(name);
+        ASSERT_NE(copy, nullptr);
+        const GrazeRecord::Period& p = copy->period(0);
+        EXPECT_EQ(p.animals, 40);
+        EXPECT_EQ(p.fieldArea, 80000.0f);
+        EXPECT_EQ(p.bodyWeight, 60.0f);
+        EXPECT_EQ(p.digestibility, 0.5f);
+        EXPECT_EQ(std::pair(p.startDay, p.endDay), std::pair(274, 319));
+    }
 }
 
 TEST_F(GrazeDialogsTest, ARowWithAnEmptyCellEndsTheCroplandPeriods) {

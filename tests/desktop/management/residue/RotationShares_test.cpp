@@ -186,4 +186,52 @@ TEST_F(RotationSharesTest, TheResidueRemovalByPercentShowsAndKeepsStandingAndFla
               std::string::npos);
 }
 
+// A new "+Residue Stand+Flat Removal" row on the shipped half-flat record,
+// entered as 30 % standing and 60 % flat: the row shows it, the file keeps it,
+// and the model removes what the row says under the versions that simulate it
+// (98.4 tells it does not).
+TEST_F(RotationSharesTest, TheRemovalSharesEnteredOnTheRowAreWhatTheModelRemoves) {
+    const ManagementOf management((tmp_ / "runs").string());
+    const std::string shipped = text(path("corn-soybean-contour.rot"));
+    const std::string halfFlat = gDatabaseManager->getResidueDB()->findRecordByKey("REMFLAT")->getName();
+    for (const char* version : {"2017.1", "2024.5"}) {
+        SCOPED_TRACE(version);
+        rec_.clear();
+        gConfiguration->setManagementVersion(version);
+        testing_support::writeText(path("corn-soybean-contour.rot"), shipped);
+        auto r = open("corn-soybean-contour.rot");
+        const int g = r->countEvents() + 2;
+        manEditDlg d(nullptr, r.get(), nullptr, true);
+        d.show();
+        type(d, g, manEditDlg::DateColumn, "11/20/2");
+        edit(d, g, manEditDlg::TypeColumn, "+Residue Stand+Flat Removal");
+        edit(d, g, manEditDlg::NameColumn, QString::fromStdString(halfFlat));
+        ModalDriver driver;
+        driver.then([](QWidget* w) {
+            auto* dialog = qobject_cast<CResRemFracDlg*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->standingEdit()->setText("30");
+            dialog->flatEdit()->setText("60");
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "OK") button->click();
+        });
+        rec_.answerYesNo(true);  // the shipped record's changes are discarded
+        editOperation(d, g);
+        EXPECT_TRUE(driver.idle());
+        EXPECT_EQ(cell(d, g, manEditDlg::CommentsColumn), "Standing Removed: 30%; Flat Removed: 60%");
+        rec_.clear();
+        d.saveButton()->click();
+        ASSERT_TRUE(rec_.empty()) << rec_.entries()[0].text;
+        EXPECT_NE(text(path("corn-soybean-contour.rot"))
+                      .find("11  20  2  1 Residue-Removal-Frac\tResidueDef.REMFLAT\t{0.300000 0.600000}\n"),
+                  std::string::npos);
+        const std::string block = "18 # res removal fraction - no disturb\n0 0 0 0 0 0 0 0 0\n"
+                                  "0.6   # flat amount removed\n0.3   # standing amount removed\n";
+        EXPECT_NE(management(*r).find(block), std::string::npos);
+        rotation back(path("corn-soybean-contour.rot"));
+        EXPECT_NE(management(back).find(block), std::string::npos);
+        EXPECT_TRUE(rec_.empty()) << rec_.entries()[0].text;
+    }
+}
+
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(LayoutViewTest, DetailsSwitchedOnLaterShowTheSelection) {
     EXPECT_EQ(cell(details(), 1, 1), "Area (ha)");
     EXPECT_EQ(cell(details(), 3, 1), "");
     toggle(CLayoutView::ComponentDetailsSwitch);
-    EXPECT_EQ(cell(details(), 3, 1), "Winter wheat-fallow, straw managed, spring forage cut (m)");
+    EXPECT_EQ(cell(details(), 3, 1), "Winter wheat-fallow, straw managed (m)");
 }
 
 TEST_F(LayoutViewTest, BriefResultsOnlyOnceTheSummaryIsEnabled) {

@@ -26,7 +26,6 @@
 #include "desktop/watershed/runs/ShedSummaryTable.h"
 #include "engine/projects/watershed/NetworkNode.h"
 #include "engine/projects/watershed/WsHillslope.h"
-#include "support/ManagementNotes.h"
 
 namespace {
 
@@ -239,7 +238,8 @@ TEST_F(SampleRuns, EachSampleRunsEveryHillslopeAndTheWatershedAndKeepsItsProject
         auto* run = view->getLayoutView()->findChild<QPushButton*>(res::controlName(CLayoutView::RunButton));
         ASSERT_TRUE(run);
         run->click();
-        EXPECT_TRUE(testing_support::boxesBesidesNotes(reporter).empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
+        // No box at all: the samples' managements reach the model whole.
+        EXPECT_TRUE(reporter.entries().empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
         for (const auto& h : net.hillslopes()) {
             EXPECT_TRUE(h->isRunWithWatershed()) << h->name();
             EXPECT_GT(h->soilLoss(), 0.0f) << h->name();
