@@ -174,6 +174,53 @@ TEST_F(ManagerTest, LegacyUserFileIsMigratedOnceWithoutReplacingNewerFiles) {
     EXPECT_EQ(readText(box.userDb() + "/beta (8).db"), "2004.1    8\n1\nB  0\nbeta\nedited\n\n\n" + body);
 }
 
+// "Mine?" and "Mine-" share the file name "Mine- (8)", which a newer user file
+// already holds: each legacy record is placed (the newer copy of one kept, the
+// other under a free name) before the legacy file is retired; a later start
+// places nothing twice.
+TEST_F(ManagerTest, LegacyRecordsSharingAFileNameWithANewerFileAreAllPlaced) {
+    const std::string body = defaultBody(kGraze);
+    data("graze.db", records(kGraze, 1, "S"));
+    const std::string legacy = "1\n2\nQ 0\nMine?\nlegacy q\n\n\n" + body + "H 0\nMine-\nlegacy h\n\n\n" + body;
+    struct Case {
+        const char* newerName;
+        std::vector<std::string> files;
+        std::string question, hyphen;
+    };
+    const std::vector<Case> cases{
+        {"Mine-", {"Mine- (8) 2.db", "Mine- (8).db"}, "legacy q", "newer"},
+        {"Mine?", {"Mine- (8) 2.db", "Mine- (8).db"}, "newer", "legacy h"},
+        {"Mine|", {"Mine- (8) 2.db", "Mine- (8) 3.db", "Mine- (8).db"}, "legacy q", "legacy h"},
+    };
+    recentProgram();
+    const std::string path = catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n");
+    for (const Case& c : cases) {
+        fs::remove_all(box.userDb());
+        fs::remove(box.install() + "/data/graze_user_user.olddb");
+        data("graze_user.db", legacy);
+        const std::string newer = "2004.1    8\n1\nN  0\n" + std::string(c.newerName) + "\nnewer\n\n\n" + body;
+        user("Mine- (8).db", newer);
+        for (int start = 0; start < 2; ++start) {
+            trov::RecordingReporter rec;
+            {
+                DatabaseManager m(path);
+                Database* db = m.getGrazeDB();
+                ASSERT_NE(db, nullptr);
+                ASSERT_NE(db->findRecord("Mine?"), nullptr) << c.newerName;
+                ASSERT_NE(db->findRecord("Mine-"), nullptr) << c.newerName;
+                EXPECT_EQ(db->findRecord("Mine?")->getComment(0), c.question) << c.newerName;
+                EXPECT_EQ(db->findRecord("Mine-")->getComment(0), c.hyphen) << c.newerName;
+            }
+            EXPECT_TRUE(rec.empty()) << c.newerName;
+            EXPECT_EQ(filesIn(box.userDb()), c.files) << c.newerName;
+            EXPECT_EQ(readText(box.userDb() + "/Mine- (8).db"), newer) << c.newerName;
+            EXPECT_FALSE(fs::exists(box.install() + "/data/graze_user.db")) << c.newerName;
+            // The second start finds the legacy file again (as when it could not be retired).
+            fs::rename(box.install() + "/data/graze_user_user.olddb", box.install() + "/data/graze_user.db");
+        }
+    }
+}
+
 TEST_F(ManagerTest, UserFolderFilesJoinByTheirFirstLine) {
     data("range.db", records(kRange, 1, "R"));
     struct Case {
