@@ -30,7 +30,25 @@ bool scanField(TextScanner& scan, std::string* target) {
 
 namespace {
 thread_local DamagedRecordTally* gTally = nullptr;
+thread_local DamagedFilesTally* gFilesTally = nullptr;
 }
+
+DamagedFilesTally::DamagedFilesTally() : outer_(gFilesTally) { gFilesTally = this; }
+
+DamagedFilesTally::~DamagedFilesTally() {
+    gFilesTally = outer_;
+    if (texts_.empty()) return;
+    std::string text = texts_.front();
+    if (texts_.size() > 1) {
+        text = trov::strprintf("%d record files hold damaged records:", static_cast<int>(texts_.size()));
+        for (const std::string& t : texts_) text += "\n\n" + t;
+    }
+    trov::showErrorBox(kDamagedRecordCaption, text, 0);
+}
+
+DamagedFilesTally* DamagedFilesTally::current() { return gFilesTally; }
+
+void DamagedFilesTally::add(std::string text) { texts_.push_back(std::move(text)); }
 
 DamagedRecordTally::DamagedRecordTally(std::string_view file) : file_(file), outer_(gTally) { gTally = this; }
 
@@ -44,7 +62,10 @@ DamagedRecordTally::~DamagedRecordTally() {
         text = trov::strprintf("%s: %d damaged records; the values that could not be read were skipped.\n"
                                "The first: %s",
                                file_.empty() ? "A record file" : file_.c_str(), count_, first_.c_str());
-    trov::showErrorBox(kDamagedRecordCaption, text, 0);
+    if (DamagedFilesTally* files = DamagedFilesTally::current())
+        files->add(std::move(text));
+    else
+        trov::showErrorBox(kDamagedRecordCaption, text, 0);
 }
 
 DamagedRecordTally* DamagedRecordTally::current() { return gTally; }

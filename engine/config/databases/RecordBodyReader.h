@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class DatabaseRecord;
 class LineSource;
@@ -44,6 +45,25 @@ private:
     std::string first_;
     int count_ = 0;
     DamagedRecordTally* outer_;
+};
+
+// While one lives, the box of each file read with damaged records is held back:
+// when it ends, one box tells every such file (a folder of twenty damaged record
+// files is one box, not twenty).
+class DamagedFilesTally {
+public:
+    DamagedFilesTally();
+    ~DamagedFilesTally();
+    DamagedFilesTally(const DamagedFilesTally&) = delete;
+    DamagedFilesTally& operator=(const DamagedFilesTally&) = delete;
+
+    static DamagedFilesTally* current();
+    // One file's text, as its own box would tell it.
+    void add(std::string text);
+
+private:
+    std::vector<std::string> texts_;
+    DamagedFilesTally* outer_;
 };
 
 class RecordBodyReader {

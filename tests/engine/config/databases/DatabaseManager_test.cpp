@@ -13,6 +13,7 @@
 #include "engine/config/text/LineSource.h"
 #include "engine/config/records/RangeDB.h"
 #include "engine/config/databases/SprinklerDB.h"
+#include "engine/config/databases/RecordBodyReader.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
@@ -219,6 +220,37 @@ TEST_F(ManagerTest, LegacyRecordsSharingAFileNameWithANewerFileAreAllPlaced) {
             fs::rename(box.install() + "/data/graze_user_user.olddb", box.install() + "/data/graze_user.db");
         }
     }
+}
+
+// Twenty damaged user record files at start are one box that names each of
+// them; their records still load. A single damaged file keeps its own box.
+TEST_F(ManagerTest, DamagedUserRecordFilesAreToldInOneBox) {
+    data("contour.db", records(kContour, 1, "K"));
+    const std::string path = catalogue("Database ContourDef = $(ROOTDATA)/contour.db\n");
+    std::vector<std::string> damaged;
+    for (int i = 0; i < 20; ++i)
+        damaged.push_back(user("bad " + std::to_string(i) + " (5).db",
+                               "2004.1    5\n1\nB" + std::to_string(i) + "  0\nbad " + std::to_string(i) +
+                                   "\n\n\n\nwide deep\n"));
+    user("good (5).db", "2004.1    5\n1\nG  0\ngood\n\n\n\n" + defaultBody(kContour));
+    {
+        trov::RecordingReporter rec;
+        DatabaseManager m(path);
+        ASSERT_NE(m.getContourDB(), nullptr);
+        EXPECT_EQ(m.getContourDB()->getRecordCount(), 22);
+        ASSERT_EQ(rec.entries().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].caption, kDamagedRecordCaption);
+        const std::string text = rec.errors()[0].text;
+        EXPECT_TRUE(text.starts_with("20 record files hold damaged records:\n\n")) << text;
+        for (const std::string& file : damaged) EXPECT_NE(text.find(file + ", line 8: "), std::string::npos) << file;
+        EXPECT_EQ(text.find("good (5).db"), std::string::npos);
+    }
+    for (int i = 1; i < 20; ++i) fs::remove(damaged[static_cast<size_t>(i)]);
+    trov::RecordingReporter rec;
+    DatabaseManager m(path);
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].text.rfind(damaged[0] + ", line 8: Contouring record \"B0\": ", 0), 0u)
+        << rec.errors()[0].text;
 }
 
 TEST_F(ManagerTest, UserFolderFilesJoinByTheirFirstLine) {
