@@ -114,10 +114,16 @@ HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std
     return answer;
 }
 
-std::string HttpClient::HTTPPost(const ServiceAddress& to, std::string_view body, std::string response) const {
+std::string HttpClient::HTTPPost(const ServiceAddress& to, std::string_view body, std::string response,
+                                 bool* told) const {
     const std::string data(body);
     Answer answer = exchange(to, &data);
-    if (!answer.exchanged || !isOk(answer.status, "Error HTTPPost", to)) return response;
+    if (told) *told = false;
+    if (!answer.exchanged) return response;
+    if (!isOk(answer.status, "Error HTTPPost", to)) {
+        if (told) *told = true;
+        return response;
+    }
     return linesWithCrLf(answer.body);
 }
 

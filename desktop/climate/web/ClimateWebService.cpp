@@ -77,9 +77,11 @@ bool ClimateWebService::requestClimateFile(const ClimateWebChoice& choice, const
                                         service->host.c_str())))
         return false;
 
-    const std::string reply = HttpClient().HTTPPost(*service, body, "");
+    bool told = false;
+    const std::string reply = HttpClient().HTTPPost(*service, body, "", &told);
     if (reply.empty()) {
-        tell("The climate service sent no answer.");
+        // An answer with an error status has had its box.
+        if (!told) tell("The climate service sent no answer.");
         return false;
     }
     const Answer answer = readAnswer(reply);
