@@ -110,6 +110,31 @@ TEST_F(WatershedPrint, TheReportPrintsEveryElementsResultsInTheDisplayUnits) {
 }
 
 // File > Print Preview shows the report's page; the preview's own printing of it is the report.
+// Print and Print Direct tell a printer that could not print; a cancelled dialog tells nothing.
+TEST_F(WatershedPrint, APrintThatFailsIsTold) {
+    CWaterView* view = open(sample());
+    ASSERT_TRUE(view);
+    const std::string title = view->documentTitle().toStdString();
+    const std::string text =
+        "Could not print \"" + title + "\".\nThe printer could not start the document or failed while printing.";
+    chooser.answerOk(QString::fromStdString((dir.path() / "no-such-folder" / "map.pdf").string()));
+    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
+    EXPECT_TRUE(reporter.hasError("Print", text)) << (reporter.empty() ? std::string() : reporter.entries().back().text);
+    EXPECT_EQ(reporter.entries().size(), 1u);
+    reporter.clear();
+    chooser.setDefaultPrinter(std::nullopt);
+    EXPECT_TRUE(view->onCommand(cmd::FilePrintDirect));
+    EXPECT_TRUE(reporter.hasError("Print", text));
+    reporter.clear();
+    chooser.answerCancel();
+    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
+    EXPECT_TRUE(reporter.empty());
+    chooser.answerOk(QString::fromStdString((dir.path() / "map.pdf").string()));
+    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
+    EXPECT_TRUE(reporter.empty());
+    EXPECT_TRUE(fs::exists(dir.path() / "map.pdf"));
+}
+
 TEST_F(WatershedPrint, PrintPreviewShowsTheReportsPage) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
