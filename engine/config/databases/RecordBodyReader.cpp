@@ -37,18 +37,24 @@ DamagedFilesTally::DamagedFilesTally() : outer_(gFilesTally) { gFilesTally = thi
 
 DamagedFilesTally::~DamagedFilesTally() {
     gFilesTally = outer_;
-    if (texts_.empty()) return;
-    std::string text = texts_.front();
-    if (texts_.size() > 1) {
-        text = trov::strprintf("%d record files hold damaged records:", static_cast<int>(texts_.size()));
-        for (const std::string& t : texts_) text += "\n\n" + t;
+    if (lines_.empty()) return;
+    if (lines_.size() == 1) {
+        trov::showErrorBox(kDamagedRecordCaption, firstText_, 0);
+        return;
     }
+    std::string text = trov::strprintf(
+        "%d record files hold damaged records; the values that could not be read were skipped:",
+        static_cast<int>(lines_.size()));
+    for (const std::string& line : lines_) text += "\n" + line;
     trov::showErrorBox(kDamagedRecordCaption, text, 0);
 }
 
 DamagedFilesTally* DamagedFilesTally::current() { return gFilesTally; }
 
-void DamagedFilesTally::add(std::string text) { texts_.push_back(std::move(text)); }
+void DamagedFilesTally::add(std::string line, std::string text) {
+    if (lines_.empty()) firstText_ = std::move(text);
+    lines_.push_back(std::move(line));
+}
 
 DamagedRecordTally::DamagedRecordTally(std::string_view file) : file_(file), outer_(gTally) { gTally = this; }
 
@@ -56,16 +62,23 @@ DamagedRecordTally::~DamagedRecordTally() {
     gTally = outer_;
     if (count_ == 0) return;
     std::string text;
+    const std::string file = file_.empty() ? "A record file" : file_;
     if (count_ == 1)
         text = file_.empty() ? first_ : file_ + ", " + first_;
     else
         text = trov::strprintf("%s: %d damaged records; the values that could not be read were skipped.\n"
                                "The first: %s",
-                               file_.empty() ? "A record file" : file_.c_str(), count_, first_.c_str());
-    if (DamagedFilesTally* files = DamagedFilesTally::current())
-        files->add(std::move(text));
-    else
+                               file.c_str(), count_, first_.c_str());
+    DamagedFilesTally* files = DamagedFilesTally::current();
+    if (!files) {
         trov::showErrorBox(kDamagedRecordCaption, text, 0);
+        return;
+    }
+    // One line of the files' box.
+    std::string line = count_ == 1 ? file + ", " + first_
+                                   : trov::strprintf("%s: %d damaged records, the first %s", file.c_str(), count_,
+                                                     first_.c_str());
+    files->add(std::move(line), std::move(text));
 }
 
 DamagedRecordTally* DamagedRecordTally::current() { return gTally; }

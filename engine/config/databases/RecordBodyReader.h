@@ -58,11 +58,12 @@ public:
     DamagedFilesTally& operator=(const DamagedFilesTally&) = delete;
 
     static DamagedFilesTally* current();
-    // One file's text, as its own box would tell it.
-    void add(std::string text);
+    // One file: its line in the box of many, and its text as its own box would tell it.
+    void add(std::string line, std::string text);
 
 private:
-    std::vector<std::string> texts_;
+    std::vector<std::string> lines_;
+    std::string firstText_;
     DamagedFilesTally* outer_;
 };
 
