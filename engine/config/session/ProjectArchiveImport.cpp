@@ -24,7 +24,8 @@ bool namedFromDataRoot(const std::string& entry) { return entry.starts_with("dat
 
 }  // namespace
 
-bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::string& projectPath) {
+bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::string& projectPath,
+                                           std::vector<std::string>* kept) {
     ZipArchive zip;
     if (!zip.open(archivePath)) return false;
     const std::string dataFolder = gDirectories.getDataFolder();
@@ -46,10 +47,12 @@ bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::
                                    : namedFromDataRoot(name) ? gDirectories.getDataDir()
                                                              : dataFolder;
         // A file the user kept in place of the archive's is no failure of the import.
-        if (placeArchiveEntry(zip, entry, folder) == EntryPlacement::Failed) {
+        const EntryPlacement placed = placeArchiveEntry(zip, entry, folder);
+        if (placed == EntryPlacement::Failed) {
             result = false;
             break;
         }
+        if (placed == EntryPlacement::Kept && kept) kept->push_back(entryTargetBelow(folder, name)->string());
         if (isProjectFile(name)) projectPath = folder + "/" + name;
     }
     (void)zip.close();
