@@ -161,7 +161,7 @@ void DatabaseManager::loadUserDatabaseDir() {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
     // Damaged user record files are told together, before the program goes on.
-    const DamagedFilesTally damaged;
+    const DamagedFilesTally damaged(dir.string());
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (trov::matchesMask(name, "*.db") && it->is_regular_file(ec)) loadUserFile(it->path().string());

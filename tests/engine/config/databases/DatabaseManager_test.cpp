@@ -241,11 +241,15 @@ TEST_F(ManagerTest, DamagedUserRecordFilesAreToldInOneBox) {
         ASSERT_EQ(rec.entries().size(), 1u);
         EXPECT_EQ(rec.errors()[0].caption, kDamagedRecordCaption);
         const std::string text = rec.errors()[0].text;
-        EXPECT_TRUE(text.starts_with("20 record files hold damaged records; the values that could not be read "
-                                     "were skipped:\n"))
+        EXPECT_TRUE(text.starts_with("20 record files in " + box.userDb() +
+                                     " hold damaged records; the values that could not be read were skipped:\n"))
             << text;
-        for (const std::string& file : damaged)
-            EXPECT_NE(text.find("\n" + file + ", line 8: Contouring record"), std::string::npos) << file;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_NE(text.find("\nbad " + std::to_string(i) + " (5).db, line 8: Contouring record \"B" +
+                                std::to_string(i) + "\"\n"),
+                      std::string::npos)
+                << i;
+        EXPECT_NE(text.find("\n\nThe first: /"), std::string::npos) << text;
         EXPECT_EQ(text.find("good (5).db"), std::string::npos);
     }
     for (int i = 1; i < 20; ++i) fs::remove(damaged[static_cast<size_t>(i)]);
