@@ -109,7 +109,6 @@ TEST_F(WatershedPrint, TheReportPrintsEveryElementsResultsInTheDisplayUnits) {
     command(view, cmd::OptionMetric);
 }
 
-// File > Print Preview shows the report's page; the preview's own printing of it is the report.
 // Print and Print Direct tell a printer that could not print; a cancelled dialog tells nothing.
 TEST_F(WatershedPrint, APrintThatFailsIsTold) {
     CWaterView* view = open(sample());
@@ -117,24 +116,15 @@ TEST_F(WatershedPrint, APrintThatFailsIsTold) {
     const std::string title = view->documentTitle().toStdString();
     const std::string text =
         "Could not print \"" + title + "\".\nThe printer could not start the document or failed while printing.";
-    chooser.answerOk(QString::fromStdString((dir.path() / "no-such-folder" / "map.pdf").string()));
-    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
-    EXPECT_TRUE(reporter.hasError("Print", text)) << (reporter.empty() ? std::string() : reporter.entries().back().text);
-    EXPECT_EQ(reporter.entries().size(), 1u);
-    reporter.clear();
-    chooser.setDefaultPrinter(std::nullopt);
-    EXPECT_TRUE(view->onCommand(cmd::FilePrintDirect));
-    EXPECT_TRUE(reporter.hasError("Print", text));
-    reporter.clear();
-    chooser.answerCancel();
-    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
-    EXPECT_TRUE(reporter.empty());
+    print_testing::expectFailedPrintsTold([view](int id) { return view->onCommand(id); }, chooser, reporter,
+                                          dir.path(), text);
     chooser.answerOk(QString::fromStdString((dir.path() / "map.pdf").string()));
     EXPECT_TRUE(view->onCommand(cmd::FilePrint));
     EXPECT_TRUE(reporter.empty());
     EXPECT_TRUE(fs::exists(dir.path() / "map.pdf"));
 }
 
+// File > Print Preview shows the report's page; the preview's own printing of it is the report.
 TEST_F(WatershedPrint, PrintPreviewShowsTheReportsPage) {
     CWaterView* view = open(sample());
     ASSERT_TRUE(view);
