@@ -46,8 +46,9 @@ public:
     // numbered `lineNumber` (from 1; 0 for none) gets a tab and `extraText`
     // appended. True only when the server answered 200 with the whole body and
     // the file was written; the file is replaced only then, never left half written.
+    // A status other than 200 is a box, as for HTTPPost, and sets `told`.
     bool HTTPGetFile(const ServiceAddress& from, const std::filesystem::path& fileName,
-                     std::string_view extraText = {}, int lineNumber = 0) const;
+                     std::string_view extraText = {}, int lineNumber = 0, bool* told = nullptr) const;
 
     // GETs the address and gives at most `maxBytes` of the body as it came (a
     // longer body is cut there and its transfer ended). Nothing, and no box,
