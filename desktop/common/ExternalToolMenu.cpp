@@ -10,7 +10,10 @@
 
 #include "desktop/common/CommandIds.h"
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/ScratchFolder.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/BatchRunner.h"
 #include "platform/qt/DesktopOpener.h"
@@ -22,6 +25,34 @@ namespace {
 constexpr int kMenuTextLimit = 120;
 constexpr const char* kBatchName = "output.bat";
 constexpr const char* kOutputName = "output.txt";
+
+// A box shows the end of a long printout, as a console window would have.
+constexpr int kShownConsoleLines = 30;
+
+std::string lastLines(const std::string& text, int count) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r' || trimmed.back() == ' '))
+        trimmed.pop_back();
+    std::size_t at = trimmed.size();
+    for (int n = 0; n < count && at != std::string::npos && at > 0; ++n) at = trimmed.rfind('\n', at - 1);
+    if (at == std::string::npos || at == 0) return trimmed;
+    return "...\n" + trimmed.substr(at + 1);
+}
+
+// What the tool printed, or how it failed, in place of the console it would have had.
+void tellToolEnd(const std::string& name, const trov::qt::BatchRunner& runner, const std::string& console) {
+    const std::optional<std::string> all = trov::readWholeFile(console);
+    const std::string printed = all ? lastLines(*all, kShownConsoleLines) : std::string();
+    const std::optional<int> code = runner.exitCode();
+    if (runner.endedBySignal() || (code && *code != 0)) {
+        std::string text = runner.endedBySignal() ? std::string("The program was ended before it finished.")
+                                                  : trov::strprintf("The program ended with exit code %d.", *code);
+        if (!printed.empty()) text += "\n\n" + printed;
+        trov::showErrorBox(name, text);
+    } else if (!printed.empty()) {
+        trov::showInfoBox(name, printed);
+    }
+}
 
 QString commandName(int command) { return QStringLiteral("command%1").arg(command); }
 
@@ -133,7 +164,11 @@ void ExternalToolMenu::run(int tool, const CommandLine& commandLine) const {
     std::error_code ec;
     std::filesystem::remove(output, ec);
     trov::qt::BatchRunner runner;
-    // No console window waits for a key, so the batch holds the one command line.
+    // No console window waits for a key, so the batch holds the one command line;
+    // what the tool prints is kept and shown when it ends.
+    const ScratchFolder scratch;
+    const std::string console = (scratch.path() / "console.txt").string();
+    runner.setConsoleOutput(scratch.path().empty() ? std::string("/dev/null") : console);
     if (!trov::writeFileSafely(batch, *line + "\n") || !runner.startBatch(batch, folder)) {
         trov::showErrorBox("Error", "Could not run check water balance ");
         return;
@@ -143,5 +178,6 @@ void ExternalToolMenu::run(int tool, const CommandLine& commandLine) const {
     waiting.intervalMs = 100;
     waiting.pumpEvents = false;
     runner.wait(waiting);
+    tellToolEnd(name, runner, console);
     if (std::filesystem::is_regular_file(output, ec)) trov::qt::openFileWithDesktop(QString::fromStdString(output));
 }

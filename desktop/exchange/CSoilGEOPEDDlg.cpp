@@ -175,14 +175,15 @@ void CSoilGEOPEDDlg::OnGetMapUnits() { showQueryError(getMapUnits(), "Get Map Un
 void CSoilGEOPEDDlg::OnGetComponents() { showQueryError(getComponents(), "Get Components Error"); }
 
 void CSoilGEOPEDDlg::requestSoilFile(const std::filesystem::path& fileName, std::uint32_t cokey) {
-    bool saved = false;
+    SoilWebService::SoilSave saved = SoilWebService::SoilSave::Failed;
     {
         trov::qt::WaitCursor wait;
         saved = service_.requestSoilFile(fileName, cokey);
     }
-    if (saved)
+    // After No to replacing the file there, the user's answer is the end of it.
+    if (saved == SoilWebService::SoilSave::Saved)
         trov::showInfoBox("TROV Soil data retrieved from GEOPED", fileName.filename().string());
-    else
+    else if (saved == SoilWebService::SoilSave::Failed)
         trov::showErrorBox("Get Soil File Error", service_.errorText());
 }
 

@@ -42,28 +42,26 @@ std::optional<std::vector<soil_web::SoilChoice>> SoilWebService::query(soil_web:
     return choices;
 }
 
-bool SoilWebService::requestSoilFile(const std::filesystem::path& fileName, std::uint32_t cokey) {
+SoilWebService::SoilSave SoilWebService::requestSoilFile(const std::filesystem::path& fileName, std::uint32_t cokey) {
     return saveSoilFile(fileName, post(soilInputUrl(), soil_web::soilFileRequest(cokey)));
 }
 
-bool SoilWebService::saveSoilFile(const std::filesystem::path& fileName, const std::string& answer) {
+SoilWebService::SoilSave SoilWebService::saveSoilFile(const std::filesystem::path& fileName, const std::string& answer) {
     std::string error;
     // The error box says what the answer lacked; the raw answer is no message for a user.
     const auto text = soil_web::readSoilFile(answer, error);
     if (!text) {
         setError(std::move(error));
-        return false;
+        return SoilSave::Failed;
     }
     switch (askBeforeReplacing(fileName, *text)) {
-        case ReplaceChoice::Unchanged: return true;
-        case ReplaceChoice::Keep:
-            setError("The soil file " + fileName.string() + " was kept as it was; the soil fetched was not saved.");
-            return false;
+        case ReplaceChoice::Unchanged: return SoilSave::Saved;
+        case ReplaceChoice::Keep: return SoilSave::Kept;
         case ReplaceChoice::Write: break;
     }
     if (!trov::writeFileSafely(fileName, *text)) {
         setError("Could not write the soil file " + fileName.string());
-        return false;
+        return SoilSave::Failed;
     }
-    return true;
+    return SoilSave::Saved;
 }

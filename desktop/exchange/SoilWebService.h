@@ -13,6 +13,9 @@
 
 class SoilWebService {
 public:
+    // What became of a fetched soil: Kept is the user's No to replacing the file there.
+    enum class SoilSave { Saved, Kept, Failed };
+
     // The soil data service's address; nothing when the URL table has none.
     static std::optional<std::string> dataServiceUrl();
     // The soil input service: the URL table's "cloud-trov-soilinput" when it
@@ -28,12 +31,12 @@ public:
                                                            const std::string& request);
 
     // Asks the soil input service for the component's soil file and saves it.
-    bool requestSoilFile(const std::filesystem::path& fileName, std::uint32_t cokey);
+    SoilSave requestSoilFile(const std::filesystem::path& fileName, std::uint32_t cokey);
     // Writes the answer's soil text into the file (replacing it only when the
     // whole text was written, and a file there that differs only when the user
-    // agrees). An answer without soil text is shown in a box "response1". False,
-    // with the error text set, when the file does not hold the soil text.
-    [[nodiscard]] bool saveSoilFile(const std::filesystem::path& fileName, const std::string& answer);
+    // agrees). Failed, with the error text set, when the answer holds no soil
+    // text or the file cannot be written.
+    [[nodiscard]] SoilSave saveSoilFile(const std::filesystem::path& fileName, const std::string& answer);
 
 private:
     std::string post(const std::string& url, const std::string& request) const;

@@ -28,11 +28,19 @@ ArchivedProjectKind archivedProjectKind(const std::string& archivePath) {
 bool importProjectArchive(const std::string& archivePath) {
     const ArchivedProjectKind kind = archivedProjectKind(archivePath);
     std::string projectPath;
-    if (gDatabaseManager && gDatabaseManager->importProjectArchive(archivePath, projectPath)) {
-        trov::showInfoBox(kind == ArchivedProjectKind::Watershed ? "Watershed Project Import Complete"
-                                                                 : "Hillslope Project Import Complete",
-                          "Project and data records imported.\nThe TROV interface must be restarted before the "
-                          "project can be run.");
+    std::vector<std::string> kept;
+    if (gDatabaseManager && gDatabaseManager->importProjectArchive(archivePath, projectPath, &kept)) {
+        const char* caption = kind == ArchivedProjectKind::Watershed ? "Watershed Project Import Complete"
+                                                                     : "Hillslope Project Import Complete";
+        constexpr const char* kRestart = "The TROV interface must be restarted before the project can be run.";
+        if (kept.empty()) {
+            trov::showInfoBox(caption, std::string("Project and data records imported.\n") + kRestart);
+            return true;
+        }
+        // What the user kept was not imported, and the box must not say it was.
+        std::string text = "These files were kept as they were; the archive's were not imported:";
+        for (const std::string& path : kept) text += "\n\t" + path;
+        trov::showInfoBox(caption, text + "\nThe archive's other files are in place.\n" + kRestart);
         return true;
     }
     trov::showErrorBox("Could not import project", "Could not unzip a valid TROV Project");

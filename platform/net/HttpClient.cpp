@@ -65,6 +65,17 @@ bool isOk(long status, const char* text, const ServiceAddress& address) {
     return false;
 }
 
+// An exchange that went through with status 200; any other status is told
+// in its box, and `told` says so to a caller that would tell the failure too.
+template <class Answer>
+bool answeredOk(const Answer& answer, const char* text, const ServiceAddress& address, bool* told) {
+    if (told) *told = false;
+    if (!answer.exchanged) return false;
+    if (isOk(answer.status, text, address)) return true;
+    if (told) *told = true;
+    return false;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(std::chrono::milliseconds timeLimit) : timeLimit_(timeLimit) {}
@@ -114,17 +125,18 @@ HttpClient::Answer HttpClient::exchange(const ServiceAddress& address, const std
     return answer;
 }
 
-std::string HttpClient::HTTPPost(const ServiceAddress& to, std::string_view body, std::string response) const {
+std::string HttpClient::HTTPPost(const ServiceAddress& to, std::string_view body, std::string response,
+                                 bool* told) const {
     const std::string data(body);
     Answer answer = exchange(to, &data);
-    if (!answer.exchanged || !isOk(answer.status, "Error HTTPPost", to)) return response;
+    if (!answeredOk(answer, "Error HTTPPost", to, told)) return response;
     return linesWithCrLf(answer.body);
 }
 
 bool HttpClient::HTTPGetFile(const ServiceAddress& from, const std::filesystem::path& fileName,
-                             std::string_view extraText, int lineNumber) const {
+                             std::string_view extraText, int lineNumber, bool* told) const {
     Answer answer = exchange(from, nullptr);
-    if (!answer.exchanged || !isOk(answer.status, "Error HTTPGetFile", from)) return false;
+    if (!answeredOk(answer, "Error HTTPGetFile", from, told)) return false;
     return writeFileSafely(fileName, linesWithExtra(answer.body, extraText, lineNumber));
 }
 

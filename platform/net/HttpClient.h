@@ -37,15 +37,18 @@ public:
     // Posts the body as "application/json" and returns the answer line by line,
     // each line followed by "\r\n". Any failure returns `response` (callers pass
     // an empty text); a status other than 200 shows "Error HTTPPost" with the
-    // address and the status.
-    std::string HTTPPost(const ServiceAddress& to, std::string_view body, std::string response = {}) const;
+    // address and the status, and sets `told` (when given) so that the caller
+    // adds no second box about the same failure.
+    std::string HTTPPost(const ServiceAddress& to, std::string_view body, std::string response = {},
+                         bool* told = nullptr) const;
 
     // GETs the address and writes the body into the file line by line; the line
     // numbered `lineNumber` (from 1; 0 for none) gets a tab and `extraText`
     // appended. True only when the server answered 200 with the whole body and
     // the file was written; the file is replaced only then, never left half written.
+    // A status other than 200 is a box, as for HTTPPost, and sets `told`.
     bool HTTPGetFile(const ServiceAddress& from, const std::filesystem::path& fileName,
-                     std::string_view extraText = {}, int lineNumber = 0) const;
+                     std::string_view extraText = {}, int lineNumber = 0, bool* told = nullptr) const;
 
     // GETs the address and gives at most `maxBytes` of the body as it came (a
     // longer body is cut there and its transfer ended). Nothing, and no box,

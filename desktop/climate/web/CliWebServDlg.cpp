@@ -250,6 +250,13 @@ bool CliWebServDlg::createClimateFile(const std::optional<std::string>& path) {
         }
         name = pointClimateFileName(latitudeValue_, longitudeValue_);
     } else {
+        // Without a county there is no point to ask for (a state may list none).
+        if (countyList_->currentIndex() < 0) {
+            trov::showErrorBox("Error in inputs",
+                               "No county is chosen: choose one of the state's counties, or choose the location by "
+                               "Latitude and Longitude.");
+            return false;
+        }
         name = countyClimateFileName(cliWebServDlgS(stateList_->currentText()), cliWebServDlgS(countyList_->currentText()));
     }
     if (path) name = *path;

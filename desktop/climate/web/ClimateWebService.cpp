@@ -43,13 +43,18 @@ bool ClimateWebService::download(const std::vector<std::optional<std::string>>& 
     const ScratchFolder scratch;
     const std::filesystem::path staged = scratch.path() / target.filename();
     bool any = false;
+    bool told = false;
     for (const auto& url : urls) {
         const auto from = url ? HttpClient::splitUrl(*url) : std::nullopt;
-        if (from && !scratch.path().empty() && client.HTTPGetFile(*from, staged, note, kNoteLine)) any = true;
+        bool toldNow = false;
+        if (from && !scratch.path().empty() && client.HTTPGetFile(*from, staged, note, kNoteLine, &toldNow))
+            any = true;
+        told = told || toldNow;
     }
     const std::optional<std::string> text = any ? trov::readWholeFile(staged) : std::nullopt;
     if (!text) {
-        tell(trov::strprintf("The climate file could not be downloaded to %s.", target.string().c_str()));
+        // An answer with an error status has had its box.
+        if (!told) tell(trov::strprintf("The climate file could not be downloaded to %s.", target.string().c_str()));
         return false;
     }
     if (askFirst) {
@@ -77,9 +82,11 @@ bool ClimateWebService::requestClimateFile(const ClimateWebChoice& choice, const
                                         service->host.c_str())))
         return false;
 
-    const std::string reply = HttpClient().HTTPPost(*service, body, "");
+    bool told = false;
+    const std::string reply = HttpClient().HTTPPost(*service, body, "", &told);
     if (reply.empty()) {
-        tell("The climate service sent no answer.");
+        // An answer with an error status has had its box.
+        if (!told) tell("The climate service sent no answer.");
         return false;
     }
     const Answer answer = readAnswer(reply);

@@ -12,6 +12,7 @@
 #include "desktop/hillslope/print/HillslopePrintJob.h"
 #include "desktop/map/drawing/MapSurface.h"
 #include "desktop/plotting/PagePreview.h"
+#include "desktop/plotting/PrintResult.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/drawing/WatershedMapPainter.h"
@@ -144,7 +145,9 @@ int WatershedPrintout::print(bool direct) {
     HillslopePrintJob job(window_.documentTitle(),
                           [this](QPainter& painter, const QRect& page, int dpi) { printPage(painter, page, dpi); });
     if (direct) job.useDefaultPrinter();
-    return job.print();
+    const int result = job.print();
+    tellPrintResult(result, window_.documentTitle());
+    return result;
 }
 
 void WatershedPrintout::preview() {

@@ -173,6 +173,10 @@ private:
     // The file stem a record's next write goes to, distinct from every other record's.
     std::string chooseUserFile(const DatabaseRecord& record, const std::unordered_set<std::string>& claimed,
                                const std::string& folder) const;
+    // The same for a migration; nothing when a user file already holds the record.
+    std::optional<std::string> chooseMigrationFile(const DatabaseRecord& record,
+                                                   const std::unordered_set<std::string>& claimed,
+                                                   const std::string& folder) const;
     bool claimedByOther(const DatabaseRecord& record, const std::string& stem) const;
     // Writes one user record file safely; reports the failed step and returns it when it cannot.
     std::optional<RecordFileFailure> writeUserRecord(const DatabaseRecord& record, const std::string& folder,

@@ -113,6 +113,17 @@ bool userFileExists(const std::string& folder, const std::string& stem) {
     return fs::exists(userFilePath(folder, stem), ec);
 }
 
+// The name line of a user record file: the line after the first record's header.
+std::optional<std::string> recordNameIn(const std::string& path) {
+    std::optional<TextLineSource> in = TextLineSource::fromFile(path);
+    std::string line;
+    if (!in || !in->nextLine(line) || !Database::skipComments(*in) || !Database::skipComments(*in) ||
+        !in->nextLine(line))
+        return std::nullopt;
+    if (line.ends_with('\r')) line.pop_back();
+    return line;
+}
+
 // The box names the failed step; its text the file and the writer's reason.
 void report(const RecordFileFailure& failure) {
     trov::showErrorBox(trov::safeWriteStepCaption(failure.step), failure.path + "\n" + failure.reason, 0);
@@ -131,6 +142,22 @@ std::string Database::chooseUserFile(const DatabaseRecord& record, const std::un
     for (int n = 2;; ++n) {
         std::string candidate = trov::strprintf("%s %d", base.c_str(), n);
         if (!claimed.contains(candidate) && !userFileExists(folder, candidate)) return candidate;
+    }
+}
+
+// A migration keeps the user record files already there. One that holds a record
+// of the same name is its newer copy: the record is placed. Any other holds a
+// different record whose name maps to the same file name, so this record goes
+// under the next free name rather than being dropped.
+std::optional<std::string> Database::chooseMigrationFile(const DatabaseRecord& record,
+                                                         const std::unordered_set<std::string>& claimed,
+                                                         const std::string& folder) const {
+    const std::string base = record.fileName();
+    for (int n = 1;; ++n) {
+        std::string candidate = n == 1 ? base : trov::strprintf("%s %d", base.c_str(), n);
+        if (claimed.contains(candidate)) continue;
+        if (!userFileExists(folder, candidate)) return candidate;
+        if (recordNameIn(userFilePath(folder, candidate)) == record.getName()) return std::nullopt;
     }
 }
 
@@ -169,9 +196,10 @@ DatabaseSaveStatus Database::writeModifiedRecords(int typeCode, const std::optio
     trov::SafeWriteBatch batch;
     for (DatabaseRecord* r = records_.first(); r; r = records_.next()) {
         if (r->getTypeCode() != typeCode || r->isLocked() || !r->isModified()) continue;
-        const std::string stem = chooseUserFile(*r, claimed, dir);
-        // A migration never replaces a user record file that is already there.
-        if (existing == ExistingFiles::Keep && userFileExists(dir, stem)) continue;
+        std::optional<std::string> chosen =
+            existing == ExistingFiles::Keep ? chooseMigrationFile(*r, claimed, dir) : chooseUserFile(*r, claimed, dir);
+        if (!chosen) continue;
+        const std::string& stem = *chosen;
         if (auto failure = writeUserRecord(*r, dir, stem)) {
             status.add(std::move(*failure));
             continue;

@@ -9,6 +9,7 @@
 #include "engine/config/records/CropDB.h"
 #include "engine/config/records/DailyIrrDB.h"
 #include "engine/config/databases/DatabaseFactory.h"
+#include "engine/config/databases/RecordBodyReader.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/records/DrainDB.h"
 #include "engine/config/records/GrazeDB.h"
@@ -159,6 +160,8 @@ void DatabaseManager::loadUserDatabaseDir() {
     const fs::path dir = gDirectories.getUserDbDir();
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
+    // Damaged user record files are told together, before the program goes on.
+    const DamagedFilesTally damaged(dir.string());
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (trov::matchesMask(name, "*.db") && it->is_regular_file(ec)) loadUserFile(it->path().string());

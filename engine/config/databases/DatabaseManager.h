@@ -95,9 +95,11 @@ public:
     // Unpacks an archived project: background images under the install folder,
     // everything else under the data folder (entries named from the data root,
     // "data/...", under the data root). The project path is set from the last
-    // ".prj" entry. Entries that would land outside their folder are refused; a
-    // file there that differs is replaced only when the user agrees.
-    bool importProjectArchive(const std::string& archivePath, std::string& projectPath);
+    // ".prj" entry. Entries that would land outside their folder are refused
+    // before anything is written; a file there that differs is replaced only
+    // when the user agrees, and those the user kept are listed in `kept`.
+    bool importProjectArchive(const std::string& archivePath, std::string& projectPath,
+                              std::vector<std::string>* kept = nullptr);
 
     bool isHidden(std::string_view expandedPath) const;
     const std::vector<std::string>& hiddenList() const { return hidden_; }

@@ -30,6 +30,36 @@ bool scanField(TextScanner& scan, std::string* target) {
 
 namespace {
 thread_local DamagedRecordTally* gTally = nullptr;
+thread_local DamagedFilesTally* gFilesTally = nullptr;
+}
+
+DamagedFilesTally::DamagedFilesTally(std::string folder) : folder_(std::move(folder)), outer_(gFilesTally) {
+    gFilesTally = this;
+}
+
+DamagedFilesTally::~DamagedFilesTally() {
+    gFilesTally = outer_;
+    if (lines_.empty()) return;
+    if (lines_.size() == 1) {
+        trov::showErrorBox(kDamagedRecordCaption, firstText_, 0);
+        return;
+    }
+    // The folder once and a short line a file keep the box within the screen.
+    std::string text = trov::strprintf(
+        "%d record files in %s hold damaged records; the values that could not be read were skipped:",
+        static_cast<int>(lines_.size()), folder_.c_str());
+    for (const std::string& line : lines_) text += "\n" + line;
+    trov::showErrorBox(kDamagedRecordCaption, text + "\n\nThe first: " + firstText_, 0);
+}
+
+DamagedFilesTally* DamagedFilesTally::current() { return gFilesTally; }
+
+void DamagedFilesTally::add(const std::string& file, std::string_view where, int count, std::string text) {
+    std::string line = folder_.empty() || !file.starts_with(folder_ + "/") ? file : file.substr(folder_.size() + 1);
+    line += ", " + std::string(where);
+    if (count > 1) line += trov::strprintf(" and %d more", count - 1);
+    if (lines_.empty()) firstText_ = std::move(text);
+    lines_.push_back(std::move(line));
 }
 
 DamagedRecordTally::DamagedRecordTally(std::string_view file) : file_(file), outer_(gTally) { gTally = this; }
@@ -44,13 +74,18 @@ DamagedRecordTally::~DamagedRecordTally() {
         text = trov::strprintf("%s: %d damaged records; the values that could not be read were skipped.\n"
                                "The first: %s",
                                file_.empty() ? "A record file" : file_.c_str(), count_, first_.c_str());
-    trov::showErrorBox(kDamagedRecordCaption, text, 0);
+    if (DamagedFilesTally* files = DamagedFilesTally::current())
+        files->add(file_, where_, count_, std::move(text));
+    else
+        trov::showErrorBox(kDamagedRecordCaption, text, 0);
 }
 
 DamagedRecordTally* DamagedRecordTally::current() { return gTally; }
 
-void DamagedRecordTally::add(std::string text) {
-    if (count_++ == 0) first_ = std::move(text);
+void DamagedRecordTally::add(std::string where, std::string_view what) {
+    if (count_++ != 0) return;
+    first_ = where + ": " + std::string(what);
+    where_ = std::move(where);
 }
 
 RecordBodyReader::RecordBodyReader(LineSource& in, std::string_view kind, const DatabaseRecord& record)
@@ -61,14 +96,14 @@ int RecordBodyReader::lineNumber() const { return in_.lineNumber(); }
 void RecordBodyReader::fault(std::string_view what) {
     if (reported_) return;
     reported_ = true;
-    std::string detail = trov::strprintf("line %d: %s record \"%s\": %.*s", in_.lineNumber(), kind_.c_str(),
-                                         record_.getKey().c_str(), static_cast<int>(what.size()), what.data());
+    std::string where =
+        trov::strprintf("line %d: %s record \"%s\"", in_.lineNumber(), kind_.c_str(), record_.getKey().c_str());
     if (DamagedRecordTally* tally = DamagedRecordTally::current()) {
-        tally->add(std::move(detail));
+        tally->add(std::move(where), what);
         return;
     }
     DamagedRecordTally single(in_.sourceName());
-    single.add(std::move(detail));
+    single.add(std::move(where), what);
 }
 
 bool RecordBodyReader::fetch() {

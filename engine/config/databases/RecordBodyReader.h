@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class DatabaseRecord;
 class LineSource;
@@ -35,15 +36,38 @@ public:
 
     // The tally of the file being read; null when none is.
     static DamagedRecordTally* current();
-    // One damaged record, its fault told as the single box would tell it.
-    void add(std::string text);
+    // One damaged record: where it is (its line, kind and key) and its fault.
+    void add(std::string where, std::string_view what);
     int count() const { return count_; }
 
 private:
     std::string file_;
     std::string first_;
+    std::string where_;
     int count_ = 0;
     DamagedRecordTally* outer_;
+};
+
+// While one lives, the box of each file read with damaged records is held back:
+// when it ends, one box tells every such file (a folder of twenty damaged record
+// files is one box, not twenty), each by its name within the folder.
+class DamagedFilesTally {
+public:
+    explicit DamagedFilesTally(std::string folder);
+    ~DamagedFilesTally();
+    DamagedFilesTally(const DamagedFilesTally&) = delete;
+    DamagedFilesTally& operator=(const DamagedFilesTally&) = delete;
+
+    static DamagedFilesTally* current();
+    // One file: where its first damaged record is, how many it has, and its
+    // text as its own box would tell it.
+    void add(const std::string& file, std::string_view where, int count, std::string text);
+
+private:
+    std::string folder_;
+    std::vector<std::string> lines_;
+    std::string firstText_;
+    DamagedFilesTally* outer_;
 };
 
 class RecordBodyReader {

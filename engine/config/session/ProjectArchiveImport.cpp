@@ -2,6 +2,7 @@
 // the install folder).
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/session/ArchiveEntryPlacement.h"
@@ -23,27 +24,35 @@ bool namedFromDataRoot(const std::string& entry) { return entry.starts_with("dat
 
 }  // namespace
 
-bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::string& projectPath) {
+bool DatabaseManager::importProjectArchive(const std::string& archivePath, std::string& projectPath,
+                                           std::vector<std::string>* kept) {
     ZipArchive zip;
     if (!zip.open(archivePath)) return false;
-    bool result = true;
     const std::string dataFolder = gDirectories.getDataFolder();
+    // Every entry is checked before any is written: a refused archive leaves nothing behind.
+    std::vector<std::string> entries;
     for (std::optional<std::string> entry = zip.firstEntry(); entry; entry = zip.nextEntry()) {
-        const std::string name = trov::normalizeSeparators(*entry);
-        if (!entryTargetBelow(dataFolder, name)) {
+        if (!entryTargetBelow(dataFolder, trov::normalizeSeparators(*entry))) {
             trov::showErrorBox("Unsafe entry in project archive", *entry, 0);
-            result = false;
-            break;
+            (void)zip.close();
+            return false;
         }
+        entries.push_back(std::move(*entry));
+    }
+    bool result = true;
+    for (const std::string& entry : entries) {
+        const std::string name = trov::normalizeSeparators(entry);
         const bool background = name.find("bitmap/backgrounds") != std::string::npos;
         const std::string folder = background                  ? gDirectories.getInstallDir()
                                    : namedFromDataRoot(name) ? gDirectories.getDataDir()
                                                              : dataFolder;
         // A file the user kept in place of the archive's is no failure of the import.
-        if (placeArchiveEntry(zip, *entry, folder) == EntryPlacement::Failed) {
+        const EntryPlacement placed = placeArchiveEntry(zip, entry, folder);
+        if (placed == EntryPlacement::Failed) {
             result = false;
             break;
         }
+        if (placed == EntryPlacement::Kept && kept) kept->push_back(entryTargetBelow(folder, name)->string());
         if (isProjectFile(name)) projectPath = folder + "/" + name;
     }
     (void)zip.close();

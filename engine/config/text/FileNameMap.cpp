@@ -14,3 +14,13 @@ std::optional<std::string> FileNameMap::lookup(std::string_view oldName) const {
         if (equalsIgnoringCase(name, oldName)) return path;
     return std::nullopt;
 }
+
+void FileNameMap::decline(std::string_view oldName) {
+    if (declined_.size() < kMaxPairs && !declined(oldName)) declined_.emplace_back(oldName);
+}
+
+bool FileNameMap::declined(std::string_view oldName) const {
+    for (const std::string& name : declined_)
+        if (equalsIgnoringCase(name, oldName)) return true;
+    return false;
+}

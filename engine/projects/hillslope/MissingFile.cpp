@@ -33,6 +33,8 @@ bool chooseMissingFile(const std::string& startFolder, std::string_view pattern,
             path = *replacement;
             return true;
         }
+        // One No for a missing file holds for every reference of the project read.
+        if (gFileNameMap->declined(path)) return false;
     }
     std::string text;
     const char* title = "Select a file:";
@@ -42,11 +44,15 @@ bool chooseMissingFile(const std::string& startFolder, std::string_view pattern,
         title = q.title;
     }
     text += "\n\nDo you want to choose an alternate file and continue loading the project?";
-    if (!trov::askYesNo("Project refers to a file that does not exist", text)) return false;
+    const auto declineIt = [&path] {
+        if (gFileNameMap) gFileNameMap->decline(path);
+        return false;
+    };
+    if (!trov::askYesNo("Project refers to a file that does not exist", text)) return declineIt();
     const std::string folder = trov::normalizeSeparators(startFolder);
     auto chosen = trov::reporter().chooseDataFile({folder, std::string(pattern), title});
     // Cancel leaves the caller's path as it was.
-    if (!chosen) return false;
+    if (!chosen) return declineIt();
     // The chosen file is relative to the folder and keeps its subfolders.
     const std::string replacement = trov::joinPath(folder, *chosen);
     if (gFileNameMap) gFileNameMap->add(path, replacement);

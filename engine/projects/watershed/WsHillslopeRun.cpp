@@ -221,8 +221,19 @@ void WsHillslope::reportRunFailure() const {
                                           name_.c_str(), fileLabel_.c_str()));
         return;
     }
-    trov::showErrorBox("Hillslope run failed", forms().watersheds.namesFailedHillslopeByLabel ? fileLabel_ : projectFile(),
-                       0);
+    if (forms().watersheds.namesFailedHillslopeByLabel) {
+        trov::showErrorBox("Hillslope run failed", fileLabel_, 0);
+        return;
+    }
+    std::string text = projectFile();
+    // A file the run needs and cannot find is the likely cause: named, it can be mended.
+    const std::string& climate = owner_->climateFileName();
+    std::error_code ec;
+    if (!climate.empty() && !fs::is_regular_file(climate, ec))
+        text += trov::strprintf("\n\nThe climate file %s could not be found.", climate.c_str());
+    else if (!project_ || !project_.get()->isValid())
+        text += "\n\nThe hillslope's project could not be read whole.";
+    trov::showErrorBox("Hillslope run failed", text, 0);
 }
 
 PolygonPoint WsHillslope::irrigationPoint() const {

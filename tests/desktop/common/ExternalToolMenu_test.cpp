@@ -12,10 +12,12 @@
 #include "desktop/common/ExternalToolMenu.h"
 #include "tests/desktop/common/ExternalToolsTestSupport.h"
 #include "tests/desktop/common/SampleSessionTest.h"
+#include "platform/core/ShellQuote.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = trov::RecordingReporter::Kind;
 
 class ExternalToolMenuTest : public external_tools_testing::ExternalToolsTest<desktop_testing::SampleSessionTest> {
 protected:
@@ -58,6 +60,50 @@ TEST_F(ExternalToolMenuTest, TheBuilderGetsTheProgramAndParametersAndFailuresAre
     EXPECT_EQ(rec_.errors()[0].caption, "Error");
     EXPECT_EQ(rec_.errors()[0].text, "Could not run check water balance ");
     EXPECT_TRUE(opened.empty());
+}
+
+// With no console of its own, what the tool prints is shown when it ends, and
+// a tool that fails says how, with its last lines; a quiet tool adds no box.
+TEST_F(ExternalToolMenuTest, WhatTheToolPrintsOrHowItFailedIsShown) {
+    writeTool("check");  // the list takes only tools that are there
+    writeToolsFile("H \"Check\" \"check\" # Checks\n");
+    menu.install(nullptr);
+    ASSERT_TRUE(menu.list());
+    struct Case {
+        const char* script;
+        bool failed;
+        const char* text;
+    };
+    std::string many;
+    for (int i = 1; i <= 40; ++i) many += "echo line " + std::to_string(i) + "\n";
+    std::string last30 = "...";
+    for (int i = 11; i <= 40; ++i) last30 += "\nline " + std::to_string(i);
+    const std::vector<Case> cases{
+        {"echo balance is 0.2 mm\n", false, "balance is 0.2 mm"},
+        {"echo reading the run file >&2\nexit 3\n", true,
+         "The program ended with exit code 3.\n\nreading the run file"},
+        {"exit 1\n", true, "The program ended with exit code 1."},
+        {"kill -9 $PPID\n", true, "The program was ended before it finished."},
+        {many.c_str(), false, last30.c_str()},
+    };
+    for (const Case& c : cases) {
+        testing_support::writeText(tools + "/check", std::string("#!/bin/sh\n") + c.script);
+        fs::permissions(tools + "/check", fs::perms::owner_all, fs::perm_options::add);
+        rec_.clear();
+        line = trov::shellQuote(tools + "/check");
+        menu.run(0, builder);
+        ASSERT_EQ(rec_.entries().size(), 2u) << c.script;
+        EXPECT_EQ(rec_.entries()[1].kind, c.failed ? Kind::Error : Kind::Info) << c.script;
+        EXPECT_EQ(rec_.entries()[1].caption, "Check") << c.script;
+        EXPECT_EQ(rec_.entries()[1].text, c.text) << c.script;
+    }
+    // A missing program is the shell's failure, told the same way.
+    fs::remove(tools + "/check");
+    rec_.clear();
+    menu.run(0, builder);
+    ASSERT_EQ(rec_.errors().size(), 1u);
+    EXPECT_NE(rec_.errors()[0].text.find("The program ended with exit code 127."), std::string::npos);
+    EXPECT_NE(rec_.errors()[0].text.find("not found"), std::string::npos);
 }
 
 }  // namespace

@@ -273,8 +273,9 @@ TEST_F(SoilWebDialog, EveryBadSoilAnswerEndsInItsBoxAndWritesNothing) {
     }
 }
 
-// A soil file the user has edited is replaced only on Yes; No keeps its bytes and
-// says so; the same soil fetched again asks nothing.
+// A soil file the user has edited is replaced only on Yes; No keeps its bytes
+// and ends there, with no box after the question; the same soil fetched again
+// asks nothing.
 TEST_F(SoilWebDialog, AnEditedSoilFileIsReplacedOnlyWhenTheUserAgrees) {
     const auto fetch = [&](std::optional<bool> answer) {
         CSoilGEOPEDDlg dlg;
@@ -293,11 +294,10 @@ TEST_F(SoilWebDialog, AnEditedSoilFileIsReplacedOnlyWhenTheUserAgrees) {
     const std::string edited = fetched + "# my own change\n";
     testing_support::writeText(file, edited);
     fetch(false);
-    ASSERT_EQ(rec.entries().size(), 2u);
+    ASSERT_EQ(rec.entries().size(), 1u);
     EXPECT_EQ(rec.entries()[0].kind, Kind::Question);
     EXPECT_EQ(rec.entries()[0].caption, file.string());
     EXPECT_EQ(rec.entries()[0].text, "File already exists and differs from the new one. Do you want to replace it?");
-    EXPECT_TRUE(rec.hasError("Get Soil File Error", "was kept as it was"));
     EXPECT_EQ(testing_support::readText(file), edited);
 
     fetch(true);

@@ -164,16 +164,17 @@ TEST(SoilWebSave, WritesTheSoilTextAndReportsAFailedWrite) {
     SoilWebService service;
     trov::RecordingReporter rec;
     const std::string answer = "{\"result\":[{\"value\":\"94.1\\n'Fenwick'\\n\"}]}\r\n";
-    EXPECT_TRUE(service.saveSoilFile(dir / "Fenwick_1.sol", answer));
+    using SoilSave = SoilWebService::SoilSave;
+    EXPECT_EQ(service.saveSoilFile(dir / "Fenwick_1.sol", answer), SoilSave::Saved);
     EXPECT_EQ(testing_support::readText(dir / "Fenwick_1.sol"), "94.1\n'Fenwick'\n");
 
-    EXPECT_FALSE(service.saveSoilFile(dir / "missing" / "Fenwick_1.sol", answer));
+    EXPECT_EQ(service.saveSoilFile(dir / "missing" / "Fenwick_1.sol", answer), SoilSave::Failed);
     EXPECT_EQ(service.errorText(), "Could not write the soil file " + (dir / "missing" / "Fenwick_1.sol").string());
     fs::create_directories(dir / "taken.sol");
-    EXPECT_FALSE(service.saveSoilFile(dir / "taken.sol", answer));
+    EXPECT_EQ(service.saveSoilFile(dir / "taken.sol", answer), SoilSave::Failed);
 
     // An answer without soil text is told by the error text alone, never shown raw; the old file stays.
-    EXPECT_FALSE(service.saveSoilFile(dir / "Fenwick_1.sol", R"({"result":[]})"));
+    EXPECT_EQ(service.saveSoilFile(dir / "Fenwick_1.sol", R"({"result":[]})"), SoilSave::Failed);
     EXPECT_EQ(service.errorText(), "Could not get soil file, the answer holds no soil data.");
     EXPECT_EQ(testing_support::readText(dir / "Fenwick_1.sol"), "94.1\n'Fenwick'\n");
     EXPECT_TRUE(rec.empty());

@@ -9,11 +9,13 @@
 #include <functional>
 #include <optional>
 
+#include "desktop/common/CommandIds.h"
 #include "desktop/plotting/GPrintDialog.h"
 #include "desktop/plotting/GPrintJob.h"
 #include "desktop/plotting/GPrintSelect.h"
 #include "desktop/plotting/GPrintUnit.h"
 #include "desktop/plotting/PrintChooser.h"
+#include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"
 
@@ -160,6 +162,26 @@ inline std::function<void(GPrintJob&)> printTable(std::vector<SampleTableUnit::R
         SampleTableUnit unit(job, rows);
         unit.print();
     };
+}
+
+// A window's Print to a folder that is not there, and its Print Direct without a
+// default printer, each tell the failure in one "Print" box with the text; a
+// cancelled Print tells nothing. `command` sends the window a command.
+inline void expectFailedPrintsTold(const std::function<bool(int)>& command, ScriptedPrintChooser& chooser,
+                                   trov::RecordingReporter& reporter, const fs::path& dir, const std::string& text) {
+    chooser.answerOk(QString::fromStdString((dir / "no-such-folder" / "print.pdf").string()));
+    EXPECT_TRUE(command(cmd::FilePrint));
+    EXPECT_TRUE(reporter.hasError("Print", text)) << (reporter.empty() ? std::string() : reporter.entries().back().text);
+    EXPECT_EQ(reporter.entries().size(), 1u);
+    reporter.clear();
+    chooser.setDefaultPrinter(std::nullopt);
+    EXPECT_TRUE(command(cmd::FilePrintDirect));
+    EXPECT_TRUE(reporter.hasError("Print", text));
+    EXPECT_EQ(reporter.entries().size(), 1u);
+    reporter.clear();
+    chooser.answerCancel();
+    EXPECT_TRUE(command(cmd::FilePrint));
+    EXPECT_TRUE(reporter.empty());
 }
 
 inline QString run(const QString& program, const QStringList& arguments) {

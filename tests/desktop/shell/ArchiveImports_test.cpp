@@ -125,14 +125,19 @@ TEST_F(ArchiveImportsTest, AnExportedProjectImportsBackWhereItCameFrom) {
     EXPECT_FALSE(fs::exists(data / "data"));
     EXPECT_EQ(readText(project), projectBytes);
 
-    // The user edits the project after the export; the import asks and No keeps it.
+    // The user edits the project after the export; the import asks, No keeps it,
+    // and the box names what was kept rather than saying it was imported.
     writeText(project, projectBytes + "# edited\n");
     rec.clear();
     rec.answerYesNo(false);
     importThroughMenu("Project", archive);
     EXPECT_EQ(questions(), std::vector<std::string>{project.string()});
     EXPECT_EQ(readText(project), projectBytes + "# edited\n");
-    EXPECT_TRUE(hasInfo("Hillslope Project Import Complete"));
+    EXPECT_TRUE(hasInfo("Hillslope Project Import Complete",
+                        "These files were kept as they were; the archive's were not imported:\n\t" +
+                            project.string() + "\n"));
+    EXPECT_FALSE(hasInfo("Hillslope Project Import Complete", "Project and data records imported."));
+    EXPECT_TRUE(rec.errors().empty());
     EXPECT_FALSE(fs::exists(data / "data"));
 }
 
@@ -144,9 +149,17 @@ TEST_F(ArchiveImportsTest, TheLastProjectEntryDecidesTheKind) {
     EXPECT_EQ(archivedProjectKind(b.string()), ArchivedProjectKind::Watershed);
 }
 
+// A file that is no archive, an empty one too, is one box through the menu.
 TEST_F(ArchiveImportsTest, AFileThatIsNoArchiveIsRefused) {
     const fs::path zip = install / "broken.zip";
     writeText(zip, "not a zip file");
     EXPECT_FALSE(importProjectArchive(zip.string()));
+    EXPECT_TRUE(rec.hasError("Could not import project", "Could not unzip a valid TROV Project"));
+
+    const fs::path empty = install / "empty.zip";
+    writeText(empty, "");
+    rec.clear();
+    importThroughMenu("Project", empty);
+    ASSERT_EQ(rec.entries().size(), 1u);
     EXPECT_TRUE(rec.hasError("Could not import project", "Could not unzip a valid TROV Project"));
 }

@@ -157,6 +157,33 @@ TEST_F(CliWebServDlgTest, AFailedFetchKeepsTheDialogOpenAndTheCallersFile) {
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
+// A state whose county list is empty gives no point to ask for: OK and Save As
+// send nothing and write nothing, and the dialog stays open.
+TEST_F(CliWebServDlgTest, WithoutACountyNothingIsSent) {
+    CliWebServDlg dlg(nullptr);
+    ASSERT_EQ(dlg.stateList()->currentText(), "Alabama");
+    ASSERT_EQ(dlg.countyList()->count(), 0);
+    const auto before = web.pluvexFiles();
+    rec.answerYesNo(true);
+    clickOk(dlg);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_TRUE(rec.hasError("Error in inputs", "No county is chosen"));
+    EXPECT_EQ(web.posts(), 0);
+    EXPECT_EQ(web.pluvexFiles(), before);
+    EXPECT_TRUE(dlg.fileName().empty());
+    for (const auto& e : rec.entries()) EXPECT_NE(e.caption, "Climate file created");
+
+    // A county chosen afterwards is fetched.
+    choose(dlg.stateList(), "Nebraska");
+    rec.clear();
+    rec.answerYesNo(true);
+    clickOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.fileName(), "Nebraska_Cherry.cli");
+    EXPECT_EQ(web.posts(), 1);
+}
+
 // OK over a climate file of the default name that differs asks first: No keeps its
 // bytes and the dialog open, Yes replaces it; the same climate again asks nothing.
 TEST_F(CliWebServDlgTest, OkAsksBeforeReplacingAClimateFileThatDiffers) {

@@ -119,6 +119,8 @@ TEST_F(ClimateWebServiceTest, EveryBadAnswerEndsInABoxAndLeavesTheOldFile) {
         r.answerYesNo(true);
         EXPECT_FALSE(fetch(point())) << c.query;
         EXPECT_TRUE(r.hasError(c.caption, c.text)) << c.query;
+        // Each bad answer is told once, by the box above.
+        EXPECT_EQ(r.errors().size(), 1u) << c.query;
         for (const auto& e : r.entries()) EXPECT_NE(e.caption, "Climate file created") << c.query;
         EXPECT_EQ(web.downloads() - downloads, c.downloads) << c.query;
         EXPECT_EQ(readText(target), "an older climate\n") << c.query;

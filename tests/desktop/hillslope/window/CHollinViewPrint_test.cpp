@@ -83,18 +83,9 @@ TEST_F(CHollinViewPrintTest, APrintThatFailsIsTold) {
     ASSERT_TRUE(view);
     const std::string text =
         "Could not print \"concave-three-soils\".\nThe printer could not start the document or failed while printing.";
-    chooser.answerOk(QString::fromStdString((dir.path() / "no-such-folder" / "project.pdf").string()));
-    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
-    EXPECT_TRUE(reporter.hasError("Print", text)) << (reporter.empty() ? std::string() : reporter.entries().back().text);
-    reporter.clear();
-    chooser.setDefaultPrinter(std::nullopt);
-    EXPECT_TRUE(view->onCommand(cmd::FilePrintDirect));
+    print_testing::expectFailedPrintsTold([view](int id) { return view->onCommand(id); }, chooser, reporter,
+                                          dir.path(), text);
     EXPECT_EQ(chooser.defaults(), 1);
-    EXPECT_TRUE(reporter.hasError("Print", text));
-    reporter.clear();
-    chooser.answerCancel();
-    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
-    EXPECT_TRUE(reporter.empty());
     chooser.setDefaultPrinter(QString::fromStdString((dir.path() / "direct.pdf").string()));
     EXPECT_TRUE(view->onCommand(cmd::FilePrintDirect));
     EXPECT_TRUE(reporter.empty());

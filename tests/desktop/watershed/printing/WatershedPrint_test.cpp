@@ -109,6 +109,21 @@ TEST_F(WatershedPrint, TheReportPrintsEveryElementsResultsInTheDisplayUnits) {
     command(view, cmd::OptionMetric);
 }
 
+// Print and Print Direct tell a printer that could not print; a cancelled dialog tells nothing.
+TEST_F(WatershedPrint, APrintThatFailsIsTold) {
+    CWaterView* view = open(sample());
+    ASSERT_TRUE(view);
+    const std::string title = view->documentTitle().toStdString();
+    const std::string text =
+        "Could not print \"" + title + "\".\nThe printer could not start the document or failed while printing.";
+    print_testing::expectFailedPrintsTold([view](int id) { return view->onCommand(id); }, chooser, reporter,
+                                          dir.path(), text);
+    chooser.answerOk(QString::fromStdString((dir.path() / "map.pdf").string()));
+    EXPECT_TRUE(view->onCommand(cmd::FilePrint));
+    EXPECT_TRUE(reporter.empty());
+    EXPECT_TRUE(fs::exists(dir.path() / "map.pdf"));
+}
+
 // File > Print Preview shows the report's page; the preview's own printing of it is the report.
 TEST_F(WatershedPrint, PrintPreviewShowsTheReportsPage) {
     CWaterView* view = open(sample());

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <regex>
 #include <sys/stat.h>
 
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
@@ -27,6 +28,7 @@
 #include "desktop/watershed/printing/WatershedReport.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Climate.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/qt/DesktopOpener.h"
 #include "support/ManagementNotes.h"
@@ -286,6 +288,28 @@ TEST_F(WatershedWindow, AWatershedRunThatDoesNotCompleteOffersItsLogAndLeavesNoR
     EXPECT_EQ(watch.captions.size(), 1);
     EXPECT_TRUE(reporter.hasError("Hillslope run failed"));
     EXPECT_EQ(view->summaryWindow(), nullptr);
+}
+
+// The sample's climate gone: the watershed and its three hillslopes name it, and
+// one No answers for all four; the run that fails names the missing climate.
+TEST_F(WatershedWindow, AMissingClimateIsAskedOnceAndTheFailedRunNamesIt) {
+    std::string text = testing_support::readText(withoutPivot("lost-climate.prw"));
+    text = std::regex_replace(text, std::regex("fernhall_ridge_in\\.cli"), "lost.cli");
+    const std::string path = projects() + "/lost-climate.prw";
+    testing_support::writeText(path, text);
+    for (int i = 0; i < 4; ++i) reporter.answerYesNo(false);
+    CWaterView* view = open(path);
+    ASSERT_TRUE(view);
+    int questions = 0;
+    for (const auto& e : reporter.entries()) questions += e.kind == Kind::Question;
+    EXPECT_EQ(questions, 1);
+
+    reporter.clear();
+    view->getProject()->runOptions().simulationYears = 2;
+    docOf(view).onCommand(cmd::RunWatershed);
+    const std::string lost = trov::joinPath(gDirectories.climateGeneratorDir(), "lost.cli");
+    EXPECT_TRUE(reporter.hasError("Hillslope run failed", "The climate file " + lost + " could not be found."))
+        << (reporter.errors().empty() ? std::string("no error") : reporter.errors().back().text);
 }
 
 TEST_F(WatershedWindow, CancelStopsTheModelAndTheRunSaysItWasCancelled) {

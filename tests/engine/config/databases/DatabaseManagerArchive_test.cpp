@@ -105,8 +105,8 @@ TEST_F(ArchiveTest, AnArchiveThatCannotBeOpenedFails) {
     EXPECT_EQ(project, "unchanged");
 }
 
-// Entries that would land outside their folder are refused and reported, and
-// nothing is written outside the destination.
+// Entries that would land outside their folder are refused and reported before
+// anything is written: neither the good entries before one nor those after it.
 TEST_F(ArchiveTest, EntriesClimbingOutAreRefused) {
     for (const std::string evil : {"../escaped.txt", "projects/../../escaped.txt", "/tmp/escaped-abs.txt",
                                    "C:\\escaped.txt", "bitmap\\backgrounds\\..\\..\\escaped.txt"}) {
@@ -125,7 +125,9 @@ TEST_F(ArchiveTest, EntriesClimbingOutAreRefused) {
         EXPECT_FALSE(fs::exists(box.root() / "escaped.txt")) << evil;
         EXPECT_FALSE(fs::exists(box.install() + "/escaped.txt")) << evil;
         EXPECT_FALSE(fs::exists("/tmp/escaped-abs.txt")) << evil;
+        EXPECT_FALSE(fs::exists(gDirectories.getDataFolder() + "/projects/p.prj")) << evil;
         EXPECT_FALSE(fs::exists(gDirectories.getDataFolder() + "/soils/after.sol")) << evil;
+        EXPECT_TRUE(project.empty()) << evil;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/config/text/LineSource.h"
 #include "engine/config/records/RangeDB.h"
 #include "engine/config/databases/SprinklerDB.h"
+#include "engine/config/databases/RecordBodyReader.h"
 #include "platform/core/Reporter.h"
 
 namespace fs = std::filesystem;
@@ -172,6 +173,91 @@ TEST_F(ManagerTest, LegacyUserFileIsMigratedOnceWithoutReplacingNewerFiles) {
     }
     EXPECT_TRUE(fs::exists(box.install() + "/data/graze_user.db"));
     EXPECT_EQ(readText(box.userDb() + "/beta (8).db"), "2004.1    8\n1\nB  0\nbeta\nedited\n\n\n" + body);
+}
+
+// "Mine?" and "Mine-" share the file name "Mine- (8)", which a newer user file
+// already holds: each legacy record is placed (the newer copy of one kept, the
+// other under a free name) before the legacy file is retired; a later start
+// places nothing twice.
+TEST_F(ManagerTest, LegacyRecordsSharingAFileNameWithANewerFileAreAllPlaced) {
+    const std::string body = defaultBody(kGraze);
+    data("graze.db", records(kGraze, 1, "S"));
+    const std::string legacy = "1\n2\nQ 0\nMine?\nlegacy q\n\n\n" + body + "H 0\nMine-\nlegacy h\n\n\n" + body;
+    struct Case {
+        const char* newerName;
+        std::vector<std::string> files;
+        std::string question, hyphen;
+    };
+    const std::vector<Case> cases{
+        {"Mine-", {"Mine- (8) 2.db", "Mine- (8).db"}, "legacy q", "newer"},
+        {"Mine?", {"Mine- (8) 2.db", "Mine- (8).db"}, "newer", "legacy h"},
+        {"Mine|", {"Mine- (8) 2.db", "Mine- (8) 3.db", "Mine- (8).db"}, "legacy q", "legacy h"},
+    };
+    recentProgram();
+    const std::string path = catalogue("Database GrazeDef = $(ROOTDATA)/graze.db\n");
+    for (const Case& c : cases) {
+        fs::remove_all(box.userDb());
+        fs::remove(box.install() + "/data/graze_user_user.olddb");
+        data("graze_user.db", legacy);
+        const std::string newer = "2004.1    8\n1\nN  0\n" + std::string(c.newerName) + "\nnewer\n\n\n" + body;
+        user("Mine- (8).db", newer);
+        for (int start = 0; start < 2; ++start) {
+            trov::RecordingReporter rec;
+            {
+                DatabaseManager m(path);
+                Database* db = m.getGrazeDB();
+                ASSERT_NE(db, nullptr);
+                ASSERT_NE(db->findRecord("Mine?"), nullptr) << c.newerName;
+                ASSERT_NE(db->findRecord("Mine-"), nullptr) << c.newerName;
+                EXPECT_EQ(db->findRecord("Mine?")->getComment(0), c.question) << c.newerName;
+                EXPECT_EQ(db->findRecord("Mine-")->getComment(0), c.hyphen) << c.newerName;
+            }
+            EXPECT_TRUE(rec.empty()) << c.newerName;
+            EXPECT_EQ(filesIn(box.userDb()), c.files) << c.newerName;
+            EXPECT_EQ(readText(box.userDb() + "/Mine- (8).db"), newer) << c.newerName;
+            EXPECT_FALSE(fs::exists(box.install() + "/data/graze_user.db")) << c.newerName;
+            // The second start finds the legacy file again (as when it could not be retired).
+            fs::rename(box.install() + "/data/graze_user_user.olddb", box.install() + "/data/graze_user.db");
+        }
+    }
+}
+
+// Twenty damaged user record files at start are one box that names each of
+// them; their records still load. A single damaged file keeps its own box.
+TEST_F(ManagerTest, DamagedUserRecordFilesAreToldInOneBox) {
+    data("contour.db", records(kContour, 1, "K"));
+    const std::string path = catalogue("Database ContourDef = $(ROOTDATA)/contour.db\n");
+    std::vector<std::string> damaged;
+    for (int i = 0; i < 20; ++i)
+        damaged.push_back(user("bad " + std::to_string(i) + " (5).db",
+                               "2004.1    5\n1\nB" + std::to_string(i) + "  0\nbad " + std::to_string(i) +
+                                   "\n\n\n\nwide deep\n"));
+    user("good (5).db", "2004.1    5\n1\nG  0\ngood\n\n\n\n" + defaultBody(kContour));
+    {
+        trov::RecordingReporter rec;
+        DatabaseManager m(path);
+        ASSERT_NE(m.getContourDB(), nullptr);
+        EXPECT_EQ(m.getContourDB()->getRecordCount(), 22);
+        ASSERT_EQ(rec.entries().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].caption, kDamagedRecordCaption);
+        const std::string text = rec.errors()[0].text;
+        EXPECT_TRUE(text.starts_with("20 record files in " + box.userDb() +
+                                     " hold damaged records; the values that could not be read were skipped:\n"))
+            << text;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_NE(text.find("\nbad " + std::to_string(i) + " (5).db, line 8: Contouring record \"B" +
+                                std::to_string(i) + "\"\n"),
+                      std::string::npos)
+                << i;
+        EXPECT_NE(text.find("\n\nThe first: /"), std::string::npos) << text;
+        EXPECT_EQ(text.find("good (5).db"), std::string::npos);
+    }
+    for (int i = 1; i < 20; ++i) fs::remove(damaged[static_cast<size_t>(i)]);
+    trov::RecordingReporter rec;
+    DatabaseManager m(path);
+    ASSERT_EQ(rec.errors().size(), 1u);
+    EXPECT_EQ(rec.errors()[0].text.rfind(damaged[0] + ", line 8: Contouring record \"B0\": ", 0), 0u)
+        << rec.errors()[0].text;
 }
 
 TEST_F(ManagerTest, UserFolderFilesJoinByTheirFirstLine) {

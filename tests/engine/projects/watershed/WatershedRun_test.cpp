@@ -306,6 +306,34 @@ TEST(WatershedRunSequence, AHillslopeRunTheUserStoppedSaysItWasCancelled) {
     EXPECT_TRUE(rec.hasError("Hillslope run failed"));
 }
 
+// One missing climate that the watershed and its three hillslopes name asks
+// once: the No holds for the rest of the read. The failed run names the file.
+TEST(WatershedRunSequence, AMissingClimateIsAskedOnceAndNamedWhenTheRunFails) {
+    WatershedSandbox box;
+    DefinitionDatabases databases(box);
+    std::string text = "Climate {\n   File = \"lost.cli\"\n}\n" + channelsBlock({"C1"}) +
+                       hillslopesBlock({"H1", "H2", "H3"}) +
+                       "Network {\n   C1 (H1, H2, H3,   0, 0, 0,   0, 0, 0)\n}\n";
+    for (size_t at = text.find("fernhall_ridge_in.cli"); at != std::string::npos;
+         at = text.find("fernhall_ridge_in.cli", at))
+        text.replace(at, std::string_view("fernhall_ridge_in.cli").size(), "lost.cli");
+    const std::string path = box.writeWatershed("lost.prw", text);
+    trov::RecordingReporter rec;
+    for (int i = 0; i < 4; ++i) rec.answerYesNo(false);
+    ProjectNet net(path);
+    int questions = 0;
+    for (const auto& e : rec.entries())
+        if (e.kind == trov::RecordingReporter::Kind::Question) ++questions;
+    EXPECT_EQ(questions, 1);
+
+    rec.clear();
+    FakeRunner runner;
+    EXPECT_EQ(net.runTotalWatershed(1), WatershedRunResult::HillslopeFailed);
+    const std::string lost = trov::joinPath(gDirectories.climateGeneratorDir(), "lost.cli");
+    EXPECT_TRUE(rec.hasError("Hillslope run failed", "The climate file " + lost + " could not be found."))
+        << (rec.errors().empty() ? std::string() : rec.errors().back().text);
+}
+
 TEST_F(WatershedSampleRun, AFailedRunShowsNoResultsOfTheRunBefore) {
     trov::RecordingReporter rec;
     ProjectNet net(sample());
