@@ -58,6 +58,7 @@ public:
         auto* progress = qobject_cast<CProgressDlg*>(watched);
         if (progress && event->type() == QEvent::Show) {
             captions << progress->windowTitle();
+            if (atShow) atShow();
             if (atFirst_) QTimer::singleShot(50, progress, [progress, act = std::exchange(atFirst_, nullptr)] { act(*progress); });
         }
         // The status line as the window goes: a fast run may be over before a timer looks.
@@ -66,6 +67,7 @@ public:
     }
     QStringList captions;
     QStringList statuses;
+    std::function<void()> atShow;  // each time a progress window shows
 
 private:
     std::function<void(CProgressDlg&)> atFirst_;
@@ -205,8 +207,13 @@ TEST_F(WatershedWindow, RunTotalWatershedRunsTheHillslopesThenTheWatershedAndSho
     CWaterDoc& doc = docOf(view);
     EXPECT_EQ(doc.commandEnabled(cmd::TextOutput), false);
     ProgressWatch watch;
+    // The first run makes results: the map says nothing of updating them meanwhile.
+    int noticesDuringRun = 0;
+    watch.atShow = [&] { noticesDuringRun += doc.runNeeded() ? 1 : 0; };
     doc.onCommand(cmd::RunWatershed);
     EXPECT_TRUE(testing_support::boxesBesidesNotes(reporter).empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
+    EXPECT_EQ(noticesDuringRun, 0);
+    watch.atShow = nullptr;
     ASSERT_EQ(watch.captions.size(), 4);
     EXPECT_TRUE(watch.captions.front().startsWith("Running TROV Hillslope")) << watch.captions.front().toStdString();
     EXPECT_EQ(watch.captions.back(), "Running TROV, merging Hillslopes results...");
