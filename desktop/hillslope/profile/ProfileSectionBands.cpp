@@ -1,9 +1,11 @@
 // The management and soil bands along the profile, their break ticks and, in
 // the 3-D picture, the names of the management sections.
 
+#include <QFontMetrics>
 #include <QPolygon>
 
 #include "desktop/hillslope/profile/ProfileDrawing.h"
+
 #include "desktop/hillslope/profile/ProfileGeometry.h"
 #include "desktop/hillslope/profile/ProfileTools.h"
 #include "engine/projects/hillslope/Project.h"
@@ -79,8 +81,14 @@ void ProfileDrawing::drawSectionNames(QPainter& painter, const ProfileGeometry& 
             painter.drawLine(first, first + QPoint(30, -30));
         }
         painter.setPen(QColor(kYellow));
-        drawTextTopLeft(painter, geometry.pixel(edge[edge.size() / 2]) + QPoint(15, -15),
-                        QString::fromStdString(sections[k]->name()));
+        const QString name = QString::fromStdString(sections[k]->name());
+        QPoint at = geometry.pixel(edge[edge.size() / 2]) + QPoint(15, -15);
+        // A name that would run under the summary grid goes below it.
+        const QFontMetrics metrics = painter.fontMetrics();
+        const QRect box(painter.transform().map(at), QSize(metrics.horizontalAdvance(name), metrics.height()));
+        if (!state_.covered.isEmpty() && box.intersects(state_.covered))
+            at = painter.transform().inverted().map(QPoint(box.left(), state_.covered.bottom() + 2));
+        drawTextTopLeft(painter, at, name);
     }
 }
 
