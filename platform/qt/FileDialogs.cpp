@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -47,6 +49,22 @@ void fitColumns(QFileDialog& dialog) {
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!tree || !model) return;
+    // The places at the left show their names whole.
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places && places->model() && splitter && splitter->count() == 2) {
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest = std::max(widest, places->fontMetrics().horizontalAdvance(
+                                          places->model()->index(row, 0).data().toString()));
+        const int wanted = widest + places->iconSize().width() + 2 * places->frameWidth() + 40;
+        QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] < wanted) {
+            const int total = sizes[0] + sizes[1];
+            sizes = {wanted, std::max(0, total - wanted)};
+            splitter->setSizes(sizes);
+        }
+    }
     QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree, &dialog] {
         int wanted = 0;
         for (int column = 0; column < tree->header()->count(); ++column) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QThread>
 #include <QTreeView>
 
@@ -148,6 +149,15 @@ TEST(FileDialogs, TheDetailColumnsAreWholeAndInSight) {
         }
         const int last = header->count() - 1;
         EXPECT_LE(header->sectionPosition(last) + header->sectionSize(last), tree->viewport()->width());
+        // And the places at the left show their names.
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_TRUE(places);
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QString place = places->model()->index(row, 0).data().toString();
+            EXPECT_GE(places->viewport()->width(),
+                      places->fontMetrics().horizontalAdvance(place) + places->iconSize().width())
+                << place.toStdString();
+        }
         ModalDriver::reject(dialog);
     };
     FileDialogOptions options;
