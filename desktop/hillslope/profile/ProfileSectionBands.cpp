@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
-#include "desktop/hillslope/profile/ProfileDrawing.h"
+#include <algorithm>
+#include <vector>
 
+#include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/profile/ProfileGeometry.h"
 #include "desktop/hillslope/profile/ProfileTools.h"
 #include "engine/projects/hillslope/Project.h"
@@ -73,6 +75,7 @@ void ProfileDrawing::drawSectionBands(QPainter& painter, const ProfileGeometry& 
 void ProfileDrawing::drawSectionNames(QPainter& painter, const ProfileGeometry& geometry,
                                       const BreakList& sections) const {
     const auto edges = sectionEdges(geometry, sections);
+    std::vector<QRect> written{state_.covered};
     for (std::size_t k = 0; k < edges.size(); ++k) {
         const std::vector<ProfileSpot>& edge = edges[k];
         if (k > 0) {
@@ -82,13 +85,22 @@ void ProfileDrawing::drawSectionNames(QPainter& painter, const ProfileGeometry& 
         }
         painter.setPen(QColor(kYellow));
         const QString name = QString::fromStdString(sections[k]->name());
-        QPoint at = geometry.pixel(edge[edge.size() / 2]) + QPoint(15, -15);
-        // A name that would run under the summary grid goes below it.
+        const QPoint at = geometry.pixel(edge[edge.size() / 2]) + QPoint(15, -15);
+        // A name ends inside the frame; one that would run under the summary
+        // grid or over a name written before goes below them.
         const QFontMetrics metrics = painter.fontMetrics();
-        const QRect box(painter.transform().map(at), QSize(metrics.horizontalAdvance(name), metrics.height()));
-        if (!state_.covered.isEmpty() && box.intersects(state_.covered))
-            at = painter.transform().inverted().map(QPoint(box.left(), state_.covered.bottom() + 2));
-        drawTextTopLeft(painter, at, name);
+        QRect box(painter.combinedTransform().map(at), QSize(metrics.horizontalAdvance(name), metrics.height()));
+        box.moveLeft(std::max(state_.frame.left() + 2, std::min(box.left(), state_.frame.right() - 2 - box.width())));
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect& taken : written)
+                if (!taken.isEmpty() && box.intersects(taken)) {
+                    box.moveTop(taken.bottom() + 2);
+                    moved = true;
+                }
+        }
+        written.push_back(box);
+        drawTextTopLeft(painter, painter.combinedTransform().inverted().map(box.topLeft()), name);
     }
 }
 

@@ -113,6 +113,9 @@ TEST_F(ProfilePaint, ThreeDNamesGoBelowTheCoveredPartOfTheFrame) {
             for (int x = r.left(); x <= r.right(); ++x) n += image.pixel(x, y) == kYellow ? 1 : 0;
         return n;
     };
+    // The captions at the left are written over the 3-D face, not under it.
+    const QRect captions(kFrame.left() + 15, 50, 100, 14);  // "Management"
+    EXPECT_EQ(yellowIn(named, captions), yellowIn(flat, captions));
     // A grid over the frame's upper right, as the summary stands.
     state.covered = QRect(kFrame.left() + kFrame.width() / 4, kFrame.top(), kFrame.width() * 3 / 4, 190);
     ASSERT_GT(yellowIn(named, state.covered), yellowIn(flat, state.covered)) << "no name under the grid to move";
@@ -120,6 +123,13 @@ TEST_F(ProfilePaint, ThreeDNamesGoBelowTheCoveredPartOfTheFrame) {
     EXPECT_EQ(yellowIn(moved, state.covered), yellowIn(flat, state.covered));
     // Every name is still written: as much yellow in all, now below the grid.
     EXPECT_EQ(yellowIn(moved, kFrame), yellowIn(named, kFrame));
+
+    // In a narrow frame the long names end inside it.
+    ProfileViewState narrow = stateFor(*p, QRect(10, 10, 520, 400));
+    narrow.threeD = true;
+    const QImage image = paint(narrow);
+    const QRect beyond(narrow.frame.right() + 1, narrow.frame.top(), 10, narrow.frame.height());
+    EXPECT_EQ(yellowIn(image, beyond), 0);
 }
 
 TEST_F(ProfilePaint, AWatershedHillslopeShowsNoClimateSymbol) {

@@ -101,6 +101,7 @@ TEST_F(ProjectWizardFlow, OpensOnAStateWithStationsAndStaysOnAStateWithout) {
     EXPECT_GT(page->stationList()->count(), 0);
     EXPECT_FALSE(wizard->getStationFile().empty());
     EXPECT_FALSE(page->climateFileEdit()->text().isEmpty());
+    look(*wizard, "page1_opening");
 
     chooseIn(page->stateList(), QStringLiteral("Alabama"));
     EXPECT_EQ(page->stationList()->count(), 0);
