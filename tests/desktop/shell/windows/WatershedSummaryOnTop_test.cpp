@@ -15,19 +15,26 @@ using namespace windows_testing;
 
 namespace {
 
-class WatershedSummaryOnTop : public ShellOnDisplay {};
+class WatershedSummaryOnTop : public ShellOnDisplay {
+protected:
+    // Opens the sample watershed in front and runs it for two years; its map view.
+    CWaterView* openAndRun() {
+        app->OpenDocumentFile((install / "data" / "projects" / "fernhall-creek.prw").string());
+        QMdiSubWindow* window = area()->activeSubWindow();
+        auto* view = window ? window->findChild<CWaterView*>() : nullptr;
+        if (!view || !view->getProject()) return nullptr;
+        view->getProject()->runOptions().simulationYears = 2;
+        if (!settle([&] { return inFront(window); })) return nullptr;
+        frame->action(cmd::RunWatershed)->trigger();
+        return view;
+    }
+};
 
 }  // namespace
 
 TEST_F(WatershedSummaryOnTop, TheSummaryStaysAboveTheFrameWhenTheFrameIsClicked) {
-    app->OpenDocumentFile((install / "data" / "projects" / "fernhall-creek.prw").string());
-    QMdiSubWindow* window = area()->activeSubWindow();
-    auto* view = window ? window->findChild<CWaterView*>() : nullptr;
-    ASSERT_TRUE(view && view->getProject());
-    view->getProject()->runOptions().simulationYears = 2;
-    ASSERT_TRUE(settle([&] { return inFront(window); }));
-
-    frame->action(cmd::RunWatershed)->trigger();
+    CWaterView* view = openAndRun();
+    ASSERT_TRUE(view);
     CShedOutput* summary = view->summaryWindow();
     ASSERT_TRUE(summary);
     ASSERT_TRUE(settle([&] { return QApplication::activeWindow() == summary; }));
@@ -55,14 +62,10 @@ TEST_F(WatershedSummaryOnTop, TheSummaryStaysAboveTheFrameWhenTheFrameIsClicked)
 TEST_F(WatershedSummaryOnTop, TheSummaryFloatsAboveItsOwnWatershedOnly) {
     app->OpenDocumentFile((install / "data" / "projects" / "kestrel-farm.prw").string());
     QMdiSubWindow* other = area()->activeSubWindow();
-    app->OpenDocumentFile((install / "data" / "projects" / "fernhall-creek.prw").string());
+    CWaterView* view = openAndRun();
+    ASSERT_TRUE(view);
     QMdiSubWindow* own = area()->activeSubWindow();
     ASSERT_TRUE(other && own && other != own);
-    auto* view = own->findChild<CWaterView*>();
-    ASSERT_TRUE(view && view->getProject());
-    view->getProject()->runOptions().simulationYears = 2;
-    ASSERT_TRUE(settle([&] { return inFront(own); }));
-    frame->action(cmd::RunWatershed)->trigger();
     CShedOutput* summary = view->summaryWindow();
     ASSERT_TRUE(summary);
     ASSERT_TRUE(settle([&] { return summary->isVisible(); }));
