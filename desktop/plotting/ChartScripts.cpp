@@ -1,6 +1,8 @@
 #include "desktop/plotting/ChartScripts.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "desktop/plotting/ChartFiles.h"
 #include "desktop/plotting/GnuplotText.h"
@@ -95,6 +97,30 @@ std::string sharedRange(const GraphPlot& plot) {
     return trov::strprintf("[%f:%f]", *low, *high);
 }
 
+// Where the profile panel's key goes: its top right corner, unless the profile
+// runs through it (a convex slope stays high to the foot) while the bottom left
+// corner is free. The key takes about the right half and the top 40 % there.
+const char* profileKeyCorner(const GraphPlot& plot) {
+    std::vector<std::pair<float, float>> points;
+    for (int series : {1, 3})
+        for (std::size_t i = 0; i < plot.seriesX(series).size() && i < plot.seriesY(series).size(); ++i)
+            points.emplace_back(plot.seriesX(series)[i], plot.seriesY(series)[i]);
+    if (points.empty()) return "right top";
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    const float width = right->first - left->first, height = high->second - low->second;
+    if (!(width > 0) || !(height > 0)) return "right top";
+    bool topRight = false, bottomLeft = false;
+    for (const auto& [x, y] : points) {
+        const float u = (x - left->first) / width, v = (y - low->second) / height;
+        topRight = topRight || (u >= 0.5f && v >= 0.6f);
+        bottomLeft = bottomLeft || (u <= 0.5f && v <= 0.4f);
+    }
+    return topRight && !bottomLeft ? "left bottom" : "right top";
+}
+
 std::string profileLowerPanel(const GraphPlot& plot, const PlotFiles& files) {
     return labelLine("ylabel", plot.y2Label()) + "set yrange [*:*]\n" + "set title \"--------------- " +
            doubleQuoted(plot.title().value_or("")) + " ----------------\" noenhanced\n" + labelLine("xlabel", plot.xLabel()) +
@@ -165,7 +191,7 @@ std::string profileScript(const GraphPlot& plot, const PlotFiles& files, const s
                     "set xrange [*:*]\n"
                     "set multiplot layout 2,1 columns\n"
                     "set grid\n";
-    if (hasSeriesTwo(plot)) s += "set key inside right top\n";
+    if (hasSeriesTwo(plot)) s += std::string("set key inside ") + profileKeyCorner(plot) + "\n";
     s += "set lmargin at screen 0.15\nset xtics format ''\n";
     if (plot.style() == GraphPlot::kLines) return s + (hasSeriesTwo(plot) ? profilePanels(plot, files)
                                                                           : seriesOneCommand(plot, files));

@@ -3,7 +3,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace trov::qt {
 
@@ -36,13 +42,42 @@ QStringList qtFiltersFromWindows(const QString& filter) {
 
 namespace {
 
-// Qt gives the detail view's name column a fixed width that cuts long names:
-// it follows the names shown, each time a folder's entries are read.
-void fitNameColumn(QFileDialog& dialog) {
+// Qt gives the detail view's columns fixed widths that cut long names, sizes,
+// types and dates: they follow what is shown, each time a folder's entries are
+// read, and the dialog grows to hold them while the screen has room.
+void fitColumns(QFileDialog& dialog) {
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!tree || !model) return;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree] { tree->resizeColumnToContents(0); });
+    // The places at the left show their names whole.
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places && places->model() && splitter && splitter->count() == 2) {
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest = std::max(widest, places->fontMetrics().horizontalAdvance(
+                                          places->model()->index(row, 0).data().toString()));
+        const int wanted = widest + places->iconSize().width() + 2 * places->frameWidth() + 40;
+        QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] < wanted) {
+            const int total = sizes[0] + sizes[1];
+            sizes = {wanted, std::max(0, total - wanted)};
+            splitter->setSizes(sizes);
+        }
+    }
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree, &dialog] {
+        int wanted = 0;
+        for (int column = 0; column < tree->header()->count(); ++column) {
+            if (tree->isColumnHidden(column)) continue;
+            tree->resizeColumnToContents(column);
+            wanted += tree->columnWidth(column);
+        }
+        const int missing = wanted - tree->viewport()->width();
+        if (missing <= 0 || !dialog.isVisible()) return;
+        const QScreen* screen = dialog.screen();
+        const int room = screen ? screen->availableGeometry().width() - dialog.frameGeometry().width() : 0;
+        if (room > 0) dialog.resize(dialog.width() + std::min(missing, room), dialog.height());
+    });
 }
 
 // What the user chose, nothing when the dialog was cancelled.
@@ -52,7 +87,7 @@ QStringList runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode, 
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
-    fitNameColumn(dialog);
+    fitColumns(dialog);
     if (!o.filter.isEmpty()) dialog.setNameFilters(qtFiltersFromWindows(o.filter));
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
     if (!o.initialPath.isEmpty()) {
@@ -93,7 +128,7 @@ std::optional<QString> chooseFolder(const QString& title, QWidget* parent) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    fitNameColumn(dialog);
+    fitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return firstChosen(dialog.selectedFiles());
 }

@@ -305,6 +305,9 @@ void CClidlg::refillStations() {
 bool CClidlg::mapUsAvailable() const {
     const std::string install = catalogue_->folders().install;
     if (!trov::isExecutableFile(trov::joinPath(install, trov::programFileName("stapick.exe")))) return false;
+    // A country's code may also be a state's ("CA" is Canada and California): only
+    // a state of the table has a map in the US index.
+    if (!CliStationCatalog::isUsStateName(stateText_)) return false;
     const auto code = catalogue_->countryFolder(stateText_);
     if (!code) return false;
     return map_index::listsCountry(trov::joinPath(install, "mapdata.idx"), *code);

@@ -49,7 +49,11 @@ CClimateSelectDlg::CClimateSelectDlg(ProjectNet* watershed, bool flag, QWidget* 
     station_->setObjectName(res::controlName(kStation));
     station_->setWordWrap(true);
     grid->addWidget(station_, 2, 0, 1, 2);
+    // The station line stands apart from the list above it and the buttons below it.
+    grid->setRowMinimumHeight(2, station_->fontMetrics().height() + 12);
+    grid->setVerticalSpacing(8);
     top->addLayout(grid);
+    top->addSpacing(12);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(res::controlName(1));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(res::controlName(2));

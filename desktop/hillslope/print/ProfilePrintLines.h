@@ -2,7 +2,8 @@
 // The first and last lines of a hillslope project's printout: the report
 // title with the date and time flush right, and the document's name at the
 // foot. Positions are twips from the printout's origin, y upwards; the
-// printout maps them to the printer with its own transform.
+// printout maps them to the printer with its own transform. On a printer the
+// header and footer keep half an inch inside the paper's edges.
 
 #include <QPoint>
 #include <QString>

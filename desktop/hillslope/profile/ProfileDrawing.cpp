@@ -31,7 +31,6 @@ void ProfileDrawing::drawProfile(QPainter& painter, ProfileResult& result) const
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.fillRect(state_.frame, QColor(backgroundColour(hillslope)));
     painter.setFont(viewFont());
-    drawLabels(painter);
     if (!state_.watershedHillslope) drawClimateSymbol(painter);
 
     result.slopeRegion.clear();
@@ -52,6 +51,8 @@ void ProfileDrawing::drawProfile(QPainter& painter, ProfileResult& result) const
             drawSoilBands(painter, geometry, result);
         }
     }
+    // After the picture: the 3-D face reaches over the captions' place.
+    drawLabels(painter);
     result.hover.showAgain(painter);
     painter.restore();
 }

@@ -1,7 +1,11 @@
 // The management and soil bands along the profile, their break ticks and, in
 // the 3-D picture, the names of the management sections.
 
+#include <QFontMetrics>
 #include <QPolygon>
+
+#include <algorithm>
+#include <vector>
 
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/profile/ProfileGeometry.h"
@@ -71,6 +75,7 @@ void ProfileDrawing::drawSectionBands(QPainter& painter, const ProfileGeometry& 
 void ProfileDrawing::drawSectionNames(QPainter& painter, const ProfileGeometry& geometry,
                                       const BreakList& sections) const {
     const auto edges = sectionEdges(geometry, sections);
+    std::vector<QRect> written{state_.covered};
     for (std::size_t k = 0; k < edges.size(); ++k) {
         const std::vector<ProfileSpot>& edge = edges[k];
         if (k > 0) {
@@ -79,8 +84,23 @@ void ProfileDrawing::drawSectionNames(QPainter& painter, const ProfileGeometry& 
             painter.drawLine(first, first + QPoint(30, -30));
         }
         painter.setPen(QColor(kYellow));
-        drawTextTopLeft(painter, geometry.pixel(edge[edge.size() / 2]) + QPoint(15, -15),
-                        QString::fromStdString(sections[k]->name()));
+        const QString name = QString::fromStdString(sections[k]->name());
+        const QPoint at = geometry.pixel(edge[edge.size() / 2]) + QPoint(15, -15);
+        // A name ends inside the frame; one that would run under the summary
+        // grid or over a name written before goes below them.
+        const QFontMetrics metrics = painter.fontMetrics();
+        QRect box(painter.combinedTransform().map(at), QSize(metrics.horizontalAdvance(name), metrics.height()));
+        box.moveLeft(std::max(state_.frame.left() + 2, std::min(box.left(), state_.frame.right() - 2 - box.width())));
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect& taken : written)
+                if (!taken.isEmpty() && box.intersects(taken)) {
+                    box.moveTop(taken.bottom() + 2);
+                    moved = true;
+                }
+        }
+        written.push_back(box);
+        drawTextTopLeft(painter, painter.combinedTransform().inverted().map(box.topLeft()), name);
     }
 }
 

@@ -18,6 +18,7 @@ struct ProfileColourLimits {
 struct ProfileViewState {
     project* proj = nullptr;  // not owned; without a project nothing is drawn
     QRect frame;              // the drawing frame in the view's client pixels
+    QRect covered;            // what a window over the frame hides (the summary grid); may be empty
     bool metric = false;
     bool threeD = false;
     bool erosion = false;       // colour the slope by soil loss

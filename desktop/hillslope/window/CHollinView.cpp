@@ -309,6 +309,7 @@ ProfileViewState CHollinView::profileState() const {
     ProfileViewState state;
     state.proj = getProject();
     state.frame = drawingFrame_->geometry();
+    if (summaryGrid_ && summaryGrid_->isVisibleTo(this)) state.covered = summaryGrid_->geometry();
     state.metric = metric_;
     state.threeD = threeD_;
     state.erosion = erosion_;

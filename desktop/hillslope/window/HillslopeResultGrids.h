@@ -24,13 +24,23 @@ private:
     HillslopeSummaryModel* summary_;
 };
 
-// The soil or the management sections with the run's averages; the header row wraps.
+// The soil or the management sections with the run's averages; the header row
+// wraps and stays in sight when the sections scroll.
 class HillslopeSegmentGrid : public QTableView {
     Q_OBJECT
 public:
     explicit HillslopeSegmentGrid(QWidget* parent = nullptr);
     HillslopeSegmentModel& segments() const { return *segments_; }
+    // The copy of the header row laid over the top of the sections.
+    QTableView* frozenHeaderRow() const { return frozen_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
+    void placeFrozenRow();
+
     HillslopeSegmentModel* segments_;
+    QTableView* frozen_;
 };

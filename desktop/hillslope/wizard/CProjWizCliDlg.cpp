@@ -71,7 +71,11 @@ CProjWizCliDlg::CProjWizCliDlg(QWidget* parent)
     layout->addStretch();
 
     catalogue_->fillStateCombo(*stateList_, false, gDirectories.climateGeneratorDir());
-    if (stateList_->count() > 0) stateList_->setCurrentIndex(0);
+    // Opening on a state without stations would leave nothing to generate from.
+    int first = 0;
+    while (first < stateList_->count() && catalogue_->parStations(stateList_->itemText(first).toStdString()).empty())
+        ++first;
+    if (stateList_->count() > 0) stateList_->setCurrentIndex(first < stateList_->count() ? first : 0);
     state_ = cProjWizCliDlgText(*stateList_);
     catalogue_->fillParStationCombo(state_, *stationList_);
     takeStation(0);
@@ -118,6 +122,13 @@ std::string CProjWizCliDlg::climatePath() const {
 }
 
 bool CProjWizCliDlg::validatePage() {
+    // The station kept from another state is not one of this state's.
+    if (stationList_->count() == 0) {
+        trov::showErrorBox("Climate Selection",
+                           trov::strprintf("No climate stations are installed for %s.\nPlease select another state.",
+                                           state_.c_str()));
+        return false;
+    }
     keptStation_ = stationName_;
     const std::string path = climatePath();
     // The generated climate would silently replace a file of the default name.

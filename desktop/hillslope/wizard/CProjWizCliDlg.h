@@ -31,7 +31,8 @@ public:
     QLineEdit* climateFileEdit() const { return climateEdit_; }
     QPushButton* changeButton() const { return change_; }
 
-    // Next: keeps the station and asks before an existing climate file is replaced.
+    // Next: refuses a state without stations, keeps the station and asks before an
+    // existing climate file is replaced.
     bool validatePage() override;
 
     void OnStateChange();

@@ -20,8 +20,22 @@ void MapObject::drawHandle(MapSurface& dc, int x, int y) const {
 }
 
 void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int y) {
+    if (dc.holdsLabels()) {
+        dc.holdLabel({std::string(text), QPoint(x, y)});
+        return;
+    }
     LabelLayout layout;
     drawLabelText(dc, text, x, y, layout);
+}
+
+void MapObject::drawHeldLabels(MapSurface& dc) {
+    dc.holdLabels(false);
+    for (const MapSurface::HeldLabel& label : dc.takeHeldLabels()) {
+        if (label.layout)
+            drawLabelText(dc, label.text, label.at.x(), label.at.y(), *label.layout);
+        else
+            drawLabelText(dc, label.text, label.at.x(), label.at.y());
+    }
 }
 
 void MapObject::drawOwnLabel(MapSurface& dc, std::string_view text, int x, int y) const {
@@ -31,6 +45,10 @@ void MapObject::drawOwnLabel(MapSurface& dc, std::string_view text, int x, int y
 void MapObject::drawLabelText(MapSurface& dc, std::string_view text, int x, int y, LabelLayout& layout) {
     QPainter* p = dc.painter();
     if (!p) return;
+    if (dc.holdsLabels()) {
+        dc.holdLabel({std::string(text), QPoint(x, y), &layout});
+        return;
+    }
     const QPoint at = dc.toDevice(QPoint(x, y));
     // Labels are many on a map: only what is changed here is put back, not the whole state.
     const QTransform transform = p->transform();

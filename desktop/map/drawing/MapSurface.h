@@ -9,7 +9,13 @@
 #include <QPoint>
 #include <QTransform>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "desktop/map/drawing/MapTransform.h"
+
+class LabelLayout;
 
 class MapSurface {
 public:
@@ -29,12 +35,26 @@ public:
     void useMapSpace() const;
     void useDeviceSpace() const;
 
+    // A label asked for while labels are held back: drawn after every element,
+    // so that none drawn later covers it. The layout, when given, outlives the paint.
+    struct HeldLabel {
+        std::string text;
+        QPoint at;  // map pixels
+        LabelLayout* layout = nullptr;
+    };
+    void holdLabels(bool on) { holding_ = on; }
+    bool holdsLabels() const { return holding_; }
+    void holdLabel(HeldLabel label) { held_.push_back(std::move(label)); }
+    std::vector<HeldLabel> takeHeldLabels() { return std::exchange(held_, {}); }
+
 private:
     QPainter* painter_;
     MapTransform transform_;
     bool printing_;
     QTransform deviceTransform_;
     int dpi_ = 96;
+    bool holding_ = false;
+    std::vector<HeldLabel> held_;
 };
 
 // Raster operations of the old feedback drawing, on screen surfaces only:

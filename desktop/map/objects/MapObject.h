@@ -154,6 +154,8 @@ public:
     // A label at a map-pixel point: black on yellow on screen; on a printer
     // page red on white in a 150-twip bold Arial.
     static void drawLabelText(MapSurface& dc, std::string_view text, int x, int y);
+    // The labels the surface held back while the elements were drawn, on top of them all.
+    static void drawHeldLabels(MapSurface& dc);
     // This object's label: as drawLabelText, its layout kept from one paint to the next.
     void drawOwnLabel(MapSurface& dc, std::string_view text, int x, int y) const;
     // The hit rectangle of a handle at a device point: the point +- 3, the

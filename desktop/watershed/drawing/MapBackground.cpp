@@ -15,6 +15,9 @@ QColor mapBackgroundColourOf(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0x
 
 void MapBackground::load(const ProjectNet& net) {
     colour_ = net.backgroundColour();
+    // A project with a picture stores no colour of its own: white under it, not
+    // black, so that a map without the picture still shows its hillslope fills.
+    if (net.backgroundImagePath() && colour_ == 0) colour_ = 0xFFFFFF;
     loaded_ = false;
     settling_ = false;
     image_.clear();
@@ -25,22 +28,18 @@ void MapBackground::load(const ProjectNet& net) {
     settling_ = true;
 }
 
-void MapBackground::settle() {
+void MapBackground::settle() const {
     if (!settling_) return;
     settling_ = false;
     loaded_ = !image_.isEmpty();
-    if (!loaded_ && colour_ == 0) {
-        // A project with an image stores no colour of its own: show white, not black.
-        colour_ = 0xFFFFFF;
-    }
 }
 
-bool MapBackground::hasImage() {
+bool MapBackground::hasImage() const {
     settle();
     return loaded_;
 }
 
-unsigned MapBackground::colour() {
+unsigned MapBackground::colour() const {
     settle();
     return colour_;
 }

@@ -19,10 +19,10 @@ public:
     // that cannot be read leaves the colour, never black.
     void load(const ProjectNet& net);
     // The picture being decoded is taken in: whether it is shown, and the colour without it.
-    void settle();
-    bool hasImage();
+    void settle() const;
+    bool hasImage() const;
     // The colour of a map without picture (0x00BBGGRR).
-    unsigned colour();
+    unsigned colour() const;
     const std::string& path() const { return path_; }
     // Use Image: the picture read before is shown or hidden.
     void toggleImage();
@@ -38,7 +38,8 @@ public:
 private:
     BackgroundPicture image_;
     std::string path_;
-    bool loaded_ = false;    // the picture is shown; Use Image off keeps it loaded
-    bool settling_ = false;  // the project's picture is being decoded
+    // What is being decoded comes in at the first look, const or not.
+    mutable bool loaded_ = false;    // the picture is shown; Use Image off keeps it loaded
+    mutable bool settling_ = false;  // the project's picture is being decoded
     unsigned colour_ = 0;
 };

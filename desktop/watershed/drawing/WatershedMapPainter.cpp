@@ -100,10 +100,13 @@ void WatershedMapPainter::drawObjects(MapSurface& surface) {
     const WatershedMapState& state = window_.mapState();
     const int layer = layerCode();
     MapObject* selected = state.selected();
+    // The labels come last: a channel drawn after a hillslope would cover its name.
+    surface.holdLabels(true);
     for (const auto& o : state.objects())
         if (o.get() != selected) o->draw(surface, layer, labels_.labelKind);
     // The selection lies on top.
     if (selected) selected->draw(surface, layer, labels_.labelKind);
+    MapObject::drawHeldLabels(surface);
 }
 
 void WatershedMapPainter::paintMap(QPainter& painter, const QRect& visible) {

@@ -118,7 +118,8 @@ bool WatershedEditController::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn: view_.showScale(); return false;
         case QEvent::FocusOut:
             // A context menu of the map's own keeps the map in charge.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) focusLost();
+            if (const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason(); why != Qt::PopupFocusReason)
+                focusLost(why == Qt::ActiveWindowFocusReason);
             return false;
         case QEvent::Leave: context_.clearHoverLabel(); return false;
         default: return false;
@@ -190,10 +191,12 @@ void WatershedEditController::hover(QPoint p) {
     decorationsHover(p);
 }
 
-void WatershedEditController::focusLost() {
+void WatershedEditController::focusLost(bool toAnotherWindow) {
     context_.clearHoverLabel();
     view_.hideCoordinates();
-    view_.hideScale();
+    // A run's progress, the summary or a box takes the focus to a window of its
+    // own: the map is still the frame's active one and keeps its scale.
+    if (!toAnotherWindow) view_.hideScale();
 }
 
 void WatershedEditController::selectionHover(QPoint p) {

@@ -106,8 +106,9 @@ protected:
 private:
     // Hover.
     bool elementAt(QPoint p);
-    // The map lost the focus to another window: the label and the status panes go.
-    void focusLost();
+    // The map lost the focus: the hover label and the coordinates go, and the
+    // scale unless the focus went to another window.
+    void focusLost(bool toAnotherWindow);
     std::string hoverTextOf(const MapObject& o) const;
     void hover(QPoint p);
     void selectionHover(QPoint p);

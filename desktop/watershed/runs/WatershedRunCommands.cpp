@@ -17,6 +17,18 @@
 
 namespace {
 
+// While a run makes the results, the map shows no notice that they are out of date.
+class RunningFlag {
+public:
+    explicit RunningFlag(WatershedRunFlags& flags) : flags_(flags) { flags_.running = true; }
+    ~RunningFlag() { flags_.running = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+private:
+    WatershedRunFlags& flags_;
+};
+
 // The engine judges a stopped watershed model by its log alone, which never completes.
 WatershedRunResult watershedRunCommandsJudged(WatershedRunResult result, const ScopedWatershedRuns& runs) {
     return result != WatershedRunResult::Completed && runs.watershedStopped() ? WatershedRunResult::Stopped : result;
@@ -90,7 +102,11 @@ void WatershedRunCommands::runTotalWatershed() {
     const ScopedWatershedRuns runs;
     if (!watershed_->pivots().empty()) {
         // Under a center pivot the hillslopes run on their own; the watershed does not run.
-        if (watershed_->runHillslopesAlone() == WatershedRunResult::Completed) {
+        const bool completed = [&] {
+            const RunningFlag running(flags_);
+            return watershed_->runHillslopesAlone() == WatershedRunResult::Completed;
+        }();
+        if (completed) {
             window_.showWatershedSummary();
             // Summary opens the fields' results again once their window is closed.
             if (CLayoutView* layout = window_.getLayoutView()) layout->enableSummaryButton(true);
@@ -103,7 +119,10 @@ void WatershedRunCommands::runTotalWatershed() {
     }
     const int runYears = *years;
     const std::optional<WatershedRunResult> result = watershedRunCommandsChecked(
-        *watershed_, runs, [&] { return watershed_->runTotalWatershed(runYears); });
+        *watershed_, runs, [&] {
+            const RunningFlag running(flags_);
+            return watershed_->runTotalWatershed(runYears);
+        });
     if (result) afterRun(*result);
     finishRun(result);
 }
@@ -123,7 +142,10 @@ void WatershedRunCommands::runChannelsOnly() {
     const ScopedWatershedRuns runs;
     const int runYears = *years;
     const std::optional<WatershedRunResult> result = watershedRunCommandsChecked(
-        *watershed_, runs, [&] { return watershed_->runChannelsOnly(runYears); });
+        *watershed_, runs, [&] {
+            const RunningFlag running(flags_);
+            return watershed_->runChannelsOnly(runYears);
+        });
     if (result) afterRun(*result);
     finishRun(result);
 }

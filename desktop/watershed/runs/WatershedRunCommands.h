@@ -16,6 +16,7 @@ class WatershedRunWindow;
 struct WatershedRunFlags {
     bool hasResults = false;
     bool changedSinceRun = true;
+    bool running = false;  // a run command is making the results
 };
 
 class WatershedRunCommands {

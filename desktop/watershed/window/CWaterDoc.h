@@ -28,8 +28,9 @@ public:
     // ---- what the other parts of the window ask ----
     bool hasRunResults() const { return runFlags_.hasResults; }
     bool changedSinceRun() const { return runFlags_.changedSinceRun; }
-    // Results shown and the project changed since: the map shows the notice.
-    bool runNeeded() const { return runFlags_.hasResults && runFlags_.changedSinceRun; }
+    // Results shown and the project changed since: the map shows the notice;
+    // not while a run is making them.
+    bool runNeeded() const { return runFlags_.hasResults && runFlags_.changedSinceRun && !runFlags_.running; }
     // Every edit of the watershed: modified, results out of date, the notice shown.
     void setModifiedAndRefresh();
     // Run (Total Watershed), as the menu command.

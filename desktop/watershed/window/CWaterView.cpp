@@ -1,5 +1,6 @@
 #include "desktop/watershed/window/CWaterView.h"
 
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -96,6 +97,9 @@ CWaterView::CWaterView(QWidget* parent)
     scroll_->setWidget(canvas_);
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Dark);
+    // The map itself takes the focus when its window is activated: with it come
+    // its keys and the status bar's scale.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->horizontalScrollBar()->setSingleStep(60);
     scroll_->verticalScrollBar()->setSingleStep(60);
     canvas_->resize(kMapExtent, kMapExtent);
@@ -322,6 +326,22 @@ void CWaterView::showWatershedSummary() {
     summary_ = window;
     window->refill();
     window->show();
+    // The frame owns it, so it would float above any map: it shows only while
+    // its own watershed window is the active one.
+    if (trov::qt::MdiChildFrame* own = frameOf(this); own && own->mdiArea())
+        connect(own->mdiArea(), &QMdiArea::subWindowActivated, window, [window, own](QMdiSubWindow* active) {
+            // None active: the frame lost the focus (to the summary itself, say).
+            if (!active) return;
+            if (active != own) {
+                window->hide();
+                return;
+            }
+            if (window->isVisible()) return;
+            // Back with its map, it leaves the focus where the user put it.
+            window->setAttribute(Qt::WA_ShowWithoutActivating);
+            window->show();
+            own->window()->activateWindow();
+        });
 }
 
 void CWaterView::closeWatershedSummary() {

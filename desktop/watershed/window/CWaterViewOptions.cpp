@@ -121,6 +121,7 @@ std::optional<bool> CWaterView::commandChecked(int id) const {
         case ViewPolygons: return hillslopeViewMode() == HillslopeObject::kPolygon;
         case ViewPoints: return hillslopeViewMode() == HillslopeObject::kPoint;
         case cmd::OptionMetric: return metric_;
+        case UseImage: return background_.hasImage();
         default: return std::nullopt;
     }
 }

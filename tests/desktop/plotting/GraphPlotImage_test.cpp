@@ -170,6 +170,26 @@ TEST_F(ImagePlot, ProfileAndErosionIsCaptionedInTheLabelsUnit) {
     EXPECT_NE(lastScript().find("title 'Elevation Profile(ft)'"), std::string::npos);
 }
 
+// The key keeps off the profile: top right, or bottom left where a profile that
+// stays high to its foot runs through the top right corner.
+TEST_F(ImagePlot, TheProfilesKeyGoesToACornerTheProfileLeavesFree) {
+    struct Case {
+        std::vector<float> y;
+        const char* key;
+    };
+    for (const Case& c : {Case{{5, 2, 1, 0}, "set key inside right top\n"},
+                          Case{{5, 4.9f, 4.6f, 0}, "set key inside left bottom\n"},
+                          Case{{5, 5, 5, 5}, "set key inside right top\n"}}) {
+        GraphPlot chart(10, 10);
+        chart.setYLabel("Elevation (m)");
+        chart.setSeries(1, x, c.y);
+        chart.setSeries(2, x, y2);
+        chart.setSeries(3, x, c.y);
+        chart.resizeAndPlotProfile(400, 300, true, 10);
+        EXPECT_NE(lastScript().find(c.key), std::string::npos) << c.key;
+    }
+}
+
 TEST_F(ImagePlot, LabelledPlotCutsXToWholeNumbers) {
     GraphPlot chart(10, 10);
     chart.setTitle("Return Periods");

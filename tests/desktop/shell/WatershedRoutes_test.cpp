@@ -20,6 +20,7 @@
 #include "desktop/shell/MainMenus.h"
 #include "desktop/watershed/drawing/Decorations.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
+#include "desktop/watershed/WatershedCommands.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
 #include "desktop/watershed/window/CWaterDoc.h"
 #include "engine/projects/watershed/ProjectNet.h"
@@ -61,6 +62,12 @@ protected:
     bool paneShown() const {
         frame->updateCommandStates();
         return frame->action(cmd::LayoutView)->isChecked();
+    }
+    // The picture is shown and its menu item ticked.
+    bool imageTicked() const {
+        frame->updateCommandStates();
+        const QAction* a = frame->action(watershed_cmd::UseImage);
+        return view->hasBackgroundImage() && a->isCheckable() && a->isChecked();
     }
     // No box, no dialog, no change to keep.
     Arm nothing() {
@@ -192,8 +199,8 @@ TEST_F(WatershedWindowRoutes, EveryCommandOfTheMainMenuReachesItsEffect) {
         item("&Tools|Set Direction", opens("CCompass")),
         item("&Tools|Show Task Selector", opens("CStartScreen")),
         item("&Tools|Return Period Analysis", says("No Data to Display")),
-        item("&Tools|Change Background|Use Image", toggles([this] { return view->hasBackgroundImage(); })),
-        item("&Tools|Change Background|Use Image", toggles([this] { return view->hasBackgroundImage(); })),
+        item("&Tools|Change Background|Use Image", toggles([this] { return imageTicked(); })),
+        item("&Tools|Change Background|Use Image", toggles([this] { return imageTicked(); })),
         item("&Tools|Change Background|Color", opens("QColorDialog")),
         item("&Tools|Change Background|Import Image", opens("QFileDialog", "Import Background")),
         item("&Tools|Soil Archive Program", holds([this] { return started(); }, "the extractor did not start")),

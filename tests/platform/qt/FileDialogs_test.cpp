@@ -7,9 +7,15 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QThread>
 #include <QTreeView>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "support/TestSupport.h"
 #include "tests/platform/qt/QtTestSupport.h"
@@ -109,6 +115,56 @@ TEST(FileDialogs, TheNameColumnHoldsTheLongestName) {
     options.initialPath = QString::fromStdString(dir.path().string());
     ModalDriver driver;
     driver.then(checkColumn);
+    EXPECT_FALSE(chooseOpenFile(options));
+    EXPECT_EQ(driver.handled(), 1);
+}
+
+// The size, type and date columns hold their texts and stay inside the view.
+TEST(FileDialogs, TheDetailColumnsAreWholeAndInSight) {
+    qt_testing::application();
+    TempDir dir;
+    for (const char* name : {"fernhall_ridge_in.cli", "Uniform10.SLP", "Fernhall Ridge silt loam, lower slope 2015.sol"})
+        writeText(dir / name, std::string(12345, 'x'));
+    const auto checkColumns = [](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(tree);
+        for (int i = 0; i < 200 && tree->model()->rowCount(tree->rootIndex()) < 3; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_EQ(tree->model()->rowCount(tree->rootIndex()), 3);
+        if (const char* png = std::getenv("HILLSLOPE_PNG_DIR"))
+            dialog->grab().save(QString::fromLocal8Bit(png) + "/file-dialog.png");
+        QHeaderView* header = tree->header();
+        for (int column = 1; column < header->count(); ++column) {
+            int wanted = header->sectionSizeHint(column);
+            for (int row = 0; row < 3; ++row) {
+                const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
+                wanted = std::max(wanted, tree->fontMetrics().horizontalAdvance(text));
+            }
+            EXPECT_GE(tree->columnWidth(column), wanted) << "column " << column;
+        }
+        const int last = header->count() - 1;
+        EXPECT_LE(header->sectionPosition(last) + header->sectionSize(last), tree->viewport()->width());
+        // And the places at the left show their names.
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_TRUE(places);
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QString place = places->model()->index(row, 0).data().toString();
+            EXPECT_GE(places->viewport()->width(),
+                      places->fontMetrics().horizontalAdvance(place) + places->iconSize().width())
+                << place.toStdString();
+        }
+        ModalDriver::reject(dialog);
+    };
+    FileDialogOptions options;
+    options.title = QStringLiteral("Select a file:");
+    options.initialPath = QString::fromStdString(dir.path().string());
+    ModalDriver driver;
+    driver.then(checkColumns);
     EXPECT_FALSE(chooseOpenFile(options));
     EXPECT_EQ(driver.handled(), 1);
 }

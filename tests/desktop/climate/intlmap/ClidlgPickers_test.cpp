@@ -238,6 +238,41 @@ TEST_F(ClidlgStationPicker, MapUsSelectsThePickedStation) {
     EXPECT_TRUE(rec.empty());
 }
 
+TEST_F(ClidlgStationPicker, ACountryKeepsItsOwnMapThoughItsCodeIsAStates) {
+    // "CA" is California's code as well as Canada's.
+    writeText(box.pluvex() / "mapdata.idx", readText(box.pluvex() / "mapdata.idx") + "CA california.bin\n");
+    CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);
+    ModalDriver driver;
+    driver.then([](QWidget* w) {
+        auto* chooser = qobject_cast<CMapChooserDlg*>(w);
+        ASSERT_TRUE(chooser);
+        chooser->mapList()->setCurrentRow(0);  // canada_map.jpg
+        chooser->accept();
+    });
+    driver.then([](QWidget* w) {
+        auto* map = qobject_cast<CCliIntlMap*>(w);
+        ASSERT_TRUE(map);
+        clickPlace(*map, 72, -145, 40, -50, 49.90, -97.20);
+    });
+    rec.answerYesNo(true);
+    dlg.mapIntlButton()->click();
+    EXPECT_EQ(driver.unexpected(), 0);
+    ASSERT_EQ(dlg.stateList()->currentText(), "Canada");
+    EXPECT_FALSE(dlg.mapUsButton()->isEnabled());
+    EXPECT_TRUE(dlg.mapIntlButton()->isEnabled());
+
+    // Back to a state of the index: its map is the picker's again.
+    const int indiana = dlg.stateList()->findText("Indiana");
+    ASSERT_GE(indiana, 0);
+    while (dlg.stateList()->currentIndex() != indiana) {
+        const int before = dlg.stateList()->currentIndex();
+        qt_testing::keyClick(dlg.stateList(), before < indiana ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(dlg.stateList()->currentIndex(), before);
+    }
+    EXPECT_TRUE(dlg.mapUsButton()->isEnabled());
+    EXPECT_FALSE(dlg.mapIntlButton()->isEnabled());
+}
+
 TEST_F(ClidlgStationPicker, MapUsSaysWhenThePickerLeftNoUsableResult) {
     // What a picker killed while it wrote its result in place left behind.
     writeText(box.root() / "result.txt", "");

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "desktop/climate/breakpoint/BreakClimate.h"
 #include "desktop/climate/generator/CClidlg.h"
 #include "desktop/climate/stations/CClimateSelectDlg.h"
+#include "desktop/common/ResourceIds.h"
 #include "desktop/climate/stations/ClimateSelectList.h"
 #include "engine/config/session/Session.h"
 #include "engine/inputs/Climate.h"
@@ -144,6 +146,14 @@ TEST_F(ClimateSelectTest, Look) {
     dlg.show();
     const QImage image = dlg.grab().toImage();
     EXPECT_GT(image.width(), 250);
+    // The station line stands clear of the list and of the buttons.
+    const auto* station = dlg.findChild<QLabel*>(res::controlName(1268));
+    const auto* list = dlg.findChild<QComboBox*>(res::controlName(1253));
+    const auto* ok = dlg.findChild<QPushButton*>(res::controlName(1));
+    ASSERT_TRUE(station && list && ok);
+    const auto in = [&](const QWidget* w) { return QRect(w->mapTo(&dlg, QPoint()), w->size()); };
+    EXPECT_GE(in(station).top() - in(list).bottom(), 6);
+    EXPECT_GE(in(ok).top() - in(station).bottom(), 10);
     if (const char* dir = std::getenv("TROV_GRAB_DIR")) image.save(QString(dir) + "/climate-select.png");
 }
 

@@ -100,6 +100,38 @@ TEST_F(ProfilePaint, TheThreeDFaceLiesBehindTheProfileOnlyWhenAsked) {
     EXPECT_EQ(deep.pixel(*inside(result.slopeRegion, x)), kYellow);
 }
 
+// In 3-D the management names stay out of what the summary grid hides of the frame.
+TEST_F(ProfilePaint, ThreeDNamesGoBelowTheCoveredPartOfTheFrame) {
+    auto p = open("concave-three-soils.prj");
+    ProfileViewState state = stateFor(*p);
+    const QImage flat = paint(state);  // no names
+    state.threeD = true;
+    const QImage named = paint(state);
+    const auto yellowIn = [](const QImage& image, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += image.pixel(x, y) == kYellow ? 1 : 0;
+        return n;
+    };
+    // The captions at the left are written over the 3-D face, not under it.
+    const QRect captions(kFrame.left() + 15, 50, 100, 14);  // "Management"
+    EXPECT_EQ(yellowIn(named, captions), yellowIn(flat, captions));
+    // A grid over the frame's upper right, as the summary stands.
+    state.covered = QRect(kFrame.left() + kFrame.width() / 4, kFrame.top(), kFrame.width() * 3 / 4, 190);
+    ASSERT_GT(yellowIn(named, state.covered), yellowIn(flat, state.covered)) << "no name under the grid to move";
+    const QImage moved = paint(state);
+    EXPECT_EQ(yellowIn(moved, state.covered), yellowIn(flat, state.covered));
+    // Every name is still written: as much yellow in all, now below the grid.
+    EXPECT_EQ(yellowIn(moved, kFrame), yellowIn(named, kFrame));
+
+    // In a narrow frame the long names end inside it.
+    ProfileViewState narrow = stateFor(*p, QRect(10, 10, 520, 400));
+    narrow.threeD = true;
+    const QImage image = paint(narrow);
+    const QRect beyond(narrow.frame.right() + 1, narrow.frame.top(), 10, narrow.frame.height());
+    EXPECT_EQ(yellowIn(image, beyond), 0);
+}
+
 TEST_F(ProfilePaint, AWatershedHillslopeShowsNoClimateSymbol) {
     auto p = open("uniform-corn-soybean.prj");
     ProfileViewState state = stateFor(*p);

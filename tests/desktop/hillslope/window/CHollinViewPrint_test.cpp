@@ -63,6 +63,31 @@ TEST_F(CHollinViewPrintTest, TheSummaryPrintsInOrderInTheDisplayUnits) {
     EXPECT_TRUE(english.contains("393.7"));
 }
 
+// The header and footer stay half an inch inside the paper, which a PDF's page reaches.
+TEST_F(CHollinViewPrintTest, HeaderAndFooterKeepClearOfThePapersEdges) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    printed(view);
+    const std::vector<print_testing::PdfWord> words = print_testing::pdfWords(dir.path() / "project.pdf");
+    ASSERT_FALSE(words.empty());
+    const print_testing::PdfWord* title = print_testing::findWord(words, "Simulation");
+    const print_testing::PdfWord* footer = print_testing::findWord(words, "Document");
+    const print_testing::PdfWord* body = print_testing::findWord(words, "Project:");
+    ASSERT_TRUE(title && footer && body);
+    // The date and time end the header line, on the title's row.
+    double headerRight = 0;
+    for (const auto& w : words)
+        if (std::abs(w.yMin - title->yMin) < 1) headerRight = std::max(headerRight, w.xMax);
+    const QSizeF paper(595, 842);  // A4 in points
+    constexpr double kHalfInch = 36;
+    EXPECT_GE(title->xMin, kHalfInch - 1);
+    EXPECT_GE(title->yMin, kHalfInch - 1);
+    EXPECT_LE(headerRight, paper.width() - kHalfInch + 1);
+    EXPECT_LT(title->yMax, body->yMin) << "the header runs into the report";
+    EXPECT_GE(footer->xMin, kHalfInch - 1);
+    EXPECT_LE(footer->yMax, paper.height() - kHalfInch + 1);
+}
+
 TEST_F(CHollinViewPrintTest, AProfileOfPointsPrintsThePointTable) {
     writeSlope("points.slp", "180.0  30.0\n3  90.0\n0, 0.05 0.5, 0.10 1, 0.02\n");
     write("points", "points.slp", 90, {{"harrowfield_silt_loam.sol", 90}}, {{"wheat-fallow-residue.rot", 90}});

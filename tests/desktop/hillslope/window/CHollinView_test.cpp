@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -11,6 +12,7 @@
 
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
+#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
@@ -203,6 +205,42 @@ TEST_F(CHollinViewTest, TheSectionGridsShowWholeHeadersAndSeveralSections) {
         }
         look(view, "sections-" + std::to_string(size.width()));
     }
+}
+
+// Scrolled to its last sections, a section grid still shows its header row on top.
+TEST_F(CHollinViewTest, TheSectionGridsKeepTheirHeadersInSightWhenScrolled) {
+    CHollinView* view = open(projectPath("concave-three-soils.prj"));
+    ASSERT_TRUE(view);
+    if (!view->soilGrid().isVisible()) view->OnInputSelections();
+    frameOf(view)->showNormal();
+    frameOf(view)->resize(700, 560);
+    QCoreApplication::processEvents();
+    for (int id : {V::SoilGrid, V::ManagementGrid}) {
+        auto* grid = control<HillslopeSegmentGrid>(view, id);
+        QTableView* headers = grid->frozenHeaderRow();
+        ASSERT_TRUE(headers);
+        QScrollBar* bar = grid->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the grid needs no scrolling at this size";
+        // The scroll bar taken to its end.
+        qt_testing::keyClick(bar, Qt::Key_End);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->value(), bar->maximum());
+        EXPECT_LT(grid->rowViewportPosition(0), 0);  // the model's header row went up
+        EXPECT_TRUE(headers->isVisible());
+        EXPECT_EQ(headers->geometry().top(), grid->viewport()->geometry().top());
+        EXPECT_EQ(headers->height(), grid->rowHeight(0));
+        EXPECT_EQ(headers->rowViewportPosition(0), 0);
+        for (int c = 0; c < hillslope_tables::kSegmentColumns; ++c) {
+            EXPECT_EQ(headers->columnWidth(c), grid->columnWidth(c)) << c;
+            EXPECT_EQ(cellText(*headers, 0, c), cellText(*grid, 0, c)) << c;
+        }
+        for (int row = 1; row < grid->model()->rowCount(); ++row) EXPECT_TRUE(headers->isRowHidden(row)) << row;
+        // The last section lies whole below the headers.
+        const int last = grid->model()->rowCount() - 1;
+        EXPECT_GE(grid->rowViewportPosition(last), headers->height());
+        EXPECT_LE(grid->rowViewportPosition(last) + grid->rowHeight(last), grid->viewport()->height());
+    }
+    look(view, "sections-scrolled");
 }
 
 TEST_F(CHollinViewTest, ExaggerationStartsAtLengthOverDropAndFollowsTheEdit) {

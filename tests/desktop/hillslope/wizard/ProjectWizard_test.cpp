@@ -93,8 +93,32 @@ TEST_F(ProjectWizardFlow, PagesOpenOnTheirDefaults) {
     EXPECT_TRUE(rec.empty());
 }
 
+TEST_F(ProjectWizardFlow, OpensOnAStateWithStationsAndStaysOnAStateWithout) {
+    CProjWizCliDlg* page = wizard->climatePage();
+    // Alabama sorts first but has no station in the sample.
+    ASSERT_EQ(page->stateList()->itemText(0), "Alabama");
+    EXPECT_EQ(page->stateList()->currentText(), "Canada");
+    EXPECT_GT(page->stationList()->count(), 0);
+    EXPECT_FALSE(wizard->getStationFile().empty());
+    EXPECT_FALSE(page->climateFileEdit()->text().isEmpty());
+    look(*wizard, "page1_opening");
+
+    chooseIn(page->stateList(), QStringLiteral("Alabama"));
+    EXPECT_EQ(page->stationList()->count(), 0);
+    press(QWizard::NextButton);
+    EXPECT_EQ(current(), page);
+    EXPECT_TRUE(rec.hasError("Climate Selection",
+                             "No climate stations are installed for Alabama.\nPlease select another state."));
+    rec.clear();
+    chooseStation();
+    press(QWizard::NextButton);
+    EXPECT_EQ(current(), wizard->slopePage());
+    EXPECT_EQ(wizard->getState(), "Indiana");
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(ProjectWizardFlow, SlopePageConvertsUnitsNamesTheFileAndRefusesBadValues) {
-    press(QWizard::NextButton);  // the first state has no station: no climate file to ask about
+    press(QWizard::NextButton);  // no climate file of the first station's name to ask about
     EXPECT_TRUE(rec.empty());
     CProjWizSlpDlg* page = wizard->slopePage();
     auto* english = control<QCheckBox>(page, CProjWizSlpDlg::EnglishBox);

@@ -113,6 +113,20 @@ TEST_F(MapObjectBaseTest, ScreenLabelsAreBlackOnYellowFromTheirPoint) {
     EXPECT_TRUE(black);
 }
 
+// Labels held back while the elements draw come on top of what is drawn after them.
+TEST_F(MapObjectBaseTest, HeldLabelsAreDrawnOverTheElementsDrawnAfterThem) {
+    Canvas c(120, 60, MapTransform(2.0f));
+    c.surface->holdLabels(true);
+    MapObject::drawLabelText(*c.surface, "C12", 10, 5);
+    // An element drawn later over the place of the label.
+    c.painter->fillRect(QRect(0, 0, 120, 60), QColor(0, 0, 255));
+    MapObject::drawHeldLabels(*c.surface);
+    EXPECT_FALSE(c.surface->holdsLabels());
+    EXPECT_EQ(c.at(21, 11), kYellow);
+    EXPECT_EQ(c.at(9, 4), kBlue);
+    EXPECT_TRUE(c.surface->takeHeldLabels().empty());
+}
+
 TEST_F(MapObjectBaseTest, PrintedLabelsAreRedOnWhiteInAFontOf150Twips) {
     QImage page(400, 200, QImage::Format_RGB32);
     page.fill(QColor(0, 0, 255));

@@ -146,12 +146,23 @@ TEST_F(WatershedViewOptions, UseImageNeedsAnImageThatWasRead) {
 
     CWaterView* pictured = open(sample());
     ASSERT_TRUE(pictured && pictured->hasBackgroundImage());
+    EXPECT_EQ(checked(pictured, UseImage), true);
     const QRgb picture = rgb(paint(pictured), {100, 100});
     command(pictured, UseImage);
     EXPECT_FALSE(pictured->hasBackgroundImage());
-    EXPECT_EQ(rgb(paint(pictured), {100, 100}), pictured->getBackgroundColour() & 0xFFFFFFu);
+    EXPECT_EQ(checked(pictured, UseImage), false);
+    // The project stores no colour beside its picture: the map turns white, and
+    // the hillslopes keep their fills (red taken out of the white).
+    EXPECT_EQ(pictured->getBackgroundColour(), 0xFFFFFFu);
+    const QImage plain = paint(pictured);
+    EXPECT_EQ(rgb(plain, {100, 100}), 0xFFFFFFu);
+    int filled = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) filled += rgb(plain, {x, y}) == 0x00FFFFu;
+    EXPECT_GT(filled, 500);
     command(pictured, UseImage);
     EXPECT_TRUE(pictured->hasBackgroundImage());
+    EXPECT_EQ(checked(pictured, UseImage), true);
     EXPECT_EQ(rgb(paint(pictured), {100, 100}), picture);
 }
 

@@ -146,16 +146,23 @@ TEST_F(WatershedClicks, TheHoverLabelAndThePanesGoWhenThePointerOrTheFocusGoes) 
     EXPECT_TRUE(view->feedback().hoverText().isEmpty());
     click({2900, 2900});  // outside the window: the band ends, nothing is added
 
-    // Another window takes the focus: the label, the X and Y panes and the scale go.
-    said.clear();
-    ASSERT_TRUE(hovering());
-    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(map, &out);
-    EXPECT_TRUE(view->feedback().hoverText().isEmpty());
-    EXPECT_EQ(said, (std::vector<std::string>{"xy", "no xy", "no scale"}));
-    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(map, &in);
-    EXPECT_EQ(said.back(), "scale");
+    // The focus goes: the label and the X and Y panes go; the scale goes only
+    // when another window of the frame takes it, not a window of its own (a
+    // run's progress, the summary, a box) over the map that stays active.
+    for (const auto& [why, scaleGoes] : {std::pair{Qt::MouseFocusReason, true}, std::pair{Qt::TabFocusReason, true},
+                                         std::pair{Qt::ActiveWindowFocusReason, false}}) {
+        said.clear();
+        ASSERT_TRUE(hovering());
+        QFocusEvent out(QEvent::FocusOut, why);
+        QApplication::sendEvent(map, &out);
+        EXPECT_TRUE(view->feedback().hoverText().isEmpty());
+        std::vector<std::string> wanted{"xy", "no xy"};
+        if (scaleGoes) wanted.push_back("no scale");
+        EXPECT_EQ(said, wanted) << why;
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(map, &in);
+        EXPECT_EQ(said.back(), "scale");
+    }
     // The map's own menu keeps them.
     said.clear();
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);

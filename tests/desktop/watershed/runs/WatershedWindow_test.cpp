@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <sys/stat.h>
@@ -61,6 +62,7 @@ public:
         auto* progress = qobject_cast<CProgressDlg*>(watched);
         if (progress && event->type() == QEvent::Show) {
             captions << progress->windowTitle();
+            if (atShow) atShow();
             if (atFirst_) QTimer::singleShot(50, progress, [progress, act = std::exchange(atFirst_, nullptr)] { act(*progress); });
         }
         // The status line as the window goes: a fast run may be over before a timer looks.
@@ -69,6 +71,7 @@ public:
     }
     QStringList captions;
     QStringList statuses;
+    std::function<void()> atShow;  // each time a progress window shows
 
 private:
     std::function<void(CProgressDlg&)> atFirst_;
@@ -156,6 +159,8 @@ TEST_F(WatershedWindow, TheStatusPanesShowTheCursorInMetresAndTheScale) {
     view->cursorMoved(QPoint(120, 46));
     view->setMetresPerPixel(2.0f);
     CWaterView::setStatusPanes({});
+    // The map taking the focus as its window opens says the same scale again.
+    said.erase(std::unique(said.begin(), said.end()), said.end());
     EXPECT_EQ(said, (std::vector<std::string>{"scale 1.00 1", "X:120.0 Y:46.0", "scale 0.80 1", "X:96.0 Y:37.0",
                                               "scale 1.60 1"}));
     EXPECT_FLOAT_EQ(view->getProject()->scale(), 2.0f);
@@ -208,8 +213,13 @@ TEST_F(WatershedWindow, RunTotalWatershedRunsTheHillslopesThenTheWatershedAndSho
     CWaterDoc& doc = docOf(view);
     EXPECT_EQ(doc.commandEnabled(cmd::TextOutput), false);
     ProgressWatch watch;
+    // The first run makes results: the map says nothing of updating them meanwhile.
+    int noticesDuringRun = 0;
+    watch.atShow = [&] { noticesDuringRun += doc.runNeeded() ? 1 : 0; };
     doc.onCommand(cmd::RunWatershed);
     EXPECT_TRUE(testing_support::boxesBesidesNotes(reporter).empty()) << reporter.entries().front().caption << ": " << reporter.entries().front().text;
+    EXPECT_EQ(noticesDuringRun, 0);
+    watch.atShow = nullptr;
     ASSERT_EQ(watch.captions.size(), 4);
     EXPECT_TRUE(watch.captions.front().startsWith("Running TROV Hillslope")) << watch.captions.front().toStdString();
     EXPECT_EQ(watch.captions.back(), "Running TROV, merging Hillslopes results...");
