@@ -16,7 +16,6 @@
 #include "engine/inputs/ManagementLookup.h"
 #include "engine/inputs/ManagementSupport.h"
 #include "engine/inputs/Rotation.h"
-#include "engine/inputs/RotationReader.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -48,12 +47,9 @@ ResidueAmounts residueAmounts(const rotationEvent& event, const ResidueRecord& r
     switch (event.getType()) {
         case ResidueAddition: return {residue.getAddedAmount(), 0, event.getResidueCropIndex()};
         case ResidueRemoval: return {residue.getRemovedAmount(), 0, 0};
-        default:
-            // The shares set on the row, which the event holds; the record's only
-            // where the rotation was read without them.
-            if (RotationReader::readsRemovalFractions()) return {event.getFloat(0), event.getFloat(1), 0};
-            // The accessors are crossed: these read the standing and the flat fraction.
-            return {residue.getFlatRemovedFraction(), residue.getStandingRemovedFraction(), 0};
+        // The shares set on the row, which the event holds, on every road: the
+        // desktop's run and runhost give the model what the user entered.
+        default: return {event.getFloat(0), event.getFloat(1), 0};
     }
 }
 

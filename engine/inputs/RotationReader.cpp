@@ -74,7 +74,6 @@ RotationReader::RotationReader(rotation& target, LineSource& source)
                                              kLineLimit));
       }) {}
 
-bool RotationReader::readsRemovalFractions() { return !runnerForms(); }
 
 void RotationReader::read() {
     while (in_.nextLine()) {
@@ -269,8 +268,6 @@ void RotationReader::readParameters(rotationEvent& event) {
             if (readsBuiltIns) event.attachBuiltInOperation();
             break;
         case crop_event::ResidueRemovalFrac:
-            if (!readsRemovalFractions()) break;
-            [[fallthrough]];
         case crop_event::Burning:
             readFloatInto(0);
             in_.accept(',');

@@ -26,12 +26,7 @@ public:
     // Reads every line to the end of the source.
     void read();
 
-    // The runner takes the fractions of a fractional residue removal from the
-    // event's residue record, not from the line.
-    static bool readsRemovalFractions();
-
 private:
-
     void readKeywordLine();
     // The keyword at the line's first non-blank: up to "=", a blank, "{" or the end.
     std::string_view readKeyword();

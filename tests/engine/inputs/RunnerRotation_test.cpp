@@ -51,7 +51,7 @@ TEST_F(RunnerRotationTest, EventValuesDoNotDependOnTheVersion) {
     };
     const Expected cases[] = {
         {EngineVariant::Desktop, {0.3f, 0.6f}, {200, 7}, "", "", ""},
-        {EngineVariant::Runner, {0, 0}, {200, 7}, "50_25_BURN", "40_SHRED", "000_HERB"},
+        {EngineVariant::Runner, {0.3f, 0.6f}, {200, 7}, "50_25_BURN", "40_SHRED", "000_HERB"},
     };
     for (const Expected& c : cases) {
         EngineVariantScope forms(c.forms, work);
