@@ -111,6 +111,5 @@ void CChannelObject::moveTo(int x, int y) {
     recompute(0);
     // The element's tail goes where the map draws it, or the file disagrees with the map.
     channel->setTail(pixelToWorld(static_cast<float>(point4.x())), pixelToWorld(static_cast<float>(point4.y())));
-    for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left})
-        if (MapObject* link = linkIn(s)) link->moveTo(attachPoint(s).x(), attachPoint(s).y());
+    forEachLink([&](Slot s, MapObject* link) { link->moveTo(attachPoint(s).x(), attachPoint(s).y()); });
 }

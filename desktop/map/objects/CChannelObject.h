@@ -75,6 +75,12 @@ private:
     // The link slots in their visiting order: right, channel 2, top, channel 1, left.
     enum class Slot { Right, Channel2, Top, Channel1, Left };
     MapObject* linkIn(Slot s) const;
+    // f(slot, link) for each slot that holds a link, in the visiting order.
+    template <class F>
+    void forEachLink(F f) const {
+        for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left})
+            if (MapObject* link = linkIn(s)) f(s, link);
+    }
     QPoint attachDev(Slot s) const;
     QPoint attachPoint(Slot s) const;
     // A side hillslope takes the channel's length as its width when asked.

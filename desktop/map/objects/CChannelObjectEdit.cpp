@@ -27,15 +27,13 @@ void CChannelObject::moveBy(const MapSurface& dc, int dx, int dy, bool placeLink
     channel->setHead(pixelToWorld(static_cast<float>(head.x())), pixelToWorld(static_cast<float>(head.y())));
     channel->setTail(pixelToWorld(static_cast<float>(tail.x())), pixelToWorld(static_cast<float>(tail.y())));
     tailDev = dc.toDevice(tail);
-    for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left}) {
-        MapObject* link = linkIn(s);
-        if (!link) continue;
+    forEachLink([&](Slot s, MapObject* link) {
         link->setZoom(zoom);
         if (placeLinks)
             link->moveTo(attachPoint(s).x(), attachPoint(s).y());
         else
             link->moveBy(dc, dx, dy, true, false);
-    }
+    });
 }
 
 void CChannelObject::dragHandle(const MapSurface& dc, int dx, int dy, bool zoomed, bool turnLinks) {
@@ -75,8 +73,9 @@ void CChannelObject::dragHandle(const MapSurface& dc, int dx, int dy, bool zoome
         headDev = dc.toDevice(point2);
     const float delta = angle - before;
     if (turnLinks) {
-        for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left})
-            if (MapObject* link = linkIn(s)) link->rotateAbout(dc, attachDev(s).x(), attachDev(s).y(), delta, false, true);
+        forEachLink([&](Slot s, MapObject* link) {
+            link->rotateAbout(dc, attachDev(s).x(), attachDev(s).y(), delta, false, true);
+        });
         return;
     }
     reattachAfterDrag(dc, headBranch, delta, pixelToWorld(n));
@@ -91,14 +90,12 @@ void CChannelObject::matchHillslope(MapObject* hillslope, float metres) const {
 
 void CChannelObject::reattachAfterDrag(const MapSurface& dc, bool headBranch, float delta, float lengthMetres) {
     // Sides: hillslopes (and impoundments) turn about their side points.
-    for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left}) {
-        MapObject* link = linkIn(s);
-        if (!link) continue;
+    forEachLink([&](Slot s, MapObject* link) {
         if (s == Slot::Right || s == Slot::Left) {
             if (isKind(link, 'c')) {
                 reportWrongLink(kNotChannel);
                 if (!headBranch) turnLinkAbout(dc, link, tailDev, 0);
-                continue;
+                return;
             }
             if (isKind(link, 'h')) matchHillslope(link, lengthMetres);
             turnLinkAbout(dc, link, attachDev(s), delta);
@@ -116,7 +113,7 @@ void CChannelObject::reattachAfterDrag(const MapSurface& dc, bool headBranch, fl
             reportWrongLink(headBranch ? kNotImpoundmentHead : kNotImpoundment);
             turnLinkAbout(dc, link, headBranch ? tailDev : headDev, delta);
         }
-    }
+    });
 }
 
 void CChannelObject::rotateAbout(const MapSurface& dc, int cx, int cy, float radians, bool zoomed, bool turn) {
@@ -132,12 +129,10 @@ void CChannelObject::rotateAbout(const MapSurface& dc, int cx, int cy, float rad
     tailDev = dc.toDevice(point4);
     toDeviceSides(dc);
     moveBy(dc, cx - headDev.x(), cy - headDev.y(), false, false);
-    for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left}) {
-        MapObject* link = linkIn(s);
-        if (!link) continue;
+    forEachLink([&](Slot s, MapObject* link) {
         const bool side = s == Slot::Right || s == Slot::Left;
         link->rotateAbout(dc, attachDev(s).x(), attachDev(s).y(), radians, !side, true);
-    }
+    });
 }
 
 namespace {
@@ -174,14 +169,12 @@ void CChannelObject::setLength(const MapSurface& dc, float metres) {
 }
 
 void CChannelObject::reattachAfterLength(const MapSurface& dc, float metres, float dx, float dy) {
-    for (Slot s : {Slot::Right, Slot::Channel2, Slot::Top, Slot::Channel1, Slot::Left}) {
-        MapObject* link = linkIn(s);
-        if (!link) continue;
+    forEachLink([&](Slot s, MapObject* link) {
         if (s == Slot::Right || s == Slot::Left) {
             if (isKind(link, 'c')) {
                 reportWrongLink(kNotChannel);
                 shiftWithLinks(link, dx, dy);
-                continue;
+                return;
             }
             if (isKind(link, 'h')) matchHillslope(link, metres);
             turnLinkAbout(dc, link, attachDev(s), 0);
@@ -190,5 +183,5 @@ void CChannelObject::reattachAfterLength(const MapSurface& dc, float metres, flo
         } else {
             reportWrongLink(kNotImpoundment);
         }
-    }
+    });
 }
