@@ -85,6 +85,18 @@ std::vector<std::string> linesOf(const std::string& text);
 int countLinesWith(const std::string& text, std::string_view part);
 std::string sectionOf(const std::string& text, std::string_view from, std::string_view to);
 
+// The whole management file of one OFE whose rotation has no events, over two
+// years, as worked out from the file's layout. The desktop's and the runner's
+// forms differ in the head, the records' blocks, one blank line after the
+// contouring section and the yearly scenario's type.
+struct EventlessRotationFile {
+    std::string head;  // the version line and the four comment lines
+    std::string cropBlock;
+    std::string initialBlock;
+    bool runnerForm = false;
+};
+std::string eventlessRotationFile(const EventlessRotationFile& form);
+
 // A session on a copy of the sample installation, with a runs folder.
 class ManagementTest : public database_test::SampleSessionTest {
 protected:
