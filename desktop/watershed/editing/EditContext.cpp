@@ -6,7 +6,7 @@
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/panel/CLayoutView.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 

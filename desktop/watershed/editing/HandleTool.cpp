@@ -3,7 +3,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 
 bool HandleTool::sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint p,

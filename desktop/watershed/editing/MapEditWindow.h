@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "desktop/watershed/MapWindow.h"
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
-#include "desktop/watershed/editing/ChannelDefaults.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
+#include "desktop/watershed/state/ChannelDefaults.h"
 
 class MapObject;
 class QScrollArea;

@@ -12,7 +12,7 @@
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/projects/watershed/NetworkAttach.h"

@@ -13,7 +13,7 @@
 #include "desktop/watershed/editing/EditCommandIds.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 
 namespace {

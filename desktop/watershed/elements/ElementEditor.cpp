@@ -14,7 +14,7 @@
 #include "desktop/map/objects/PivotObject.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/HillslopeLayers.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 #include "desktop/watershed/elements/WatershedHillslopeWindows.h"
 #include "engine/config/databases/Database.h"

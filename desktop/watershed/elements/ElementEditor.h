@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/watershed/editing/ChannelDefaults.h"
+#include "desktop/watershed/state/ChannelDefaults.h"
 #include "desktop/watershed/elements/ElementDeletion.h"
 
 class HillslopeLayers;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/watershed/drawing/WatershedLegend.h"
+#include "desktop/watershed/state/WatershedLegend.h"
 #include "desktop/watershed/panel/ElementDetails.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 #include "desktop/watershed/panel/SidePanelLayout.h"

@@ -24,12 +24,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
 #include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/MouseFeedback.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
-#include "desktop/watershed/editing/ZoomSteps.h"
+#include "desktop/watershed/state/WatershedMapState.h"
+#include "desktop/watershed/state/ZoomSteps.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "platform/qt/View.h"
