@@ -13,7 +13,6 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/map/objects/PivotObject.h"
 #include "desktop/watershed/MapWindow.h"
-#include "desktop/watershed/drawing/HillslopeLayers.h"
 #include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 #include "desktop/watershed/elements/WatershedHillslopeWindows.h"
@@ -47,11 +46,11 @@ CChannelObject* asChannel(MapObject* o) { return dynamic_cast<CChannelObject*>(o
 }  // namespace
 
 ElementEditor::ElementEditor(MapWindow& window, WatershedMapState& state, WatershedHillslopeWindows& hillslopeWindows,
-                             HillslopeLayers& layers, ChannelEditor channelEditor)
+                             ViewModeShared viewModeShared, ChannelEditor channelEditor)
     : window_(window),
       state_(state),
       hillslopeWindows_(hillslopeWindows),
-      layers_(layers),
+      viewModeShared_(std::move(viewModeShared)),
       channelEditor_(std::move(channelEditor)) {}
 
 void ElementEditor::redraw() {
@@ -191,12 +190,12 @@ void ElementEditor::viewHillslopeAs(int mode) {
     if (!object || object->getViewMode() == mode) return;
     object->setViewMode(mode);
     if (mode != HillslopeObject::kPolygon) {
-        layers_.setHillslopeViewMode(mode);
+        viewModeShared_(mode);
     } else {
         bool all = true;
         for (const auto& o : state_.objects())
             if (auto* h = asHillslope(o.get()); h && h->getViewMode() != HillslopeObject::kPolygon) all = false;
-        if (all) layers_.setHillslopeViewMode(HillslopeObject::kPolygon);
+        if (all) viewModeShared_(HillslopeObject::kPolygon);
     }
     redraw();
 }

@@ -86,10 +86,12 @@ CWaterView::CWaterView(QWidget* parent)
                                       [this] { updateFrameTitle(); }});
     layers_ = std::make_unique<HillslopeLayers>(*this, state_, labels_);
     hillslopeWindows_ = std::make_unique<WatershedHillslopeWindows>(*this, *documents_);
-    elements_ = std::make_unique<ElementEditor>(*this, state_, *hillslopeWindows_, *layers_, [this](WsChannel& c) {
-        CChanEditor editor(c, metric_, this, this);
-        editor.exec();
-    });
+    elements_ = std::make_unique<ElementEditor>(
+        *this, state_, *hillslopeWindows_, [this](int mode) { layers_->setHillslopeViewMode(mode); },
+        [this](WsChannel& c) {
+            CChanEditor editor(c, metric_, this, this);
+            editor.exec();
+        });
     imports_ = std::make_unique<ElementImports>(*this, *hillslopeWindows_, background_);
     printout_ = std::make_unique<WatershedPrintout>(*this, *painter_, background_, *canvas_);
     HillslopeObject::setMetricUnits(metric_);
