@@ -156,7 +156,7 @@ void WatershedEditController::forward(int id) {
     const QPoint at = hoveredObject_ && id != element_cmd::AddVertex && id != element_cmd::DeleteVertex
                           ? cursorMapPoint_
                           : contextPoint_ / context_.state().zoom();
-    if (!view_.onElementCommand(id, hoveredObject_, at)) view_.onCommand(id);
+    if (!view_.commands().run(WatershedCommandTable::Route::Element, id, {hoveredObject_, at})) view_.onCommand(id);
 }
 
 bool WatershedEditController::onCommand(int id) {
