@@ -32,12 +32,12 @@
 #include "desktop/watershed/editing/MouseFeedback.h"
 #include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/state/ZoomSteps.h"
+#include "desktop/watershed/panel/CLayoutView.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "platform/qt/View.h"
 
 class CHollinView;
-class CLayoutView;
 class CWaterDoc;
 class DocumentWindows;
 class ElementEditor;

@@ -22,7 +22,7 @@ public:
     void showWatershedSummary() override { ++calls; }
     void closeWatershedSummary() override { ++calls; }
     void refreshResultLayers() override { ++calls; }
-    CLayoutView* getLayoutView() const override { return nullptr; }
+    SidePanel* getLayoutView() const override { return nullptr; }
     std::optional<SidePanelElement> outletElement() const override { return std::nullopt; }
 
     std::unique_ptr<QAction> run;
