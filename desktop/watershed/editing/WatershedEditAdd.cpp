@@ -165,7 +165,9 @@ void WatershedEditController::matchHillslopeLengthToChannel(WsChannel* channel) 
     auto* c = dynamic_cast<CChannelObject*>(found);
     if (!channel || !c) return;
     const QPoint upstream = c->getSecondDevicePoint();
-    channel_length_match::decide(HandleTool::sideHillslopeAt(context_.state().objects(), upstream, true), &view_.viewWidget());
+    namespace match = channel_length_match;
+    match::decide(match::sideHillslopeAt(context_.state().objects(), upstream, match::Ends::Device),
+                  &view_.viewWidget());
     c->setLength(context_.mapDC(), channel->length());
     context_.markChanged();
     context_.repaint();

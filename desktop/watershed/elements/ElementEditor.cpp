@@ -105,7 +105,8 @@ void ElementEditor::changeChannelLength() {
     const auto length = askSize(&window_.viewWidget(), window_.isMetric(), savedChannelLength_, kLongestElement,
                                 "Channel length limited to 10000m", "Change Channel Length");
     if (!length) return;
-    channel_length_match::decide(channel_length_match::sideHillslopeAt(state_.objects(), object->getTailPoint()),
+    channel_length_match::decide(channel_length_match::sideHillslopeAt(state_.objects(), object->getTailPoint(),
+                                                                 channel_length_match::Ends::HeadTail),
                                  &window_.viewWidget());
     object->setLength(MapSurface(nullptr, state_.transform()), *length);
     window_.markChanged();
