@@ -106,4 +106,20 @@ protected:
     trov::RecordingReporter reports;
 };
 
+// The whole file of one OFE over two years whose rotation has no events, as
+// the desktop and the runner both write it; what they write differently is
+// handed in.
+struct NoEventFile {
+    // The version line and the comment lines below it, to the first blank line.
+    std::string header;
+    // The plant section's crop block and the initial conditions' block.
+    std::string crop;
+    std::string initial;
+    // The blank lines after the count of contour scenarios.
+    std::string afterContourCount;
+    // What follows "Yearly scenario 1 of 1" on its line.
+    std::string yearlyTitleEnd;
+};
+std::string noEventManagementFile(const NoEventFile& f);
+
 }  // namespace management_test

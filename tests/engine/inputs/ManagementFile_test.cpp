@@ -44,47 +44,11 @@ TEST_F(ManagementFileTest, RotationWithoutEventsGivesTheWholeFile) {
 
     const std::string crop = blockOf<CropRecord>(gDatabaseManager->getCropDB(), "CORN_HI");
     const std::string ini = blockOf<IniRecord>(gDatabaseManager->getIniDB(), "CORNRES");
-    const std::string expected =
-        "98.4\n#\n#\n#\n#\n\n"
-        "1 # number of OFE's\n"
-        "2 # (total) years in simulation\n\n"
-        "#######################\n# Plant Section       #\n#######################\n\n"
-        "1  # Number of plant scenarios\n\n\n" +
-        crop +
-        "#######################\n# Operation Section   #\n#######################\n\n"
-        "0  # Number of operation scenarios\n\n\n"
-        "\n\n###############################\n# Initial Conditions Section  #\n###############################\n\n"
-        "1  # Number of initial scenarios\n\n\n" +
-        ini +
-        "\n\n############################\n# Surface Effects Section  #\n############################\n\n"
-        "0  # Number of Surface Effects Scenarios\n\n"
-        "\n\n#######################\n# Contouring Section  #\n#######################\n\n"
-        "0  # Number of contour scenarios\n\n"
-        "#######################\n# Drainage Section    #\n#######################\n\n"
-        "0  # Number of drainage scenarios\n\n\n"
-        "#######################\n# Yearly Section      #\n#######################\n\n"
-        "1  # looper; number of Yearly Scenarios\n"
-        "#\n# Yearly scenario 1 of 1\n#\nYear 1 \n\n\n\n"
-        "1  # landuse <cropland>\n"
-        "1  # plant growth scenario\n"
-        "0  # surface effect scenario\n"
-        "0  # contour scenario\n"
-        "0  # drainage scenario\n"
-        "3 # management <fallow>\n"
-        "   365  # fallow end --- 12 / 31 / 1\n"
-        "   1  # fallow start --- 1 /1 / 1\n"
-        "   0.0000  # row width\n"
-        "   6   # residue man - <none>\n"
-        "\n\n#######################\n# Management Section  #\n#######################\n\n"
-        "Manage\ndescription 1\ndescription 2\ndescription 3\n"
-        "1   # number of OFE's\n"
-        "    1   # initial condition index\n"
-        "2  # rotation repeats\n"
-        "1  # years in rotation\n"
-        "\n#\n# Rotation 1: year 1 to 1\n#\n"
-        "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n"
-        "\n#\n# Rotation 2: year 2 to 2\n#\n"
-        "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n";
+    const std::string expected = noEventManagementFile({.header = "98.4\n#\n#\n#\n#\n\n",
+                                                        .crop = crop,
+                                                        .initial = ini,
+                                                        .afterContourCount = "\n\n",
+                                                        .yearlyTitleEnd = ""});
     EXPECT_EQ(g.text, expected);
 }
 

@@ -102,46 +102,11 @@ TEST_F(RunnerManagementTest, WholeFileOfARotationWithoutEvents) {
     ASSERT_TRUE(std::regex_search(g.text, m, build)) << g.text.substr(0, 80);
     g.text.replace(static_cast<size_t>(m.position(0)), static_cast<size_t>(m.length(0)), "\n# Build Version: BUILD\n");
     const std::string expected =
-        "2017.1\n#\n# Build Version: BUILD\n#\n#\n\n"
-        "1 # number of OFE's\n"
-        "2 # (total) years in simulation\n\n"
-        "#######################\n# Plant Section       #\n#######################\n\n"
-        "1  # Number of plant scenarios\n\n\n" +
-        runnerManagementFileBlockOf("CropDef", "CORN_HI") +
-        "#######################\n# Operation Section   #\n#######################\n\n"
-        "0  # Number of operation scenarios\n\n\n"
-        "\n\n###############################\n# Initial Conditions Section  #\n###############################\n\n"
-        "1  # Number of initial scenarios\n\n\n" +
-        runnerManagementFileBlockOf("IniCropDef", "CORNRES", true) +
-        "\n\n############################\n# Surface Effects Section  #\n############################\n\n"
-        "0  # Number of Surface Effects Scenarios\n\n"
-        "\n\n#######################\n# Contouring Section  #\n#######################\n\n"
-        "0  # Number of contour scenarios\n\n\n"
-        "#######################\n# Drainage Section    #\n#######################\n\n"
-        "0  # Number of drainage scenarios\n\n\n"
-        "#######################\n# Yearly Section      #\n#######################\n\n"
-        "1  # looper; number of Yearly Scenarios\n"
-        "#\n# Yearly scenario 1 of 1 (type=3)\n#\nYear 1 \n\n\n\n"
-        "1  # landuse <cropland>\n"
-        "1  # plant growth scenario\n"
-        "0  # surface effect scenario\n"
-        "0  # contour scenario\n"
-        "0  # drainage scenario\n"
-        "3 # management <fallow>\n"
-        "   365  # fallow end --- 12 / 31 / 1\n"
-        "   1  # fallow start --- 1 /1 / 1\n"
-        "   0.0000  # row width\n"
-        "   6   # residue man - <none>\n"
-        "\n\n#######################\n# Management Section  #\n#######################\n\n"
-        "Manage\ndescription 1\ndescription 2\ndescription 3\n"
-        "1   # number of OFE's\n"
-        "    1   # initial condition index\n"
-        "2  # rotation repeats\n"
-        "1  # years in rotation\n"
-        "\n#\n# Rotation 1: year 1 to 1\n#\n"
-        "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n"
-        "\n#\n# Rotation 2: year 2 to 2\n#\n"
-        "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n";
+        noEventManagementFile({.header = "2017.1\n#\n# Build Version: BUILD\n#\n#\n\n",
+                               .crop = runnerManagementFileBlockOf("CropDef", "CORN_HI"),
+                               .initial = runnerManagementFileBlockOf("IniCropDef", "CORNRES", true),
+                               .afterContourCount = "\n\n\n",
+                               .yearlyTitleEnd = " (type=3)"});
     EXPECT_EQ(g.text, expected);
     // The crop entry is the runner's, with four values on its last line.
     EXPECT_NE(runnerManagementFileBlockOf("CropDef", "CORN_HI").find("-5.00000 3.50000 0.85000 0.00000\n\n"), std::string::npos);
