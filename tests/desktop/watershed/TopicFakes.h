@@ -1,12 +1,13 @@
 #pragma once
 // Small fakes of the interfaces the watershed window hands its topics: the
-// map window, the side panel and the run window. A topic is made on a fake
+// map window, the map's edit window, the side panel and the run window. A topic is made on a fake
 // and a real map state, without the whole window; each fake records what the
 // topic asked of it.
 
 #include <QAction>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "desktop/watershed/MapWindow.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/runs/WatershedRunWindow.h"
 #include "desktop/watershed/state/WatershedMapState.h"
@@ -55,9 +57,13 @@ public:
     std::vector<std::string> calls;
 };
 
-// The map window over a real map state, with the fake panel or none.
-class FakeMapWindow : public MapWindow {
+// The map window over a real map state, with the fake panel or none; `Base`
+// is the map window or one of the interfaces built on it.
+template <class Base>
+class FakeMapWindowOf : public Base {
 public:
+    using RedrawHint = MapWindow::RedrawHint;
+
     QWidget& viewWidget() override { return widget; }
     ProjectNet* getProject() const override { return project; }
     const WatershedMapState& mapState() const override { return state; }
@@ -79,6 +85,48 @@ public:
     int repaints = 0;
     int changes = 0;
     int layoutUpdates = 0;
+};
+
+using FakeMapWindow = FakeMapWindowOf<MapWindow>;
+
+// The window as the map's mouse, keys and menus see it: its commands come
+// from a table the test fills; the feedback drawings are counted.
+class FakeMapEditWindow final : public FakeMapWindowOf<MapEditWindow> {
+public:
+    QWidget* mapWidget() const override { return &const_cast<QWidget&>(widget); }
+    QScrollArea* scrollArea() const override { return nullptr; }
+    RedrawHint redrawHint() const override { return MapWindow::RedrawAll; }
+    void setZoom(float z) override { zoom = z; }
+    void rescaleMap(float, float) override {}
+    void showScale() const override {}
+    void hideCoordinates() const override {}
+    void drawHoverLabel(QPoint, const QString& text) override { hoverLabels.push_back(text.toStdString()); }
+    void drawFeedbackRect(std::optional<QRect>) override { ++feedback; }
+    void drawFeedbackOutline4(std::optional<std::array<QPoint, 4>>) override { ++feedback; }
+    void drawChannelRubberBand(QPoint, QPoint) override { ++feedback; }
+    void drawImpoundmentRubberBand(QPoint, QPoint) override { ++feedback; }
+    void setFeedbackPen(QColor) override {}
+    bool showsChannelDirection() const override { return false; }
+    bool showsHillslopeDirection() const override { return false; }
+    int hillslopeViewMode() const override { return 0; }
+    const map_view::GridOptions& gridOptions() const override { return grid; }
+    const ChannelDefaults& channelDefaults() const override { return channel; }
+    void setSelectedObject(MapObject* object) override { state.select(object); }
+    const WatershedCommandTable& commands() const override { return table; }
+    bool onCommand(int id) override {
+        ownCommands.push_back(id);
+        return false;
+    }
+    void deleteSelectedObject() override {}
+    void addVertex(QPoint) override {}
+
+    WatershedCommandTable table;
+    map_view::GridOptions grid;
+    ChannelDefaults channel;
+    float zoom = 1;
+    int feedback = 0;
+    std::vector<std::string> hoverLabels;
+    std::vector<int> ownCommands;
 };
 
 // The window as the run commands see it.
