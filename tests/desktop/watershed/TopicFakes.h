@@ -1,8 +1,8 @@
 #pragma once
 // Small fakes of the interfaces the watershed window hands its topics: the
-// map window, the map's edit window, the side panel and the run window. A topic is made on a fake
-// and a real map state, without the whole window; each fake records what the
-// topic asked of it.
+// map window, the map's edit window, the program's document windows, the side
+// panel and the run window. A topic is made on a fake and a real map state,
+// without the whole window; each fake records what the topic asked of it.
 
 #include <QAction>
 #include <QWidget>
@@ -16,6 +16,7 @@
 
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/elements/DocumentWindows.h"
 #include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/runs/WatershedRunWindow.h"
 #include "desktop/watershed/state/WatershedMapState.h"
@@ -143,6 +144,25 @@ public:
     std::unique_ptr<QAction> run;
     FakeSidePanel* panel = nullptr;
     int calls = 0;
+};
+
+// The program's document windows with none open; opening records the path
+// and fails.
+class FakeDocumentWindows final : public DocumentWindows {
+public:
+    trov::qt::MdiChildFrame* find(const std::string& path) const override {
+        asked.push_back(path);
+        return nullptr;
+    }
+    trov::qt::Document* open(const std::string& path) override {
+        opened.push_back(path);
+        return nullptr;
+    }
+    trov::qt::MdiChildFrame* ownFrame() const override { return nullptr; }
+    CHollinDoc::WatershedClosed watershedOwner() const override { return {}; }
+
+    mutable std::vector<std::string> asked;
+    std::vector<std::string> opened;
 };
 
 }  // namespace watershed_topic_testing
