@@ -48,9 +48,16 @@ set(rules
   # Built into every test program, the lowest layer's too.
   "tests/support|tests/support,platform/core|noqt")
 # The watershed window assembles its topics: none of them reaches back into it.
-foreach(topic IN ITEMS drawing editing elements externalprograms imports panel printing runs)
+# Below them all, the map's shared state reaches into none of them.
+set(watershed_topics drawing editing elements externalprograms imports panel printing runs)
+foreach(topic IN LISTS watershed_topics)
   list(APPEND rules "desktop/watershed/${topic}|desktop,engine,platform,!desktop/watershed/window|")
 endforeach()
+set(state_refuses "!desktop/watershed/window")
+foreach(topic IN LISTS watershed_topics)
+  string(APPEND state_refuses ",!desktop/watershed/${topic}")
+endforeach()
+list(APPEND rules "desktop/watershed/state|desktop,engine,platform,${state_refuses}|")
 
 if(NOT LINK_TABLE)
   get_filename_component(stamp_dir "${STAMP}" DIRECTORY)

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-class CLayoutView;
+class SidePanel;
 class ProjectNet;
 class QWidget;
 class WatershedMapState;
@@ -42,7 +42,7 @@ public:
     // The side panel shows the selection and its slope profile.
     virtual void updateLayoutView() = 0;
     // The document's side panel, or null.
-    virtual CLayoutView* getLayoutView() const = 0;
+    virtual SidePanel* getLayoutView() const = 0;
     // The document's title, for the printed page.
     virtual QString documentTitle() const = 0;
     // Takes the map's scale off the status bar.

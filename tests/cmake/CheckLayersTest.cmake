@@ -18,7 +18,8 @@ function(make_tree root)
                  desktop/map/outline/Outline.h soiltools/pedex/Pedex.h stapick/Picker.h tests/support/TestSupport.h
                  tests/engine/inputs/InputsHelper.h tests/desktop/hillslope/HillHelper.h
                  desktop/watershed/window/CWaterView.h desktop/watershed/drawing/Draw.h
-                 desktop/watershed/editing/Edit.h desktop/watershed/panel/Panel.h tests/desktop/watershed/ShedHelper.h)
+                 desktop/watershed/editing/Edit.h desktop/watershed/panel/Panel.h desktop/watershed/state/State.h
+                 desktop/watershed/MapWindow.h tests/desktop/watershed/ShedHelper.h)
     file(WRITE "${root}/tree/${header}" "#pragma once\n")
   endforeach()
   file(WRITE "${root}/qtwidgets/QPushButton" "")
@@ -66,8 +67,10 @@ file(WRITE "${root}/tree/desktop/watershed/window/Good.cpp"
      "#include \"desktop/watershed/drawing/Draw.h\"\n#include \"../editing/Edit.h\"\n#include \"CWaterView.h\"\n")
 file(WRITE "${root}/tree/desktop/watershed/drawing/Good.cpp"
      "#include \"desktop/watershed/editing/Edit.h\"\n#include \"desktop/map/Map.h\"\n#include \"Draw.h\"\n")
+file(WRITE "${root}/tree/desktop/watershed/state/Good.cpp"
+     "#include \"State.h\"\n#include \"desktop/watershed/MapWindow.h\"\n#include \"desktop/map/Map.h\"\n")
 file(WRITE "${root}/tree/desktop/watershed/runs/Good.cpp"
-     "#include \"desktop/watershed/panel/Panel.h\"\n#include \"../editing/Edit.h\"\n")
+     "#include \"desktop/watershed/panel/Panel.h\"\n#include \"../editing/Edit.h\"\n#include \"../state/State.h\"\n")
 file(WRITE "${root}/tree/tests/desktop/watershed/Good_test.cpp"
      "#include \"desktop/watershed/window/CWaterView.h\"\n#include \"desktop/watershed/ShedHelper.h\"\n")
 file(WRITE "${root}/tree/desktop/shell/Good.cpp" "#include \"desktop/climate/Cli.h\"\n#include \"desktop/map/Map.h\"\n")
@@ -122,7 +125,11 @@ set(cases
   "desktop/watershed/drawing/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|a watershed topic including its window"
   "desktop/watershed/editing/Bad.h|#include \"../window/CWaterView.h\"|a watershed topic including its window through .."
   "desktop/watershed/printing/Bad.cpp|#include <desktop/watershed/window/CWaterView.h>|a watershed topic including its window in angle brackets"
-  "desktop/watershed/runs/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|the watershed runs including their window")
+  "desktop/watershed/runs/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|the watershed runs including their window"
+  "desktop/watershed/state/Bad.cpp|#include \"desktop/watershed/window/CWaterView.h\"|the map's state including the watershed window"
+  "desktop/watershed/state/Bad.h|#include \"../editing/Edit.h\"|the map's state including a topic through .."
+  "desktop/watershed/state/Bad.cpp|#include <desktop/watershed/drawing/Draw.h>|the map's state including a topic in angle brackets"
+  "desktop/watershed/state/Bad.cpp|#include \"desktop/watershed/panel/Panel.h\"|the map's state including the side panel")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)

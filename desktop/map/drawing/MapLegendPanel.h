@@ -1,8 +1,8 @@
 #pragma once
 // What a layer legend needs of the watershed side panel: its unit flag and
 // the rows of its legend grid. The side panel (CLayoutView) lies above the map
-// in the layers, so the legend writes through this interface and the panel's
-// owner wraps the panel with LegendPanelFor.
+// in the layers, so the legend writes through this interface, which the panel
+// takes on; LegendPanelFor wraps any other panel with the same operations.
 
 #include <string_view>
 

@@ -8,7 +8,7 @@
 #include "desktop/map/drawing/MapLegendPanel.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
-#include "desktop/watershed/panel/CLayoutView.h"
+#include "desktop/watershed/panel/SidePanel.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
@@ -62,7 +62,7 @@ void HillslopeLayers::toggleResultLayer(int layer) {
     const auto which = static_cast<Layer>(layer);
     const bool metric = window_.isMetric();
     bool& on = resultLayerOn_.at(static_cast<size_t>(layer));
-    CLayoutView* layout = window_.getLayoutView();
+    SidePanel* layout = window_.getLayoutView();
     if (on) {
         if (layout) layout->clearLegend();
         on = false;
@@ -82,12 +82,7 @@ void HillslopeLayers::toggleResultLayer(int layer) {
     const ProjectNet* net = window_.getProject();
     const float maximum = net ? legendMaximum(*net, which, metric) : 0.0f;
     MapLayerLegend1& legend = *legends_.at(static_cast<size_t>(layer));
-    if (layout) {
-        LegendPanelFor<CLayoutView> panel(*layout);
-        legend.buildClasses(&panel, maximum);
-    } else {
-        legend.buildClasses(nullptr, maximum);
-    }
+    legend.buildClasses(layout, maximum);
     for (HillslopeObject* h : hillslopeObjectsOf(state_)) {
         const float value = hillslopeValue(*h->getHillslope(), which, legend.isDynamicShading(), metric);
         h->setFillLayer(spec(which).fillCode);
@@ -126,7 +121,7 @@ void HillslopeLayers::rebuildResultLayer() {
 
 void HillslopeLayers::showSectionLayer(ShownLayer layer) {
     const bool management = layer == ShownLayer::Management;
-    CLayoutView* layout = window_.getLayoutView();
+    SidePanel* layout = window_.getLayoutView();
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
     if (!management && layout) {
@@ -184,7 +179,7 @@ void HillslopeLayers::clearLayers() {
     setFillLayerOfHillslopes(HillslopeObject::kNoLayer);
     switchResultLayersOff();
     // No layer is left for a legend to explain.
-    if (CLayoutView* layout = window_.getLayoutView()) {
+    if (SidePanel* layout = window_.getLayoutView()) {
         layout->clearLegend();
         layout->showLegendPane(false);
     }

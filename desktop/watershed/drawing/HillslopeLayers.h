@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 
 class HillslopeObject;
 class MapLayerLegend1;

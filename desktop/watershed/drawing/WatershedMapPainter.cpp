@@ -9,10 +9,10 @@
 
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/map/drawing/MapSurface.h"
-#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/state/Decorations.h"
 #include "desktop/watershed/drawing/MapBackground.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
-#include "desktop/watershed/editing/ZoomSteps.h"
+#include "desktop/watershed/state/WatershedMapState.h"
+#include "desktop/watershed/state/ZoomSteps.h"
 #include "engine/inputs/Climate.h"
 #include "engine/projects/watershed/ProjectNet.h"
 

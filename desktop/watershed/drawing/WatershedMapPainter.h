@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "desktop/watershed/MapWindow.h"
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
 #include "desktop/watershed/editing/MouseFeedback.h"
 
 class MapBackground;

@@ -3,7 +3,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "engine/projects/watershed/NetworkAttach.h"
 
 void AddTool::startBand(bool channel, int code, QPoint anchor) {

@@ -6,8 +6,8 @@
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
-#include "desktop/watershed/panel/CLayoutView.h"
+#include "desktop/watershed/state/WatershedMapState.h"
+#include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 
 MapObject* EditContext::selected() const { return state().selected(); }
@@ -41,7 +41,7 @@ void EditContext::clearHoverLabel() {
 void EditContext::markChanged() { view_.markChanged(); }
 
 void EditContext::updateLayout(bool withProfile) {
-    CLayoutView* layout = view_.getLayoutView();
+    SidePanel* layout = view_.getLayoutView();
     if (!layout) return;
     layout->showComponentDetails(SidePanelElement::ofObject(selected()));
     if (withProfile) layout->plotSlopeProfile();

@@ -3,20 +3,8 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
-
-bool HandleTool::sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint p,
-                                        bool firstWithHillslope) {
-    const auto isHillslope = [](const MapObject* l) { return l && l->getTypeCode() == 'h'; };
-    for (const auto& o : objects) {
-        if (o->getTypeCode() != 'c') continue;
-        if (o->getFirstDevicePoint() != p && o->getSecondDevicePoint() != p) continue;
-        const bool side = isHillslope(o->getLeftLink()) || isHillslope(o->getRightLink());
-        if (side || !firstWithHillslope) return side;
-    }
-    return false;
-}
 
 bool HandleTool::grab(QPoint p) {
     MapObject* s = context_.selected();
@@ -39,7 +27,9 @@ bool HandleTool::release(QPoint p) {
     if (!context_.captured() || !active()) return false;
     context_.markChanged();
     const bool side =
-        object()->getTypeCode() == 'c' && sideHillslopeAt(context_.state().objects(), anchor(), false);
+        object()->getTypeCode() == 'c' &&
+        channel_length_match::sideHillslopeAt(context_.state().objects(), anchor(), channel_length_match::Ends::Device,
+                                              channel_length_match::Answers::FirstChannel);
     context_.setCaptured(false);
     context_.setCursor(Qt::SizeVerCursor);
     MapEditWindow& view = context_.view();

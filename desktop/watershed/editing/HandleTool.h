@@ -6,13 +6,9 @@
 
 #include <QPoint>
 
-#include <memory>
-#include <vector>
-
 #include "desktop/watershed/editing/DragTool.h"
 
 class EditContext;
-class MapObject;
 
 class HandleTool : public DragTool {
 public:
@@ -23,10 +19,6 @@ public:
     bool mouseMove(QPoint p);
     bool release(QPoint p);
 
-    // A channel with an end at the device point and a hillslope beside it:
-    // the first channel with an end there, or the first such channel with a hillslope.
-    static bool sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint p,
-                                bool firstWithHillslope);
 
 private:
     EditContext& context_;

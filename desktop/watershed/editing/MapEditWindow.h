@@ -14,8 +14,9 @@
 #include <optional>
 
 #include "desktop/watershed/MapWindow.h"
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
-#include "desktop/watershed/editing/ChannelDefaults.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
+#include "desktop/watershed/state/ChannelDefaults.h"
+#include "desktop/watershed/state/WatershedCommandTable.h"
 
 class MapObject;
 class QScrollArea;
@@ -52,8 +53,8 @@ public:
 
     // ---- commands of the window's other parts ----
     virtual void setSelectedObject(MapObject* object) = 0;
-    // A command of the element menus by its id; false for other ids.
-    virtual bool onElementCommand(int id, MapObject* hovered, QPoint cursorMapPoint) = 0;
+    // The commands the window's topics carry out, the element menus' among them.
+    virtual const WatershedCommandTable& commands() const = 0;
     // One of the window's own commands; false for other ids.
     virtual bool onCommand(int id) = 0;
     virtual void deleteSelectedObject() = 0;

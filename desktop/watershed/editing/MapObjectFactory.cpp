@@ -6,7 +6,7 @@
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/objects/ImpoundObject.h"
 #include "desktop/map/objects/PivotObject.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "engine/projects/watershed/NetworkNode.h"
 
 namespace map_objects {

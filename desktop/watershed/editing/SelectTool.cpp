@@ -3,7 +3,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 
 void SelectTool::select(QPoint p, bool withHandles) {
     const MapSurface dc = context_.mapDC();

@@ -4,7 +4,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 
 bool VertexTool::mouseMove(QPoint p) {
     HillslopeObject* h = context_.selectedPolygon();

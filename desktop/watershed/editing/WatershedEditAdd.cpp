@@ -12,7 +12,7 @@
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/projects/watershed/NetworkAttach.h"
@@ -166,7 +166,9 @@ void WatershedEditController::matchHillslopeLengthToChannel(WsChannel* channel) 
     auto* c = dynamic_cast<CChannelObject*>(found);
     if (!channel || !c) return;
     const QPoint upstream = c->getSecondDevicePoint();
-    channel_length_match::decide(HandleTool::sideHillslopeAt(context_.state().objects(), upstream, true), &view_.viewWidget());
+    namespace match = channel_length_match;
+    match::decide(match::sideHillslopeAt(context_.state().objects(), upstream, match::Ends::Device),
+                  &view_.viewWidget());
     c->setLength(context_.mapDC(), channel->length());
     context_.markChanged();
     context_.repaint();

@@ -13,10 +13,10 @@
 
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/map/drawing/MapSurface.h"
-#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/state/Decorations.h"
 #include "desktop/watershed/editing/FeedbackOverlay.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/CenterPivot.h"
 #include "engine/projects/watershed/WsChannel.h"

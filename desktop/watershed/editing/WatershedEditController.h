@@ -17,7 +17,7 @@
 #include <string>
 
 #include "desktop/watershed/editing/AddTool.h"
-#include "desktop/watershed/editing/DistanceMeasure.h"
+#include "desktop/watershed/state/DistanceMeasure.h"
 #include "desktop/watershed/editing/EditContext.h"
 #include "desktop/watershed/editing/HandleTool.h"
 #include "desktop/watershed/editing/MeasureTool.h"

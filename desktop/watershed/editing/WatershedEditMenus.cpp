@@ -13,7 +13,7 @@
 #include "desktop/watershed/editing/EditCommandIds.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 
 namespace {
@@ -156,7 +156,7 @@ void WatershedEditController::forward(int id) {
     const QPoint at = hoveredObject_ && id != element_cmd::AddVertex && id != element_cmd::DeleteVertex
                           ? cursorMapPoint_
                           : contextPoint_ / context_.state().zoom();
-    if (!view_.onElementCommand(id, hoveredObject_, at)) view_.onCommand(id);
+    if (!view_.commands().run(WatershedCommandTable::Route::Element, id, {hoveredObject_, at})) view_.onCommand(id);
 }
 
 bool WatershedEditController::onCommand(int id) {

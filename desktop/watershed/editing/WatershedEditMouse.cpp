@@ -8,7 +8,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/WatershedEditController.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/projects/watershed/WsImpoundment.h"
 #include "platform/core/Reporter.h"

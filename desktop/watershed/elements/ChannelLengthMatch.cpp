@@ -16,11 +16,16 @@ bool isHillslope(const MapObject* o) { return o && o->getTypeCode() == 'h'; }
 
 }  // namespace
 
-bool sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint end) {
-    for (const auto& o : objects)
-        if (o->getTypeCode() == 'c' && (o->getHeadPoint() == end || o->getTailPoint() == end) &&
-            (isHillslope(o->getLeftLink()) || isHillslope(o->getRightLink())))
-            return true;
+bool sideHillslopeAt(const std::vector<std::unique_ptr<MapObject>>& objects, QPoint end, Ends ends,
+                     Answers answers) {
+    for (const auto& o : objects) {
+        if (o->getTypeCode() != 'c') continue;
+        const bool there = ends == Ends::HeadTail ? o->getHeadPoint() == end || o->getTailPoint() == end
+                                                  : o->getFirstDevicePoint() == end || o->getSecondDevicePoint() == end;
+        if (!there) continue;
+        const bool side = isHillslope(o->getLeftLink()) || isHillslope(o->getRightLink());
+        if (side || answers == Answers::FirstChannel) return side;
+    }
     return false;
 }
 

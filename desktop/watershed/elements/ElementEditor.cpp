@@ -13,8 +13,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/map/objects/PivotObject.h"
 #include "desktop/watershed/MapWindow.h"
-#include "desktop/watershed/drawing/HillslopeLayers.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ChannelLengthMatch.h"
 #include "desktop/watershed/elements/WatershedHillslopeWindows.h"
 #include "engine/config/databases/Database.h"
@@ -47,11 +46,11 @@ CChannelObject* asChannel(MapObject* o) { return dynamic_cast<CChannelObject*>(o
 }  // namespace
 
 ElementEditor::ElementEditor(MapWindow& window, WatershedMapState& state, WatershedHillslopeWindows& hillslopeWindows,
-                             HillslopeLayers& layers, ChannelEditor channelEditor)
+                             ViewModeShared viewModeShared, ChannelEditor channelEditor)
     : window_(window),
       state_(state),
       hillslopeWindows_(hillslopeWindows),
-      layers_(layers),
+      viewModeShared_(std::move(viewModeShared)),
       channelEditor_(std::move(channelEditor)) {}
 
 void ElementEditor::redraw() {
@@ -106,7 +105,8 @@ void ElementEditor::changeChannelLength() {
     const auto length = askSize(&window_.viewWidget(), window_.isMetric(), savedChannelLength_, kLongestElement,
                                 "Channel length limited to 10000m", "Change Channel Length");
     if (!length) return;
-    channel_length_match::decide(channel_length_match::sideHillslopeAt(state_.objects(), object->getTailPoint()),
+    channel_length_match::decide(channel_length_match::sideHillslopeAt(state_.objects(), object->getTailPoint(),
+                                                                 channel_length_match::Ends::HeadTail),
                                  &window_.viewWidget());
     object->setLength(MapSurface(nullptr, state_.transform()), *length);
     window_.markChanged();
@@ -191,12 +191,12 @@ void ElementEditor::viewHillslopeAs(int mode) {
     if (!object || object->getViewMode() == mode) return;
     object->setViewMode(mode);
     if (mode != HillslopeObject::kPolygon) {
-        layers_.setHillslopeViewMode(mode);
+        viewModeShared_(mode);
     } else {
         bool all = true;
         for (const auto& o : state_.objects())
             if (auto* h = asHillslope(o.get()); h && h->getViewMode() != HillslopeObject::kPolygon) all = false;
-        if (all) layers_.setHillslopeViewMode(HillslopeObject::kPolygon);
+        if (all) viewModeShared_(HillslopeObject::kPolygon);
     }
     redraw();
 }

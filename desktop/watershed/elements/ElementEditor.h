@@ -11,10 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "desktop/watershed/editing/ChannelDefaults.h"
+#include "desktop/watershed/state/ChannelDefaults.h"
 #include "desktop/watershed/elements/ElementDeletion.h"
 
-class HillslopeLayers;
 class WatershedHillslopeWindows;
 class MapObject;
 class MapWindow;
@@ -25,9 +24,11 @@ class ElementEditor : private ElementDeletion::Host {
 public:
     // Shows the channel editor on a channel until it closes.
     using ChannelEditor = std::function<void(WsChannel& channel)>;
+    // Tells the map's layers the display mode every hillslope now shares.
+    using ViewModeShared = std::function<void(int mode)>;
 
     ElementEditor(MapWindow& window, WatershedMapState& state, WatershedHillslopeWindows& hillslopeWindows,
-                  HillslopeLayers& layers, ChannelEditor channelEditor);
+                  ViewModeShared viewModeShared, ChannelEditor channelEditor);
 
     // The selection moves to the object; the side panel shows it.
     void setSelectedObject(MapObject* object);
@@ -69,7 +70,7 @@ private:
     MapWindow& window_;
     WatershedMapState& state_;
     WatershedHillslopeWindows& hillslopeWindows_;
-    HillslopeLayers& layers_;
+    ViewModeShared viewModeShared_;
     ChannelEditor channelEditor_;
     float savedChannelLength_ = 0;
     ChannelDefaults channelDefaults_;

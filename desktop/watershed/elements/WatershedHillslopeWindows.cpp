@@ -12,7 +12,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/FrameOf.h"
 #include "desktop/watershed/MapWindow.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/DocumentWindows.h"
 #include "engine/config/session/Directories.h"
 #include "engine/projects/hillslope/Project.h"

@@ -11,7 +11,7 @@
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/MapBackground.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/WatershedHillslopeWindows.h"
 #include "desktop/watershed/imports/BackgroundImport.h"
 #include "engine/config/databases/Database.h"

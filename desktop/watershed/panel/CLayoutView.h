@@ -12,8 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/watershed/drawing/WatershedLegend.h"
+#include "desktop/watershed/state/WatershedLegend.h"
 #include "desktop/watershed/panel/ElementDetails.h"
+#include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 #include "desktop/watershed/panel/SidePanelLayout.h"
 
@@ -31,7 +32,7 @@ class SidePanelDetailsModel;
 class SidePanelLegendModel;
 class SidePanelListener;
 
-class CLayoutView : public QScrollArea {
+class CLayoutView : public QScrollArea, public SidePanel {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 257;
@@ -71,19 +72,18 @@ public:
     void onInitialUpdate();
 
     // ---- called by the watershed document and view ----
-    void showComponentDetails(std::optional<SidePanelElement> element);
-    void plotSlopeProfile();
-    void showBriefResults(const SidePanelElement& outlet);
-    void enableSummaryButton(bool enable);
-    bool selectLegendRow(int row, unsigned colour, std::string_view name, bool check);
-    void clearLegend();
-    void setLegendTitle(std::string_view title);
-    // Shows the legend grid when its switch is on; false hides it.
-    void showLegendPane(bool show = true);
-    void redrawGrid();
-    void setGridRowCount(int rows);
-    void setMetric(bool metric) { metric_ = metric; }
-    bool isMetric() const { return metric_; }
+    void showComponentDetails(std::optional<SidePanelElement> element) override;
+    void plotSlopeProfile() override;
+    void showBriefResults(const SidePanelElement& outlet) override;
+    void enableSummaryButton(bool enable) override;
+    bool selectLegendRow(int row, unsigned colour, std::string_view name, bool check) override;
+    void clearLegend() override;
+    void setLegendTitle(std::string_view title) override;
+    void showLegendPane(bool show = true) override;
+    void redrawGrid() override;
+    void setGridRowCount(int rows) override;
+    void setMetric(bool metric) override { metric_ = metric; }
+    bool isMetric() const override { return metric_; }
 
     const std::optional<SidePanelElement>& selectedElement() const { return selected_; }
     const GraphPlot* chart() const { return chart_.get(); }

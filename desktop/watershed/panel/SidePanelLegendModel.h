@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "desktop/watershed/drawing/WatershedLegend.h"
+#include "desktop/watershed/state/WatershedLegend.h"
 #include "desktop/watershed/panel/SidePanelGridModel.h"
 
 class SidePanelLegendModel : public SidePanelGridModel {

@@ -16,7 +16,7 @@
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/drawing/WatershedMapPainter.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/printing/WatershedReport.h"
 #include "engine/config/text/Timestamp.h"
 #include "engine/projects/watershed/ProjectNet.h"

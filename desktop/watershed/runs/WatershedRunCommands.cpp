@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "desktop/watershed/panel/CLayoutView.h"
+#include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/runs/WatershedRunWindow.h"
 #include "desktop/watershed/runs/WatershedRuns.h"
 #include "engine/inputs/Climate.h"
@@ -109,7 +109,7 @@ void WatershedRunCommands::runTotalWatershed() {
         if (completed) {
             window_.showWatershedSummary();
             // Summary opens the fields' results again once their window is closed.
-            if (CLayoutView* layout = window_.getLayoutView()) layout->enableSummaryButton(true);
+            if (SidePanel* layout = window_.getLayoutView()) layout->enableSummaryButton(true);
             flags_.changedSinceRun = false;
         } else {
             flags_.changedSinceRun = true;
@@ -169,7 +169,7 @@ void WatershedRunCommands::afterRun(WatershedRunResult result) {
 
 void WatershedRunCommands::finishRun(std::optional<WatershedRunResult> result) {
     window_.refreshResultLayers();
-    if (CLayoutView* layout = window_.getLayoutView()) {
+    if (SidePanel* layout = window_.getLayoutView()) {
         // Summary shows a completed run; a failed or cancelled one left nothing to show.
         if (result) layout->enableSummaryButton(*result == WatershedRunResult::Completed);
         if (auto outlet = window_.outletElement()) layout->showBriefResults(*outlet);

@@ -7,7 +7,7 @@
 
 #include "desktop/watershed/panel/SidePanelElement.h"
 
-class CLayoutView;
+class SidePanel;
 class QAction;
 
 class WatershedRunWindow {
@@ -25,7 +25,7 @@ public:
     // The result layers and the run-needed notice drawn anew.
     virtual void refreshResultLayers() = 0;
     // The document's side panel, or null.
-    virtual CLayoutView* getLayoutView() const = 0;
+    virtual SidePanel* getLayoutView() const = 0;
     // The outlet as the side panel sees it; nothing without one.
     virtual std::optional<SidePanelElement> outletElement() const = 0;
 };

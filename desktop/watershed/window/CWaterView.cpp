@@ -87,12 +87,15 @@ CWaterView::CWaterView(QWidget* parent)
                                       [this] { updateFrameTitle(); }});
     layers_ = std::make_unique<HillslopeLayers>(*this, state_, labels_);
     hillslopeWindows_ = std::make_unique<WatershedHillslopeWindows>(*this, *documents_);
-    elements_ = std::make_unique<ElementEditor>(*this, state_, *hillslopeWindows_, *layers_, [this](WsChannel& c) {
-        CChanEditor editor(c, metric_, this, this);
-        editor.exec();
-    });
+    elements_ = std::make_unique<ElementEditor>(
+        *this, state_, *hillslopeWindows_, [this](int mode) { layers_->setHillslopeViewMode(mode); },
+        [this](WsChannel& c) {
+            CChanEditor editor(c, metric_, this, this);
+            editor.exec();
+        });
     imports_ = std::make_unique<ElementImports>(*this, *hillslopeWindows_, background_);
     printout_ = std::make_unique<WatershedPrintout>(*this, *painter_, background_, *canvas_);
+    fillCommandTable();
     HillslopeObject::setMetricUnits(metric_);
     scroll_->setWidget(canvas_);
     scroll_->setWidgetResizable(false);
@@ -364,46 +367,12 @@ void CWaterView::updateLayoutView() {
     layout->plotSlopeProfile();
 }
 
-void CWaterView::onDocumentCommand(int code) {
-    switch (code) {
-        case ZoomInCode: WatershedEditController::of(*this)->zoomIn(); break;
-        case ZoomOutCode: WatershedEditController::of(*this)->zoomOut(); break;
-        case MeasureCode: WatershedEditController::of(*this)->toggleMeasure(); break;
-        case PolygonModeCode: togglePolygonMode(); break;
-        case ManagementLayerCode: toggleManagementLayer(); break;
-        case SoilLayerCode: toggleSoilLayer(); break;
-        case ClearLayersCode: clearLayers(); break;
-        case ErosionLayerCode: toggleErosionLayer(); break;
-        case SoilLossLegendCode: toggleSoilLossLegend(); break;
-        case SedimentLegendCode: toggleSedimentLegend(); break;
-        case RunoffLegendCode: toggleRunoffLegend(); break;
-        default: break;
-    }
-}
+void CWaterView::onDocumentCommand(int code) { commands_.run(WatershedCommandTable::Route::Routed, code); }
 
 std::optional<bool> CWaterView::onDocumentCommandUpdate(int code) const {
-    switch (code) {
-        case MeasureCode: return WatershedEditController::of(*this)->measureMode();
-        case PolygonModeCode: return layers_->hillslopeViewMode() == 1;
-        case ManagementLayerCode: return state_.layer() == WatershedMapState::Layer::Management;
-        case SoilLayerCode: return state_.layer() == WatershedMapState::Layer::Soil;
-        case ClearLayersCode: return state_.layer() == WatershedMapState::Layer::None;
-        case ErosionLayerCode: return state_.layer() == WatershedMapState::Layer::ErosionOutput && layers_->hillslopeViewMode() == 0;
-        case SoilLossLegendCode: return layers_->isResultLayerOn(2);
-        case SedimentLegendCode: return layers_->isResultLayerOn(1);
-        case RunoffLegendCode: return layers_->isResultLayerOn(0);
-        default: return std::nullopt;
-    }
+    return commands_.checked(WatershedCommandTable::Route::Routed, code);
 }
 
 bool CWaterView::onDocumentCommandEnabled(int code) const {
-    const CWaterDoc* doc = getDocument();
-    const bool results = doc && doc->hasRunResults();
-    switch (code) {
-        case ErosionLayerCode: return results && layers_->hillslopeViewMode() == 0;
-        case SoilLossLegendCode:
-        case SedimentLegendCode:
-        case RunoffLegendCode: return results;
-        default: return true;
-    }
+    return commands_.enabled(WatershedCommandTable::Route::Routed, code).value_or(true);
 }

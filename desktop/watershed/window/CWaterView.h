@@ -24,18 +24,20 @@
 #include <unordered_set>
 #include <vector>
 
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
+#include "desktop/common/CommandIds.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
+#include "desktop/watershed/state/WatershedCommandTable.h"
 #include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
 #include "desktop/watershed/editing/MouseFeedback.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
-#include "desktop/watershed/editing/ZoomSteps.h"
+#include "desktop/watershed/state/WatershedMapState.h"
+#include "desktop/watershed/state/ZoomSteps.h"
+#include "desktop/watershed/panel/CLayoutView.h"
 #include "desktop/watershed/panel/SidePanelElement.h"
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "platform/qt/View.h"
 
 class CHollinView;
-class CLayoutView;
 class CWaterDoc;
 class DocumentWindows;
 class ElementEditor;
@@ -74,10 +76,11 @@ public:
     static void setStatusPanes(StatusPanes panes);
     static const StatusPanes& statusPanes();
 
-    // Codes of the map commands the document routes here.
-    enum Code { ZoomInCode = 0, ZoomOutCode = 1, MeasureCode = 2, PolygonModeCode = 3, ManagementLayerCode = 4,
-                SoilLayerCode = 5, ClearLayersCode = 6, ErosionLayerCode = 7, SoilLossLegendCode = 8,
-                SedimentLegendCode = 9, RunoffLegendCode = 10 };
+    // Codes of the map commands the document routes here: their command ids.
+    enum Code { ZoomInCode = cmd::ZoomIn, ZoomOutCode = cmd::ZoomOut, MeasureCode = cmd::Measure,
+                PolygonModeCode = cmd::PolygonMode, ManagementLayerCode = cmd::ManagementLayer,
+                SoilLayerCode = cmd::SoilLayer, ClearLayersCode = cmd::NoLayers, ErosionLayerCode = cmd::Shading,
+                SoilLossLegendCode = cmd::SoilLoss, SedimentLegendCode = cmd::SedimentYield, RunoffLegendCode = cmd::Runoff };
 
     explicit CWaterView(QWidget* parent = nullptr);
     ~CWaterView() override;
@@ -226,34 +229,13 @@ public:
     void setSelectedObject(MapObject* object) override;
     // A command of the element menus by its id; `hovered` is the element under
     // the cursor where the command acts on it. False for other ids.
-    bool onElementCommand(int id, MapObject* hovered = nullptr, QPoint cursorMapPoint = {}) override;
-    void changeHillslopeWidth();
-    void changeHillslopeLength();
-    void changeChannelLength();
-    void changeChannelWidth();
-    void changePivotSize(MapObject* hoveredPivot);
-    void undoChannelLength();
+    bool onElementCommand(int id, MapObject* hovered = nullptr, QPoint cursorMapPoint = {});
+    const WatershedCommandTable& commands() const override { return commands_; }
     float savedChannelLength() const;
-    void editChannel();
-    void editHillslope();
-    void viewHillslopeAs(int mode);
     void addVertex(QPoint mapPoint) override;
-    void deleteVertex(QPoint mapPoint);
     void chooseDirection();
-    void deleteHillslope();
-    void deleteChannel();
-    void deleteImpoundment();
     // The Delete key: the selected element by its kind.
     void deleteSelectedObject() override;
-    void editImpoundmentRecord();
-    void importHillslope();
-    void importClimate();
-    void importChannelSoil(MapObject* hoveredChannel);
-    void importChannelSlope(MapObject* hoveredChannel);
-    void importChannelDefinition(MapObject* hoveredChannel);
-    void importImpoundmentDefinition();
-    void importBackgroundImage();
-    void editClimate();
     const std::string& backgroundPath() const { return background_.path(); }
     // What the next new channel takes: the channel last seen in the channel editor.
     const ChannelDefaults& channelDefaults() const override;
@@ -266,6 +248,8 @@ public:
 private:
     // The channel editor lives with the element editors and reaches the view through this.
     static void installChannelEditorNotice();
+    // The element, import, routed map and print commands, to the topics' members.
+    void fillCommandTable();
     // The project of the file; false (said in a box) when the file holds no
     // watershed. One read in part is kept, and said to be.
     bool readProject(const std::string& path);
@@ -319,4 +303,5 @@ private:
     std::unique_ptr<ElementEditor> elements_;
     std::unique_ptr<ElementImports> imports_;
     std::unique_ptr<WatershedPrintout> printout_;
+    WatershedCommandTable commands_;
 };

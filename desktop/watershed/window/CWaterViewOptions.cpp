@@ -61,6 +61,7 @@ bool CWaterView::onCommand(int id) {
         runExternalTool(tool);
         return true;
     }
+    if (commands_.run(WatershedCommandTable::Route::Own, id)) return true;
     switch (id) {
         case ElementNames: toggleLabel(&map_view::LabelOptions::toggleNames, true); return true;
         case ElementIds: toggleLabel(&map_view::LabelOptions::toggleIds, true); return true;
@@ -96,9 +97,6 @@ bool CWaterView::onCommand(int id) {
         case cmd::ReturnPeriods: returnPeriodAnalysis(); return true;
         case DownloadData: downloadData(); return true;
         case WatershedStructure: return true;
-        case cmd::FilePrint: printWatershed(false); return true;
-        case cmd::FilePrintDirect: printWatershed(true); return true;
-        case cmd::FilePrintPreview: previewPrintout(); return true;
         default: return false;
     }
 }
@@ -132,12 +130,10 @@ std::optional<bool> CWaterView::commandEnabled(int id) const {
         if (tool == 0) watershed_tools::Tools::instance().attach(window());
         return true;
     }
+    if (const auto enabled = commands_.enabled(WatershedCommandTable::Route::Own, id)) return enabled;
     switch (id) {
         case LegendData: return layers_->anyResultLayerOn();
         case GridRemove: return grid_.anyChosen();
-        case cmd::FilePrint:
-        case cmd::FilePrintDirect:
-        case cmd::FilePrintPreview: return watershedProject_ != nullptr;
         case ElementNames:
         case ElementIds:
         case HillslopeAreas:

@@ -1,7 +1,9 @@
 // The watershed view's operations that its topics carry out: the painting
-// and its feedback, the layers, the element commands and deletion, the
-// imports, the hillslope windows and the printed page.
+// and its feedback, the layers, the command table that takes the element,
+// import, routed map and print commands to the topics, the hillslope windows
+// and the printed page.
 
+#include "desktop/common/CommandIds.h"
 #include "desktop/map/editors/CChanEditor.h"
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/drawing/HillslopeLayers.h"
@@ -67,61 +69,96 @@ void CWaterView::refreshResultLayers(int) {
     showRunNeededNotice();
 }
 
-// ---- element commands ----
+// ---- element, import, routed and print commands ----
+
+void CWaterView::fillCommandTable() {
+    using Route = WatershedCommandTable::Route;
+    using Target = WatershedCommandTable::Target;
+    const auto element = [this](int id, std::function<void(const Target&)> run) {
+        commands_.add(Route::Element, id, {std::move(run), {}, {}});
+    };
+    const auto plain = [&element](int id, std::function<void()> run) {
+        element(id, [run = std::move(run)](const Target&) { run(); });
+    };
+    using namespace element_cmd;
+    ElementEditor& e = *elements_;
+    plain(HillslopeWidth, [&e] { e.changeHillslopeWidth(); });
+    plain(HillslopeLength, [&e] { e.changeHillslopeLength(); });
+    plain(ChannelLength, [&e] { e.changeChannelLength(); });
+    plain(ChannelWidth, [&e] { e.changeChannelWidth(); });
+    element(PivotSize, [&e](const Target& t) { e.changePivotSize(t.hovered); });
+    plain(Undo, [&e] { e.undoChannelLength(); });
+    plain(ChannelViewEdit, [&e] { e.editChannel(); });
+    plain(HillslopeViewEdit, [&e] { e.editHillslope(); });
+    plain(ViewAsRect, [&e] { e.viewHillslopeAs(HillslopeObject::kRectangle); });
+    plain(ViewAsPolygon, [&e] { e.viewHillslopeAs(HillslopeObject::kPolygon); });
+    plain(ViewAsPoint, [&e] { e.viewHillslopeAs(HillslopeObject::kPoint); });
+    element(AddVertex, [&e](const Target& t) { e.addVertex(t.cursorMapPoint); });
+    element(DeleteVertex, [&e](const Target& t) { e.deleteVertex(t.cursorMapPoint); });
+    plain(SetDirection, [this] { chooseDirection(); });
+    plain(DeleteHillslope, [&e] { e.deleteHillslope(); });
+    plain(DeleteChannel, [&e] { e.deleteChannel(); });
+    plain(DeleteImpoundment, [&e] { e.deleteImpoundment(); });
+    plain(ImpoundmentViewEdit, [&e] { e.editImpoundmentRecord(); });
+    // A pivot has no editor and is not deleted here.
+    plain(PivotViewEdit, [] {});
+    plain(PivotDelete, [] {});
+
+    ElementImports& i = *imports_;
+    plain(ImportHillslope, [&i] { i.importHillslope(); });
+    plain(ImportClimate, [&i] { i.importClimate(); });
+    element(ImportSoil, [&i](const Target& t) { i.importChannelSoil(t.hovered); });
+    element(ImportSlope, [&i](const Target& t) { i.importChannelSlope(t.hovered); });
+    element(ImportChannel, [&i](const Target& t) { i.importChannelDefinition(t.hovered); });
+    plain(ImportImpoundment, [&i] { i.importImpoundmentDefinition(); });
+    plain(ClimateViewEdit, [&i] { i.editClimate(); });
+    plain(ImportImage, [&i] { i.importBackgroundImage(); });
+
+    // The map commands the document routes here; the edit controller is found
+    // when one runs, as the view installs it after its topics.
+    const auto routed = [this](int id, std::function<void()> run, std::function<bool()> checked = {},
+                               std::function<bool()> enabled = {}) {
+        commands_.add(Route::Routed, id,
+                      {[run = std::move(run)](const Target&) { run(); }, std::move(checked), std::move(enabled)});
+    };
+    const auto edit = [this] { return WatershedEditController::of(*this); };
+    const auto results = [this] {
+        const CWaterDoc* doc = getDocument();
+        return doc && doc->hasRunResults();
+    };
+    HillslopeLayers& l = *layers_;
+    const auto layer = [this](WatershedMapState::Layer shown) { return [this, shown] { return state_.layer() == shown; }; };
+    routed(ZoomInCode, [edit] { edit()->zoomIn(); });
+    routed(ZoomOutCode, [edit] { edit()->zoomOut(); });
+    routed(MeasureCode, [edit] { edit()->toggleMeasure(); }, [edit] { return edit()->measureMode(); });
+    routed(PolygonModeCode, [&l] { l.togglePolygonMode(); }, [&l] { return l.hillslopeViewMode() == 1; });
+    routed(ManagementLayerCode, [&l] { l.toggleManagementLayer(); }, layer(WatershedMapState::Layer::Management));
+    routed(SoilLayerCode, [&l] { l.toggleSoilLayer(); }, layer(WatershedMapState::Layer::Soil));
+    routed(ClearLayersCode, [&l] { l.clearLayers(); }, layer(WatershedMapState::Layer::None));
+    routed(
+        ErosionLayerCode, [&l] { l.toggleErosionLayer(); },
+        [this, &l] { return state_.layer() == WatershedMapState::Layer::ErosionOutput && l.hillslopeViewMode() == 0; },
+        [results, &l] { return results() && l.hillslopeViewMode() == 0; });
+    routed(SoilLossLegendCode, [&l] { l.toggleSoilLossLegend(); }, [&l] { return l.isResultLayerOn(2); }, results);
+    routed(SedimentLegendCode, [&l] { l.toggleSedimentLegend(); }, [&l] { return l.isResultLayerOn(1); }, results);
+    routed(RunoffLegendCode, [&l] { l.toggleRunoffLegend(); }, [&l] { return l.isResultLayerOn(0); }, results);
+
+    // The window's own print commands, once it shows a watershed.
+    const auto printable = [this] { return watershedProject_ != nullptr; };
+    WatershedPrintout& p = *printout_;
+    commands_.add(Route::Own, cmd::FilePrint, {[&p](const Target&) { p.print(false); }, {}, printable});
+    commands_.add(Route::Own, cmd::FilePrintDirect, {[&p](const Target&) { p.print(true); }, {}, printable});
+    commands_.add(Route::Own, cmd::FilePrintPreview, {[&p](const Target&) { p.preview(); }, {}, printable});
+}
 
 bool CWaterView::onElementCommand(int id, MapObject* hovered, QPoint cursorMapPoint) {
-    using namespace element_cmd;
-    switch (id) {
-        case HillslopeWidth: changeHillslopeWidth(); return true;
-        case HillslopeLength: changeHillslopeLength(); return true;
-        case ChannelLength: changeChannelLength(); return true;
-        case ChannelWidth: changeChannelWidth(); return true;
-        case PivotSize: changePivotSize(hovered); return true;
-        case Undo: undoChannelLength(); return true;
-        case ChannelViewEdit: editChannel(); return true;
-        case HillslopeViewEdit: editHillslope(); return true;
-        case ViewAsRect: viewHillslopeAs(HillslopeObject::kRectangle); return true;
-        case ViewAsPolygon: viewHillslopeAs(HillslopeObject::kPolygon); return true;
-        case ViewAsPoint: viewHillslopeAs(HillslopeObject::kPoint); return true;
-        case AddVertex: addVertex(cursorMapPoint); return true;
-        case DeleteVertex: deleteVertex(cursorMapPoint); return true;
-        case SetDirection: chooseDirection(); return true;
-        case DeleteHillslope: deleteHillslope(); return true;
-        case DeleteChannel: deleteChannel(); return true;
-        case DeleteImpoundment: deleteImpoundment(); return true;
-        case ImpoundmentViewEdit: editImpoundmentRecord(); return true;
-        case PivotViewEdit:
-        case PivotDelete: return true;  // a pivot has no editor and is not deleted here
-        case ImportHillslope: importHillslope(); return true;
-        case ImportClimate: importClimate(); return true;
-        case ImportSoil: importChannelSoil(hovered); return true;
-        case ImportSlope: importChannelSlope(hovered); return true;
-        case ImportChannel: importChannelDefinition(hovered); return true;
-        case ImportImpoundment: importImpoundmentDefinition(); return true;
-        case ClimateViewEdit: editClimate(); return true;
-        case ImportImage: importBackgroundImage(); return true;
-        default: return false;
-    }
+    return commands_.run(WatershedCommandTable::Route::Element, id, {hovered, cursorMapPoint});
 }
 
 void CWaterView::setSelectedObject(MapObject* object) { elements_->setSelectedObject(object); }
-void CWaterView::changeHillslopeWidth() { elements_->changeHillslopeWidth(); }
-void CWaterView::changeHillslopeLength() { elements_->changeHillslopeLength(); }
-void CWaterView::changeChannelLength() { elements_->changeChannelLength(); }
-void CWaterView::changeChannelWidth() { elements_->changeChannelWidth(); }
-void CWaterView::changePivotSize(MapObject* hoveredPivot) { elements_->changePivotSize(hoveredPivot); }
-void CWaterView::undoChannelLength() { elements_->undoChannelLength(); }
 float CWaterView::savedChannelLength() const { return elements_->savedChannelLength(); }
-void CWaterView::editChannel() { elements_->editChannel(); }
-void CWaterView::editHillslope() { elements_->editHillslope(); }
-void CWaterView::viewHillslopeAs(int mode) { elements_->viewHillslopeAs(mode); }
 void CWaterView::addVertex(QPoint mapPoint) { elements_->addVertex(mapPoint); }
-void CWaterView::deleteVertex(QPoint mapPoint) { elements_->deleteVertex(mapPoint); }
-void CWaterView::deleteHillslope() { elements_->deleteHillslope(); }
-void CWaterView::deleteChannel() { elements_->deleteChannel(); }
-void CWaterView::deleteImpoundment() { elements_->deleteImpoundment(); }
 void CWaterView::deleteSelectedObject() { elements_->deleteSelectedObject(); }
-void CWaterView::editImpoundmentRecord() { elements_->editImpoundmentRecord(); }
 const ChannelDefaults& CWaterView::channelDefaults() const { return elements_->channelDefaults(); }
 
 void CWaterView::installChannelEditorNotice() {
@@ -138,19 +175,6 @@ void CWaterView::installChannelEditorNotice() {
     }();
     static_cast<void>(installed);
 }
-
-// ---- imports ----
-
-void CWaterView::importHillslope() { imports_->importHillslope(); }
-void CWaterView::importClimate() { imports_->importClimate(); }
-void CWaterView::importChannelSoil(MapObject* hoveredChannel) { imports_->importChannelSoil(hoveredChannel); }
-void CWaterView::importChannelSlope(MapObject* hoveredChannel) { imports_->importChannelSlope(hoveredChannel); }
-void CWaterView::importChannelDefinition(MapObject* hoveredChannel) {
-    imports_->importChannelDefinition(hoveredChannel);
-}
-void CWaterView::importImpoundmentDefinition() { imports_->importImpoundmentDefinition(); }
-void CWaterView::importBackgroundImage() { imports_->importBackgroundImage(); }
-void CWaterView::editClimate() { imports_->editClimate(); }
 
 // ---- hillslope windows ----
 

@@ -18,7 +18,7 @@
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/shell/MainMenus.h"
-#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/state/Decorations.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "desktop/watershed/editing/WatershedEditController.h"

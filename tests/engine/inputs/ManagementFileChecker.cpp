@@ -403,29 +403,48 @@ void ManagementTest::SetUp() {
     std::filesystem::create_directories(runs);
 }
 
-std::string eventlessRotationFile(const EventlessRotationFile& form) {
-    return form.head +
+void ManagementTest::useVersion(const char* version) { gConfiguration->setManagementVersion(version); }
+
+ManagementTest::Generated ManagementTest::generate(TestProject& project, bool allowProblems) {
+    Generated g;
+    ManagementFile file(project);
+    g.written = file.writeManagementFile(runs);
+    g.scenarios = file.scenarios();
+    const std::string path = runs + "/p" + std::to_string(project.runNumber) + ".man";
+    if (!std::filesystem::exists(path)) return g;
+    g.text = testing_support::readText(path);
+    g.facts = checkManagementText(g.text);
+    if (!allowProblems) {
+        for (const std::string& p : g.facts.problems) ADD_FAILURE() << "management file: " << p;
+        EXPECT_FALSE(g.facts.manageTruncated) << "the Manage section stops after its description lines";
+    }
+    EXPECT_FALSE(std::filesystem::exists(runs + "/p" + std::to_string(project.runNumber) + "_1.man"));
+    return g;
+}
+
+std::string noEventManagementFile(const NoEventFile& f) {
+    return f.header +
            "1 # number of OFE's\n"
            "2 # (total) years in simulation\n\n"
            "#######################\n# Plant Section       #\n#######################\n\n"
            "1  # Number of plant scenarios\n\n\n" +
-           form.cropBlock +
+           f.crop +
            "#######################\n# Operation Section   #\n#######################\n\n"
            "0  # Number of operation scenarios\n\n\n"
            "\n\n###############################\n# Initial Conditions Section  #\n###############################\n\n"
            "1  # Number of initial scenarios\n\n\n" +
-           form.initialBlock +
+           f.initial +
            "\n\n############################\n# Surface Effects Section  #\n############################\n\n"
            "0  # Number of Surface Effects Scenarios\n\n"
            "\n\n#######################\n# Contouring Section  #\n#######################\n\n"
-           "0  # Number of contour scenarios\n\n" +
-           (form.runnerForm ? "\n" : "") +
+           "0  # Number of contour scenarios" +
+           f.afterContourCount +
            "#######################\n# Drainage Section    #\n#######################\n\n"
            "0  # Number of drainage scenarios\n\n\n"
            "#######################\n# Yearly Section      #\n#######################\n\n"
            "1  # looper; number of Yearly Scenarios\n"
            "#\n# Yearly scenario 1 of 1" +
-           (form.runnerForm ? " (type=3)" : "") +
+           f.yearlyTitleEnd +
            "\n#\nYear 1 \n\n\n\n"
            "1  # landuse <cropland>\n"
            "1  # plant growth scenario\n"
@@ -447,25 +466,6 @@ std::string eventlessRotationFile(const EventlessRotationFile& form) {
            "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n"
            "\n#\n# Rotation 2: year 2 to 2\n#\n"
            "\n   1\t#  <plants/yr 1> - OFE: 1>\n      1\t# year index\n";
-}
-
-void ManagementTest::useVersion(const char* version) { gConfiguration->setManagementVersion(version); }
-
-ManagementTest::Generated ManagementTest::generate(TestProject& project, bool allowProblems) {
-    Generated g;
-    ManagementFile file(project);
-    g.written = file.writeManagementFile(runs);
-    g.scenarios = file.scenarios();
-    const std::string path = runs + "/p" + std::to_string(project.runNumber) + ".man";
-    if (!std::filesystem::exists(path)) return g;
-    g.text = testing_support::readText(path);
-    g.facts = checkManagementText(g.text);
-    if (!allowProblems) {
-        for (const std::string& p : g.facts.problems) ADD_FAILURE() << "management file: " << p;
-        EXPECT_FALSE(g.facts.manageTruncated) << "the Manage section stops after its description lines";
-    }
-    EXPECT_FALSE(std::filesystem::exists(runs + "/p" + std::to_string(project.runNumber) + "_1.man"));
-    return g;
 }
 
 }  // namespace management_test

@@ -85,18 +85,6 @@ std::vector<std::string> linesOf(const std::string& text);
 int countLinesWith(const std::string& text, std::string_view part);
 std::string sectionOf(const std::string& text, std::string_view from, std::string_view to);
 
-// The whole management file of one OFE whose rotation has no events, over two
-// years, as worked out from the file's layout. The desktop's and the runner's
-// forms differ in the head, the records' blocks, one blank line after the
-// contouring section and the yearly scenario's type.
-struct EventlessRotationFile {
-    std::string head;  // the version line and the four comment lines
-    std::string cropBlock;
-    std::string initialBlock;
-    bool runnerForm = false;
-};
-std::string eventlessRotationFile(const EventlessRotationFile& form);
-
 // A session on a copy of the sample installation, with a runs folder.
 class ManagementTest : public database_test::SampleSessionTest {
 protected:
@@ -117,5 +105,21 @@ protected:
     // Keeps the messages of the generation out of the test output.
     trov::RecordingReporter reports;
 };
+
+// The whole file of one OFE over two years whose rotation has no events, as
+// the desktop and the runner both write it; what they write differently is
+// handed in.
+struct NoEventFile {
+    // The version line and the comment lines below it, to the first blank line.
+    std::string header;
+    // The plant section's crop block and the initial conditions' block.
+    std::string crop;
+    std::string initial;
+    // The blank lines after the count of contour scenarios.
+    std::string afterContourCount;
+    // What follows "Yearly scenario 1 of 1" on its line.
+    std::string yearlyTitleEnd;
+};
+std::string noEventManagementFile(const NoEventFile& f);
 
 }  // namespace management_test

@@ -44,7 +44,11 @@ TEST_F(ManagementFileTest, RotationWithoutEventsGivesTheWholeFile) {
 
     const std::string crop = blockOf<CropRecord>(gDatabaseManager->getCropDB(), "CORN_HI");
     const std::string ini = blockOf<IniRecord>(gDatabaseManager->getIniDB(), "CORNRES");
-    const std::string expected = eventlessRotationFile({"98.4\n#\n#\n#\n#\n\n", crop, ini});
+    const std::string expected = noEventManagementFile({.header = "98.4\n#\n#\n#\n#\n\n",
+                                                        .crop = crop,
+                                                        .initial = ini,
+                                                        .afterContourCount = "\n\n",
+                                                        .yearlyTitleEnd = ""});
     EXPECT_EQ(g.text, expected);
 }
 

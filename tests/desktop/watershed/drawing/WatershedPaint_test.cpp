@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/watershed/WatershedViewTestSupport.h"
-#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/state/Decorations.h"
 #include "desktop/watershed/editing/MouseFeedback.h"
 #include "engine/inputs/Climate.h"
 

@@ -13,7 +13,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/objects/CChannelObject.h"
 #include "desktop/map/objects/HillslopeObject.h"
-#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/state/Decorations.h"
 #include "desktop/watershed/WatershedCommands.h"
 #include "engine/config/session/Directories.h"
 #include "platform/qt/DesktopOpener.h"

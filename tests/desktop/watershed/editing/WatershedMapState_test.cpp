@@ -12,7 +12,7 @@
 
 #include "tests/desktop/watershed/WatershedEditTestSupport.h"
 #include "desktop/map/objects/HillslopeObject.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "tests/desktop/map/MapTestSupport.h"
 
 namespace {

@@ -12,24 +12,9 @@
 #include "desktop/watershed/runs/WatershedRunWindow.h"
 #include "platform/core/Reporter.h"
 #include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/desktop/watershed/TopicFakes.h"
 
-namespace {
-
-class FakeRunWindow final : public WatershedRunWindow {
-public:
-    QAction* activeRunCommand() const override { return run.get(); }
-    void installExternalProgramsMenu() override { ++calls; }
-    void showWatershedSummary() override { ++calls; }
-    void closeWatershedSummary() override { ++calls; }
-    void refreshResultLayers() override { ++calls; }
-    CLayoutView* getLayoutView() const override { return nullptr; }
-    std::optional<SidePanelElement> outletElement() const override { return std::nullopt; }
-
-    std::unique_ptr<QAction> run;
-    int calls = 0;
-};
-
-}  // namespace
+using watershed_topic_testing::FakeRunWindow;
 
 TEST(WatershedRunCommands, ThePanelsRunTakesTheFramesEntryOnlyWhenItIsEnabled) {
     struct Case {

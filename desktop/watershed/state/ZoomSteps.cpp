@@ -1,4 +1,4 @@
-#include "desktop/watershed/editing/ZoomSteps.h"
+#include "desktop/watershed/state/ZoomSteps.h"
 
 namespace map_zoom {
 

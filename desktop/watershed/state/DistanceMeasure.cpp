@@ -1,4 +1,4 @@
-#include "desktop/watershed/editing/DistanceMeasure.h"
+#include "desktop/watershed/state/DistanceMeasure.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "desktop/watershed/drawing/WatershedLegend.h"
+#include "desktop/watershed/state/WatershedLegend.h"
 
 #include <algorithm>
 #include <cctype>

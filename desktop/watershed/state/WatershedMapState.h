@@ -15,7 +15,7 @@
 
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/drawing/MapTransform.h"
-#include "desktop/watershed/editing/DistanceMeasure.h"
+#include "desktop/watershed/state/DistanceMeasure.h"
 
 class MapObject;
 

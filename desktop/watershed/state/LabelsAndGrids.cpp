@@ -1,4 +1,4 @@
-#include "desktop/watershed/drawing/LabelsAndGrids.h"
+#include "desktop/watershed/state/LabelsAndGrids.h"
 
 namespace map_view {
 

@@ -1,4 +1,4 @@
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 
 #include <algorithm>
 

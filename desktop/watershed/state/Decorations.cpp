@@ -1,4 +1,4 @@
-#include "desktop/watershed/drawing/Decorations.h"
+#include "desktop/watershed/state/Decorations.h"
 
 #include <QPainter>
 

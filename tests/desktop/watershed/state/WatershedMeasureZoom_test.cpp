@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "desktop/watershed/editing/DistanceMeasure.h"
-#include "desktop/watershed/editing/ZoomSteps.h"
+#include "desktop/watershed/state/DistanceMeasure.h"
+#include "desktop/watershed/state/ZoomSteps.h"
 
 namespace {
 

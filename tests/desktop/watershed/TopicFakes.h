@@ -1,0 +1,168 @@
+#pragma once
+// Small fakes of the interfaces the watershed window hands its topics: the
+// map window, the map's edit window, the program's document windows, the side
+// panel and the run window. A topic is made on a fake and a real map state,
+// without the whole window; each fake records what the topic asked of it.
+
+#include <QAction>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/watershed/MapWindow.h"
+#include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/elements/DocumentWindows.h"
+#include "desktop/watershed/panel/SidePanel.h"
+#include "desktop/watershed/runs/WatershedRunWindow.h"
+#include "desktop/watershed/state/WatershedMapState.h"
+
+namespace watershed_topic_testing {
+
+// The side panel as the topics see it: what it shows now, and each call in order.
+class FakeSidePanel final : public SidePanel {
+public:
+    bool isMetric() const override { return metric; }
+    void setGridRowCount(int count) override { rows.resize(static_cast<size_t>(count > 1 ? count - 1 : 0)); }
+    bool selectLegendRow(int row, unsigned, std::string_view text, bool unique) override {
+        for (const std::string& r : rows)
+            if (unique && r == text) return false;
+        if (row >= 1 && static_cast<size_t>(row) <= rows.size()) rows[static_cast<size_t>(row) - 1] = std::string(text);
+        return true;
+    }
+    void redrawGrid() override { calls.push_back("redrawGrid"); }
+    void showComponentDetails(std::optional<SidePanelElement> element) override {
+        calls.push_back(element ? "details" : "no details");
+    }
+    void plotSlopeProfile() override { calls.push_back("profile"); }
+    void showBriefResults(const SidePanelElement&) override { calls.push_back("brief results"); }
+    void enableSummaryButton(bool enable) override { summaryEnabled = enable; }
+    void clearLegend() override {
+        rows.clear();
+        title.clear();
+        calls.push_back("clearLegend");
+    }
+    void setLegendTitle(std::string_view text) override { title = text; }
+    void showLegendPane(bool show = true) override { legendShown = show; }
+    void setMetric(bool m) override { metric = m; }
+
+    bool metric = false;
+    bool legendShown = false;
+    std::optional<bool> summaryEnabled;
+    std::string title;
+    std::vector<std::string> rows;
+    std::vector<std::string> calls;
+};
+
+// The map window over a real map state, with the fake panel or none; `Base`
+// is the map window or one of the interfaces built on it.
+template <class Base>
+class FakeMapWindowOf : public Base {
+public:
+    using RedrawHint = MapWindow::RedrawHint;
+
+    QWidget& viewWidget() override { return widget; }
+    ProjectNet* getProject() const override { return project; }
+    const WatershedMapState& mapState() const override { return state; }
+    bool isMetric() const override { return metric; }
+    void requestRedraw(RedrawHint hint) override { redraws.push_back(hint); }
+    void repaintMap() override { ++repaints; }
+    void markChanged() override { ++changes; }
+    void updateLayoutView() override { ++layoutUpdates; }
+    SidePanel* getLayoutView() const override { return panel; }
+    QString documentTitle() const override { return QStringLiteral("fake"); }
+    void hideScale() const override {}
+
+    WatershedMapState state;
+    FakeSidePanel* panel = nullptr;
+    ProjectNet* project = nullptr;
+    bool metric = false;
+    QWidget widget;
+    std::vector<RedrawHint> redraws;
+    int repaints = 0;
+    int changes = 0;
+    int layoutUpdates = 0;
+};
+
+using FakeMapWindow = FakeMapWindowOf<MapWindow>;
+
+// The window as the map's mouse, keys and menus see it: its commands come
+// from a table the test fills; the feedback drawings are counted.
+class FakeMapEditWindow final : public FakeMapWindowOf<MapEditWindow> {
+public:
+    QWidget* mapWidget() const override { return &const_cast<QWidget&>(widget); }
+    QScrollArea* scrollArea() const override { return nullptr; }
+    RedrawHint redrawHint() const override { return MapWindow::RedrawAll; }
+    void setZoom(float z) override { zoom = z; }
+    void rescaleMap(float, float) override {}
+    void showScale() const override {}
+    void hideCoordinates() const override {}
+    void drawHoverLabel(QPoint, const QString& text) override { hoverLabels.push_back(text.toStdString()); }
+    void drawFeedbackRect(std::optional<QRect>) override { ++feedback; }
+    void drawFeedbackOutline4(std::optional<std::array<QPoint, 4>>) override { ++feedback; }
+    void drawChannelRubberBand(QPoint, QPoint) override { ++feedback; }
+    void drawImpoundmentRubberBand(QPoint, QPoint) override { ++feedback; }
+    void setFeedbackPen(QColor) override {}
+    bool showsChannelDirection() const override { return false; }
+    bool showsHillslopeDirection() const override { return false; }
+    int hillslopeViewMode() const override { return 0; }
+    const map_view::GridOptions& gridOptions() const override { return grid; }
+    const ChannelDefaults& channelDefaults() const override { return channel; }
+    void setSelectedObject(MapObject* object) override { state.select(object); }
+    const WatershedCommandTable& commands() const override { return table; }
+    bool onCommand(int id) override {
+        ownCommands.push_back(id);
+        return false;
+    }
+    void deleteSelectedObject() override {}
+    void addVertex(QPoint) override {}
+
+    WatershedCommandTable table;
+    map_view::GridOptions grid;
+    ChannelDefaults channel;
+    float zoom = 1;
+    int feedback = 0;
+    std::vector<std::string> hoverLabels;
+    std::vector<int> ownCommands;
+};
+
+// The window as the run commands see it.
+class FakeRunWindow final : public WatershedRunWindow {
+public:
+    QAction* activeRunCommand() const override { return run.get(); }
+    void installExternalProgramsMenu() override { ++calls; }
+    void showWatershedSummary() override { ++calls; }
+    void closeWatershedSummary() override { ++calls; }
+    void refreshResultLayers() override { ++calls; }
+    SidePanel* getLayoutView() const override { return panel; }
+    std::optional<SidePanelElement> outletElement() const override { return std::nullopt; }
+
+    std::unique_ptr<QAction> run;
+    FakeSidePanel* panel = nullptr;
+    int calls = 0;
+};
+
+// The program's document windows with none open; opening records the path
+// and fails.
+class FakeDocumentWindows final : public DocumentWindows {
+public:
+    trov::qt::MdiChildFrame* find(const std::string& path) const override {
+        asked.push_back(path);
+        return nullptr;
+    }
+    trov::qt::Document* open(const std::string& path) override {
+        opened.push_back(path);
+        return nullptr;
+    }
+    trov::qt::MdiChildFrame* ownFrame() const override { return nullptr; }
+    CHollinDoc::WatershedClosed watershedOwner() const override { return {}; }
+
+    mutable std::vector<std::string> asked;
+    std::vector<std::string> opened;
+};
+
+}  // namespace watershed_topic_testing
