@@ -140,11 +140,12 @@ TEST_F(RunnerManagementTest, TreatmentsAreOperationsWhateverTheModelText) {
         EXPECT_EQ(countLinesWith(g.text, op), 1) << op;
     EXPECT_EQ(countLinesWith(g.text, "residue man - <burning>"), 0);
     EXPECT_EQ(countLinesWith(g.text, "   6   # residue man - <none>"), g.facts.yearly);
-    // The built-in burning gives the model the fractions of the percentages it was made for, as the desktop does.
+    // The built-in burning gives the model the fractions of the percentages it was made for, as the desktop does;
+    // the runner's key names the fractions times 100.
     const std::string ops = sectionOf(g.text, "# Operation Section", "# Initial Conditions");
-    EXPECT_NE(ops.find("5000_2500_BURN    # Burning\n"), std::string::npos);
+    EXPECT_NE(ops.find("50_25_BURN    # Burning\n"), std::string::npos);
     EXPECT_NE(ops.find("0 0 0 0 0 0 0 0 0\n0.5 \n0.25  \n"), std::string::npos);
-    EXPECT_NE(ops.find("4000_SHRED    # Shredding\n"), std::string::npos);
+    EXPECT_NE(ops.find("\n40_SHRED    # Shredding\n"), std::string::npos);
     EXPECT_NE(ops.find("\n0.4  # amount\n"), std::string::npos);
     EXPECT_FALSE(reports.hasError("Warning in management"));
 }
@@ -187,21 +188,25 @@ TEST_F(RunnerManagementTest, ContouringFollowsTheModelText) {
     }
 }
 
-TEST_F(RunnerManagementTest, FractionalResidueRemovalTakesItsRecordsFractions) {
+// The shares set on the row, not the record's 0.5 flat: runhost gives the model
+// what the desktop's run gives it.
+TEST_F(RunnerManagementTest, FractionalResidueRemovalTakesTheRowsShares) {
     TestProject project;
     rotation& r = project.addSection("Corn, residue raked");
     setInitial(r, "IniCropDef.CORNRES");
     addEvent(r, PlantAnnual, 5, 1, 1, "CropDef.CORN_HI");
     addEvent(r, HarvestAnnual, 10, 1, 1, "CropDef.CORN_HI");
-    addEvent(r, ResidueRemovalFrac, 11, 1, 1, "ResidueDef.REMFLAT");
+    rotationEvent& removal = addEvent(r, ResidueRemovalFrac, 11, 1, 1, "ResidueDef.REMFLAT");
+    removal.setFloat(0, 0.3f);  // standing
+    removal.setFloat(1, 0.6f);  // flat
     const size_t before = reports.consoleLines().size();  // the loads of the set-up show theirs
     const Generated g = generate(project);
     ASSERT_EQ(reports.consoleLines().size(), before + 1);
     EXPECT_EQ(reports.consoleLines().back().text, "Found ResidueRemovalFrac\n");
     const std::string ops = sectionOf(g.text, "# Operation Section", "# Initial Conditions");
     EXPECT_NE(ops.find("REMFLAT      # ResidueRemovalFrac\n"), std::string::npos) << ops;
-    EXPECT_NE(ops.find("18 # res removal fraction - no disturb\n0 0 0 0 0 0 0 0 0\n0.5   # flat amount removed\n"
-                       "0   # standing amount removed\n\n\n"),
+    EXPECT_NE(ops.find("18 # res removal fraction - no disturb\n0 0 0 0 0 0 0 0 0\n0.6   # flat amount removed\n"
+                       "0.3   # standing amount removed\n\n\n"),
               std::string::npos)
         << ops;
     EXPECT_EQ(countLinesWith(g.text, "# op --- Fraction Residue Rem"), 1);

@@ -15,7 +15,7 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/drawing/MapSurface.h"
 #include "desktop/map/objects/MapObject.h"
-#include "desktop/watershed/editing/WatershedMapState.h"
+#include "desktop/watershed/state/WatershedMapState.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 #include "engine/config/session/Configuration.h"
 
