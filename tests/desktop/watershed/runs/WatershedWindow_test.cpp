@@ -433,14 +433,32 @@ TEST_F(WatershedWindow, SaveSaveAsExportAndTheQuestionOnClose) {
         EXPECT_EQ(again.networkNodeCount(), 3);
     }
 
-    // Export, without the climate.
+    // Export, without the climate; the box says where the zip is.
+    const std::string archive = projects() + "/creek-copy.zip";
     reporter.clear();
     reporter.answerYesNo(false);
     doc.onCommand(watershed_cmd::ExportWatershed);
     ASSERT_EQ(reporter.entries().size(), 2u);
     EXPECT_EQ(reporter.entries()[0].caption, "Exporting Project Files");
     EXPECT_EQ(reporter.entries()[1].caption, copy);
-    EXPECT_EQ(reporter.entries()[1].text, "Watershed Exported to .zip file");
+    EXPECT_EQ(reporter.entries()[1].text, "Watershed Exported to .zip file\n" + archive);
+    const std::string first = testing_support::readText(archive);
+    // A second export asks before replacing the first zip: No keeps it and asks nothing more.
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        reporter.clear();
+        reporter.answerYesNo(replace);
+        if (replace) reporter.answerYesNo(true);  // with the climate file this time
+        doc.onCommand(watershed_cmd::ExportWatershed);
+        ASSERT_FALSE(reporter.entries().empty());
+        EXPECT_EQ(reporter.entries()[0].caption, archive);
+        EXPECT_EQ(reporter.entries()[0].text, "The input file already exists! Replace it?");
+        ASSERT_EQ(reporter.entries().size(), replace ? 3u : 1u);
+        if (replace) {
+            EXPECT_EQ(reporter.entries()[2].text, "Watershed Exported to .zip file\n" + archive);
+        }
+        EXPECT_EQ(testing_support::readText(archive) == first, !replace);
+    }
 
     // An unchanged watershed closes without a question.
     EXPECT_FALSE(doc.isModified());
