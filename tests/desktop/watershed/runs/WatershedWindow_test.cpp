@@ -18,6 +18,7 @@
 #include <regex>
 #include <sys/stat.h>
 
+#include "tests/desktop/common/ExportAgainChecks.h"
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
@@ -442,23 +443,10 @@ TEST_F(WatershedWindow, SaveSaveAsExportAndTheQuestionOnClose) {
     EXPECT_EQ(reporter.entries()[0].caption, "Exporting Project Files");
     EXPECT_EQ(reporter.entries()[1].caption, copy);
     EXPECT_EQ(reporter.entries()[1].text, "Watershed Exported to .zip file\n" + archive);
-    const std::string first = testing_support::readText(archive);
-    // A second export asks before replacing the first zip: No keeps it and asks nothing more.
-    for (const bool replace : {false, true}) {
-        SCOPED_TRACE(replace);
-        reporter.clear();
-        reporter.answerYesNo(replace);
-        if (replace) reporter.answerYesNo(true);  // with the climate file this time
-        doc.onCommand(watershed_cmd::ExportWatershed);
-        ASSERT_FALSE(reporter.entries().empty());
-        EXPECT_EQ(reporter.entries()[0].caption, archive);
-        EXPECT_EQ(reporter.entries()[0].text, "The input file already exists! Replace it?");
-        ASSERT_EQ(reporter.entries().size(), replace ? 3u : 1u);
-        if (replace) {
-            EXPECT_EQ(reporter.entries()[2].text, "Watershed Exported to .zip file\n" + archive);
-        }
-        EXPECT_EQ(testing_support::readText(archive) == first, !replace);
-    }
+    // A second export asks before replacing the first zip, with the climate file this time.
+    expectExportAgainAsks(
+        reporter, [&] { doc.onCommand(watershed_cmd::ExportWatershed); }, archive,
+        "Watershed Exported to .zip file\n" + archive, true);
 
     // An unchanged watershed closes without a question.
     EXPECT_FALSE(doc.isModified());
