@@ -70,14 +70,16 @@ void MultiSubTree::listFolder(const std::string& relative, const std::string& ke
                                : climate_listing::isScratchClimate(std::string_view(found).substr(0, dot),
                                                                    std::string_view(found).substr(dot))))
             continue;
-        if (!isDir && !listsScratchSlope_ &&
-            isScratchSlope(std::string_view(found).substr(0, dot), std::string_view(found).substr(dot)))
+        // A scratch slope left by an older version is none of the user's.
+        if (!isDir && isScratchSlope(std::string_view(found).substr(0, dot), std::string_view(found).substr(dot)))
             continue;
         const std::string shown = found.substr(0, dot);
         MultiSubEntry e{isDir, false, level, relative.empty() ? shown : relative + "/" + shown,
                         isDir ? std::string() : found.substr(dot)};
         (isDir ? folders : files).push_back(std::move(e));
     }
+    if (listsScratchSlope_ && relative.empty())
+        files.push_back(MultiSubEntry{false, false, level, kScratchSlopeName, ".slp"});
     std::size_t longest = 0;
     for (const auto* group : {&folders, &files}) {
         for (const MultiSubEntry& e : *group) {

@@ -52,7 +52,8 @@ public:
     void setFolder(const std::string& folder) { folder_ = folder; }
     const std::string& pattern() const { return pattern_; }
     const std::string& folder() const { return folder_; }
-    // The scratch "temporary.slp" is left out unless the list stands for it (the channel editor).
+    // Scratch "temporary.slp" files are always left out; on, the list has an entry of
+    // that name of its own at the top level (the channel editor's, for the channel's profile).
     void setListsScratchSlope(bool on) { listsScratchSlope_ = on; }
 
     // Lists the folder's own subfolders and files among the rows there are.

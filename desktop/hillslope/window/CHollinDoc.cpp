@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "desktop/common/CommandIds.h"
-#include "desktop/common/ReplaceQuestion.h"
+#include "desktop/common/ProjectZipExport.h"
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "engine/projects/hillslope/Project.h"
@@ -14,7 +14,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/MessageBoxReporter.h"
-#include "platform/qt/WaitCursor.h"
 
 CHollinDoc::CHollinDoc() = default;
 
@@ -82,18 +81,8 @@ void CHollinDoc::OnExportProject() {
         return;
     }
     if (!project_) return;
-    // An earlier export (or another zip of that name) is replaced only on Yes.
-    const std::string archive = project_->archivePath();
-    if (!mayReplaceFile(archive, archive)) return;
-    const bool withClimate = trov::askYesNo("Exporting Project Files", "Do you want to include the climate file?");
-    const bool exported = [&] {
-        const trov::qt::WaitCursor wait;
-        return project_->exportZip(withClimate);
-    }();
-    if (exported)
-        trov::showInfoBox(project_->filePath(), "Hillslope Exported to .zip file\n" + archive);
-    else
-        trov::showErrorBox(project_->filePath(), "Hillslope Export Failed");
+    exportProjectZip(project_->filePath(), project_->archivePath(), "Hillslope",
+                     [this](bool withClimate) { return project_->exportZip(withClimate); });
 }
 
 bool CHollinDoc::onCommand(int id) {

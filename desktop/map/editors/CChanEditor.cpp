@@ -175,7 +175,7 @@ CChanEditor::~CChanEditor() = default;
 
 void CChanEditor::fillSlopeList() {
     refill(*slopeCombo_, gDirectories.getSlopesDir(), "*.slp");
-    // A scratch profile is listed as the slopes folder's "temporary.slp", when there is one.
+    // A scratch profile is listed as the channel's own entry.
     std::string path = edit_.slopePath();
     if (channel_edit::isCurrentProfileEntry(pathBaseName(path)))
         path = trov::joinPath(gDirectories.getSlopesDir(), std::string(channel_edit::kCurrentProfileFile) + ".slp");

@@ -63,7 +63,7 @@ ChannelEdit::ChannelEdit(WsChannel& channel)
     : channel_(&channel),
       originalLength_(channel.length()),
       soil_(std::make_unique<soil>(trov::joinPath(gDirectories.soilsDir(), channel.soilName()))),
-      slopePath_(trov::joinPath(gDirectories.getSlopesDir(), channel.profileFileName())),
+      slopePath_(channelProfilePath(channel.profileFileName())),
       soilPath_(trov::joinPath(gDirectories.soilsDir(), channel.soilName())),
       managementPath_(trov::joinPath(gDirectories.getManagementsDir(), channel.definitionText().value_or(""))),
       definition_(channel.definitionName()) {}
@@ -73,16 +73,15 @@ ChannelEdit::~ChannelEdit() = default;
 slope* ChannelEdit::profile() const { return chosenProfile_ ? chosenProfile_.get() : channel_->profile(); }
 
 std::optional<std::string> ChannelEdit::chooseSlope(const std::string& entryName) {
-    // "temporary.slp" stands for the profile the channel has (reading the
-    // watershed writes it there): the channel's own comes back, nothing is read.
+    // The entry stands for the profile the channel has: the channel's own comes back, nothing is read.
     if (isCurrentProfileEntry(entryName)) {
         chosenProfile_.reset();
-        slopePath_ = trov::joinPath(gDirectories.getSlopesDir(), channel_->profileFileName());
+        slopePath_ = channelProfilePath(channel_->profileFileName());
         return std::nullopt;
     }
     const std::string& folder = gDirectories.getSlopesDir();
     const std::string source = trov::joinPath(folder, listedFile(folder, entryName, ".slp"));
-    const std::string scratch = trov::joinPath(folder, kScratchProfile);
+    const std::string scratch = channelProfilePath(kScratchProfile);
     std::error_code ec;
     if (fs::exists(scratch, ec)) trov::makeWritable(scratch);
     fs::copy_file(source, scratch, fs::copy_options::overwrite_existing, ec);
@@ -171,7 +170,7 @@ std::optional<std::string> ChannelEdit::apply(const std::optional<std::string>& 
     if (chosenProfile_) {
         channel_->loadProfile(kScratchProfile, chosenProfile_->getLength());
         chosenProfile_.reset();
-        slopePath_ = trov::joinPath(gDirectories.getSlopesDir(), kScratchProfile);
+        slopePath_ = channelProfilePath(kScratchProfile);
     }
     channel_->setWidth(*width);
     if (Database* db = channelDB())

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/common/ScratchSlope.h"
+#include "engine/projects/watershed/WsChannel.h"
+
 class WsChannel;
 class slope;
 class soil;
@@ -18,11 +21,11 @@ class soil;
 namespace channel_edit {
 
 inline constexpr int kChartPositions = 50;
-// The slopes folder's "temporary.slp" is listed under this text.
+// The slope list's entry for the channel's own profile, under this text.
 inline constexpr const char* kCurrentProfileEntry = "Current, Click to Change";
-inline constexpr const char* kCurrentProfileFile = "temporary";
+inline constexpr const char* kCurrentProfileFile = kScratchSlopeName;
 // The chosen profile, scaled to the channel's length, until Save.
-inline constexpr const char* kScratchProfile = "temporary.sl_";
+inline constexpr const char* kScratchProfile = kChannelChosenProfile;
 
 struct ProfileChart {
     std::vector<float> x, y;            // evenly spaced positions
@@ -30,7 +33,7 @@ struct ProfileChart {
     std::string xLabel, yLabel;
 };
 
-// True for the entry of the slopes folder's own "temporary.slp" (any case).
+// True for the entry of the channel's own profile (any case).
 bool isCurrentProfileEntry(std::string_view entryName);
 // The channel definition records' names in the database's order; none without the database.
 std::vector<std::string> channelTypeNames();
@@ -59,7 +62,7 @@ public:
 
     // A slope entry (path relative to the slopes folder, no extension): copies it
     // onto the scratch profile, scaled to the channel's length with its width.
-    // The "temporary.slp" entry goes back to the channel's own profile. Returns an error text
+    // The "Current, Click to Change" entry goes back to the channel's own profile. Returns an error text
     // when the scratch file cannot be written; the profile is then unchanged.
     std::optional<std::string> chooseSlope(const std::string& entryName);
     void chooseSoil(const std::string& entryName);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTextGap = 19;  // as the list sets its texts past the icon
 
-// Paints the row of "temporary.slp" with its own text, every other row as the list does.
+// Paints the row of the channel's own profile with its own text, every other row as the list does.
 class CurrentEntryDelegate : public QStyledItemDelegate {
 public:
     CurrentEntryDelegate(ChannelSlopeCombo& combo, QAbstractItemDelegate* rows)

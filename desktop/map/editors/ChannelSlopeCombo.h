@@ -1,6 +1,6 @@
 #pragma once
-// The channel editor's list of slope files, where the slopes folder's
-// "temporary.slp" (the profile the channel has) reads "Current, Click to Change".
+// The channel editor's list of slope files, with an entry for the profile the
+// channel has that reads "Current, Click to Change".
 
 #include "desktop/common/CMultiSubCombo.h"
 
@@ -8,7 +8,7 @@ class ChannelSlopeCombo : public CMultiSubCombo {
     Q_OBJECT
 public:
     explicit ChannelSlopeCombo(QWidget* parent = nullptr);
-    // True for the row of "temporary.slp".
+    // True for the row of the channel's own profile.
     bool isCurrentProfileRow(int row) const;
 
 protected:

@@ -111,10 +111,10 @@ void ElementImports::importChannelSlope(MapObject* hoveredChannel) {
     WsChannel* c = channelOf(hoveredChannel);
     if (!chosen || !c) return;
     // The chosen profile is scaled to the channel's length through one scratch copy.
-    const fs::path scratch = fs::path(folder) / "temporary.sl_";
+    const std::string scratch = channelProfilePath(kChannelChosenProfile);
     std::error_code ec;
     fs::copy_file(fs::path(folder) / *chosen, scratch, fs::copy_options::overwrite_existing, ec);
-    if (ec || !c->loadProfile("temporary.sl_", c->length())) {
+    if (ec || !c->loadProfile(kChannelChosenProfile, c->length())) {
         trov::showErrorBox("Import Slope", "Could not read the slope file " + (fs::path(folder) / *chosen).string());
         return;
     }

@@ -13,6 +13,7 @@
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/OpenElsewhere.h"
+#include "desktop/common/ProjectZipExport.h"
 #include "desktop/common/WriteFailureReason.h"
 #include "desktop/hillslope/results/COutlistDlg.h"
 #include "desktop/hillslope/run/CRunShedOptions.h"
@@ -29,7 +30,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/MessageBoxReporter.h"
-#include "platform/qt/WaitCursor.h"
 
 namespace fs = std::filesystem;
 
@@ -226,15 +226,8 @@ bool CWaterDoc::saveAsChosenFile() {
 
 void CWaterDoc::OnExport() {
     if (!watershedProject_) return;
-    const bool withClimate = trov::askYesNo("Exporting Project Files", "Do you want to include the climate file?");
-    const bool exported = [&] {
-        const trov::qt::WaitCursor wait;
-        return watershedProject_->exportZip(withClimate);
-    }();
-    if (exported)
-        trov::showInfoBox(watershedProject_->path(), "Watershed Exported to .zip file");
-    else
-        trov::showErrorBox(watershedProject_->path(), "Watershed Export Failed");
+    exportProjectZip(watershedProject_->path(), watershedProject_->archivePath(), "Watershed",
+                     [this](bool withClimate) { return watershedProject_->exportZip(withClimate); });
 }
 
 // ---- dialogs ----

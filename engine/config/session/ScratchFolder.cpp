@@ -21,3 +21,8 @@ const std::filesystem::path& processScratchFolder() {
     static const ScratchFolder folder;
     return folder.path();
 }
+
+std::string scratchFolderOr(const std::string& folder) {
+    const fs::path& scratch = processScratchFolder();
+    return scratch.empty() ? folder : scratch.string();
+}

@@ -4,6 +4,7 @@
 // so the user's folders never hold half of it.
 
 #include <filesystem>
+#include <string>
 
 class ScratchFolder {
 public:
@@ -22,3 +23,5 @@ private:
 // The process's own scratch folder, made at first use and removed when the process ends;
 // empty when it cannot be made.
 const std::filesystem::path& processScratchFolder();
+// The process's scratch folder, or that folder when none can be made.
+std::string scratchFolderOr(const std::string& folder);

@@ -76,8 +76,7 @@ std::string_view ProjectReader::missingProjectCaption() const { return "Could no
 std::string ProjectReader::folderFor(const std::string& desktopFolder) const { return desktopFolder; }
 
 std::string ProjectReader::inlineProfileFolder(const std::string& folder) const {
-    const fs::path& scratch = processScratchFolder();
-    return scratch.empty() ? folder : scratch.string();
+    return scratchFolderOr(folder);
 }
 
 bool ProjectReader::replaceMissingFile(const std::string& folder, std::string_view filter, std::string& path) const {

@@ -259,6 +259,8 @@ public:
     const std::string& saveFailure() const { return saveFailure_; }
     // After Save As: the hillslope projects move to the working folder of the new name.
     void renameHillslopeFiles(const std::string& newPath);
+    // The archive exportZip writes: the watershed file with the extension ".zip".
+    std::string archivePath() const;
     [[nodiscard]] bool exportZip(bool withClimate) const;
 
     // ---- watershed run support: model inputs, run answer file, run, summary ----
@@ -375,7 +377,7 @@ private:
         list.back()->next_ = nullptr;
         if (list.size() > 1) list[list.size() - 2]->next_ = list.back().get();
     }
-    // The desktop's channel profile: through "temporary.slp" of the slopes folder.
+    // The desktop's channel profile: through the scratch "temporary.slp".
     static void loadChannelProfile(WsChannel& c, std::string_view profileFile, float length);
     template <class T>
     void removeElement(std::vector<std::unique_ptr<T>>& list, T* element, int kind);

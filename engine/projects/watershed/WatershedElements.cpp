@@ -138,19 +138,18 @@ bool ProjectNet::insertChannel(std::string_view name, float headX, float headY, 
 }
 
 void ProjectNet::loadChannelProfile(WsChannel& c, std::string_view profileFile, float length) {
-    const std::string slopes = gDirectories.getSlopesDir();
-    const std::string temporary = trov::joinPath(slopes, "temporary.slp");
-    if (!equalsIgnoringCase(profileFile, "temporary.slp")) {
+    const std::string temporary = channelProfilePath(kChannelReadProfile);
+    if (!equalsIgnoringCase(profileFile, kChannelReadProfile)) {
         // A missing profile must not leave the previous channel's in its place.
         watershedElementsRemoveFile(temporary);
-        const std::string source = trov::joinPath(slopes, trov::normalizeSeparators(profileFile));
+        const std::string source = channelProfilePath(profileFile);
         std::error_code ec;
         if (!profileFile.empty() && fs::is_regular_file(source, ec)) {
             fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
             trov::makeWritable(temporary);
         }
     }
-    c.loadProfile("temporary.slp", length);
+    c.loadProfile(kChannelReadProfile, length);
 }
 
 bool ProjectNet::insertImpoundment(std::string_view name, float headX, float headY, float tailX, float tailY,

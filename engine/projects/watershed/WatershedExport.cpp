@@ -51,11 +51,15 @@ private:
 
 }  // namespace
 
-bool ProjectNet::exportZip(bool withClimate) const {
+std::string ProjectNet::archivePath() const {
     fs::path archive(trov::normalizeSeparators(path_));
     archive.replace_extension(".zip");
+    return archive.string();
+}
+
+bool ProjectNet::exportZip(bool withClimate) const {
     ZipArchive zip;
-    if (!zip.create(archive.string())) return false;
+    if (!zip.create(archivePath())) return false;
     // An archive missing a file that is there is dropped, not left under the name.
     bool complete = true;
     const auto add = [&](const std::string& file) { complete = zip.addFileIfPresent(file) && complete; };

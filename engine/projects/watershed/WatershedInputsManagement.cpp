@@ -50,7 +50,7 @@ bool ProjectNet::writeChannelManagement() {
     const int length = 10 * channelCount();
     std::string text = strprintf(
         "Version = 98.6\nName = watershedChannel\nComments {\n}\nUnits = English\nLanduse = 1\nLength = %d\n", length);
-    text += "Profile {\n" + fileLine("   ", first.profileFileName(), gDirectories.getSlopesDir()) + "}\n";
+    text += "Profile {\n" + fileLine("   ", channelProfilePath(first.profileFileName()), gDirectories.getSlopesDir()) + "}\n";
     text += "Climate {\n" + fileLine("   ", climatePath_, gDirectories.climateGeneratorDir()) + "}\n";
     text += strprintf("Soil {\n   Breaks = 0\n   Soil {\n      Distance = %d\n", length) +
             fileLine("      ", first.soilName(), gDirectories.soilsDir()) + "   }\n}\n";

@@ -53,7 +53,7 @@ protected:
     // A climate or image that is still missing stops the reading. On the desktop the
     // rest is read all the same, the name kept, so that the network stays whole.
     virtual bool missingFileStopsReading() const { return false; }
-    // A channel's profile after "Profile =", inline or named: "temporary.slp" of the slopes folder.
+    // A channel's profile after "Profile =", inline or named: the scratch "temporary.slp".
     virtual void readChannelProfile(ChannelValues& v);
     // The values the next channel starts from; it takes every value of the last one.
     virtual void startNextChannel(ChannelValues&) {}

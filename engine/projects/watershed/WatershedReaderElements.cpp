@@ -70,11 +70,11 @@ void WatershedReader::copyProfile(const std::string& source, const std::string& 
     trov::makeWritable(temporary);
 }
 
-// Either way the profile becomes "temporary.slp" in the slopes folder, from which the channel reads it.
+// Either way the profile becomes the scratch "temporary.slp", from which the channel reads it.
 void WatershedReader::readChannelProfile(ChannelValues& v) {
     const std::string slopes = gDirectories.getSlopesDir();
-    const std::string temporary = trov::joinPath(slopes, "temporary.slp");
-    v.profile = "temporary.slp";
+    const std::string temporary = channelProfilePath(kChannelReadProfile);
+    v.profile = kChannelReadProfile;
     if (!in_.accept('{')) return copyProfile(inFolder(slopes, readToken()), temporary);
     const int openedOn = in_.lineNumber();
     const std::string text = "97.5\n1\n" + in_.readBlockText();

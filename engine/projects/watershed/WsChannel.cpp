@@ -3,7 +3,9 @@
 #include "engine/config/records/ChannelDB.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/session/Directories.h"
+#include "engine/config/session/ScratchFolder.h"
 #include "engine/config/session/Session.h"
+#include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Slope.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "engine/projects/watershed/WsElement.h"
@@ -17,7 +19,17 @@ ChannelRecord* channelRecord(std::string_view key) {
     return db ? dynamic_cast<ChannelRecord*>(db->findRecordByKey(key)) : nullptr;
 }
 
+bool isChannelScratchProfile(std::string_view fileName) {
+    return equalsIgnoringCase(fileName, kChannelReadProfile) || equalsIgnoringCase(fileName, kChannelChosenProfile);
+}
+
 }  // namespace
+
+std::string channelProfilePath(std::string_view fileName) {
+    const std::string name = trov::normalizeSeparators(fileName);
+    if (isChannelScratchProfile(name)) return trov::joinPath(scratchFolderOr(gDirectories.getSlopesDir()), name);
+    return !name.empty() && name.front() == '/' ? name : trov::joinPath(gDirectories.getSlopesDir(), name);
+}
 
 WsChannel::WsChannel(ProjectNet& owner, std::string_view elementName)
     : owner_(&owner), elementName_(elementName), sequenceNumber_(elementNumberOf(elementName)) {}
@@ -74,10 +86,7 @@ void WsChannel::setWidth(float width) {
 bool WsChannel::loadProfile(const std::string& file, float length) {
     const float keptWidth = !profileFileName_.empty() && profile_ ? profile_->getWidth() : 0.0f;
     profileFileName_ = file;
-    const std::string name = trov::normalizeSeparators(file);
-    const std::string path =
-        !name.empty() && name.front() == '/' ? name : trov::joinPath(gDirectories.getSlopesDir(), name);
-    auto fresh = std::make_unique<slope>(path);
+    auto fresh = std::make_unique<slope>(channelProfilePath(file));
     const bool good = fresh->getErrorCount() == 0 && fresh->getLength() > 0;
     if (good && length > 0) fresh->scaleLength(length / fresh->getLength(), length);
     if (keptWidth > 0) fresh->setWidth(keptWidth);

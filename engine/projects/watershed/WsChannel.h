@@ -14,6 +14,14 @@ class ChannelRecord;
 class ProjectNet;
 class slope;
 
+// The channels' scratch profiles: a watershed's own profile as read, and a chosen one
+// scaled to its channel. Kept in the process's scratch folder, never the user's slopes folder.
+inline constexpr const char* kChannelReadProfile = "temporary.slp";
+inline constexpr const char* kChannelChosenProfile = "temporary.sl_";
+// Where a channel's profile name lies: a scratch name in the scratch folder, a
+// full path as it stands, any other name in the slopes folder.
+std::string channelProfilePath(std::string_view fileName);
+
 class WsChannel : public MapSegment {
 public:
     enum Code { kDischargeVolume = 5, kSedimentYield = 6 };

@@ -114,8 +114,8 @@ TEST_F(MultiSubTreeTest, AClimateListOffersOnlyClimatesAndTheFoldersHoldingThem)
     EXPECT_EQ(rotations.rowCount(), 4);
 }
 
-// The watershed's scratch channel profile is no slope of the user's: only the channel
-// editor's list, which stands for it, shows it.
+// A scratch channel profile left in a slopes folder is no slope of the user's; the
+// channel editor's list has its own entry of that name for the channel's profile.
 TEST_F(MultiSubTreeTest, ASlopeListLeavesOutTheScratchChannelProfile) {
     const fs::path data = dir / "slopes";
     for (const char* f : {"convex.slp", "Temporary.SLP", "temporary.sl_", "sub/a.slp"})
@@ -129,7 +129,7 @@ TEST_F(MultiSubTreeTest, ASlopeListLeavesOutTheScratchChannelProfile) {
         slopes.fill();
         std::vector<std::string> listed;
         for (int i = 0; i < slopes.rowCount(); ++i) listed.push_back(slopes.entry(i)->fileName());
-        EXPECT_EQ(listed, channelEditor ? (std::vector<std::string>{"sub", "convex.slp", "Temporary.SLP"})
+        EXPECT_EQ(listed, channelEditor ? (std::vector<std::string>{"sub", "convex.slp", "temporary.slp"})
                                         : (std::vector<std::string>{"sub", "convex.slp"}));
     }
 }

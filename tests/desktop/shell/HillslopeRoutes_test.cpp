@@ -16,6 +16,7 @@
 
 #include <set>
 
+#include "tests/desktop/common/ExportAgainChecks.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
@@ -446,4 +447,21 @@ TEST_F(HillslopeWindowRoutes, EveryItemOfTheDrawingsMenusAndEveryDoubleClickReac
          yesTo(both(soils(), clipboardHolds(SegmentKind::Soil, true)))},
         {"F1 on the window", selectThen([this] { return onNothing(); }, Qt::Key_F1), page()},
     });
+}
+
+// File > Export > Hillslope Project twice: the second asks before replacing the first zip
+// (No keeps it and asks nothing more), and each box after an export says where the zip is.
+TEST_F(HillslopeWindowRoutes, ExportingTwiceAsksBeforeReplacingTheZipAndNamesIt) {
+    ASSERT_EQ(menu(route_table::path("&File|&Save"))(), "");
+    const std::string archive = (install / "data" / "projects" / "concave-three-soils.zip").string();
+    ASSERT_FALSE(fs::exists(archive));
+    rec.clear();
+    rec.answerYesNo(false);  // without the climate file
+    EXPECT_EQ(menu(route_table::path("&File|Export|Hillslope Project"))(), "");
+    ASSERT_EQ(rec.entries().size(), 2u);
+    EXPECT_EQ(rec.entries()[0].caption, "Exporting Project Files");
+    EXPECT_EQ(rec.entries()[1].text, "Hillslope Exported to .zip file\n" + archive);
+    expectExportAgainAsks(
+        rec, [this] { EXPECT_EQ(menu(route_table::path("&File|Export|Hillslope Project"))(), ""); }, archive,
+        "Hillslope Exported to .zip file\n" + archive, true);
 }

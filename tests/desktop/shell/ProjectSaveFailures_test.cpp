@@ -117,9 +117,8 @@ TEST_F(ProjectSaveFailures, AnExportThatFailsLeavesTheOldArchive) {
         ASSERT_TRUE(openProject(c.project));
         const std::string archive = projects() + "/" + fs::path(c.project).stem().string() + ".zip";
         testing_support::writeText(archive, "the old archive");
-        const bool hillslope = fs::path(c.project).extension() == ".prj";
         rec.clear();
-        if (hillslope) rec.answerYesNo(true);  // replace the earlier zip
+        rec.answerYesNo(true);   // replace the earlier zip
         rec.answerYesNo(false);  // without the climate file
         {
             const ScopedSaveFault fault("sync", fs::path(archive).filename().string());
@@ -131,12 +130,12 @@ TEST_F(ProjectSaveFailures, AnExportThatFailsLeavesTheOldArchive) {
         EXPECT_TRUE(temporaries().empty());
 
         rec.clear();
-        if (hillslope) rec.answerYesNo(true);
+        rec.answerYesNo(true);
         rec.answerYesNo(false);
         trigger(c.command);
         EXPECT_TRUE(rec.errors().empty());
         ASSERT_FALSE(rec.entries().empty());
-        EXPECT_EQ(rec.entries().back().text, c.exported + (hillslope ? "\n" + archive : std::string()));
+        EXPECT_EQ(rec.entries().back().text, c.exported + ("\n" + archive));
         ZipArchive zip;
         ASSERT_TRUE(zip.open(archive));
         EXPECT_TRUE(zip.firstEntry().has_value());

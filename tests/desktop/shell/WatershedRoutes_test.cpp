@@ -15,6 +15,8 @@
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/window/CHollinDoc.h"
+#include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/shell/MainMenus.h"
@@ -28,6 +30,7 @@
 #include "engine/projects/watershed/WsHillslope.h"
 #include "platform/qt/RecentFileList.h"
 #include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/desktop/plotting/PrintTestSupport.h"
 
 using namespace watershed_routes;
 
@@ -473,4 +476,63 @@ TEST_F(WatershedWindowRoutes, Look) {
         desktop_testing::grabToDir(*a->menu(), "watershed-menu-" + p.back().toStdString());
         a->menu()->hide();
     }
+}
+
+// Import Hillslope from the hillslope's menu onto its open window with unsaved edits: the
+// window's own question comes, and Cancel keeps the window, its project and its edits.
+TEST_F(WatershedWindowRoutes, ImportHillslopeOntoAWindowWithEditsAsksAndCancelKeepsThem) {
+    ASSERT_EQ(context(on("H1"), path("View/Edit"))(), "");
+    QCoreApplication::processEvents();
+    WsHillslope& element = *view->getProject()->findHillslope("H1");
+    CHollinView* hillslope = nullptr;
+    ASSERT_TRUE(view->findHillslopeDocument(view->hillslopeWindowPath(element), &hillslope));
+    project* edited = hillslope->getProject();
+    edited->setSimulationYears(7);
+    hillslope->GetDocument()->setModifiedFlag(true);
+    frame->mdiArea()->setActiveSubWindow(window);
+    doc().setModifiedFlag(false);
+    const std::string label = element.fileLabel();
+
+    rec.clear();
+    rec.answerFile("concave-three-soils.prj");
+    std::vector<std::string> asked;
+    modals.then([&asked](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_TRUE(box);
+        asked.push_back(box->text().toStdString());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(context(on("H1"), path("Import Hillslope"))(), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes to TROV project?"});
+    EXPECT_TRUE(modals.idle());
+    EXPECT_TRUE(rec.errors().empty());
+    CHollinView* now = nullptr;
+    ASSERT_TRUE(view->findHillslopeDocument(view->hillslopeWindowPath(element), &now));
+    EXPECT_EQ(now, hillslope);
+    EXPECT_EQ(now->getProject(), edited);
+    EXPECT_EQ(edited->simulationYears(), 7);
+    EXPECT_TRUE(now->GetDocument()->isModified());
+    EXPECT_EQ(element.fileLabel(), label);
+    EXPECT_FALSE(doc().isModified());
+}
+
+// File > Print... to a printer that cannot print says so; Cancel in the dialog says nothing.
+TEST_F(WatershedWindowRoutes, AFailedPrintFromTheFileMenuIsTold) {
+    print_testing::ScriptedPrintChooser chooser;
+    const testing_support::TempDir dir;
+    chooser.answerOk(QString::fromStdString((dir.path() / "no-such-folder" / "print.pdf").string()));
+    rec.clear();
+    EXPECT_EQ(menu(path("&File|&Print..."))(), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chooser.dialogs(), 1);
+    const std::string text = "Could not print \"" + view->documentTitle().toStdString() +
+                             "\".\nThe printer could not start the document or failed while printing.";
+    EXPECT_TRUE(rec.hasError("Print", text)) << (rec.empty() ? std::string() : rec.entries().back().text);
+    EXPECT_EQ(rec.entries().size(), 1u);
+    rec.clear();
+    chooser.answerCancel();
+    EXPECT_EQ(menu(path("&File|&Print..."))(), "");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rec.empty());
 }

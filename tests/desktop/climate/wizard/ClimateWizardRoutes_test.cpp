@@ -142,6 +142,20 @@ protected:
             });
     }
 
+    // West Ridge in Indiana with its own parameter file, on to the verification page.
+    std::vector<Route> toTheVerification() {
+        return {
+            {"a name, Indiana, Yes and Next", then([this] {
+                 nameWestRidgeInIndiana();
+                 wizard->locationPage()->yesButton()->click();
+                 chooses(own);
+             }, press("Next >")),
+             onPage(res::ActualDataPage)},
+            {"No and Next", then([this] { static_cast<void>(press("No")()); }, press("Next >")),
+             onPage(res::ClimateParameterPage)},
+        };
+    }
+
     float latitudeIn(const fs::path& file) const {
         stationPar par(file.string());
         return par.read() ? par.getLatitude() : -1.0f;
@@ -193,17 +207,29 @@ TEST_F(ClimateWizardRoutes, CancelOnTheVerificationRemovesTheNewLocationsFile) {
     open(ClimateWizardState::AddLocation, "Add Climate Station");
     start();
     const fs::path par = box.pluvex() / "Indiana/West Ridge IN.par";
+    walk(toTheVerification());
     walk({
-        {"a name, Indiana, Yes and Next", then([this] {
-             nameWestRidgeInIndiana();
-             wizard->locationPage()->yesButton()->click();
-             chooses(own);
-         }, press("Next >")),
-         onPage(res::ActualDataPage)},
-        {"No and Next", then([this] { static_cast<void>(press("No")()); }, press("Next >")),
-         onPage(res::ClimateParameterPage)},
         {"Cancel", press("Cancel"),
          both(ended(QDialog::Rejected), holds([par] { return !fs::exists(par); }, "the new file stayed"))},
+    });
+}
+
+// Finish onto a climate of the location's name: the question comes first, No keeps the
+// earlier climate and the wizard open on its page, Yes then builds the new one.
+TEST_F(ClimateWizardRoutes, FinishOntoAnEarlierClimateOfTheNameKeepsItOnNo) {
+    open(ClimateWizardState::AddLocation, "Add Climate Station");
+    start();
+    const fs::path made = box.pluvex() / "West Ridge_IN.cli";
+    const std::string earlier = "an earlier climate\n";
+    testing_support::writeText(made, earlier);
+    const auto kept = [made, earlier] { return testing_support::readText(made) == earlier; };
+    walk(toTheVerification());
+    walk({
+        {"Next to the build", press("Next >"), onPage(res::ClimateBuildPage)},
+        {"Finish, No to replacing", then([this] { rec.answerYesNo(false); }, press("Finish")),
+         both(onPageSaying(res::ClimateBuildPage, "West Ridge_IN.cli"), holds(kept, "the earlier climate was replaced"))},
+        {"Finish, Yes to replacing", then([this] { rec.answerYesNo(true); }, press("Finish")),
+         both(ended(QDialog::Accepted), holds([kept] { return !kept(); }, "the climate was not built"))},
     });
 }
 

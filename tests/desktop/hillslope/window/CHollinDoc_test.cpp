@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "tests/desktop/common/ExportAgainChecks.h"
 #include "desktop/common/CommandIds.h"
 #include "platform/core/Files.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
@@ -120,24 +121,10 @@ TEST_F(CHollinDocTest, ExportWaitsForASaveThenAsksAboutTheClimateEveryTime) {
     ASSERT_EQ(reporter.entries().size(), 2u);
     EXPECT_EQ(reporter.entries()[0].caption, "Exporting Project Files");
     EXPECT_EQ(reporter.entries()[1].text, "Hillslope Exported to .zip file\n" + archive);
-    const std::string first = readAll(archive);
-
-    // A second export asks before replacing the first zip: No keeps it and asks nothing more.
-    for (bool replace : {false, true}) {
-        SCOPED_TRACE(replace);
-        reporter.clear();
-        reporter.answerYesNo(replace);
-        if (replace) reporter.answerYesNo(false);  // without the climate file
-        EXPECT_TRUE(doc->onCommand(cmd::ExportHillslope));
-        ASSERT_FALSE(reporter.entries().empty());
-        EXPECT_EQ(reporter.entries()[0].caption, archive);
-        EXPECT_EQ(reporter.entries()[0].text, "The input file already exists! Replace it?");
-        ASSERT_EQ(reporter.entries().size(), replace ? 3u : 1u);
-        if (replace) {
-            EXPECT_EQ(reporter.entries()[2].text, "Hillslope Exported to .zip file\n" + archive);
-        }
-        EXPECT_EQ(readAll(archive) == first, !replace);  // the climate file is left out now
-    }
+    // A second export asks before replacing the first zip; the climate file is left out now.
+    expectExportAgainAsks(
+        reporter, [&] { EXPECT_TRUE(doc->onCommand(cmd::ExportHillslope)); }, archive,
+        "Hillslope Exported to .zip file\n" + archive, false);
 }
 
 }  // namespace

@@ -8,10 +8,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "tests/desktop/watershed/WatershedEditTestSupport.h"
 #include "desktop/common/CAskOptionDialog.h"
 #include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "desktop/map/editors/CChanEditor.h"
+#include "desktop/map/editors/ChannelEdit.h"
+#include "desktop/map/editors/ChannelSlopeCombo.h"
+#include "engine/config/session/Directories.h"
 #include "platform/qt/GridCtrl.h"
 #include "engine/projects/watershed/WsChannel.h"
 #include "engine/projects/watershed/WsHillslope.h"
@@ -28,7 +35,60 @@ protected:
         EXPECT_NE(found, nullptr) << id;
         return found;
     }
+    // Every file below the folder with its bytes.
+    static std::map<std::string, std::string> filesBelow(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            if (e.is_regular_file())
+                files[std::filesystem::relative(e.path(), folder).string()] = testing_support::readText(e.path().string());
+        return files;
+    }
 };
+
+// The profile the channel has and the one chosen and saved live in the program's
+// scratch folder: the user's slopes folder is left as it was.
+TEST_F(ChanEditorOnTheMap, OpeningAndEditingAChannelWritesNothingIntoTheSlopesFolder) {
+    const std::string slopes = gDirectories.getSlopesDir();
+    const auto before = filesBelow(slopes);
+    ASSERT_FALSE(before.empty());
+    CWaterView* view = openMap();
+    ASSERT_TRUE(view && edit);
+    EXPECT_EQ(filesBelow(slopes), before) << "opening the watershed";
+    WsChannel& c2 = *view->getProject()->findChannel("C2");
+    const slope* own = c2.profile();
+    {
+        qt_testing::ModalDriver driver;
+        driver.then([](QWidget* w) {
+            auto* list = control<ChannelSlopeCombo>(w, CChanEditor::SlopeCombo);
+            ASSERT_TRUE(list);
+            EXPECT_TRUE(list->isCurrentProfileRow(list->currentIndex()));
+            // Another slope, chosen with the arrow key, then Save.
+            list->setFocus();
+            qt_testing::keyClick(list, Qt::Key_Up);
+            EXPECT_FALSE(list->isCurrentProfileRow(list->currentIndex()));
+            control<QPushButton>(w, CChanEditor::SaveButton)->click();
+        });
+        doubleClick(kOnC2);
+        EXPECT_EQ(driver.handled(), 1);
+        EXPECT_EQ(driver.unexpected(), 0);
+    }
+    EXPECT_NE(c2.profile(), own);
+    EXPECT_EQ(c2.profileFileName(), channel_edit::kScratchProfile);
+    EXPECT_EQ(filesBelow(slopes), before) << "the editor's Save";
+    // The editor opened again lists the saved profile as the channel's own.
+    {
+        qt_testing::ModalDriver driver;
+        driver.then([](QWidget* w) {
+            auto* list = control<ChannelSlopeCombo>(w, CChanEditor::SlopeCombo);
+            ASSERT_TRUE(list);
+            EXPECT_TRUE(list->isCurrentProfileRow(list->currentIndex()));
+            qt_testing::ModalDriver::reject(w);
+        });
+        doubleClick(kOnC2);
+        EXPECT_EQ(driver.handled(), 1);
+    }
+    EXPECT_EQ(filesBelow(slopes), before);
+}
 
 TEST_F(ChanEditorOnTheMap, EverySaveMarksTheWatershedChangedAndCancelDoesNot) {
     CWaterView* view = openMap();

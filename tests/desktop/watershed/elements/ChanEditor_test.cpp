@@ -111,8 +111,9 @@ TEST_F(ChanEditorTest, ASoilListedInAnotherLetterCaseIsStoredByItsOwnName) {
 
 TEST_F(ChanEditorTest, CurrentClickToChangeKeepsTheProfile) {
     // The scratch files hold some other shape; the entry must not read them.
-    fs::copy_file(slopes() + "/concave.slp", slopes() + "/temporary.slp", fs::copy_options::overwrite_existing);
-    fs::copy_file(slopes() + "/five_segments.slp", slopes() + "/temporary.sl_", fs::copy_options::overwrite_existing);
+    fs::copy_file(slopes() + "/concave.slp", channelProfilePath(kChannelReadProfile), fs::copy_options::overwrite_existing);
+    fs::copy_file(slopes() + "/five_segments.slp", channelProfilePath(kChannelChosenProfile),
+                  fs::copy_options::overwrite_existing);
     const slope* profileBefore = channel->profile();
     const int pointsBefore = profileBefore->getPointCount();
     auto e = editor();
@@ -130,22 +131,18 @@ TEST_F(ChanEditorTest, CurrentClickToChangeKeepsTheProfile) {
 }
 
 TEST_F(ChanEditorTest, ChannelOnTheScratchProfileOpensOnCurrentEntry) {
-    fs::copy_file(slopes() + "/convex.slp", slopes() + "/temporary.sl_", fs::copy_options::overwrite_existing);
+    fs::copy_file(slopes() + "/convex.slp", channelProfilePath(kChannelChosenProfile),
+                  fs::copy_options::overwrite_existing);
     ASSERT_TRUE(channel->loadProfile(channel_edit::kScratchProfile, channel->length()));
-    auto selectedSlope = [&] {
-        auto e = editor();
-        const auto* combo = control<CMultiSubCombo>(*e, CChanEditor::SlopeCombo);
-        const auto entry = combo->entry(combo->currentIndex());
-        return entry ? entry->name : std::string("(none)");
-    };
-    // Without "temporary.slp" the first entry is selected.
-    fs::remove(slopes() + "/temporary.slp");
-    EXPECT_EQ(selectedSlope(), "concave");
+    // A scratch file an older version left in the slopes folder is no second entry.
     fs::copy_file(slopes() + "/concave.slp", slopes() + "/temporary.slp");
-    EXPECT_EQ(selectedSlope(), "temporary");
     auto e = editor();
     auto* list = control<ChannelSlopeCombo>(*e, CChanEditor::SlopeCombo);
+    EXPECT_EQ(list->entry(list->currentIndex())->name, "temporary");
     EXPECT_TRUE(list->isCurrentProfileRow(list->currentIndex()));
+    int entries = 0;
+    for (int row = 0; row < list->count(); ++row) entries += list->isCurrentProfileRow(row) ? 1 : 0;
+    EXPECT_EQ(entries, 1);
     desktop_testing::grabToDir(*e, "channel-editor-current");
 }
 

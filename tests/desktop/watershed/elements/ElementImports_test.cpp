@@ -252,7 +252,7 @@ TEST_F(ElementImports, AClimateASoilASlopeAndTheDefinitionsGoIntoTheirElements) 
     EXPECT_EQ(c1->getChannel()->soilName(), "old_quarry_clay_loam.sol");
 
     // Each slope goes through the one scratch copy, scaled to the channel's length.
-    const std::string scratch = gDirectories.getSlopesDir() + "/temporary.sl_";
+    const std::string scratch = channelProfilePath(kChannelChosenProfile);
     const float length = c1->getChannel()->length();
     for (const char* slopeFile : {"convex.slp", "five_segments.slp"}) {
         reporter.answerFile(slopeFile);

@@ -18,6 +18,7 @@
 #include <regex>
 #include <sys/stat.h>
 
+#include "tests/desktop/common/ExportAgainChecks.h"
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "desktop/common/CProgressDlg.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
@@ -433,14 +434,19 @@ TEST_F(WatershedWindow, SaveSaveAsExportAndTheQuestionOnClose) {
         EXPECT_EQ(again.networkNodeCount(), 3);
     }
 
-    // Export, without the climate.
+    // Export, without the climate; the box says where the zip is.
+    const std::string archive = projects() + "/creek-copy.zip";
     reporter.clear();
     reporter.answerYesNo(false);
     doc.onCommand(watershed_cmd::ExportWatershed);
     ASSERT_EQ(reporter.entries().size(), 2u);
     EXPECT_EQ(reporter.entries()[0].caption, "Exporting Project Files");
     EXPECT_EQ(reporter.entries()[1].caption, copy);
-    EXPECT_EQ(reporter.entries()[1].text, "Watershed Exported to .zip file");
+    EXPECT_EQ(reporter.entries()[1].text, "Watershed Exported to .zip file\n" + archive);
+    // A second export asks before replacing the first zip, with the climate file this time.
+    expectExportAgainAsks(
+        reporter, [&] { doc.onCommand(watershed_cmd::ExportWatershed); }, archive,
+        "Watershed Exported to .zip file\n" + archive, true);
 
     // An unchanged watershed closes without a question.
     EXPECT_FALSE(doc.isModified());
