@@ -27,6 +27,7 @@ CSaveCheckFileDlg::CSaveCheckFileDlg(bool openFileDialog, const std::string& def
     setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     setAcceptMode(openFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     setFileMode(openFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    trov::qt::fitDetailColumns(*this);
     if (!filter.empty()) setNameFilters(trov::qt::qtFiltersFromWindows(QString::fromStdString(filter)));
     if (!initialFileName.empty()) {
         const fs::path initial(trov::normalizeSeparators(initialFileName));

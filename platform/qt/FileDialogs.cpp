@@ -40,12 +40,10 @@ QStringList qtFiltersFromWindows(const QString& filter) {
     return out;
 }
 
-namespace {
-
 // Qt gives the detail view's columns fixed widths that cut long names, sizes,
 // types and dates: they follow what is shown, each time a folder's entries are
 // read, and the dialog grows to hold them while the screen has room.
-void fitColumns(QFileDialog& dialog) {
+void fitDetailColumns(QFileDialog& dialog) {
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!tree || !model) return;
@@ -80,6 +78,8 @@ void fitColumns(QFileDialog& dialog) {
     });
 }
 
+namespace {
+
 // What the user chose, nothing when the dialog was cancelled.
 QStringList runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode) {
     QFileDialog dialog(o.parent, o.title);
@@ -87,7 +87,7 @@ QStringList runDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode, 
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
-    fitColumns(dialog);
+    fitDetailColumns(dialog);
     if (!o.filter.isEmpty()) dialog.setNameFilters(qtFiltersFromWindows(o.filter));
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
     if (!o.initialPath.isEmpty()) {
@@ -128,7 +128,7 @@ std::optional<QString> chooseFolder(const QString& title, QWidget* parent) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    fitColumns(dialog);
+    fitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return firstChosen(dialog.selectedFiles());
 }

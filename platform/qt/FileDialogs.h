@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace trov::qt {
@@ -29,5 +30,8 @@ std::optional<QString> chooseOpenFile(const FileDialogOptions& options);
 QStringList chooseOpenFiles(const FileDialogOptions& options);
 std::optional<QString> chooseSaveFile(const FileDialogOptions& options);
 std::optional<QString> chooseFolder(const QString& title, QWidget* parent = nullptr);
+
+// For a dialog of our own made on Qt's: the detail columns and the places show their texts whole.
+void fitDetailColumns(QFileDialog& dialog);
 
 }  // namespace trov::qt

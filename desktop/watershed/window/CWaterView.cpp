@@ -189,6 +189,9 @@ void CWaterView::onInitialUpdate() {
     toggleChannelDirection();
     toggleHillslopeDirection();
     updateFrameTitle();
+    // Save As names the document by its file, and the window after it; queued, the window
+    // then takes the "name - station" form back.
+    connect(doc, &trov::qt::Document::titleChanged, this, [this] { updateFrameTitle(); }, Qt::QueuedConnection);
     if (CLayoutView* layout = getLayoutView()) {
         layout->attach(&net, doc);
         layout->setMetric(metric_);

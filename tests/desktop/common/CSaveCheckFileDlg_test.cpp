@@ -7,6 +7,7 @@
 #include "platform/core/Reporter.h"
 #include "support/TestSupport.h"
 #include "tests/desktop/common/DesktopTestApp.h"
+#include "tests/platform/qt/FileDialogColumns.h"
 
 namespace {
 
@@ -110,6 +111,20 @@ TEST_F(CSaveCheckFileDlgTest, DialogClosesOnlyForAnAcceptedName) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.getPathName(), at("data/soils/brand-new.sol"));
+}
+
+// The editors' Save As offers the current name: its folder's long names and dates are
+// shown whole, as in the other file dialogs.
+TEST(CSaveCheckFileDlgColumns, TheDetailColumnsAreWholeWithTheCurrentNameOffered) {
+    desktop_testing::ensureApplication();
+    TempDir dir;
+    for (const char* name : {"alfalfa-hay-grazing.rot", "continuous-corn-irrigated.rot", "corn-silage-wheat-shred.rot",
+                             "shortgrass-range-grazing.rot"})
+        writeText(dir / name, std::string(700, 'x'));
+    CSaveCheckFileDlg save(false, "rot", (dir / "continuous-corn-irrigated.rot").string(),
+                           "TROV Rotations (*.rot)|*.rot|All Files (*.*)|*.*||");
+    save.show();
+    qt_testing::expectDetailColumnsWhole(save, 4);
 }
 
 }  // namespace

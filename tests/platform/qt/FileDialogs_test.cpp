@@ -18,6 +18,7 @@
 #include <string>
 
 #include "support/TestSupport.h"
+#include "tests/platform/qt/FileDialogColumns.h"
 #include "tests/platform/qt/QtTestSupport.h"
 
 using namespace trov::qt;
@@ -128,36 +129,9 @@ TEST(FileDialogs, TheDetailColumnsAreWholeAndInSight) {
     const auto checkColumns = [](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(dialog);
-        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_TRUE(tree);
-        for (int i = 0; i < 200 && tree->model()->rowCount(tree->rootIndex()) < 3; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ASSERT_EQ(tree->model()->rowCount(tree->rootIndex()), 3);
         if (const char* png = std::getenv("HILLSLOPE_PNG_DIR"))
             dialog->grab().save(QString::fromLocal8Bit(png) + "/file-dialog.png");
-        QHeaderView* header = tree->header();
-        for (int column = 1; column < header->count(); ++column) {
-            int wanted = header->sectionSizeHint(column);
-            for (int row = 0; row < 3; ++row) {
-                const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
-                wanted = std::max(wanted, tree->fontMetrics().horizontalAdvance(text));
-            }
-            EXPECT_GE(tree->columnWidth(column), wanted) << "column " << column;
-        }
-        const int last = header->count() - 1;
-        EXPECT_LE(header->sectionPosition(last) + header->sectionSize(last), tree->viewport()->width());
-        // And the places at the left show their names.
-        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
-        ASSERT_TRUE(places);
-        for (int row = 0; row < places->model()->rowCount(); ++row) {
-            const QString place = places->model()->index(row, 0).data().toString();
-            EXPECT_GE(places->viewport()->width(),
-                      places->fontMetrics().horizontalAdvance(place) + places->iconSize().width())
-                << place.toStdString();
-        }
+        qt_testing::expectDetailColumnsWhole(*dialog, 3);
         ModalDriver::reject(dialog);
     };
     FileDialogOptions options;

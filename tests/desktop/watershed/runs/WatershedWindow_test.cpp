@@ -426,6 +426,9 @@ TEST_F(WatershedWindow, SaveSaveAsExportAndTheQuestionOnClose) {
     EXPECT_EQ(reporter.entries().size(), 1u);
     EXPECT_EQ(view->getProject()->path(), copy);
     EXPECT_EQ(doc.pathName(), copy);
+    // The window is named as at opening, now by the new name.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frameOf(view)->windowTitle().startsWith("creek-copy - ")) << frameOf(view)->windowTitle().toStdString();
     {
         ProjectNet again(copy);
         EXPECT_TRUE(again.isLoaded());
