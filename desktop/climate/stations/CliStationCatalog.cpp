@@ -184,7 +184,11 @@ std::optional<std::string> CliStationCatalog::countryFolder(std::string_view nam
     std::string line;
     while (in.next(line)) {
         if (line.size() < 3) continue;
-        if (equalsIgnoringCase(skipBlanks(std::string_view(line).substr(2)), name)) return line.substr(0, 2);
+        // The list holds two- and three-letter codes (the climate wizard appends the
+        // latter): the name follows the whole code, the folder is its first two letters.
+        const std::string_view text(line);
+        const std::size_t codeEnd = std::min(text.find_first_of(" \t"), text.size());
+        if (equalsIgnoringCase(skipBlanks(text.substr(codeEnd)), name)) return line.substr(0, 2);
     }
     return std::nullopt;
 }

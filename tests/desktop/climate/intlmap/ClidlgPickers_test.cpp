@@ -127,6 +127,22 @@ TEST_F(ClidlgPickers, TwoMapsAskWhichThenAStationIsSelected) {
     EXPECT_EQ(driver.unexpected(), 0);
 }
 
+// A climate of a Canadian station (state word "CAN") opens on Canada with its
+// station, not on a US state with the missing-station box.
+TEST_F(ClidlgPickers, ACanadianStationsClimateOpensOnItsCountry) {
+    std::string text = readText(header.getFilePath());
+    const std::string station = "FERNHALL RIDGE IN";
+    text.replace(text.find(station), station.size(), "RED RIVER FLATS CAN");
+    const fs::path canadian = box.climates() / "red_river_flats.cli";
+    writeText(canadian, text);
+    climate redRiver;
+    redRiver.readHeader(canadian.string());
+    CClidlg dlg(&redRiver, redRiver.getFilePath(), false, nullptr, false);
+    EXPECT_TRUE(rec.entries().empty()) << rec.entries().front().caption << ": " << rec.entries().front().text;
+    EXPECT_EQ(dlg.stateList()->currentText(), "Canada");
+    EXPECT_EQ(dlg.stationList()->currentText().toStdString().rfind("RED RIVER FLATS CAN", 0), 0u);
+}
+
 TEST_F(ClidlgPickers, OneMapOpensDirectlyAndNoMapOpensNothing) {
     for (const char* f : {"canada_map.jpg", "canada_map_ext.txt", "canada_map_stations.txt"}) fs::remove(maps() / f);
     CClidlg dlg(&header, header.getFilePath(), false, nullptr, false);

@@ -23,10 +23,14 @@ TEST_F(CliStationCatalogTest, NamesAndCodesOfStatesAndCountries) {
     EXPECT_EQ(catalogue.nameForCode("PR"), "Puerto Rico");
     EXPECT_EQ(catalogue.nameForCode("in"), "Indiana");
     EXPECT_EQ(catalogue.nameForCode("MX"), "Mexico");
+    // A Canadian station's state word is three letters; "CA" alone is California.
+    EXPECT_EQ(catalogue.nameForCode("CAN"), "Canada");
+    EXPECT_EQ(catalogue.nameForCode("CA"), "California");
     EXPECT_EQ(catalogue.nameForCode("ZZ"), std::nullopt);
     EXPECT_EQ(catalogue.countryFolder("pacific islands"), "PI");
     EXPECT_EQ(catalogue.countryFolder("Indiana"), "IN");
     EXPECT_EQ(catalogue.countryFolder("mexico"), "MX");
+    EXPECT_EQ(catalogue.countryFolder("Canada"), "CA");
     EXPECT_EQ(catalogue.countryFolder("Atlantis"), std::nullopt);
     EXPECT_TRUE(CliStationCatalog::isUsStateName("new YORK"));
     EXPECT_FALSE(CliStationCatalog::isUsStateName("Mexico"));

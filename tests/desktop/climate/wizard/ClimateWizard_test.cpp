@@ -163,6 +163,8 @@ TEST_F(ClimateWizardTest, NameIsNeededAndCountryListRules) {
 // a typed name that cannot leave its folder.
 TEST_F(ClimateWizardTest, OtherCountryGetsItsFolderAndTheUsersPlace) {
     fs::remove(box.pluvex() / "temp.par");
+    // A country list that does not hold Canada yet.
+    writeText(box.pluvex() / "countries.txt", "MX  Mexico\n");
     CClimWizard& w = addLocation();
     CCliObserved* page = w.locationPage();
     name("../Ridge/North");
