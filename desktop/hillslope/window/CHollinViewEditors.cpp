@@ -33,7 +33,7 @@ void CHollinView::OnSlopeDetails() {
         refreshSidePanel();
     }
     fillSlopeCombo();
-    edit_.slopeSelected = false;
+    editing_->clearSlopeSelection();
     invalidate();
 }
 
@@ -51,7 +51,7 @@ void takeOutcome(const hillslope_tables::SegmentEditOutcome& outcome, Refill ref
 void CHollinView::editSoilSegment() {
     project* p = getProject();
     if (!p) return;
-    const int hovered = profile_.hoveredIndex;
+    const int hovered = editing_->hoveredIndex();
     ProfileBreak* segment = hillslope_tables::beginSoilEdit(*p, hovered);
     if (!segment) return;
     CSoildlg dialog(p, segment, segment->getSoil(), !metric_);
@@ -65,7 +65,7 @@ void CHollinView::editSoilSegment() {
 void CHollinView::editManagementSegment() {
     project* p = getProject();
     if (!p) return;
-    const auto start = hillslope_tables::beginManagementEdit(*p, profile_.hoveredIndex);
+    const auto start = hillslope_tables::beginManagementEdit(*p, editing_->hoveredIndex());
     if (!start) return;
     hillslope_tables::SegmentEditOutcome outcome;
     if (start->isJson) {

@@ -37,7 +37,7 @@ void CHollinView::OnRun() {
         resultsValid_ = false;
         return;
     }
-    profile_.soilLoss = {};
+    editing_->profile().soilLoss = {};
     // What an earlier run showed is gone once this one starts.
     resultsValid_ = false;
     resultsShown_ = false;
@@ -96,7 +96,7 @@ void CHollinView::takeRunResult(bool ended) {
 
 void CHollinView::forgetRun() {
     runFailed();
-    profile_.soilLoss = {};
+    editing_->profile().soilLoss = {};
     hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
     showResults();
     invalidate();
