@@ -51,6 +51,10 @@ set(rules
 foreach(topic IN ITEMS drawing editing elements externalprograms imports panel printing runs)
   list(APPEND rules "desktop/watershed/${topic}|desktop,engine,platform,!desktop/watershed/window|")
 endforeach()
+# The hillslope window assembles its topics the same way.
+foreach(topic IN ITEMS calibration editing fields print profile projectset results run slope soil tables tools wizard)
+  list(APPEND rules "desktop/hillslope/${topic}|desktop,engine,platform,!desktop/hillslope/window|")
+endforeach()
 
 if(NOT LINK_TABLE)
   get_filename_component(stamp_dir "${STAMP}" DIRECTORY)

@@ -16,7 +16,7 @@
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 
 class ProfileBreak;
 class QKeyEvent;

@@ -20,7 +20,7 @@
 #include "desktop/hillslope/profile/ProfileResult.h"
 #include "desktop/hillslope/profile/ProfileViewState.h"
 #include "desktop/hillslope/window/HillslopeFormLayout.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "platform/qt/View.h"
 
 class CHollinDoc;

@@ -14,7 +14,7 @@
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/qt/ImageStrips.h"
 
