@@ -70,9 +70,8 @@ int CHollinView::runModelSequence(project& p, int years) {
     if (p.usesMgtFiles()) {
         if (!convertOpsbankManagements(p)) return 1;
         // Without calibration years there is nothing to calibrate: the run goes on without.
-        const int calibrationYears = gConfiguration ? gConfiguration->getCalYears() : 0;
-        if (calibrationYears >= 1)
-            if (const int calibrated = run(calibrationYears, 1); calibrated != 0) return calibrated;
+        if (const int calibration = calibrationYears(); calibration >= 1)
+            if (const int calibrated = run(calibration, 1); calibrated != 0) return calibrated;
     }
     return run(years, 0);
 }
