@@ -240,8 +240,8 @@ bool ProfileEditController::leftDoubleClick() {
     hideHover();
     switch (edit_.hovered) {
         case ProfileItem::Climate: window_.OnClimateDetails(); break;
-        case ProfileItem::Soil: window_.editSoilSegment(); break;
-        case ProfileItem::Management: window_.editManagementSegment(); break;
+        case ProfileItem::Soil: editSoilSection(); break;
+        case ProfileItem::Management: editManagementSection(); break;
         case ProfileItem::Slope: window_.OnSlopeDetails(); break;
         case ProfileItem::None: break;
     }

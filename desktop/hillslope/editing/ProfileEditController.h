@@ -16,6 +16,7 @@
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
+#include "desktop/hillslope/tables/HillslopeSegmentEdit.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 
 class ProfileBreak;
@@ -68,6 +69,9 @@ public:
     void OnInsertBreak();
     // A click in a section grid (rows and columns as the grid counts them).
     void sectionGridClick(hillslope_tables::SegmentKind kind, int row, int column);
+    // The editors of the hovered section.
+    void editSoilSection();
+    void editManagementSection();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +97,8 @@ private:
     bool takeSectionFile(hillslope_tables::SegmentKind kind, int index, const std::string& path);
     void chooseSectionFile(hillslope_tables::SegmentKind kind, int index);
     void changeSectionLength(hillslope_tables::SegmentKind kind);
+    // After a section's editor: refill its grid's names and mark the change as the editor's outcome says.
+    void takeOutcome(const hillslope_tables::SegmentEditOutcome& outcome, hillslope_tables::SegmentKind kind);
 
     ProfileEditWindow& window_;
     ProfileEditState edit_;

@@ -46,9 +46,7 @@ public:
     virtual void resetExaggeration() = 0;
     virtual void takeClimateFile(const std::string& path) = 0;
     virtual void setHillslopeLength(float length) = 0;
-    // The editors of the climate, the slope and the hovered section.
+    // The editors of the climate and the slope.
     virtual void OnClimateDetails() = 0;
     virtual void OnSlopeDetails() = 0;
-    virtual void editSoilSegment() = 0;
-    virtual void editManagementSegment() = 0;
 };

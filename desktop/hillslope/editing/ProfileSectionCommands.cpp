@@ -47,7 +47,7 @@ void ProfileEditController::OnViewEdit() {
     for (const SegmentKind kind : {SegmentKind::Management, SegmentKind::Soil}) {
         if (!(kind == SegmentKind::Soil ? edit_.marksSoil() : edit_.marksManagement())) continue;
         profile_.hoveredIndex = markedIndex(kind);
-        return kind == SegmentKind::Soil ? window_.editSoilSegment() : window_.editManagementSegment();
+        return kind == SegmentKind::Soil ? editSoilSection() : editManagementSection();
     }
 }
 
@@ -241,7 +241,7 @@ void ProfileEditController::sectionGridClick(SegmentKind kind, int row, int colu
     if (!p || row < 1) return;
     profile_.hoveredIndex = row - 1;
     if (column == hillslope_tables::kEditColumn)
-        kind == SegmentKind::Soil ? window_.editSoilSegment() : window_.editManagementSegment();
+        kind == SegmentKind::Soil ? editSoilSection() : editManagementSection();
     else if (column == hillslope_tables::kFileChoiceColumn && profile_edit::sectionAt(*p, kind, row - 1))
         chooseSectionFile(kind, row - 1);
 }

@@ -156,8 +156,8 @@ public:
     void OnClimateDetails() override;
     void OnSlopeDetails() override;
     // The editors of the hovered soil or management section.
-    void editSoilSegment() override;
-    void editManagementSegment() override;
+    void editSoilSegment();
+    void editManagementSegment();
     void OnRun();
     // Converts the project's OPSBANK managements into model managements in the runs folder.
     bool convertOpsbankManagements(project& p);

@@ -49,8 +49,6 @@ public:
     void setHillslopeLength(float) override {}
     void OnClimateDetails() override { calls.push_back("climate editor"); }
     void OnSlopeDetails() override { calls.push_back("slope editor"); }
-    void editSoilSegment() override { calls.push_back("soil editor"); }
-    void editManagementSegment() override { calls.push_back("management editor"); }
 
     QWidget widget;
     bool inputSelections = false;
@@ -104,10 +102,14 @@ TEST_F(ProfileEditControllerTest, AControlsEnterEndsTheHoverAndAPopupsDoesNot) {
     EXPECT_FALSE(edit_->profile().hover.isShown());
 }
 
-TEST_F(ProfileEditControllerTest, KeysAndDoubleClicksReachTheWindowForTheHoveredSection) {
-    edit_->mouseMove(inBand(false, 0));
+TEST_F(ProfileEditControllerTest, KeysAndDoubleClicksReachTheWindowForWhatIsHovered) {
+    const QPolygon& surface = edit_->profile().slopeRegion;
+    const auto onSlope = inside(surface, surface.boundingRect().center().x());
+    ASSERT_TRUE(onSlope);
+    edit_->mouseMove(*onSlope);
+    ASSERT_EQ(edit_->state().hovered, ProfileItem::Slope);
     ASSERT_TRUE(edit_->leftDoubleClick());
-    EXPECT_EQ(window_->calls, (std::vector<std::string>{"management editor"}));
+    EXPECT_EQ(window_->calls, (std::vector<std::string>{"slope editor"}));
     EXPECT_FALSE(edit_->profile().hover.isShown());
 
     window_->calls.clear();
