@@ -58,6 +58,10 @@ foreach(topic IN LISTS watershed_topics)
   string(APPEND state_refuses ",!desktop/watershed/${topic}")
 endforeach()
 list(APPEND rules "desktop/watershed/state|desktop,engine,platform,${state_refuses}|")
+# The hillslope window assembles its topics the same way.
+foreach(topic IN ITEMS calibration editing fields print profile projectset results run slope soil tables tools wizard)
+  list(APPEND rules "desktop/hillslope/${topic}|desktop,engine,platform,!desktop/hillslope/window|")
+endforeach()
 
 if(NOT LINK_TABLE)
   get_filename_component(stamp_dir "${STAMP}" DIRECTORY)

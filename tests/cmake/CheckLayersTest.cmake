@@ -22,12 +22,16 @@ function(make_tree root)
                  desktop/watershed/MapWindow.h tests/desktop/watershed/ShedHelper.h)
     file(WRITE "${root}/tree/${header}" "#pragma once\n")
   endforeach()
+  foreach(header desktop/hillslope/window/CHollinView.h desktop/hillslope/profile/Profile.h
+                 desktop/hillslope/editing/Editing.h tests/desktop/hillslope/ViewHelper.h)
+    file(WRITE "${root}/tree/${header}" "#pragma once\n")
+  endforeach()
   file(WRITE "${root}/qtwidgets/QPushButton" "")
   file(WRITE "${root}/qtwidgets/QWidget" "")
   set(below "=engine/projects,=engine/inputs,=engine/config,=platform/qt,=platform/core")
   file(WRITE "${root}/links.cmake" "set(TROV_LINK_RULES
   \"desktop/common|=desktop/common,${below}|\"
-  \"desktop/hillslope|=desktop/hillslope,=desktop/common,=desktop/management,=platform/net,${below}|\"
+  \"desktop/hillslope|=desktop/hillslope/editing,=desktop/hillslope/profile,=desktop/hillslope/window,=desktop/hillslope,=desktop/common,=desktop/management,=platform/net,${below}|\"
   \"desktop/management|=desktop/management,=desktop/common,${below}|\"
   \"desktop/climate|=desktop/climate,=desktop/common,=platform/net,${below}|\"
   \"desktop/map|=desktop/map,=desktop/common,=desktop/map/outline,${below}|\"
@@ -73,6 +77,12 @@ file(WRITE "${root}/tree/desktop/watershed/runs/Good.cpp"
      "#include \"desktop/watershed/panel/Panel.h\"\n#include \"../editing/Edit.h\"\n#include \"../state/State.h\"\n")
 file(WRITE "${root}/tree/tests/desktop/watershed/Good_test.cpp"
      "#include \"desktop/watershed/window/CWaterView.h\"\n#include \"desktop/watershed/ShedHelper.h\"\n")
+file(WRITE "${root}/tree/desktop/hillslope/window/Good.cpp"
+     "#include \"desktop/hillslope/editing/Editing.h\"\n#include \"../profile/Profile.h\"\n#include \"CHollinView.h\"\n")
+file(WRITE "${root}/tree/desktop/hillslope/editing/Good.cpp"
+     "#include \"desktop/hillslope/profile/Profile.h\"\n#include \"desktop/common/Common.h\"\n#include \"Editing.h\"\n")
+file(WRITE "${root}/tree/tests/desktop/hillslope/Good_test.cpp"
+     "#include \"desktop/hillslope/window/CHollinView.h\"\n#include \"desktop/hillslope/ViewHelper.h\"\n")
 file(WRITE "${root}/tree/desktop/shell/Good.cpp" "#include \"desktop/climate/Cli.h\"\n#include \"desktop/map/Map.h\"\n")
 file(WRITE "${root}/tree/stapick/Good.cpp"
      "#include \"desktop/map/outline/Outline.h\"\n#include \"platform/qt/Grid.h\"\n#include <QMainWindow>\n")
@@ -130,6 +140,10 @@ set(cases
   "desktop/watershed/state/Bad.h|#include \"../editing/Edit.h\"|the map's state including a topic through .."
   "desktop/watershed/state/Bad.cpp|#include <desktop/watershed/drawing/Draw.h>|the map's state including a topic in angle brackets"
   "desktop/watershed/state/Bad.cpp|#include \"desktop/watershed/panel/Panel.h\"|the map's state including the side panel")
+list(APPEND cases
+  "desktop/hillslope/editing/Bad.cpp|#include \"desktop/hillslope/window/CHollinView.h\"|a hillslope topic including its window"
+  "desktop/hillslope/profile/Bad.h|#include \"../window/CHollinView.h\"|a hillslope topic including its window through .."
+  "desktop/hillslope/run/Bad.cpp|#include <desktop/hillslope/window/CHollinView.h>|a hillslope topic including its window in angle brackets")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)

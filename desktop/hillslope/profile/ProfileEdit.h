@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "desktop/hillslope/profile/ProfileEditState.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/projects/hillslope/ProfileBreak.h"
 
 class project;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/window/UpDownSpin.h"
+#include "desktop/hillslope/fields/UpDownSpin.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/window/UpDownSpin.h"
+#include "desktop/hillslope/fields/UpDownSpin.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "platform/core/Format.h"
 

@@ -29,8 +29,6 @@ void removeQuietly(const std::string& path) {
     fs::remove(path, ec);
 }
 
-int calibrationYears() { return gConfiguration ? gConfiguration->getCalYears() : 0; }
-
 // Writes the batch file of the run (the runner's for OPSBANK managements) in
 // the runs folder and clears what an earlier run left there; false when the
 // batch could not be written (the writer has said why).
@@ -52,6 +50,8 @@ int notStarted() {
 }
 
 }  // namespace
+
+int calibrationYears() { return gConfiguration ? gConfiguration->getCalYears() : 0; }
 
 void removeRunOutputs(const project& p) {
     using Name = std::string (project::*)(bool) const;

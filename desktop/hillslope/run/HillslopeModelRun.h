@@ -25,5 +25,9 @@ int runHillslopeModel(project& p, int years, QWidget* owner, int runIndex, int c
 // run, as closing a console does). The log is written as in the hidden run.
 int runHillslopeModelVisible(project& p, QWidget* owner, int calibrate = 0);
 
+// The years an OPSBANK project calibrates over before its run, from the
+// Configuration; 0 without one.
+int calibrationYears();
+
 // Removes the output files of the project's run number.
 void removeRunOutputs(const project& p);

@@ -9,7 +9,7 @@
 
 #include "desktop/common/AppServices.h"
 #include "desktop/common/ResourceIds.h"
-#include "desktop/hillslope/window/UpDownSpin.h"
+#include "desktop/hillslope/fields/UpDownSpin.h"
 
 RunOptionsDialogBase::RunOptionsDialogBase(const QString& title, int dialog, int helpButton, QWidget* parent)
     : ValueDialog(title, parent), dialog_(dialog) {

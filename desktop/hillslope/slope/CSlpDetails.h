@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "desktop/hillslope/slope/SlopeGridStore.h"
-#include "desktop/hillslope/window/ShownValues.h"
+#include "desktop/hillslope/fields/ShownValues.h"
 
 class QButtonGroup;
 class QComboBox;

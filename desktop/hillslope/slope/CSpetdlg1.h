@@ -12,7 +12,7 @@
 
 #include "desktop/hillslope/slope/CSlpDetails.h"
 #include "desktop/hillslope/slope/SlopeEditGrid.h"
-#include "desktop/hillslope/window/ShownValues.h"
+#include "desktop/hillslope/fields/ShownValues.h"
 #include "engine/inputs/Slope.h"
 
 class ChartFrame;

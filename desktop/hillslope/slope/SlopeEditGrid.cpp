@@ -3,7 +3,7 @@
 #include <array>
 #include "desktop/common/Units.h"
 #include "desktop/hillslope/slope/SlopeGridChecks.h"
-#include "desktop/hillslope/window/ShownValues.h"
+#include "desktop/hillslope/fields/ShownValues.h"
 #include "engine/inputs/Slope.h"
 #include "platform/core/Format.h"
 

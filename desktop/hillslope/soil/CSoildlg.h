@@ -17,7 +17,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/soil/SoilEditValues.h"
 #include "desktop/hillslope/soil/SoilLayerTable.h"
-#include "desktop/hillslope/window/ShownValues.h"
+#include "desktop/hillslope/fields/ShownValues.h"
 
 class CMultiSubCombo;
 class ProfileBreak;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "desktop/hillslope/soil/SoilEditValues.h"
-#include "desktop/hillslope/window/ShownValues.h"
+#include "desktop/hillslope/fields/ShownValues.h"
 #include "engine/config/text/TextScanner.h"
 #include "engine/inputs/Soil.h"
 #include "engine/inputs/SoilVersion.h"

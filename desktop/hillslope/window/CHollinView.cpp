@@ -77,6 +77,8 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
     editIcon_ = trov::qt::deferredIcon([view = QPointer<QWidget>(this)] {
         return (view ? view->style() : QApplication::style())->standardIcon(QStyle::SP_FileDialogDetailedView);
     });
+    // Made before the controls, whose Enter it watches.
+    editing_ = new ProfileEditController(*this);
     createControls();
     connectControls();
 }
@@ -316,12 +318,7 @@ ProfileViewState CHollinView::profileState() const {
     state.resultsShown = resultsShown_;
     state.watershedHillslope = watershedHillslope_;
     state.limits = limits_;
-    state.climateSelected = edit_.climateSelected;
-    state.slopeSelected = edit_.slopeSelected;
-    state.soilSelected = edit_.soilSelected;
-    state.managementSelected = edit_.managementSelected;
-    // The hatch marks the selected section.
-    state.hoveredIndex = edit_.soilSelected || edit_.managementSelected ? edit_.selectedIndex : profile_.hoveredIndex;
+    editing_->selectionInto(state);
     return state;
 }
 
@@ -363,7 +360,7 @@ bool CHollinView::onCommand(int id) {
         OnExternalTool(tool);
         return true;
     }
-    if (onProfileEditCommand(id) || onViewCommand(id)) return true;
+    if (editing_->onCommand(id) || onViewCommand(id)) return true;
     switch (id) {
         case cmd::Run: OnRun(); return true;
         case cmd::ReturnPeriods: OnReturnPeriods(); return true;

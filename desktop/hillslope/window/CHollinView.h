@@ -14,11 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "desktop/hillslope/editing/ProfileEditController.h"
+#include "desktop/hillslope/editing/ProfileEditWindow.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
 #include "desktop/hillslope/profile/ProfileViewState.h"
 #include "desktop/hillslope/window/HillslopeFormLayout.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "platform/qt/View.h"
 
 class CHollinDoc;
@@ -38,7 +40,7 @@ class HillslopeSegmentGrid;
 class HillslopeSummaryGrid;
 class project;
 
-class CHollinView : public trov::qt::View {
+class CHollinView : public trov::qt::View, private ProfileEditWindow {
     Q_OBJECT
 public:
     // What the application tells a view about its start: the start project of
@@ -91,7 +93,7 @@ public:
     void doOpenProjectSet();
     void OnFileNewProjectSet();
     void doOpenWatershed();
-    void setHillslopeLength(float length);
+    void setHillslopeLength(float length) override;
     void setHillslopeWidth(float width);
     void updateClimateLabels();
 
@@ -101,8 +103,8 @@ public:
     std::optional<bool> commandChecked(int id) const override;
 
     // Display.
-    ProfileViewState profileState() const;
-    const ProfileResult& profileResult() const { return profile_; }
+    ProfileViewState profileState() const override;
+    const ProfileResult& profileResult() const { return editing_->profile(); }
     void drawProfile(QPainter& painter);
     void takeProjectTitle(const QString& title);
     // The project summary on the print surface's painter, positions in twips.
@@ -115,7 +117,7 @@ public:
     // Form state.
     bool isMetric() const { return metric_; }
     int exaggeration() const { return exaggeration_; }
-    bool inputSelectionsShown() const { return inputSelections_; }
+    bool inputSelectionsShown() const override { return inputSelections_; }
     bool resultsValid() const { return resultsValid_; }
     // The last run's results no longer belong to the project's inputs (a calibration undone): they go.
     void forgetRun();
@@ -124,7 +126,7 @@ public:
     // The project was changed (by the view or a dialog it opened): the document asks before it closes.
     void markModified();
     void setWatershedHillslope(bool on) { watershedHillslope_ = on; }
-    int lowerPanelHeight() const { return lowerPanelHeight_; }
+    int lowerPanelHeight() const override { return lowerPanelHeight_; }
     // Where the form placed its controls for the current size.
     const HillslopeFormLayout& formLayout() const { return layout_; }
     // The side panel of the input selections (slope and climate choice, comments);
@@ -141,18 +143,18 @@ public:
     void setupManagementGrid();
     void setSummaryTitles();
     void showResults();
-    void fillSoilNames();
-    void fillManagementNames();
-    void refreshSegmentLengths();
-    void fillSlopeCombo();
-    void fillClimateCombo();
+    void fillSoilNames() override;
+    void fillManagementNames() override;
+    void refreshSegmentLengths() override;
+    void fillSlopeCombo() override;
+    void fillClimateCombo() override;
     void storeComments();
 
     // Handlers of the form.
     void OnSlopeComboCloseUp();
     void OnClimateComboCloseUp();
-    void OnClimateDetails();
-    void OnSlopeDetails();
+    void OnClimateDetails() override;
+    void OnSlopeDetails() override;
     // The editors of the hovered soil or management section.
     void editSoilSegment();
     void editManagementSegment();
@@ -184,7 +186,7 @@ public:
     // A click in a section grid (rows and columns as the grid counts them).
     void OnSoilGridClick(int row, int column);
     void OnManagementGridClick(int row, int column);
-    const ProfileEditState& editState() const { return edit_; }
+    const ProfileEditState& editState() const { return editing_->state(); }
     // Popup menu 205 for what the mouse is over, each entry's command as its data.
     std::unique_ptr<QMenu> buildContextMenu();
 
@@ -214,7 +216,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -230,16 +231,23 @@ private:
     void fillRegionInfo();
     bool openProject();
     std::optional<std::string> findProjectFile();
-    void resetExaggeration();
-    void inputsEdited();
-    void takeClimateFile(const std::string& path);
+    void resetExaggeration() override;
+    void inputsEdited() override;
+    void takeClimateFile(const std::string& path) override;
     void refreshSidePanel();
     void layoutForm();
     void enableOutputButtons(bool on);
     void paintBackBuffer();
-    void hideHover();
-    // The picture is drawn again at the next paint.
-    void invalidate();
+    void invalidate() override;
+    // What the profile editing reads of the form.
+    QWidget& editWidget() override { return *this; }
+    project* editedProject() const override { return getProject(); }
+    bool painted() const override { return !notYetPainted_; }
+    QImage* picture() override { return backBuffer_.isNull() ? nullptr : &backBuffer_; }
+    QRect drawingFrame() const override;
+    bool metric() const override { return metric_; }
+    bool watershedHillslope() const override { return watershedHillslope_; }
+    void setLowerPanelHeight(int height) override;
     // The run: the years it covers (nothing when the user declined), the
     // model runs it takes, and what the console log and outputs say of it.
     std::optional<int> runYears(const project& p) const;
@@ -249,25 +257,8 @@ private:
     void runFailed();
     // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
     void connectProfileEditing();
-    bool onProfileEditCommand(int id);
     bool onViewCommand(int id);
     std::optional<bool> viewCommandEnabled(int id) const;
-    bool profileEditKey(QKeyEvent* event);
-    void hoverAt(QPoint at);
-    bool hoverClimate(QPoint at);
-    bool hoverBand(QPoint at, hillslope_tables::SegmentKind kind);
-    void showHover(const QString& text, QPoint at);
-    void dragBreakTo(QPoint at);
-    void dropBreakAt(QPoint at);
-    void dropDividerAt(QPoint at);
-    // The index a command acts on for a kind: the hovered one, else the selected one.
-    int markedIndex(hillslope_tables::SegmentKind kind) const;
-    std::unique_ptr<ProfileBreak> deleteSection(hillslope_tables::SegmentKind kind);
-    void sectionFileTaken(hillslope_tables::SegmentKind kind);
-    bool takeSectionFile(hillslope_tables::SegmentKind kind, int index, const std::string& path);
-    void chooseSectionFile(hillslope_tables::SegmentKind kind, int index);
-    void sectionGridClick(hillslope_tables::SegmentKind kind, int row, int column);
-    void changeSectionLength(hillslope_tables::SegmentKind kind);
     bool saveProjectAs(const std::string& path);
 
     StartSettings start_;
@@ -295,8 +286,8 @@ private:
     bool slopeCancelled_ = false;
     bool climateCancelled_ = false;
 
-    ProfileResult profile_;
-    ProfileEditState edit_;
+    // The one owner of the hover, the selection and the picture's regions.
+    ProfileEditController* editing_ = nullptr;
     // The project path the frame's title was last taken from.
     std::string titledPath_;
     QImage backBuffer_;

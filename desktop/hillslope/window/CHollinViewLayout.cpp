@@ -1,26 +1,20 @@
 // The hillslope form's painting and layout: the picture drawn into a back
-// buffer (so a hover label can be put back without redrawing), the controls
-// placed for both form modes, and the hover label over the slope.
+// buffer (so a hover label can be put back without redrawing), and the
+// controls placed for both form modes.
 
-#include <QChildEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "desktop/common/AppServices.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
-#include "desktop/hillslope/profile/ProfileHoverTexts.h"
-#include "desktop/hillslope/profile/ProfileTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/qt/ImageStrips.h"
 
@@ -42,8 +36,8 @@ void place(QWidget* widget, const std::optional<QRect>& rect) {
 }  // namespace
 
 void CHollinView::drawProfile(QPainter& painter) {
-    ProfileDrawing(profileState()).drawProfile(painter, profile_);
-    takeProjectTitle(profile_.title);
+    ProfileDrawing(profileState()).drawProfile(painter, editing_->profile());
+    takeProjectTitle(editing_->profile().title);
 }
 
 // The frame takes the project's name once per path; Save As titles it itself.
@@ -83,11 +77,7 @@ void CHollinView::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         trov::qt::drawImageOver(painter, event->region(), backBuffer_);
         // The rubber line of a drag follows the mouse over the picture.
-        painter.setPen(QPen(Qt::black, 2));
-        if (edit_.dragging == ProfileDrag::Break && !edit_.firstDragMove)
-            painter.drawLine(edit_.lastPoint, edit_.lastPoint + QPoint(0, 20));
-        else if (edit_.dragging == ProfileDrag::Divider)
-            painter.drawLine(10, edit_.lastPoint.y(), width() - 10, edit_.lastPoint.y());
+        editing_->drawDrag(painter, width());
     }
     notYetPainted_ = false;
 }
@@ -135,55 +125,4 @@ void CHollinView::setResultColumnWidths() {
     if (!layout_.placed) return;
     for (HillslopeSegmentGrid* grid : {managementGrid_, soilGrid_})
         hillslope_grids::fitSectionColumns(*grid);
-}
-
-// ---- hover label ----
-
-void CHollinView::hideHover() {
-    if (!profile_.hover.isShown() || backBuffer_.isNull()) return;
-    QPainter painter(&backBuffer_);
-    profile_.hover.eraseHoverText(painter);
-    update();
-}
-
-void CHollinView::showHover(const QString& text, QPoint at) {
-    if (backBuffer_.isNull()) return;
-    QPainter painter(&backBuffer_);
-    profile_.hover.showHoverText(painter, at.x(), at.y(), text, Qt::black, QColor(profile_tools::kYellow));
-    painter.end();
-    update();
-}
-
-void CHollinView::leaveEvent(QEvent* event) {
-    View::leaveEvent(event);
-    hideHover();
-}
-
-// The view is not left when the pointer moves onto one of its own controls (the
-// summary grid lies over the picture): their Enter ends the hover as well. Its popups
-// (the drawing's menu) are windows of their own, not controls over the picture.
-bool CHollinView::event(QEvent* event) {
-    if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-    return View::event(event);
-}
-
-bool CHollinView::eventFilter(QObject* watched, QEvent* event) {
-    const auto* control = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Enter && control && control->parentWidget() == this && !control->isWindow() &&
-        edit_.dragging == ProfileDrag::None) {
-        edit_.hovered = ProfileItem::None;
-        edit_.managementBreakHovered = edit_.soilBreakHovered = false;
-        hideHover();
-        unsetCursor();
-    }
-    return View::eventFilter(watched, event);
-}
-
-void CHollinView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        appServices().openHelpTopic(kHelpTopic);
-        return;
-    }
-    if (profileEditKey(event)) return;
-    View::keyPressEvent(event);
 }

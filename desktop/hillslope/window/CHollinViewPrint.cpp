@@ -15,7 +15,7 @@
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeSegmentModel.h"
 #include "desktop/hillslope/window/HillslopeSummaryModel.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "desktop/plotting/PagePreview.h"
 #include "desktop/plotting/PrintResult.h"
 #include "engine/projects/hillslope/Project.h"

@@ -37,7 +37,7 @@ void CHollinView::OnRun() {
         resultsValid_ = false;
         return;
     }
-    profile_.soilLoss = {};
+    editing_->profile().soilLoss = {};
     // What an earlier run showed is gone once this one starts.
     resultsValid_ = false;
     resultsShown_ = false;
@@ -70,9 +70,8 @@ int CHollinView::runModelSequence(project& p, int years) {
     if (p.usesMgtFiles()) {
         if (!convertOpsbankManagements(p)) return 1;
         // Without calibration years there is nothing to calibrate: the run goes on without.
-        const int calibrationYears = gConfiguration ? gConfiguration->getCalYears() : 0;
-        if (calibrationYears >= 1)
-            if (const int calibrated = run(calibrationYears, 1); calibrated != 0) return calibrated;
+        if (const int calibration = calibrationYears(); calibration >= 1)
+            if (const int calibrated = run(calibration, 1); calibrated != 0) return calibrated;
     }
     return run(years, 0);
 }
@@ -96,7 +95,7 @@ void CHollinView::takeRunResult(bool ended) {
 
 void CHollinView::forgetRun() {
     runFailed();
-    profile_.soilLoss = {};
+    editing_->profile().soilLoss = {};
     hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
     showResults();
     invalidate();

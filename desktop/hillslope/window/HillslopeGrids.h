@@ -11,7 +11,7 @@
 
 #include "desktop/hillslope/window/HillslopeGridColours.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 
 class CMultiSubCombo;
 class project;

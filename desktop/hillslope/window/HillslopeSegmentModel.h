@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "desktop/hillslope/window/HillslopeGridModel.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 
 class HillslopeSegmentModel : public HillslopeGridModel {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "desktop/hillslope/window/HillslopeGridModel.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 
 class HillslopeSummaryModel : public HillslopeGridModel {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "desktop/hillslope/window/SectionClipboard.h"
+#include "desktop/hillslope/editing/SectionClipboard.h"
 #include "tests/desktop/hillslope/HillslopeViewTestSupport.h"
 
 namespace profile_edit_testing {

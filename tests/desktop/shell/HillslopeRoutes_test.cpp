@@ -24,7 +24,7 @@
 #include "desktop/hillslope/tools/ExternalTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/SectionClipboard.h"
+#include "desktop/hillslope/editing/SectionClipboard.h"
 #include "desktop/shell/MainMenus.h"
 #include "desktop/shell/ShellRoutesSupport.h"
 #include "desktop/watershed/window/CWaterView.h"

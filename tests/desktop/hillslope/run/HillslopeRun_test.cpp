@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 
 #include "desktop/hillslope/run/RunLogScan.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/inputs/Climate.h"
 #include "platform/qt/DesktopOpener.h"
 #include "tests/desktop/hillslope/HillslopeRunTestSupport.h"

@@ -16,7 +16,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/run/CRslpdlg.h"
 #include "desktop/hillslope/run/CRunShedOptions.h"
-#include "desktop/hillslope/window/UpDownSpin.h"
+#include "desktop/hillslope/fields/UpDownSpin.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "tests/desktop/common/RecordingAppServices.h"

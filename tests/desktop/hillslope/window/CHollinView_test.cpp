@@ -13,7 +13,7 @@
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "desktop/management/opsbank/CRotable3.h"
 #include "engine/inputs/OpsbankRotation.h"
 #include "engine/projects/hillslope/ProfileBreak.h"

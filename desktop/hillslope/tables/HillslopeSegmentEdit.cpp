@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/HillslopeSegmentEdit.h"
+#include "desktop/hillslope/tables/HillslopeSegmentEdit.h"
 
 #include "engine/inputs/OpsbankRotation.h"
 #include "engine/inputs/Soil.h"

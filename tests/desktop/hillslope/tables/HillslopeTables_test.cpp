@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/hillslope/HillslopeTablesSupport.h"
-#include "desktop/hillslope/window/HillslopeSegmentEdit.h"
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeSegmentEdit.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/inputs/Climate.h"
 #include "engine/inputs/Soil.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 
 #include <QStringList>
 

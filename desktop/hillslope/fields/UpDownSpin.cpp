@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/UpDownSpin.h"
+#include "desktop/hillslope/fields/UpDownSpin.h"
 
 #include <QLineEdit>
 #include <QToolButton>

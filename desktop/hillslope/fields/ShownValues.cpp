@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/ShownValues.h"
+#include "desktop/hillslope/fields/ShownValues.h"
 
 void ShownValues::note(int kind, bool english, const std::string& text, float stored) {
     if (text.empty()) return;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/hillslope/window/HillslopeTables.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 
 class ProfileBreak;
 

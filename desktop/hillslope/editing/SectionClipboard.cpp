@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/SectionClipboard.h"
+#include "desktop/hillslope/editing/SectionClipboard.h"
 
 #include "engine/projects/hillslope/ProfileBreak.h"
 
