@@ -9,7 +9,6 @@
 #include "tests/desktop/watershed/HillslopeWindowServices.h"
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
 #include "desktop/watershed/elements/ElementCommands.h"
-#include "desktop/watershed/window/CWaterDoc.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WsHillslope.h"
 #include "support/SaveFault.h"
