@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "engine/config/text/Units.h"
-
 namespace profile_tools {
 
 namespace {
@@ -32,10 +30,6 @@ QBrush selectedBrush() { return QBrush(QColor(kWhite), Qt::BDiagPattern); }
 QFont viewFont() { return arial(12); }
 
 QFont hoverFont() { return arial(14); }
-
-QString displayLength(float metres, bool metric) {
-    return QString::asprintf("%.1f", static_cast<double>(convertUnits(metres, metric ? 1 : 0, 0, 1)));
-}
 
 void drawTextTopLeft(QPainter& painter, QPoint at, const QString& text) {
     painter.drawText(at + QPoint(0, painter.fontMetrics().ascent()), text);

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "desktop/hillslope/fields/DisplayLength.h"
+
 class QPainter;
 
 namespace profile_tools {
@@ -34,8 +36,7 @@ QBrush selectedBrush();
 QFont viewFont();
 QFont hoverFont();
 
-// A length in metres as the display shows it ("%.1f", metres or feet).
-QString displayLength(float metres, bool metric);
+using hillslope_fields::displayLength;
 
 // Draws the text with the top left corner of its cell at the point.
 void drawTextTopLeft(QPainter& painter, QPoint at, const QString& text);

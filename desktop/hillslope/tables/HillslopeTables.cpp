@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "desktop/hillslope/profile/ProfileTools.h"
+#include "desktop/hillslope/fields/DisplayLength.h"
 #include "engine/config/databases/DatabaseManager.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/text/Units.h"
@@ -109,7 +109,7 @@ std::vector<SegmentNameRow> segmentNameRows(const BreakList& list, const std::st
     std::vector<SegmentNameRow> rows;
     rows.reserve(list.size());
     for (const auto& segment : list)
-        rows.push_back({segmentName(folder, segment->file()), profile_tools::displayLength(segment->length(), metric)});
+        rows.push_back({segmentName(folder, segment->file()), hillslope_fields::displayLength(segment->length(), metric)});
     return rows;
 }
 
@@ -127,9 +127,9 @@ std::vector<SegmentResultRow> segmentResultRows(const BreakList& list, const Hil
         float depositedOver = 0;
         const float detachment = results.averageDetachment(start, end, detachedOver);
         const float deposition = results.averageDeposition(start, end, depositedOver);
-        rows.push_back({profile_tools::displayLength(segment->length(), metric), displayAverage(detachment, metric),
-                        profile_tools::displayLength(detachedOver, metric), displayAverage(deposition, metric),
-                        profile_tools::displayLength(depositedOver, metric)});
+        rows.push_back({hillslope_fields::displayLength(segment->length(), metric), displayAverage(detachment, metric),
+                        hillslope_fields::displayLength(detachedOver, metric), displayAverage(deposition, metric),
+                        hillslope_fields::displayLength(depositedOver, metric)});
         start = end;
     }
     return rows;
