@@ -27,7 +27,6 @@
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeStartPath.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
-#include "desktop/hillslope/window/ViewCommandTexts.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -81,6 +80,7 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
     editing_ = new ProfileEditController(*this);
     createControls();
     connectControls();
+    makeCommands();
 }
 
 // The window is gone for good: its project goes with it (a watershed may still hold it).
@@ -352,55 +352,3 @@ void CHollinView::setHillslopeWidth(float width) {
 }
 
 void CHollinView::updateClimateLabels() { fillClimateCombo(); }
-
-// ---- commands ----
-
-bool CHollinView::onCommand(int id) {
-    if (const int tool = ExternalTools::toolOfCommand(id); tool >= 0) {
-        OnExternalTool(tool);
-        return true;
-    }
-    if (editing_->onCommand(id) || onViewCommand(id)) return true;
-    switch (id) {
-        case cmd::Run: OnRun(); return true;
-        case cmd::ReturnPeriods: OnReturnPeriods(); return true;
-        case cmd::OpenProjectSet: doOpenProjectSet(); return true;
-        case cmd::NewProjectSet: OnFileNewProjectSet(); return true;
-        case cmd::OptionMetric: OnMetric(); return true;
-        case cmd::InputSelections: OnInputSelections(); return true;
-        case cmd::ClimateBuilder: OnClimateDetails(); return true;
-        case cmd::FilePrint: printProject(false); return true;
-        case cmd::FilePrintDirect: printProject(true); return true;
-        case cmd::FilePrintPreview: previewPrintout(); return true;
-        default: return false;
-    }
-}
-
-std::optional<bool> CHollinView::commandEnabled(int id) const {
-    if (const int tool = ExternalTools::toolOfCommand(id); tool >= 0) {
-        // Asked before each menu shows: menus the frame made anew get the tools back.
-        if (tool == 0) ExternalTools::instance().attach(window());
-        return !openFailed_;
-    }
-    if (const auto enabled = viewCommandEnabled(id)) return enabled;
-    switch (id) {
-        case cmd::OpenProjectSet:
-        case cmd::NewProjectSet: return true;
-        case cmd::Run:
-        case cmd::ReturnPeriods:
-        case cmd::OptionMetric:
-        case cmd::ClimateBuilder:
-        case cmd::FilePrint:
-        case cmd::FilePrintPreview:
-        case cmd::FilePrintDirect: return !openFailed_;
-        case cmd::InputSelections: return !openFailed_ && !watershedHillslope_;
-        default: return std::nullopt;
-    }
-}
-
-std::optional<bool> CHollinView::commandChecked(int id) const {
-    if (id == cmd::OptionMetric) return metric_;
-    if (id == cmd::InputSelections) return inputSelections_;
-    if (id == cmd::AlternateSeepage) return view_command::alternateSeepageOn(gDirectories.getRunsDir());
-    return std::nullopt;
-}

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "desktop/common/CommandTable.h"
+#include "desktop/hillslope/calibration/CoverCalibrationCommand.h"
 #include "desktop/hillslope/editing/ProfileEditController.h"
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
@@ -40,7 +42,7 @@ class HillslopeSegmentGrid;
 class HillslopeSummaryGrid;
 class project;
 
-class CHollinView : public trov::qt::View, private ProfileEditWindow {
+class CHollinView : public trov::qt::View, private ProfileEditWindow, private CoverCalibrationWindow {
     Q_OBJECT
 public:
     // What the application tells a view about its start: the start project of
@@ -202,6 +204,7 @@ public:
     void OnWinterProcesses();
     void OnAlternateSeepage();
     void OnBreakpointCheck();
+    void OnCoverCalibration();
     void OnHomePage();
     void OnOnlineInterfaces();
     // Takes over what the preferences sheet changed in the Configuration.
@@ -248,6 +251,12 @@ private:
     bool metric() const override { return metric_; }
     bool watershedHillslope() const override { return watershedHillslope_; }
     void setLowerPanelHeight(int height) override;
+    // What the cover calibration reads of the form.
+    project* calibratedProject() const override { return getProject(); }
+    QWidget* calibrationParent() override { return this; }
+    bool runForCalibration() override;
+    void calibrationKept() override { markModified(); }
+    void calibrationUndone() override { forgetRun(); }
     // The run: the years it covers (nothing when the user declined), the
     // model runs it takes, and what the console log and outputs say of it.
     std::optional<int> runYears(const project& p) const;
@@ -257,10 +266,11 @@ private:
     void runFailed();
     // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
     void connectProfileEditing();
-    bool onViewCommand(int id);
-    std::optional<bool> viewCommandEnabled(int id) const;
+    // The command table (CHollinViewCommandTable.cpp), filled when the view is made.
+    void makeCommands();
     bool saveProjectAs(const std::string& path);
 
+    CommandTable commands_;
     StartSettings start_;
     std::unique_ptr<GraphOutputHolder> graphHolder_;
     // At most one soil loss graph per view.

@@ -1,171 +1,52 @@
-// The hillslope window's menu commands: opening and saving projects and
-// watersheds, copying the results, the winter processes, the seepage switch,
-// the breakpoint climate check, the web pages and taking over preferences.
+// The hillslope window's own menu commands: saving its project, copying the
+// results and taking over preferences; the others pass to their topics.
 
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QUrl>
 
-#include "desktop/climate/breakpoint/CBreakGraphs.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/common/CWinterProcDlg2.h"
-#include "desktop/common/CommandIds.h"
 #include "desktop/common/OpenElsewhere.h"
-#include "desktop/hillslope/calibration/CFSCalDlg.h"
+#include "desktop/hillslope/calibration/CoverCalibrationCommand.h"
+#include "desktop/hillslope/commands/HillslopeMenuCommands.h"
+#include "desktop/hillslope/commands/ViewCommandTexts.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
-#include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeSegmentModel.h"
 #include "desktop/hillslope/window/HillslopeSummaryModel.h"
-#include "desktop/hillslope/window/ViewCommandTexts.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
-#include "engine/inputs/BreakpointClimate.h"
-#include "engine/projects/hillslope/ProfileBreak.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/core/Files.h"
-#include "platform/core/Format.h"
 #include "platform/core/Reporter.h"
-#include "platform/qt/DesktopOpener.h"
-#include "platform/qt/FileDialogs.h"
-#include "platform/qt/MessageBoxReporter.h"
 
 namespace {
-
-// The URL table's key of the maker's home page.
-constexpr const char* kHomePageKey = "trov-home";
-constexpr const char* kOnlineInterfacesKey = "trov-online";
-
-std::optional<std::string> chooseFile(QWidget* parent, const char* title, const char* filter, const char* suffix,
-                                      const std::string& initialPath) {
-    const auto chosen = trov::qt::chooseOpenFile({QString::fromLatin1(title), QString::fromLatin1(filter),
-                                                  QString::fromLatin1(suffix), QString::fromStdString(initialPath),
-                                                  parent});
-    if (!chosen) return std::nullopt;
-    return chosen->toStdString();
-}
 
 view_command::CellText cellsOf(const HillslopeGridModel& grid) {
     return [&grid](int row, int column) { return grid.text(row, column).toStdString(); };
 }
 
-// Tools > Cover Calibration: the calibration runs the project as the Run button does.
-void openCoverCalibration(CHollinView& view) {
-    project* p = view.getProject();
-    if (!p) return;
-    CFSCalDlg dialog(
-        [&view] {
-            view.doRun();
-            return view.resultsValid();
-        },
-        p, &view);
-    const int yearsBefore = p->simulationYears();
-    const bool accepted = dialog.DoModal() == QDialog::Accepted;
-    // The first management may now be the calibrated copy, run for the calibration's
-    // years: kept by Accept, they are the project's, and its last run is the project's run.
-    const ProfileBreak* first = p->managementBreakAt(0);
-    if (accepted && ((first && first->file() != dialog.calibration().savedPath()) ||
-                     p->simulationYears() != yearsBefore))
-        view.markModified();
-    // Cancel took the calibrated management back: the runs made with it are not the project's.
-    if (!accepted && dialog.ranProject()) view.forgetRun();
-    view.fillManagementNames();
-}
-
-void openUrlOf(const char* key) {
-    if (!gConfiguration) return;
-    if (const auto url = gConfiguration->getUrl(key)) trov::qt::openWithDesktop(QUrl(QString::fromStdString(*url)));
-}
-
 }  // namespace
-
-bool CHollinView::onViewCommand(int id) {
-    switch (id) {
-        case cmd::FileOpen: OnFileOpen(); return true;
-        case cmd::FileNew: OnFileNew(); return true;
-        case cmd::FileSave: OnFileSave(); return true;
-        case cmd::FileSaveAs: OnFileSaveAs(); return true;
-        case cmd::OpenWatershed: doOpenWatershed(); return true;
-        case cmd::NewWatershed: OnNewWatershed(); return true;
-        case cmd::CopyResults: OnCopyResults(); return true;
-        case cmd::WinterProcesses: OnWinterProcesses(); return true;
-        case cmd::AlternateSeepage: OnAlternateSeepage(); return true;
-        case cmd::BreakpointCheck: OnBreakpointCheck(); return true;
-        case cmd::HomePage: OnHomePage(); return true;
-        case cmd::OnlineInterfaces: OnOnlineInterfaces(); return true;
-        case cmd::CoverCalibration: openCoverCalibration(*this); return true;
-        default: return false;
-    }
-}
-
-std::optional<bool> CHollinView::viewCommandEnabled(int id) const {
-    switch (id) {
-        case cmd::FileSave:
-        case cmd::FileSaveAs:
-        case cmd::CopyResults:
-        case cmd::ViewEditInput:
-        case cmd::DeleteSection:
-        case cmd::EditCut:
-        case cmd::EditCopy:
-        case cmd::EditPaste:
-        case cmd::ImportInput:
-        case cmd::ChangeLength:
-        case cmd::InsertBreak: return !openFailed_;
-        case cmd::FileOpen:
-        case cmd::FileNew:
-        case cmd::OpenWatershed:
-        case cmd::NewWatershed:
-        case cmd::WinterProcesses:
-        case cmd::AlternateSeepage:
-        case cmd::BreakpointCheck:
-        case cmd::HomePage:
-        case cmd::OnlineInterfaces: return true;
-        case cmd::CoverCalibration: return getProject() != nullptr;
-        default: return std::nullopt;
-    }
-}
 
 // ---- open ----
 
-void CHollinView::OnFileOpen() {
-    if (const auto path = chooseFile(this, "Select a project file:", "TROV Project Files(*.prj)|*.prj||", "prj",
-                                     trov::joinPath(gDirectories.getProjectsDir(), "unnamed.prj")))
-        appServices().openDocument(*path);
-}
+void CHollinView::OnFileOpen() { hillslope_commands::openProject(this); }
 
 void CHollinView::doFileOpen() { OnFileOpen(); }
 
-void CHollinView::doOpenProjectSet() {
-    const std::string initial = trov::joinPath(gDirectories.getProjectsDir(), "unnamed.prs");
-    const auto path = chooseFile(this, "Select a TROV Project Set:", "TROV Project Sets(*.prs)|*.prs||", "prs", initial);
-    // One project set window at a time: an open one stays as it is.
-    if (path && !projDlg::current()) projDlg::openProjectSet(*path, this, metric_);
-}
+void CHollinView::doOpenProjectSet() { hillslope_commands::openProjectSet(this, metric_); }
 
-void CHollinView::OnFileNewProjectSet() {
-    if (!projDlg::current()) projDlg::newProjectSet(this, metric_);
-}
+void CHollinView::OnFileNewProjectSet() { hillslope_commands::newProjectSet(this, metric_); }
 
-void CHollinView::OnFileNew() {
-    if (gConfiguration)
-        appServices().newDocumentFrom(trov::joinPath(gDirectories.getProjectsDir(), gConfiguration->getTemplate()));
-}
+void CHollinView::OnFileNew() { hillslope_commands::newProject(); }
 
-void CHollinView::doOpenWatershed() {
-    if (const auto path = chooseFile(this, "Select a Watershed Project File:",
-                                     "TROV Watershed Files(*.prw;*.prd)|*.prw;*.prd||", "",
-                                     trov::joinPath(gDirectories.getProjectsDir(), "unnamed.prw")))
-        appServices().openDocument(*path);
-}
+void CHollinView::doOpenWatershed() { hillslope_commands::openWatershed(this); }
 
-void CHollinView::OnNewWatershed() {
-    appServices().newDocumentFrom(trov::joinPath(gDirectories.getProjectsDir(), "default.prw"));
-}
+void CHollinView::OnNewWatershed() { hillslope_commands::newWatershed(); }
 
 // ---- save ----
 
@@ -233,39 +114,24 @@ void CHollinView::OnCopyResults() {
     clipboard->setText(QString::fromStdString(text));
 }
 
-void CHollinView::OnWinterProcesses() {
-    CWinterProcDlg2 dialog;
-    dialog.exec();
+void CHollinView::OnWinterProcesses() { hillslope_commands::showWinterProcesses(); }
+
+void CHollinView::OnAlternateSeepage() { hillslope_commands::switchAlternateSeepage(); }
+
+void CHollinView::OnBreakpointCheck() { hillslope_commands::checkBreakpointClimate(this); }
+
+void CHollinView::OnHomePage() { hillslope_commands::openHomePage(); }
+
+void CHollinView::OnOnlineInterfaces() { hillslope_commands::openOnlineInterfaces(); }
+
+// ---- cover calibration ----
+
+void CHollinView::OnCoverCalibration() { cover_calibration::openCoverCalibration(*this); }
+
+bool CHollinView::runForCalibration() {
+    doRun();
+    return resultsValid();
 }
-
-void CHollinView::OnAlternateSeepage() {
-    const std::string runs = gDirectories.getRunsDir();
-    const bool on = view_command::alternateSeepageOn(runs);
-    const auto answer = trov::qt::askYesNoCancel(QString::fromLatin1(view_command::kSeepageCaption),
-                                                 QString::fromLatin1(view_command::seepageQuestion(on)));
-    if (answer == trov::qt::Answer::Yes) view_command::setAlternateSeepage(runs, !on);
-}
-
-void CHollinView::OnBreakpointCheck() {
-    trov::showInfoBox("Breakpoint Climate Graphs",
-                      "This will graph the preciptation patterns in a breakpoint climate input file.\n\n"
-                      "Next select the breakpoint climate file to graph.");
-    const auto path = chooseFile(this, "Select a breakpoint climate file:",
-                                 "TROV Breakpoint Climate Files(*.cli)|*.cli||", "cli",
-                                 gDirectories.getBreakpointGeneratorDir());
-    if (!path) return;
-    const breakpointClimate breakpoints(*path);
-    if (!breakpoints.isOpen() || !breakpoints.isContinuous()) {
-        trov::showInfoBox("File not valid", "Climate file is not a TROV continuous breakpoint climate file");
-        return;
-    }
-    CBreakGraphs graphs(breakpoints, this);
-    graphs.exec();
-}
-
-void CHollinView::OnHomePage() { openUrlOf(kHomePageKey); }
-
-void CHollinView::OnOnlineInterfaces() { openUrlOf(kOnlineInterfacesKey); }
 
 // ---- preferences ----
 

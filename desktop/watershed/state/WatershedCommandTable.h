@@ -8,9 +8,9 @@
 #include <QPoint>
 
 #include <array>
-#include <functional>
 #include <optional>
-#include <unordered_map>
+
+#include "desktop/common/CommandTable.h"
 
 class MapObject;
 
@@ -24,26 +24,23 @@ public:
         QPoint cursorMapPoint;
     };
 
-    struct Row {
-        std::function<void(const Target&)> run;
-        // Empty: the command shows no check mark.
-        std::function<bool()> checked;
-        // Empty: the command can always be chosen.
-        std::function<bool()> enabled;
-    };
+    using Row = BasicCommandTable<const Target&>::Row;
 
-    void add(Route route, int id, Row row);
+    void add(Route route, int id, Row row) { of(route).add(id, std::move(row)); }
 
     // Carries out the command; false when the route has no row for the id.
-    bool run(Route route, int id, const Target& target) const;
+    bool run(Route route, int id, const Target& target) const { return of(route).run(id, target); }
     bool run(Route route, int id) const { return run(route, id, Target{}); }
     // Nothing when the route has no row for the id or the row no check mark.
-    std::optional<bool> checked(Route route, int id) const;
+    std::optional<bool> checked(Route route, int id) const { return of(route).checked(id); }
     // Nothing when the route has no row for the id.
-    std::optional<bool> enabled(Route route, int id) const;
+    std::optional<bool> enabled(Route route, int id) const { return of(route).enabled(id); }
 
 private:
-    const Row* find(Route route, int id) const;
+    BasicCommandTable<const Target&>& of(Route route) { return routes_.at(static_cast<std::size_t>(route)); }
+    const BasicCommandTable<const Target&>& of(Route route) const {
+        return routes_.at(static_cast<std::size_t>(route));
+    }
 
-    std::array<std::unordered_map<int, Row>, 3> rows_;
+    std::array<BasicCommandTable<const Target&>, 3> routes_;
 };

@@ -8,7 +8,7 @@
 
 #include "desktop/common/CSaveCheckFileDlg.h"
 #include "desktop/common/CommandIds.h"
-#include "desktop/hillslope/window/ViewCommandTexts.h"
+#include "desktop/hillslope/commands/ViewCommandTexts.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"

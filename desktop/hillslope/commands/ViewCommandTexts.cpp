@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/ViewCommandTexts.h"
+#include "desktop/hillslope/commands/ViewCommandTexts.h"
 
 #include <filesystem>
 #include <system_error>
