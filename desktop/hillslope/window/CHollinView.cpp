@@ -3,21 +3,15 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <fstream>
 
 #include "desktop/common/AppServices.h"
-#include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
@@ -52,10 +46,6 @@ QPushButton* cHollinViewButton(QWidget* parent, const char* text, int control, b
     return b;
 }
 
-QLabel* cHollinViewLabel(QWidget* parent, const char* text, int control) {
-    return cHollinViewNamed(new QLabel(QString::fromLatin1(text), parent), control);
-}
-
 }  // namespace
 
 CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_(std::make_unique<GraphOutputHolder>()) {
@@ -78,6 +68,7 @@ CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_
     });
     // Made before the controls, whose Enter it watches.
     editing_ = new ProfileEditController(*this);
+    inputs_ = new HillslopeInputPanel(*this, editIcon_);
     createControls();
     connectControls();
     makeCommands();
@@ -111,49 +102,6 @@ void CHollinView::createControls() {
     summaryGrid_->hide();
 }
 
-// The panel's combos list the slope and climate folders: left until the panel is shown.
-void CHollinView::createRegionInfo() {
-    regionInfo_ = cHollinViewNamed(new QGroupBox(QStringLiteral("Region Info"), this), RegionInfoGroup);
-    slopeFileLabel_ = cHollinViewLabel(regionInfo_, "Slope File:", SlopeFileLabel);
-    climateFileLabel_ = cHollinViewLabel(regionInfo_, "Climate File:", ClimateFileLabel);
-    stateLabel_ = cHollinViewLabel(regionInfo_, "State:", StateLabel);
-    stationLabel_ = cHollinViewLabel(regionInfo_, "Station", StationLabel);
-    stationLabel_->setWordWrap(true);
-    commentsLabel_ = cHollinViewLabel(regionInfo_, "Comments:", CommentsLabel);
-    slopeCombo_ = cHollinViewNamed(new CMultiSubCombo(regionInfo_), SlopeCombo);
-    climateCombo_ = cHollinViewNamed(new CMultiSubCombo(regionInfo_), ClimateCombo);
-    comments_ = cHollinViewNamed(new QPlainTextEdit(regionInfo_), CommentsEdit);
-    const auto details = [this](const char* text, int control) {
-        auto* b = cHollinViewNamed(new QToolButton(regionInfo_), control);
-        b->setIcon(editIcon_);
-        b->setToolTip(QString::fromLatin1(text));
-        b->setText(QString::fromLatin1(text));
-        b->setFixedSize(25, 25);
-        return b;
-    };
-    slopeDetails_ = details("Slope Details", SlopeDetailsButton);
-    climateDetails_ = details("Climate Details", ClimateDetailsButton);
-
-    auto* panel = new QVBoxLayout(regionInfo_);
-    const auto comboRow = [panel](QWidget* combo, QWidget* detailsButton) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(combo, 1);
-        row->addWidget(detailsButton);
-        panel->addLayout(row);
-    };
-    panel->addWidget(slopeFileLabel_);
-    comboRow(slopeCombo_, slopeDetails_);
-    panel->addSpacing(8);
-    panel->addWidget(climateFileLabel_);
-    comboRow(climateCombo_, climateDetails_);
-    panel->addWidget(stateLabel_);
-    panel->addWidget(stationLabel_);
-    panel->addSpacing(8);
-    panel->addWidget(commentsLabel_);
-    panel->addWidget(comments_, 1);
-    regionInfo_->hide();
-}
-
 void CHollinView::connectControls() {
     connect(runButton_, &QPushButton::clicked, this, [this] { doRun(); });
     connect(textOutputButton_, &QPushButton::clicked, this, [this] { OnTextOutput(); });
@@ -164,17 +112,7 @@ void CHollinView::connectControls() {
     connect(exaggerationEdit_, &QSpinBox::valueChanged, this, [this](int value) { exaggeration_ = value; });
 }
 
-QGroupBox* CHollinView::regionInfo() {
-    if (regionInfo_) return regionInfo_;
-    createRegionInfo();
-    connect(slopeDetails_, &QToolButton::clicked, this, [this] { OnSlopeDetails(); });
-    connect(climateDetails_, &QToolButton::clicked, this, [this] { OnClimateDetails(); });
-    connect(slopeCombo_, &QComboBox::activated, this, [this] { OnSlopeComboCloseUp(); });
-    connect(climateCombo_, &QComboBox::activated, this, [this] { OnClimateComboCloseUp(); });
-    connect(comments_, &QPlainTextEdit::textChanged, this, [this] { OnCommentsChanged(); });
-    if (getProject()) fillRegionInfo();
-    return regionInfo_;
-}
+QGroupBox* CHollinView::regionInfo() { return inputs_->regionInfo(); }
 
 HillslopeSegmentGrid& CHollinView::soilGrid() {
     makeSectionGrids();
@@ -205,13 +143,6 @@ void CHollinView::makeSectionGrids() {
     setResultColumnWidths();
 }
 
-void CHollinView::fillRegionInfo() {
-    fillSlopeCombo();
-    fillClimateCombo();
-    const QSignalBlocker quiet(comments_);
-    comments_->setPlainText(QString::fromStdString(getProject()->getComments()).replace(QStringLiteral("\r\n"), "\n"));
-}
-
 CHollinDoc* CHollinView::GetDocument() const { return dynamic_cast<CHollinDoc*>(document()); }
 
 project* CHollinView::getProject() const {
@@ -240,7 +171,7 @@ void CHollinView::onInitialUpdate() {
     setupManagementGrid();
     setupSoilGrid();
     resetExaggeration();
-    if (regionInfo_) fillRegionInfo();
+    inputs_->fillRegionInfo();
     layoutForm();
     graphicalOutputButton_->setText(QStringLiteral("Graphical Output"));
     // Titled before the window first shows, not by its first paint, which would paint the frame twice.

@@ -18,31 +18,33 @@
 #include "desktop/hillslope/calibration/CoverCalibrationCommand.h"
 #include "desktop/hillslope/editing/ProfileEditController.h"
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
+#include "desktop/hillslope/inputs/HillslopeInputPanel.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
 #include "desktop/hillslope/profile/ProfileViewState.h"
+#include "desktop/hillslope/slope/ProjectSlopeEdit.h"
 #include "desktop/hillslope/window/HillslopeFormLayout.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 #include "platform/qt/View.h"
 
 class CHollinDoc;
-class CMultiSubCombo;
 class CSoilLossDlg;
 class ProfileBreak;
 class GraphOutputHolder;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
-class QToolButton;
 class HillslopeSegmentGrid;
 class HillslopeSummaryGrid;
 class project;
 
-class CHollinView : public trov::qt::View, private ProfileEditWindow, private CoverCalibrationWindow {
+class CHollinView : public trov::qt::View,
+                    private ProfileEditWindow,
+                    private HillslopeInputWindow,
+                    private ProjectSlopeEditFollowUp,
+                    private CoverCalibrationWindow {
     Q_OBJECT
 public:
     // What the application tells a view about its start: the start project of
@@ -60,18 +62,18 @@ public:
         RunOptionsButton = 1021,
         SoilLossGraphButton = 1022,
         ExaggerationEdit = 1027,
-        RegionInfoGroup = 1042,
-        ClimateCombo = 1043,
-        StationLabel = 1044,
-        ClimateDetailsButton = 1049,
-        SlopeDetailsButton = 1050,
-        SlopeCombo = 1051,
+        RegionInfoGroup = HillslopeInputPanel::RegionInfoGroup,
+        ClimateCombo = HillslopeInputPanel::ClimateCombo,
+        StationLabel = HillslopeInputPanel::StationLabel,
+        ClimateDetailsButton = HillslopeInputPanel::ClimateDetailsButton,
+        SlopeDetailsButton = HillslopeInputPanel::SlopeDetailsButton,
+        SlopeCombo = HillslopeInputPanel::SlopeCombo,
         ExaggerationSpin = 1066,
-        CommentsLabel = 1099,
-        SlopeFileLabel = 1100,
-        ClimateFileLabel = 1101,
-        StateLabel = 1102,
-        CommentsEdit = 1103,
+        CommentsLabel = HillslopeInputPanel::CommentsLabel,
+        SlopeFileLabel = HillslopeInputPanel::SlopeFileLabel,
+        ClimateFileLabel = HillslopeInputPanel::ClimateFileLabel,
+        StateLabel = HillslopeInputPanel::StateLabel,
+        CommentsEdit = HillslopeInputPanel::CommentsEdit,
         GraphicalOutputButton = 1158,
         ReturnPeriodsButton = 1438,
         SummaryGrid = 1565,
@@ -126,7 +128,7 @@ public:
     bool inputsChanged() const { return inputsChanged_; }
     bool isViewModified() const { return modified_; }
     // The project was changed (by the view or a dialog it opened): the document asks before it closes.
-    void markModified();
+    void markModified() override;
     void setWatershedHillslope(bool on) { watershedHillslope_ = on; }
     int lowerPanelHeight() const override { return lowerPanelHeight_; }
     // Where the form placed its controls for the current size.
@@ -143,7 +145,7 @@ public:
     void setupSummaryGrid();
     void setupSoilGrid();
     void setupManagementGrid();
-    void setSummaryTitles();
+    void setSummaryTitles() override;
     void showResults();
     void fillSoilNames() override;
     void fillManagementNames() override;
@@ -228,16 +230,20 @@ protected:
 private:
     void createControls();
     void connectControls();
-    void createRegionInfo();
     void makeSectionGrids();
     void setResultColumnWidths();
-    void fillRegionInfo();
     bool openProject();
     std::optional<std::string> findProjectFile();
     void resetExaggeration() override;
     void inputsEdited() override;
     void takeClimateFile(const std::string& path) override;
     void refreshSidePanel();
+    // What the input selections and the slope editor read of the form.
+    QWidget& inputWidget() override { return *this; }
+    project* inputProject() const override { return getProject(); }
+    bool generatorWindowShown() const override { return showGeneratorWindow_; }
+    void slopeSaved() override;
+    void slopeEditorClosed() override;
     void layoutForm();
     void enableOutputButtons(bool on);
     void paintBackBuffer();
@@ -293,8 +299,6 @@ private:
     ProfileColourLimits limits_;
     int exaggeration_ = 1;
     int lowerPanelHeight_ = 150;
-    bool slopeCancelled_ = false;
-    bool climateCancelled_ = false;
 
     // The one owner of the hover, the selection and the picture's regions.
     ProfileEditController* editing_ = nullptr;
@@ -316,15 +320,6 @@ private:
     HillslopeSummaryGrid* summaryGrid_ = nullptr;
     HillslopeSegmentGrid* soilGrid_ = nullptr;
     HillslopeSegmentGrid* managementGrid_ = nullptr;
-    QGroupBox* regionInfo_ = nullptr;
-    QPlainTextEdit* comments_ = nullptr;
-    QLabel* slopeFileLabel_ = nullptr;
-    QLabel* climateFileLabel_ = nullptr;
-    QLabel* stateLabel_ = nullptr;
-    QLabel* stationLabel_ = nullptr;
-    QLabel* commentsLabel_ = nullptr;
-    CMultiSubCombo* slopeCombo_ = nullptr;
-    CMultiSubCombo* climateCombo_ = nullptr;
-    QToolButton* slopeDetails_ = nullptr;
-    QToolButton* climateDetails_ = nullptr;
+    // The input selections' side panel: slope and climate choice, station labels, comments.
+    HillslopeInputPanel* inputs_ = nullptr;
 };

@@ -1,32 +1,22 @@
 // The hillslope form's input handlers: slope and climate choice, the details
 // buttons, the output buttons, comments, units and the side panel.
 
-#include <QLabel>
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <optional>
 
-#include "desktop/climate/generator/ClimateDetailsChoice.h"
 #include "desktop/common/AppServices.h"
-#include "desktop/common/CMultiSubCombo.h"
 #include "desktop/hillslope/results/COutlistDlg.h"
 #include "desktop/hillslope/results/CSoilLossDlg.h"
 #include "desktop/hillslope/run/CRslpdlg.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/window/HillslopeGrids.h"
-#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
-#include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
-#include "engine/inputs/Climate.h"
 #include "engine/projects/hillslope/Project.h"
-#include "platform/core/Files.h"
-#include "platform/core/Reporter.h"
 
 // ---- result grids and form fields ----
 
@@ -75,85 +65,21 @@ void CHollinView::refreshSegmentLengths() {
     setResultColumnWidths();
 }
 
-void CHollinView::fillSlopeCombo() {
-    if (!regionInfo_) return;  // filled when the panel is made
-    if (const project* p = getProject()) hillslope_grids::fillSlopeCombo(*slopeCombo_, *p);
-}
+void CHollinView::fillSlopeCombo() { inputs_->fillSlopeCombo(); }
 
-void CHollinView::fillClimateCombo() {
-    const project* p = getProject();
-    if (!p || !regionInfo_) return;
-    hillslope_grids::fillClimateCombo(*climateCombo_, *p);
-    stateLabel_->setText(hillslope_tables::stateLabel(*p));
-    stationLabel_->setText(hillslope_tables::stationLabel(*p));
-}
+void CHollinView::fillClimateCombo() { inputs_->fillClimateCombo(); }
 
-void CHollinView::storeComments() {
-    // Without the panel the comments are as read.
-    if (!comments_) return;
-    if (project* p = getProject()) p->setComments(hillslope_tables::commentLines(comments_->toPlainText()));
-}
+void CHollinView::storeComments() { inputs_->storeComments(); }
 
 // ---- slope and climate ----
 
-namespace {
+void CHollinView::OnSlopeComboCloseUp() { inputs_->OnSlopeComboCloseUp(); }
 
-// The data file of a combo's chosen entry, or nothing for a folder.
-std::optional<std::string> chosenFile(CMultiSubCombo& combo, const std::string& folder) {
-    if (!combo.onSelect()) return std::nullopt;
-    const auto entry = combo.entry(combo.currentIndex());
-    if (!entry || entry->isFolder) return std::nullopt;
-    return trov::joinPath(folder, entry->fileName());
-}
+void CHollinView::takeClimateFile(const std::string& path) { inputs_->takeClimateFile(path); }
 
-}  // namespace
+void CHollinView::OnClimateComboCloseUp() { inputs_->OnClimateComboCloseUp(); }
 
-void CHollinView::OnSlopeComboCloseUp() {
-    project* p = getProject();
-    if (!p) return;
-    const auto path = chosenFile(*slopeCombo_, gDirectories.getSlopesDir());
-    if (!path) return;
-    if (!p->loadProfile(*path)) {
-        trov::showErrorBox("Multiple OFE slope file", "Could not load slope file");
-        fillSlopeCombo();
-        return;
-    }
-    resetExaggeration();
-    refreshSegmentLengths();
-    inputsEdited();
-}
-
-void CHollinView::takeClimateFile(const std::string& path) {
-    project* p = getProject();
-    p->setClimateFile(path);
-    setSummaryTitles();
-    if (!regionInfo_) return;
-    stateLabel_->setText(hillslope_tables::stateLabel(*p));
-    stationLabel_->setText(hillslope_tables::stationLabel(*p));
-}
-
-void CHollinView::OnClimateComboCloseUp() {
-    if (!getProject()) return;
-    const auto path = chosenFile(*climateCombo_, gDirectories.climatesDir());
-    if (!path) return;
-    takeClimateFile(*path);
-    inputsEdited();
-}
-
-// The details dialogs edit the files; the form then shows what they hold.
-void CHollinView::OnClimateDetails() {
-    project* p = getProject();
-    if (!p) return;
-    const std::string path = p->climateFile();
-    const climate* header = p->getClimate();
-    const std::optional<std::string> taken = editClimateDetails(header, path, showGeneratorWindow_, metric_, this);
-    if (taken && !taken->empty()) {
-        takeClimateFile(*taken);
-        markModified();
-        invalidate();
-    }
-    fillClimateCombo();
-}
+void CHollinView::OnClimateDetails() { inputs_->OnClimateDetails(); }
 
 
 // ---- output buttons ----
@@ -202,11 +128,7 @@ void CHollinView::OnSoilLossGraph() {
 
 // ---- comments, units, side panel ----
 
-void CHollinView::OnCommentsChanged() {
-    if (!getProject()) return;
-    markModified();
-    storeComments();
-}
+void CHollinView::OnCommentsChanged() { inputs_->OnCommentsChanged(); }
 
 void CHollinView::OnMetric() {
     metric_ = !metric_;
@@ -235,9 +157,4 @@ void CHollinView::OnInputSelections() {
     refreshSegmentLengths();
 }
 
-void CHollinView::refreshSidePanel() {
-    const project* p = getProject();
-    if (!p || !inputSelections_ || !regionInfo_) return;
-    stateLabel_->setText(hillslope_tables::stateLabel(*p));
-    stationLabel_->setText(hillslope_tables::stationLabel(*p));
-}
+void CHollinView::refreshSidePanel() { inputs_->refreshSidePanel(); }

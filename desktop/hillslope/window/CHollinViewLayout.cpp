@@ -116,7 +116,7 @@ void CHollinView::layoutForm() {
         place(&soilGrid(), layout_.soilGrid);
         setResultColumnWidths();
     }
-    if (layout_.sidePanel || regionInfo_) place(regionInfo(), layout_.sidePanel);
+    if (layout_.sidePanel || inputs_->made()) place(regionInfo(), layout_.sidePanel);
     summaryGrid_->raise();
     invalidate();
 }

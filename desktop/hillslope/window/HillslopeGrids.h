@@ -1,19 +1,16 @@
 #pragma once
-// The hillslope window's result grids and file combos: building the summary,
-// soil and management grids, writing the segment names, lengths and a run's
-// results into their models, switching their unit texts, and filling the slope
-// and climate combos with the project's files selected. The texts come from
+// The hillslope window's result grids: building the summary, soil and
+// management grids, writing the segment names, lengths and a run's results
+// into their models, and switching their unit texts. The texts come from
 // HillslopeTables; the view calls these from its own handlers.
 
 #include <QIcon>
 
-#include <string>
-
+#include "desktop/hillslope/inputs/InputFileCombos.h"
 #include "desktop/hillslope/window/HillslopeGridColours.h"
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 
-class CMultiSubCombo;
 class project;
 
 namespace hillslope_grids {
@@ -78,16 +75,7 @@ void clearRunValues(HillslopeSummaryGrid& summary, HillslopeSegmentGrid& soils, 
 void refreshSegmentLengths(HillslopeSegmentGrid& soils, HillslopeSegmentGrid& managements, const project& p,
                            bool metric);
 
-// Selects a file of the project in a combo filled from the folder: its subfolder
-// and name without extension, or only its name when it lies outside the folder
-// (or, when outsideSelectsFirst, the first entry). The selected row.
-int selectProjectFile(CMultiSubCombo& combo, const std::string& folder, const std::string& path,
-                      bool outsideSelectsFirst);
-// Empties the combo, fills it from the slopes folder ("*.slp") and selects the profile's file.
-void fillSlopeCombo(CMultiSubCombo& combo, const project& p);
-// The same from the climates folder ("*.cli") with the project's climate file;
-// a climate outside the folder selects the first entry. The State and Station
-// label texts are hillslope_tables::stateLabel and stationLabel.
-void fillClimateCombo(CMultiSubCombo& combo, const project& p);
+// The file combos are the input selections' (the channel editor selects its slope with this one).
+using hillslope_inputs::selectProjectFile;
 
 }  // namespace hillslope_grids
