@@ -21,7 +21,6 @@
 #include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeStartPath.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
-#include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -48,7 +47,7 @@ QPushButton* cHollinViewButton(QWidget* parent, const char* text, int control, b
 
 }  // namespace
 
-CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent), graphHolder_(std::make_unique<GraphOutputHolder>()) {
+CHollinView::CHollinView(QWidget* parent) : trov::qt::View(parent) {
     setObjectName(res::dialogName(101));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -139,7 +138,7 @@ void CHollinView::makeSectionGrids() {
     // The panel below the drawing opens tall enough for several sections.
     lowerPanelHeight_ = std::max(lowerPanelHeight_, hillslope_grids::sectionPanelHeight(*soilGrid_));
     // The grids keep the values of the last run until another one.
-    if (resultsValid_) showResults();
+    if (resultsValid()) showResults();
     setResultColumnWidths();
 }
 
@@ -233,8 +232,7 @@ void CHollinView::markModified() {
 
 void CHollinView::inputsEdited() {
     markModified();
-    resultsShown_ = false;
-    inputsChanged_ = true;
+    run_.inputsEdited();
     invalidate();
 }
 
@@ -246,7 +244,7 @@ ProfileViewState CHollinView::profileState() const {
     state.metric = metric_;
     state.threeD = threeD_;
     state.erosion = erosion_;
-    state.resultsShown = resultsShown_;
+    state.resultsShown = run_.resultsShown();
     state.watershedHillslope = watershedHillslope_;
     state.limits = limits_;
     editing_->selectionInto(state);

@@ -7,7 +7,6 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -22,15 +21,15 @@
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
 #include "desktop/hillslope/profile/ProfileViewState.h"
+#include "desktop/hillslope/results/HillslopeResultsController.h"
+#include "desktop/hillslope/run/HillslopeRunController.h"
 #include "desktop/hillslope/slope/ProjectSlopeEdit.h"
 #include "desktop/hillslope/window/HillslopeFormLayout.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 #include "platform/qt/View.h"
 
 class CHollinDoc;
-class CSoilLossDlg;
 class ProfileBreak;
-class GraphOutputHolder;
 class QFrame;
 class QGroupBox;
 class QMenu;
@@ -44,7 +43,9 @@ class CHollinView : public trov::qt::View,
                     private ProfileEditWindow,
                     private HillslopeInputWindow,
                     private ProjectSlopeEditFollowUp,
-                    private CoverCalibrationWindow {
+                    private CoverCalibrationWindow,
+                    private HillslopeRunWindow,
+                    private HillslopeResultsWindow {
     Q_OBJECT
 public:
     // What the application tells a view about its start: the start project of
@@ -122,10 +123,10 @@ public:
     bool isMetric() const { return metric_; }
     int exaggeration() const { return exaggeration_; }
     bool inputSelectionsShown() const override { return inputSelections_; }
-    bool resultsValid() const { return resultsValid_; }
+    bool resultsValid() const override { return run_.resultsValid(); }
     // The last run's results no longer belong to the project's inputs (a calibration undone): they go.
     void forgetRun();
-    bool inputsChanged() const { return inputsChanged_; }
+    bool inputsChanged() const { return run_.inputsChanged(); }
     bool isViewModified() const { return modified_; }
     // The project was changed (by the view or a dialog it opened): the document asks before it closes.
     void markModified() override;
@@ -174,7 +175,7 @@ public:
     void OnMetric();
     void OnInputSelections();
     // External programs: the Tools submenu is filled at the first run; each tool runs on the last run's files.
-    void buildToolsMenu();
+    void buildToolsMenu() override;
     void OnExternalTool(int tool);
 
     // Profile editing: the section commands of the Edit and context menus,
@@ -263,13 +264,19 @@ private:
     bool runForCalibration() override;
     void calibrationKept() override { markModified(); }
     void calibrationUndone() override { forgetRun(); }
-    // The run: the years it covers (nothing when the user declined), the
-    // model runs it takes, and what the console log and outputs say of it.
-    std::optional<int> runYears(const project& p) const;
-    int runModelSequence(project& p, int years);
-    void takeRunResult(bool ended);
-    void checkRunLog(project& p);
-    void runFailed();
+    // What the run reads of the form and does with its outcome (CHollinViewRun.cpp).
+    QWidget& runWidget() override { return *this; }
+    project* runProject() const override { return getProject(); }
+    bool showModelWindow() const override { return showModelWindow_; }
+    void showOutputButtons(const HillslopeOutputButtons& buttons) override;
+    void forgetSoilLoss() override;
+    void clearRunValues() override;
+    void showRunValues() override { showResults(); }
+    GraphOutputHolder& graphHolder() override { return results_.graphHolder(); }
+    void showSummaryTitles() override { setSummaryTitles(); }
+    // What the result buttons read of the form.
+    QWidget& resultsWidget() override { return *this; }
+    project* resultsProject() const override { return getProject(); }
     // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
     void connectProfileEditing();
     // The command table (CHollinViewCommandTable.cpp), filled when the view is made.
@@ -278,15 +285,13 @@ private:
 
     CommandTable commands_;
     StartSettings start_;
-    std::unique_ptr<GraphOutputHolder> graphHolder_;
-    // At most one soil loss graph per view.
-    QPointer<CSoilLossDlg> soilLossDlg_;
+    // The result buttons, the graphics-output holder and the external programs.
+    HillslopeResultsController results_{*this};
+    // The runs and the one owner of the run state.
+    HillslopeRunController run_{*this};
 
     bool openFailed_ = false;
     bool notYetPainted_ = true;
-    bool resultsValid_ = false;
-    bool resultsShown_ = false;
-    bool inputsChanged_ = false;
     bool modified_ = false;
     bool watershedHillslope_ = false;
     bool metric_ = false;

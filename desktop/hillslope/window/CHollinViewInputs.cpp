@@ -1,19 +1,14 @@
 // The hillslope form's input handlers: slope and climate choice, the details
-// buttons, the output buttons, comments, units and the side panel.
+// buttons, comments, units and the side panel.
 
-#include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "desktop/common/AppServices.h"
-#include "desktop/hillslope/results/COutlistDlg.h"
-#include "desktop/hillslope/results/CSoilLossDlg.h"
-#include "desktop/hillslope/run/CRslpdlg.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/window/HillslopeGrids.h"
-#include "desktop/plotting/CGraphDlg1.h"
-#include "desktop/plotting/GraphOutputHolder.h"
+#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
@@ -43,8 +38,8 @@ void CHollinView::setSummaryTitles() {
 void CHollinView::showResults() {
     project* p = getProject();
     if (!p) return;
-    hillslope_grids::showSummaryResults(*summaryGrid_, *p, metric_, resultsValid_);
-    if (soilGrid_ && resultsValid_) hillslope_grids::showSectionResults(*soilGrid_, *managementGrid_, *p, metric_);
+    hillslope_grids::showSummaryResults(*summaryGrid_, *p, metric_, resultsValid());
+    if (soilGrid_ && resultsValid()) hillslope_grids::showSectionResults(*soilGrid_, *managementGrid_, *p, metric_);
 }
 
 void CHollinView::fillSoilNames() {
@@ -81,50 +76,6 @@ void CHollinView::OnClimateComboCloseUp() { inputs_->OnClimateComboCloseUp(); }
 
 void CHollinView::OnClimateDetails() { inputs_->OnClimateDetails(); }
 
-
-// ---- output buttons ----
-
-void CHollinView::OnTextOutput() {
-    const project* p = getProject();
-    if (!p) return;
-    COutlistDlg dialog(*p, this);
-    dialog.DoModal();
-}
-
-void CHollinView::OnRunOptions() {
-    if (openFailed_) return;
-    project* p = getProject();
-    if (!p) return;
-    CRslpdlg dialog(*p, this);
-    if (dialog.DoModal() != QDialog::Accepted) return;
-    if (dialog.optionsChanged()) inputsEdited();
-    setSummaryTitles();
-}
-
-void CHollinView::OnGraphicalOutput() {
-    CGraphDlg1& dialog = graphHolder_->show();
-    if (const project* p = getProject(); p && resultsValid_)
-        dialog.addGraphicsFile(p->filePath(), p->graphFileName(true), p->wantsGraphOutput());
-}
-
-void CHollinView::OnSoilLossGraph() {
-    if (openFailed_) return;
-    project* p = getProject();
-    if (!p) return;
-    if (soilLossDlg_) {
-        soilLossDlg_->show();
-        soilLossDlg_->raise();
-        soilLossDlg_->activateWindow();
-        return;
-    }
-    soilLossDlg_ = new CSoilLossDlg({}, *p, metric_, this);
-    // The window tells its end; it goes and a later press makes a new one.
-    soilLossDlg_->setEndedCallback([this](CSoilLossDlg* ended) {
-        if (soilLossDlg_ == ended) soilLossDlg_ = nullptr;
-        ended->deleteLater();
-    });
-    soilLossDlg_->Create();
-}
 
 // ---- comments, units, side panel ----
 

@@ -67,10 +67,7 @@ void CHollinView::invalidate() {
 }
 
 void CHollinView::paintEvent(QPaintEvent* event) {
-    if (inputsChanged_) {
-        resultsShown_ = false;
-        enableOutputButtons(false);
-    }
+    if (inputsChanged()) enableOutputButtons(false);
     if (getProject()) {
         if (redraw_ || backBuffer_.size() != size()) paintBackBuffer();
         redraw_ = false;

@@ -102,7 +102,7 @@ void CHollinView::OnPrint(QPainter& painter, const QRect& pageArea, int dotsPerI
     in.metric = metric_;
     in.soilRows = gridRows(soilGrid().segments(), p->soilSectionCount());
     in.managementRows = gridRows(managementGrid().segments(), p->managementSectionCount());
-    in.resultsStale = inputsChanged_;
+    in.resultsStale = inputsChanged();
     const HillslopeSummaryModel& summary = summaryGrid_->summary();
     for (int r = 1; r <= 4 && r < summary.rowCount(); ++r)
         in.averages[static_cast<std::size_t>(r - 1)] =

@@ -1,9 +1,16 @@
-// The result windows of the hillslope form that read a run's outputs beyond
-// its summary: the return period analysis.
+// The result buttons and external programs of the hillslope form, passed to
+// the results topic.
 
-#include "desktop/hillslope/results/ReturnPeriodsWindow.h"
 #include "desktop/hillslope/window/CHollinView.h"
 
-void CHollinView::OnReturnPeriods() {
-    if (const project* p = getProject()) showReturnPeriods(*p, !metric_, this);
-}
+void CHollinView::OnTextOutput() { results_.OnTextOutput(); }
+
+void CHollinView::OnGraphicalOutput() { results_.OnGraphicalOutput(); }
+
+void CHollinView::OnSoilLossGraph() { results_.OnSoilLossGraph(); }
+
+void CHollinView::OnReturnPeriods() { results_.OnReturnPeriods(); }
+
+void CHollinView::buildToolsMenu() { results_.buildToolsMenu(); }
+
+void CHollinView::OnExternalTool(int tool) { results_.OnExternalTool(tool); }

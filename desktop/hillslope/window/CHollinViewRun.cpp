@@ -1,155 +1,29 @@
-// The Run button of the hillslope form: the climate years, the OPSBANK
-// conversion and calibration, the model run and what its console log says.
+// The Run and Run Options buttons of the hillslope form, passed to the run
+// topic, and what the form shows of a run's outcome.
 
 #include <QPushButton>
 
-#include "desktop/exchange/ManagementService.h"
-#include "desktop/hillslope/results/ReturnPeriodValues.h"
-#include "desktop/hillslope/run/HillslopeModelRun.h"
-#include "desktop/hillslope/run/OpsbankConversion.h"
-#include "desktop/hillslope/run/RunLogScan.h"
 #include "desktop/hillslope/window/CHollinView.h"
 #include "desktop/hillslope/window/HillslopeGrids.h"
-#include "desktop/plotting/GraphOutputHolder.h"
-#include "engine/config/session/Configuration.h"
-#include "engine/config/session/Directories.h"
-#include "engine/config/session/Session.h"
-#include "engine/inputs/Climate.h"
-#include "engine/projects/hillslope/Project.h"
-#include "engine/projects/hillslope/ProjectPaths.h"
-#include "platform/core/Format.h"
-#include "platform/core/Reporter.h"
-#include "platform/qt/DesktopOpener.h"
 
-namespace {
+void CHollinView::OnRun() { run_.OnRun(); }
 
-constexpr const char* kNotCompleted = "TROV cannot complete hillslope simulation sucessfully";
+void CHollinView::forgetRun() { run_.forgetRun(); }
 
-}  // namespace
+bool CHollinView::convertOpsbankManagements(project& p) { return run_.convertOpsbankManagements(p); }
 
-void CHollinView::OnRun() {
-    buildToolsMenu();
-    if (openFailed_) return;
-    project* p = getProject();
-    if (!p) return;
-    const std::optional<int> years = runYears(*p);
-    if (!years) {
-        resultsValid_ = false;
-        return;
-    }
-    editing_->profile().soilLoss = {};
-    // What an earlier run showed is gone once this one starts.
-    resultsValid_ = false;
-    resultsShown_ = false;
-    takeRunResult(runModelSequence(*p, *years) == 0);
-    if (resultsValid_) checkRunLog(*p);
-    // The grids never keep the values of an earlier run.
-    if (!resultsValid_) hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
-    showResults();
-    invalidate();
-}
+void CHollinView::OnRunOptions() { run_.OnRunOptions(); }
 
-std::optional<int> CHollinView::runYears(const project& p) const {
-    const int years = return_periods::yearsRun(p);
-    const int simYears = p.simulationYears();
-    // Only a continuous climate shorter than the simulation cuts the run short.
-    const climate* header = p.getClimate();
-    if (!header || !header->isContinuous() || years >= simYears) return years;
-    if (!trov::askYesNo(trov::strprintf("There are only %d years of climate data", years),
-                        trov::strprintf("Simulation will end after %d years of %d, Run anyway?", years, simYears)))
-        return std::nullopt;
-    return years;
-}
-
-int CHollinView::runModelSequence(project& p, int years) {
-    // Both ways of showing the model take the same road; only the window differs.
-    const auto run = [this, &p](int runYears, int calibrate) {
-        return showModelWindow_ ? runHillslopeModelVisible(p, this, calibrate)
-                                : runHillslopeModel(p, runYears, this, 0, calibrate);
-    };
-    if (p.usesMgtFiles()) {
-        if (!convertOpsbankManagements(p)) return 1;
-        // Without calibration years there is nothing to calibrate: the run goes on without.
-        if (const int calibration = calibrationYears(); calibration >= 1)
-            if (const int calibrated = run(calibration, 1); calibrated != 0) return calibrated;
-    }
-    return run(years, 0);
-}
-
-void CHollinView::takeRunResult(bool ended) {
+void CHollinView::showOutputButtons(const HillslopeOutputButtons& buttons) {
     runButton_->setEnabled(true);
-    if (!ended) {
-        runFailed();
-        return;
-    }
-    const project* p = getProject();
-    enableOutputButtons(true);
-    returnPeriodsButton_->setEnabled(p->wantsReturnPeriods());
-    const climate* header = p->getClimate();
-    if ((header && header->getSimulationMode() == simulation_mode::kSingleStorm) || !p->wantsGraphOutput())
-        graphicalOutputButton_->setEnabled(false);
-    resultsValid_ = true;
-    resultsShown_ = true;
-    inputsChanged_ = false;
+    textOutputButton_->setEnabled(buttons.textOutput);
+    graphicalOutputButton_->setEnabled(buttons.graphicalOutput);
+    soilLossGraphButton_->setEnabled(buttons.soilLossGraph);
+    returnPeriodsButton_->setEnabled(buttons.returnPeriods);
 }
 
-void CHollinView::forgetRun() {
-    runFailed();
-    editing_->profile().soilLoss = {};
+void CHollinView::forgetSoilLoss() { editing_->profile().soilLoss = {}; }
+
+void CHollinView::clearRunValues() {
     hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
-    showResults();
-    invalidate();
-}
-
-void CHollinView::runFailed() {
-    enableOutputButtons(false);
-    runButton_->setEnabled(true);
-    resultsValid_ = false;
-    resultsShown_ = false;
-    inputsChanged_ = true;
-}
-
-void CHollinView::checkRunLog(project& p) {
-    const std::string log = p.runErrFileName(true);
-    const run_log::LogScan scan = run_log::scanConsoleLog(log);
-    if (!scan.opened) {
-        if (!showModelWindow_) trov::showErrorBox("Error", kNotCompleted);
-        runFailed();
-        return;
-    }
-    if (scan.errorsFound) {
-        if (trov::askYesNo("There were simulation errors", "Do you want to view TROV messages?"))
-            trov::qt::openFileWithDesktop(QString::fromStdString(log));
-        if (!scan.completed) {
-            runFailed();
-            return;
-        }
-    }
-    // A model that crashed or was killed never wrote the completion line; one
-    // that wrote no loss summary left nothing of this run to show.
-    if (!scan.completed || !fileExists(p.lossFileName(true))) {
-        // A hidden run's messages are only in its log (a crash among them): the user may read them there.
-        if (showModelWindow_)
-            trov::showErrorBox("Error", kNotCompleted);
-        else if (trov::askYesNo("Error", std::string(kNotCompleted) + "\n\nDo you want to view TROV messages?"))
-            trov::qt::openFileWithDesktop(QString::fromStdString(log));
-        runFailed();
-        return;
-    }
-    graphHolder_->addGraphicsFile(p.filePath(), p.graphFileName(true), p.wantsGraphOutput());
-}
-
-bool CHollinView::convertOpsbankManagements(project& p) {
-    if (!p.usesMgtFiles()) return false;
-    const OpsbankConversionRequest request = opsbankConversionRequest(p);
-    if (const std::optional<std::string> url = gConfiguration ? gConfiguration->getUrl("cloud-trov") : std::nullopt;
-        url && !url->empty()) {
-        const std::string question = trov::strprintf(
-            "This will use a web service at: %s to create a TROV management file. Proceed?", url->c_str());
-        if (!trov::askYesNo("Using External web service", question)) return false;
-    }
-    const bool converted = ManagementService().convertRotation(request.rotations, request.contours,
-                                                               gDirectories.getRunsDir(), request.contourYears);
-    if (!converted) trov::showErrorBox("OPSBANK Request Error", "Error converting OPSBANK management to TROV format");
-    return converted;
 }
