@@ -49,6 +49,7 @@ class MapObject;
 class MouseFeedback;
 class NetworkNode;
 class ProjectNet;
+class QAction;
 class QPainter;
 class QScrollArea;
 class WatershedMapPainter;
@@ -75,6 +76,12 @@ public:
     };
     static void setStatusPanes(StatusPanes panes);
     static const StatusPanes& statusPanes();
+    // The main frame's entry of a command id (the one action of its menus and
+    // toolbars), handed by the program as it makes the view.
+    using FrameEntries = std::function<QAction*(int id)>;
+    void setFrameEntries(FrameEntries entries) { frameEntries_ = std::move(entries); }
+    // Null without a frame.
+    QAction* frameEntry(int id) const override { return frameEntries_ ? frameEntries_(id) : nullptr; }
 
     // Codes of the map commands the document routes here: their command ids.
     enum Code { ZoomInCode = cmd::ZoomIn, ZoomOutCode = cmd::ZoomOut, MeasureCode = cmd::Measure,
@@ -279,6 +286,7 @@ private:
     void downloadData();
 
     std::unique_ptr<ProjectNet> watershedProject_;
+    FrameEntries frameEntries_;  // the frame's Run and Measure entries
     bool openFailed_ = false;
     int firstNodeHillslopeCode_ = 0;
     int firstNodeImpoundmentCode_ = 0;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,8 +121,14 @@ public:
     }
     void deleteSelectedObject() override {}
     void addVertex(QPoint) override {}
+    QAction* frameEntry(int id) const override {
+        const auto it = entries.find(id);
+        return it == entries.end() ? nullptr : it->second.get();
+    }
 
     WatershedCommandTable table;
+    // The frame's entries the test made, by command id.
+    std::map<int, std::unique_ptr<QAction>> entries;
     map_view::GridOptions grid;
     ChannelDefaults channel;
     float zoom = 1;
