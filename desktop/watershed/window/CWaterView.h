@@ -20,8 +20,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "desktop/common/CommandIds.h"
@@ -260,21 +258,6 @@ private:
     // The project of the file; false (said in a box) when the file holds no
     // watershed. One read in part is kept, and said to be.
     bool readProject(const std::string& path);
-    // The object list by name and by hillslope while a watershed's objects are
-    // linked, so that linking many elements never searches the list per link;
-    // and the objects linked so far.
-    struct ObjectIndex {
-        explicit ObjectIndex(const std::vector<std::unique_ptr<MapObject>>& objects);
-        // An object put in the list; `first` when it went to the head.
-        void add(MapObject& object, bool first);
-        MapObject* find(const std::string& name) const;
-        std::unordered_map<std::string, MapObject*> byName;
-        std::unordered_set<const WsHillslope*> drawnHillslopes;
-        std::unordered_set<const MapObject*> visited;
-    };
-    void linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index);
-    // The object of a hillslope that has none yet; the index knows the list.
-    MapObject* hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex& index);
     void updateFrameTitle();
     void toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clearsSoilLoss);
     void chooseGrid(map_view::GridOptions::Spacing spacing);
