@@ -1,9 +1,10 @@
 #pragma once
-// The element commands on a fake map window and a real map state: a small
-// watershed written from its network lines, read into its project and laid
-// out in the map state as the window lays it out, with the element editor
-// made on them as the window makes it. The channel editor is a hook the test
-// sets; the hillslopes' shared display mode is recorded.
+// The element commands and imports on a fake map window and a real map
+// state: a small watershed written from its network lines, read into its
+// project and laid out in the map state as the window lays it out, with the
+// element editor and the imports made on them as the window makes them. The
+// channel editor is a hook the test sets; the hillslopes' shared display mode
+// is recorded.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,11 @@
 #include <vector>
 
 #include "desktop/map/objects/MapObject.h"
+#include "desktop/watershed/drawing/MapBackground.h"
 #include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/elements/ElementEditor.h"
 #include "desktop/watershed/elements/WatershedHillslopeWindows.h"
+#include "desktop/watershed/imports/ElementImports.h"
 #include "engine/projects/watershed/ProjectNet.h"
 #include "tests/desktop/watershed/ElementTestSupport.h"
 #include "tests/desktop/watershed/TopicFakes.h"
@@ -62,6 +65,8 @@ protected:
                          [this](WsChannel& c) {
                              if (channelEditor) channelEditor(c);
                          }};
+    MapBackground background;
+    ::ElementImports imports{window, hillslopeWindows, background};
 };
 
 }  // namespace element_testing
