@@ -121,7 +121,12 @@ void CHollinApp::registerWatershedTemplates() {
     installChannelEditorHooks();
     docManager_->addDocTemplate(makeTemplate<CWaterDoc>(
         res::WatershedDocument, "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document",
-        [] { return new CWaterView; }, CChildFrame::WatershedKind,
+        [this] {
+            auto* view = new CWaterView;
+            view->setFrameEntries([this](int id) { return mainFrame_ ? mainFrame_->action(id) : nullptr; });
+            return view;
+        },
+        CChildFrame::WatershedKind,
         [] { return new CLayoutView(nullptr, nullptr); }));
     if (mainFrame_) CWaterView::setStatusPanes(watershedStatusPanes(*mainFrame_));
     docManager_->addDocTemplate(makeTemplate<CWaterDemDoc>(

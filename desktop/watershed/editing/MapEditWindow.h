@@ -19,6 +19,7 @@
 #include "desktop/watershed/state/WatershedCommandTable.h"
 
 class MapObject;
+class QAction;
 class QScrollArea;
 
 class MapEditWindow : public MapWindow {
@@ -59,4 +60,6 @@ public:
     virtual bool onCommand(int id) = 0;
     virtual void deleteSelectedObject() = 0;
     virtual void addVertex(QPoint mapPoint) = 0;
+    // The frame's menu and toolbar entry of a command; null without a frame.
+    virtual QAction* frameEntry(int id) const = 0;
 };

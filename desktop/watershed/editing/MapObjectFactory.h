@@ -6,6 +6,7 @@
 class CenterPivot;
 class MapObject;
 class NetworkNode;
+class ProjectNet;
 class WatershedMapState;
 class WsHillslope;
 
@@ -17,5 +18,11 @@ MapObject* addNode(WatershedMapState& state, NetworkNode* node);
 MapObject* insertNode(WatershedMapState& state, NetworkNode* node);
 MapObject* addHillslope(WatershedMapState& state, WsHillslope* hillslope);
 MapObject* addPivot(WatershedMapState& state, CenterPivot* pivot);
+
+// The objects of the whole watershed: one per node in node order, the last
+// node's the outlet, each linked from the outlet upstream to the elements
+// that drain into it; then the pivots and the hillslopes the network does not
+// hold. All take the map's zoom and scale.
+void addWatershed(WatershedMapState& state, ProjectNet& net);
 
 }  // namespace map_objects

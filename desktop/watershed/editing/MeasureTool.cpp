@@ -37,10 +37,8 @@ void MeasureTool::toggle() {
 }
 
 void MeasureTool::showState() const {
-    // The frame names each command's entry after its id.
-    if (QWidget* frame = context_.view().viewWidget().window())
-        if (auto* entry = frame->findChild<QAction*>(QStringLiteral("command%1").arg(cmd::Measure)))
-            if (entry->isCheckable()) entry->setChecked(context_.state().measuring().mode);
+    if (QAction* entry = context_.view().frameEntry(cmd::Measure))
+        if (entry->isCheckable()) entry->setChecked(context_.state().measuring().mode);
 }
 
 bool MeasureTool::waitsForPoint() const {

@@ -1,10 +1,8 @@
 // The run commands of the watershed document, carried out by the runs' own
 // class on the document's run flags and on its map view as they see it.
 
-#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QString>
 
 #include "desktop/common/CommandIds.h"
 #include "desktop/watershed/FrameOf.h"
@@ -26,9 +24,7 @@ public:
         auto* frame = view ? frameOf<QMdiSubWindow>(view) : nullptr;
         QMdiArea* area = frame ? frame->mdiArea() : nullptr;
         if (!area || area->activeSubWindow() != frame) return nullptr;
-        // The frame names each command's entry after its id.
-        return area->window()->findChild<QAction*>(QStringLiteral("command%1").arg(cmd::RunWatershed),
-                                                   Qt::FindDirectChildrenOnly);
+        return view->frameEntry(cmd::RunWatershed);
     }
     void installExternalProgramsMenu() override {
         if (CWaterView* view = doc_.getMapView()) view->installExternalProgramsMenu();

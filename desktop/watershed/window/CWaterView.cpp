@@ -170,21 +170,7 @@ void CWaterView::onInitialUpdate() {
     state_.setMetresPerPixel(net.scale() > 0 ? net.scale() : 1.0f);
     background_.load(net);
 
-    for (NetworkNode* n = net.firstNetworkNode(); n; n = n->next()) map_objects::addNode(state_, n);
-    MapObject* outlet = state_.objects().empty() ? nullptr : state_.objects().back().get();
-    state_.setOutlet(outlet);
-    ObjectIndex index(state_.objects());
-    if (outlet) {
-        outlet->markOutlet();
-        linkUpstream(outlet, nullptr, index);
-    }
-    for (CenterPivot* p = net.firstPivot(); p; p = net.nextPivot()) map_objects::addPivot(state_, p);
-    // Hillslopes the network does not hold are still drawn.
-    for (const auto& h : net.hillslopes()) hillslopeObjectFor(h.get(), index);
-    for (const auto& o : state_.objects()) {
-        o->setZoom(state_.zoom());
-        o->setMetresPerPixel(state_.metresPerPixel());
-    }
+    map_objects::addWatershed(state_, net);
     // The arrows are off at construction: the two toggles switch them on.
     toggleChannelDirection();
     toggleHillslopeDirection();
@@ -220,63 +206,6 @@ bool CWaterView::readProject(const std::string& path) {
                        path + "\n\nIt was not read whole: " + net.unreadReason() +
                            ".\nWhat was read is shown. Save does not write over this file: it asks for a new name.");
     return true;
-}
-
-// ---- the object list ----
-
-MapObject* CWaterView::hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex& index) {
-    // One object per element.
-    if (!hillslope || index.drawnHillslopes.count(hillslope)) return nullptr;
-    MapObject* o = map_objects::addHillslope(state_, hillslope);
-    if (o) index.add(*o, true);
-    return o;
-}
-
-// ---- the index of the object list while a watershed is linked ----
-
-CWaterView::ObjectIndex::ObjectIndex(const std::vector<std::unique_ptr<MapObject>>& objects) {
-    for (const auto& o : objects) add(*o, false);
-}
-
-void CWaterView::ObjectIndex::add(MapObject& o, bool first) {
-    if (o.getHillslope()) drawnHillslopes.insert(o.getHillslope());
-    // As the list is searched: the first object of a name that is not a pivot.
-    if (o.getTypeCode() == 'p') return;
-    if (first)
-        byName[o.getName()] = &o;
-    else
-        byName.emplace(o.getName(), &o);
-}
-
-MapObject* CWaterView::ObjectIndex::find(const std::string& name) const {
-    if (WatershedMapState::namesNothing(name)) return nullptr;
-    const auto it = byName.find(name);
-    return it == byName.end() ? nullptr : it->second;
-}
-
-void CWaterView::linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index) {
-    if (!object) return;
-    object->setDownstream(downstream);
-    NetworkNode* node = object->getNode();
-    // A network that names an element twice, or drains into itself, is linked once.
-    if (!node || !index.visited.insert(object).second) return;
-    const auto follow = [&](MapObject* up) {
-        if (up && !index.visited.count(up) && up != object) {
-            linkUpstream(up, object, index);
-            return up;
-        }
-        return static_cast<MapObject*>(nullptr);
-    };
-    const auto hillslopeOr = [&](MapObject* found, WsHillslope* h) {
-        return found ? found : hillslopeObjectFor(h, index);
-    };
-    object->setRightLink(follow(hillslopeOr(index.find(node->impoundmentName2()), node->hillslope2())));
-    object->setChannelLink2(follow(index.find(node->channelName2())));
-    MapObject* top = index.find(node->channelName3());
-    if (!top) top = index.find(node->impoundmentName3());
-    object->setTopLink(follow(hillslopeOr(top, node->hillslope3())));
-    object->setChannelLink1(follow(index.find(node->channelName1())));
-    object->setLeftLink(follow(hillslopeOr(index.find(node->impoundmentName1()), node->hillslope1())));
 }
 
 // ---- geometry ----

@@ -20,8 +20,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "desktop/common/CommandIds.h"
@@ -49,6 +47,7 @@ class MapObject;
 class MouseFeedback;
 class NetworkNode;
 class ProjectNet;
+class QAction;
 class QPainter;
 class QScrollArea;
 class WatershedMapPainter;
@@ -75,6 +74,12 @@ public:
     };
     static void setStatusPanes(StatusPanes panes);
     static const StatusPanes& statusPanes();
+    // The main frame's entry of a command id (the one action of its menus and
+    // toolbars), handed by the program as it makes the view.
+    using FrameEntries = std::function<QAction*(int id)>;
+    void setFrameEntries(FrameEntries entries) { frameEntries_ = std::move(entries); }
+    // Null without a frame.
+    QAction* frameEntry(int id) const override { return frameEntries_ ? frameEntries_(id) : nullptr; }
 
     // Codes of the map commands the document routes here: their command ids.
     enum Code { ZoomInCode = cmd::ZoomIn, ZoomOutCode = cmd::ZoomOut, MeasureCode = cmd::Measure,
@@ -253,21 +258,6 @@ private:
     // The project of the file; false (said in a box) when the file holds no
     // watershed. One read in part is kept, and said to be.
     bool readProject(const std::string& path);
-    // The object list by name and by hillslope while a watershed's objects are
-    // linked, so that linking many elements never searches the list per link;
-    // and the objects linked so far.
-    struct ObjectIndex {
-        explicit ObjectIndex(const std::vector<std::unique_ptr<MapObject>>& objects);
-        // An object put in the list; `first` when it went to the head.
-        void add(MapObject& object, bool first);
-        MapObject* find(const std::string& name) const;
-        std::unordered_map<std::string, MapObject*> byName;
-        std::unordered_set<const WsHillslope*> drawnHillslopes;
-        std::unordered_set<const MapObject*> visited;
-    };
-    void linkUpstream(MapObject* object, MapObject* downstream, ObjectIndex& index);
-    // The object of a hillslope that has none yet; the index knows the list.
-    MapObject* hillslopeObjectFor(WsHillslope* hillslope, ObjectIndex& index);
     void updateFrameTitle();
     void toggleLabel(void (map_view::LabelOptions::*toggle)(), bool clearsSoilLoss);
     void chooseGrid(map_view::GridOptions::Spacing spacing);
@@ -279,6 +269,7 @@ private:
     void downloadData();
 
     std::unique_ptr<ProjectNet> watershedProject_;
+    FrameEntries frameEntries_;  // the frame's Run and Measure entries
     bool openFailed_ = false;
     int firstNodeHillslopeCode_ = 0;
     int firstNodeImpoundmentCode_ = 0;

@@ -2,11 +2,15 @@
 // Small watershed fixtures for the element commands: a project written from
 // its network lines (the channels, impoundments and hillslopes they name,
 // with the sample's climate and hillslope project), opened in the real
-// window and laid out from the outlet; the network as text; and the check
-// that the map objects' links, their elements' node slots and the network
-// agree, with nothing left draining into nothing.
+// window and laid out from the outlet; the network as text; the length
+// dialog answered; and the check that the map objects' links, their
+// elements' node slots and the network agree, with nothing left draining
+// into nothing.
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <regex>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
+#include "desktop/common/CSectLenDlg.h"
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/elements/ElementDeletion.h"
 #include "engine/projects/watershed/NetworkNode.h"
@@ -67,6 +72,24 @@ inline std::vector<std::string> savedNetwork(const std::string& path) {
         at = nl == std::string::npos ? body.size() : nl + 1;
     }
     return lines;
+}
+
+// Types the length into the length dialog and presses OK; the dialog's title,
+// the length it showed and its field's label are read first when asked for.
+inline qt_testing::ModalDriver::Handler typeLength(const QString& text, QString* title = nullptr,
+                                                   QString* shown = nullptr, QString* field = nullptr) {
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<CSectLenDlg*>(w);
+        ASSERT_TRUE(dialog) << w->metaObject()->className();
+        if (title) *title = dialog->windowTitle();
+        if (shown) *shown = dialog->lengthEdit()->text();
+        if (field)
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy() == dialog->lengthEdit()) *field = label->text();
+        dialog->lengthEdit()->setText(text);
+        dialog->accept();
+        if (dialog->isVisible()) dialog->reject();  // refused: the test reads the box
+    };
 }
 
 class ElementFixture : public WatershedWindowTest {
@@ -159,12 +182,11 @@ private:
 // every node slot names a live element and mirrors the map link of its slot,
 // every upstream node pointer names a live node, only the outlet drains
 // nowhere, and the network's root is the outlet's node.
-inline void expectConsistent(CWaterView* view, const std::string& context) {
+inline void expectConsistent(const WatershedMapState& state, const ProjectNet& net, const std::string& context) {
     SCOPED_TRACE(context);
     using Slot = ElementDeletion::Slot;
-    const ProjectNet& net = *view->getProject();
     std::set<const MapObject*> live;
-    for (const auto& o : view->objects()) live.insert(o.get());
+    for (const auto& o : state.objects()) live.insert(o.get());
     std::set<const NetworkNode*> nodes;
     for (NetworkNode* n = net.firstNetworkNode(); n; n = n->next()) nodes.insert(n);
     const auto liveChannel = [&](const WsChannel* c) {
@@ -177,14 +199,14 @@ inline void expectConsistent(CWaterView* view, const std::string& context) {
     const auto liveHillslope = [&](const WsHillslope* h) {
         return std::any_of(net.hillslopes().begin(), net.hillslopes().end(), [h](const auto& e) { return e.get() == h; });
     };
-    for (const auto& holder : view->objects()) {
+    for (const auto& holder : state.objects()) {
         const MapObject* o = holder.get();
         if (o->getTypeCode() == 'p') continue;
         const std::string name = o->getName();
         if (o->getDownstream())
             EXPECT_TRUE(live.count(o->getDownstream())) << name << " drains into an object that is gone";
         else
-            EXPECT_EQ(o, view->getOutletObject()) << name << " drains into nothing";
+            EXPECT_EQ(o, state.outlet()) << name << " drains into nothing";
         int links = 0;
         for (Slot s : {Slot::Left, Slot::Right, Slot::Top, Slot::Channel1, Slot::Channel2}) {
             const MapObject* x = ElementDeletion::link(*o, s);
@@ -230,8 +252,12 @@ inline void expectConsistent(CWaterView* view, const std::string& context) {
             if (up) { EXPECT_TRUE(nodes.count(up)) << name << " names a node that is gone"; }
         if (node->downstreamNode()) { EXPECT_TRUE(nodes.count(node->downstreamNode())) << name; }
     }
-    const MapObject* outlet = view->getOutletObject();
+    const MapObject* outlet = state.outlet();
     EXPECT_EQ(net.rootNode(), outlet ? outlet->getNode() : nullptr);
+}
+
+inline void expectConsistent(CWaterView* view, const std::string& context) {
+    expectConsistent(view->mapState(), *view->getProject(), context);
 }
 
 }  // namespace element_testing

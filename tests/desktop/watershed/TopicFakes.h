@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,8 +121,14 @@ public:
     }
     void deleteSelectedObject() override {}
     void addVertex(QPoint) override {}
+    QAction* frameEntry(int id) const override {
+        const auto it = entries.find(id);
+        return it == entries.end() ? nullptr : it->second.get();
+    }
 
     WatershedCommandTable table;
+    // The frame's entries the test made, by command id.
+    std::map<int, std::unique_ptr<QAction>> entries;
     map_view::GridOptions grid;
     ChannelDefaults channel;
     float zoom = 1;
@@ -130,20 +137,21 @@ public:
     std::vector<int> ownCommands;
 };
 
-// The window as the run commands see it.
+// The window as the run commands see it; each call recorded in order.
 class FakeRunWindow final : public WatershedRunWindow {
 public:
     QAction* activeRunCommand() const override { return run.get(); }
-    void installExternalProgramsMenu() override { ++calls; }
-    void showWatershedSummary() override { ++calls; }
-    void closeWatershedSummary() override { ++calls; }
-    void refreshResultLayers() override { ++calls; }
+    void installExternalProgramsMenu() override { calls.push_back("programs"); }
+    void showWatershedSummary() override { calls.push_back("show summary"); }
+    void closeWatershedSummary() override { calls.push_back("close summary"); }
+    void refreshResultLayers() override { calls.push_back("layers"); }
     SidePanel* getLayoutView() const override { return panel; }
-    std::optional<SidePanelElement> outletElement() const override { return std::nullopt; }
+    std::optional<SidePanelElement> outletElement() const override { return outlet; }
 
     std::unique_ptr<QAction> run;
     FakeSidePanel* panel = nullptr;
-    int calls = 0;
+    std::optional<SidePanelElement> outlet;
+    std::vector<std::string> calls;
 };
 
 // The program's document windows with none open; opening records the path

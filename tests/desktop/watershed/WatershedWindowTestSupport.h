@@ -1,8 +1,9 @@
 #pragma once
-// Watershed window tests: a session on a copy of the sample installation,
-// the watershed template with its split frame (map view and side panel) in
-// an MDI area, copies of the sample watershed to open, and a look at the
-// window as a PNG (TROV_GRAB_DIR).
+// Watershed window tests: a session on a copy of the sample installation with
+// copies of the sample watershed to open (enough for a topic on its fakes),
+// and for the whole window the watershed template with its split frame (map
+// view and side panel) in an MDI area and a look at the window as a PNG
+// (TROV_GRAB_DIR).
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ namespace fs = std::filesystem;
 inline constexpr const char* kTemplateText =
     "\nNetFile\nNetFile\nWatersheds *.prw\n.prw\nNetFile.Document\nNetFile Document";
 
-class WatershedWindowTest : public database_test::SampleSessionTest {
+class WatershedSessionTest : public database_test::SampleSessionTest {
 protected:
     void SetUp() override {
         desktop_testing::ensureApplication();
@@ -49,15 +50,9 @@ protected:
         unsetenv("TROV_STANDIN_FAIL");
         fs::create_directories(install + "/runs");
         fs::create_directories(install + "/output");
-        area.resize(1400, 900);
-        area.show();
     }
     void TearDown() override {
         unsetenv("TROV_STANDIN_FAIL");
-        for (QMdiSubWindow* w : area.subWindowList())
-            if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) frame->closeWithoutAsking();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        templ.reset();
         SampleSessionTest::TearDown();
     }
 
@@ -72,6 +67,26 @@ protected:
         const std::string path = projects() + "/" + name;
         testing_support::writeText(path, text);
         return path;
+    }
+
+    qt_testing::WithApplication withApplication_;
+    desktop_testing::RecordingAppServices services;
+    trov::RecordingReporter reporter;
+};
+
+class WatershedWindowTest : public WatershedSessionTest {
+protected:
+    void SetUp() override {
+        WatershedSessionTest::SetUp();
+        area.resize(1400, 900);
+        area.show();
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* w : area.subWindowList())
+            if (auto* frame = dynamic_cast<trov::qt::MdiChildFrame*>(w)) frame->closeWithoutAsking();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        templ.reset();
+        WatershedSessionTest::TearDown();
     }
 
     CWaterView* open(const std::string& path) {
@@ -97,9 +112,6 @@ protected:
         if (CChildFrame* frame = frameOf(view)) desktop_testing::grabToDir(*frame, name);
     }
 
-    qt_testing::WithApplication withApplication_;
-    desktop_testing::RecordingAppServices services;
-    trov::RecordingReporter reporter;
     QMdiArea area;
     std::unique_ptr<trov::qt::DocTemplate> templ = std::make_unique<trov::qt::DocTemplate>(
         res::WatershedDocument, kTemplateText, [] { return std::make_unique<CWaterDoc>(); },

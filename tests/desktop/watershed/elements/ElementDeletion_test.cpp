@@ -3,13 +3,14 @@
 // inputs of the deleted element go (in the map's links and in the network's
 // nodes), the selection and the outlet afterwards, and that the changed
 // watershed saves, opens again the same and runs through the model stand-in.
+// A declined deletion and the inputs' places on the map are tested on the
+// element editor (ElementDeletionTopic).
 
 #include <gtest/gtest.h>
 
 #include "tests/desktop/watershed/ElementTestSupport.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/map/objects/HillslopeObject.h"
-#include "desktop/map/objects/ImpoundObject.h"
 #include "desktop/watershed/elements/ElementCommands.h"
 
 namespace {
@@ -186,73 +187,6 @@ TEST_F(Deletion, EachCaseRefusesOrHandsTheInputsDownstreamAndTheWatershedStillRu
         for (const auto& e : reporter.entries()) { ADD_FAILURE() << "run: " << e.caption << ": " << e.text; }
         closeAll();
     }
-}
-
-TEST_F(Deletion, ADeclinedDeletionChangesNothing) {
-    CWaterView* view = openLaidOut(writeNetwork(
-        "declined", {"C2 (H1, 0, 0,   0, 0, 0,   0, 0, 0)", "C1 (0, H2, 0,   C2, 0, 0,   0, 0, 0)"}));
-    ASSERT_TRUE(view);
-    view->setSelectedObject(view->findObjectByName("C2"));
-    const auto before = networkLines(*view->getProject());
-    reporter.answerYesNo(false);
-    view->deleteSelectedObject();
-    ASSERT_EQ(reporter.entries().size(), 1u);
-    EXPECT_EQ(reporter.entries()[0].text, "Remove channel?");
-    EXPECT_EQ(networkLines(*view->getProject()), before);
-    EXPECT_EQ(view->getSelectedObject(), view->findObjectByName("C2"));
-    EXPECT_FALSE(docOf(view).isModified());
-}
-
-TEST_F(Deletion, TheInputsTakeTheirPlacesOnTheMap) {
-    // Two channels hung at the tail of the channel below the deleted one.
-    CWaterView* view = openLaidOut(writeNetwork(
-        "placed", {"C3 (H1, 0, 0,   0, 0, 0,   0, 0, 0)", "C4 (H2, 0, 0,   0, 0, 0,   0, 0, 0)",
-                   "C2 (0, 0, 0,   C3, C4, 0,   0, 0, 0)", "C1 (H3, 0, 0,   C2, 0, 0,   0, 0, 0)"}));
-    ASSERT_TRUE(view);
-    look(view, "deletion-channel-before");
-    view->setSelectedObject(view->findObjectByName("C2"));
-    reporter.answerYesNo(true);
-    view->deleteSelectedObject();
-    const MapObject* outlet = view->findObjectByName("C1");
-    ASSERT_TRUE(outlet);
-    for (const char* up : {"C2", "C3"}) {
-        const MapObject* o = view->findObjectByName(up);
-        ASSERT_TRUE(o);
-        EXPECT_EQ(o->getHeadPoint(), outlet->getTailPoint()) << up;
-    }
-    look(view, "deletion-channel-after");
-    closeAll();
-
-    // A hillslope that fed a deleted channel lies on the impoundment's top, facing its way.
-    view = openLaidOut(writeNetwork(
-        "ontop", {"C2 (H1, 0, 0,   0, 0, 0,   0, 0, 0)", "I1 (0, 0, 0,   C2, 0, 0,   0, 0, 0)",
-                  "C1 (H2, 0, 0,   0, 0, 0,   0, 0, I1)"}));
-    ASSERT_TRUE(view);
-    auto* pond = dynamic_cast<ImpoundObject*>(view->findObjectByName("I1"));
-    ASSERT_TRUE(pond);
-    pond->setAngle(30.0f);
-    view->setSelectedObject(view->findObjectByName("C2"));
-    reporter.answerYesNo(true);
-    view->deleteSelectedObject();
-    const MapObject* hillslope = view->findObjectByName("H1");
-    ASSERT_TRUE(hillslope);
-    EXPECT_EQ(hillslope->getHeadPoint(), pond->getTopPoint());
-    EXPECT_FLOAT_EQ(hillslope->getAngle(), 30.0f);
-    EXPECT_EQ(pond->getTopLink(), hillslope);
-    look(view, "deletion-channel-into-impoundment");
-    closeAll();
-
-    // The impoundment on top of a channel: its top channel hangs at the channel's tail.
-    view = openLaidOut(writeNetwork(
-        "pond", {"C2 (H1, 0, 0,   0, 0, 0,   0, 0, 0)", "I1 (0, 0, 0,   0, 0, C2,   0, 0, 0)",
-                 "C1 (H2, 0, 0,   0, 0, 0,   0, 0, I1)"}));
-    ASSERT_TRUE(view);
-    look(view, "deletion-impoundment-before");
-    view->setSelectedObject(view->findObjectByName("I1"));
-    reporter.answerYesNo(true);
-    view->deleteSelectedObject();
-    EXPECT_EQ(view->findObjectByName("C2")->getHeadPoint(), view->findObjectByName("C1")->getTailPoint());
-    look(view, "deletion-impoundment-after");
 }
 
 TEST_F(Deletion, DeletingAHillslopeFreesItsSideAndKeepsTheChannelSelected) {

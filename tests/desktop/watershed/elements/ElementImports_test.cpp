@@ -1,8 +1,9 @@
 // Imports into the watershed's elements on copies of the sample files: a
 // hillslope project (also with its window open), a climate, a channel's soil,
 // slope and definition, an impoundment definition and the background image;
-// each saved and opened again. The climate's View/Edit opens the dialog of
-// its kind, and a hillslope's View/Edit its window.
+// each saved and opened again; and a hillslope's View/Edit opens its window.
+// An unreadable project's box and the climate's View/Edit are tested on the
+// imports with a fake window (ElementImportsTopic).
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 
 #include "tests/desktop/watershed/ElementTestSupport.h"
 #include "tests/desktop/watershed/HillslopeWindowServices.h"
-#include "desktop/climate/breakpoint/CBreakCliCheck.h"
-#include "desktop/climate/generator/CClidlg.h"
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CSectLenDlg.h"
 #include "desktop/common/CommandIds.h"
@@ -37,7 +36,7 @@ using namespace element_testing;
 
 using watershed_window_testing::HillslopeWindows;
 
-class ElementImports : public ElementFixture {
+class ElementImportsWindow : public ElementFixture {
 protected:
     void SetUp() override {
         ElementFixture::SetUp();
@@ -76,7 +75,7 @@ protected:
     CWaterView* view = nullptr;
 };
 
-TEST_F(ElementImports, AHillslopeProjectByItsSubFolderAndNameReopensAnOpenWindow) {
+TEST_F(ElementImportsWindow, AHillslopeProjectByItsSubFolderAndNameReopensAnOpenWindow) {
     const std::string folder = gDirectories.getProjectsDir();
     fs::create_directories(folder + "/mine");
     fs::copy_file(folder + "/concave-three-soils.prj", folder + "/mine/steep.prj");
@@ -125,7 +124,7 @@ TEST_F(ElementImports, AHillslopeProjectByItsSubFolderAndNameReopensAnOpenWindow
 
 // A project that does not read (its soil is gone, and no other is chosen)
 // leaves the hillslope's own project, and the watershed unchanged.
-TEST_F(ElementImports, AHillslopeProjectThatDoesNotReadLeavesTheOldOne) {
+TEST_F(ElementImportsWindow, AHillslopeProjectThatDoesNotReadLeavesTheOldOne) {
     const std::string folder = gDirectories.getProjectsDir();
     std::string broken = testing_support::readText(folder + "/concave-three-soils.prj");
     broken.replace(broken.find("fenwick_loam_over_till.sol"), 26, "gone.sol");
@@ -160,7 +159,7 @@ TEST_F(ElementImports, AHillslopeProjectThatDoesNotReadLeavesTheOldOne) {
 
 // The element's window holds unsaved edits: the import asks as the window's close does,
 // and a project that does not read (an empty file) closes nothing and asks nothing.
-TEST_F(ElementImports, AHillslopeWindowWithEditsIsAskedAboutAndKeptByCancelOrAFailedImport) {
+TEST_F(ElementImportsWindow, AHillslopeWindowWithEditsIsAskedAboutAndKeptByCancelOrAFailedImport) {
     const std::string folder = gDirectories.getProjectsDir();
     testing_support::writeText(folder + "/empty.prj", "");
     MapObject* h1 = object("H1");
@@ -221,21 +220,7 @@ TEST_F(ElementImports, AHillslopeWindowWithEditsIsAskedAboutAndKeptByCancelOrAFa
     }
 }
 
-TEST_F(ElementImports, AnEmptyProjectFileGivesOneBoxNamingIt) {
-    const std::string folder = gDirectories.getProjectsDir();
-    testing_support::writeText(folder + "/empty.prj", "");
-    view->setSelectedObject(object("H1"));
-    reporter.clear();
-    reporter.answerFile("empty.prj");
-    view->onElementCommand(element_cmd::ImportHillslope);
-    ASSERT_EQ(reporter.errors().size(), 1u);
-    EXPECT_EQ(reporter.errors()[0].caption, "Import Hillslope");
-    EXPECT_EQ(reporter.errors()[0].text,
-              folder + "/empty.prj\n\nIt is not a readable TROV project: The file is empty.");
-    EXPECT_FALSE(docOf(view).isModified());
-}
-
-TEST_F(ElementImports, AClimateASoilASlopeAndTheDefinitionsGoIntoTheirElements) {
+TEST_F(ElementImportsWindow, AClimateASoilASlopeAndTheDefinitionsGoIntoTheirElements) {
     MapObject* c1 = object("C1");
     view->setSelectedObject(c1);
 
@@ -292,7 +277,7 @@ TEST_F(ElementImports, AClimateASoilASlopeAndTheDefinitionsGoIntoTheirElements) 
     EXPECT_EQ(WsImpoundment::definitionName(net.findImpoundment("I1")->definition()), pondRecord);
 }
 
-TEST_F(ElementImports, ABackgroundIsKeptOnlyWhenItReadsAndIsCopiedWhereTheWatershedFindsIt) {
+TEST_F(ElementImportsWindow, ABackgroundIsKeptOnlyWhenItReadsAndIsCopiedWhereTheWatershedFindsIt) {
     const std::string backgrounds = gDirectories.getBackgroundsDir();
     const std::string elsewhere = install + "/elsewhere";
     fs::create_directories(elsewhere);
@@ -346,30 +331,6 @@ TEST_F(ElementImports, ABackgroundIsKeptOnlyWhenItReadsAndIsCopiedWhereTheWaters
     EXPECT_EQ(view->getProject()->backgroundImagePath(), backgrounds + "/valley_2.jpg");
     EXPECT_TRUE(view->hasBackgroundImage());
     EXPECT_TRUE(testing_support::readText(path).find("File = \"valley_2.jpg\"") != std::string::npos);
-}
-
-TEST_F(ElementImports, ClimateViewEditOpensTheDialogOfTheClimatesKind) {
-    struct ClimateCase {
-        const char* file;
-        const char* dialog;
-    };
-    const ClimateCase cases[] = {
-        {"pluvex/fernhall_ridge_in.cli", "CClidlg"},
-        {"millbrook_bp_ia.cli", "CBreakCliCheck"},
-    };
-    for (const ClimateCase& c : cases) {
-        SCOPED_TRACE(c.file);
-        view->getProject()->setClimateFile(gDirectories.climatesDir() + "/" + c.file);
-        std::string shown;
-        qt_testing::ModalDriver driver;
-        driver.then([&shown](QWidget* w) {
-            shown = w->metaObject()->className();
-            qt_testing::ModalDriver::reject(w);
-        });
-        view->onElementCommand(element_cmd::ClimateViewEdit);
-        EXPECT_EQ(shown, c.dialog);
-        EXPECT_EQ(view->getProject()->climateFileName(), gDirectories.climatesDir() + "/" + c.file);
-    }
 }
 
 }  // namespace

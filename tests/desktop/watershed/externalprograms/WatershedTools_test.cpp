@@ -35,10 +35,12 @@ protected:
     }
 };
 
-TEST_F(WatershedToolsTest, TheCommandLineQuotesEveryValueAndNamesTheRunsFiles) {
-    CWaterView* view = open(sample());
-    ASSERT_TRUE(view);
-    ProjectNet& net = *view->getProject();
+// The command line is worked out from the project alone, without its window.
+using WatershedToolsLine = watershed_window_testing::WatershedSessionTest;
+
+TEST_F(WatershedToolsLine, TheCommandLineQuotesEveryValueAndNamesTheRunsFiles) {
+    ProjectNet net(sample());
+    ASSERT_TRUE(net.isReadWhole());
     const std::string n = std::to_string(net.runNumber());
     net.runOptions().waterBalance = true;
     const auto line = watershed_tools::commandLine(

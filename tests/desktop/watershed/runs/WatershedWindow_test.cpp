@@ -1,7 +1,8 @@
 // The watershed window on copies of the sample watershed: opening it (the
 // object list, its links, the side panel, the background), the runs through
-// the model stand-in with their progress, Cancel and failures, the checks
-// before a run, and saving, saving under a new name, exporting and closing.
+// the model stand-in with their progress, Cancel and failures, and saving,
+// saving under a new name, exporting and closing. The checks before a run
+// are tested on the run commands (RunCommandsTopic).
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@
 #include "desktop/watershed/runs/CShedOutput.h"
 #include "desktop/watershed/runs/ShedSummaryModel.h"
 #include "desktop/watershed/WatershedCommands.h"
-#include "desktop/watershed/printing/WatershedReport.h"
 #include "engine/config/session/Directories.h"
 #include "engine/inputs/Climate.h"
 #include "platform/core/Files.h"
@@ -345,48 +345,6 @@ TEST_F(WatershedWindow, CancelStopsTheModelAndTheRunSaysItWasCancelled) {
                   "); the watershed was not run.");
     EXPECT_EQ(watch.captions.size(), 1);
     EXPECT_TRUE(docOf(view).runNeeded());
-}
-
-TEST_F(WatershedWindow, TheYearsAndTheNetworkAreCheckedBeforeARun) {
-    CWaterView* view = runnable();
-    ASSERT_TRUE(view);
-    const int climateYears = view->getProject()->getClimate()->getYears();
-    view->getProject()->runOptions().simulationYears = climateYears + 5;
-    reporter.answerYesNo(false);
-    ProgressWatch watch;
-    docOf(view).onCommand(cmd::RunWatershed);
-    ASSERT_EQ(reporter.entries().size(), 1u);
-    EXPECT_EQ(reporter.entries()[0].caption, trov::strprintf("There are only %d years of climate data", climateYears));
-    EXPECT_EQ(reporter.entries()[0].text, trov::strprintf("Simulation will end after %d years of %d, Run anyway?",
-                                                          climateYears, climateYears + 5));
-    EXPECT_TRUE(watch.captions.isEmpty());
-    EXPECT_FALSE(docOf(view).hasRunResults());
-
-    // An outlet without inputs is refused with the element named.
-    std::string text = testing_support::readText(withoutPivot());
-    text.replace(text.find("C1 (H1, 0, 0,   C2,"), 19, "C1 (0, 0, 0,   0,");
-    testing_support::writeText(projects() + "/bare.prw", text);
-    CWaterView* bare = open(projects() + "/bare.prw");
-    ASSERT_TRUE(bare);
-    bare->getProject()->runOptions().simulationYears = 1;
-    reporter.clear();
-    docOf(bare).onCommand(cmd::RunWatershed);
-    EXPECT_TRUE(reporter.hasError("Can not run simulation", "Element C1 has no hillslope, channel or impoundment inputs"));
-    EXPECT_TRUE(watch.captions.isEmpty());
-
-    // Yes runs the years the climate has, and the report's title says so.
-    const auto reportTitle = [view] {
-        for (const auto& t : watershed_report::reportTexts(*view->getProject(), true, {}, ""))
-            if (t.line.text.startsWith("Watershed Summary")) return t.line.text.toStdString();
-        return std::string();
-    };
-    EXPECT_EQ(reportTitle(), trov::strprintf("Watershed Summary for %d Year Simulation", climateYears + 5));
-    reporter.clear();
-    reporter.answerYesNo(true);
-    docOf(view).onCommand(cmd::RunWatershed);
-    ASSERT_TRUE(docOf(view).hasRunResults());
-    EXPECT_EQ(view->getProject()->yearsRun(), climateYears);
-    EXPECT_EQ(reportTitle(), trov::strprintf("Watershed Summary for %d Year Simulation", climateYears));
 }
 
 TEST_F(WatershedWindow, SaveSaveAsExportAndTheQuestionOnClose) {
