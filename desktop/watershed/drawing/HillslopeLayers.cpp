@@ -130,6 +130,11 @@ void HillslopeLayers::showSectionLayer(ShownLayer layer) {
     }
     if (state_.layer() == layer) {
         state_.setLayer(ShownLayer::None);
+        // No layer is left for its legend to explain.
+        if (layout) {
+            layout->clearLegend();
+            layout->showLegendPane(false);
+        }
         window_.repaintMap();
         return;
     }

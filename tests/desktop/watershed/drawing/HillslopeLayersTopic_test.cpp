@@ -49,10 +49,10 @@ TEST_F(HillslopeLayersTopic, SectionLayersTurnOnWithTheirLegendAndOffAgain) {
         c.toggle(layers);
         EXPECT_EQ(window.state.layer(), Layer::None);
         EXPECT_EQ(window.repaints, repaints + 2);
+        // A layer that goes takes its legend with it.
+        EXPECT_FALSE(panel.legendShown);
+        EXPECT_TRUE(panel.title.empty());
     }
-    // The soil layer takes its legend off when it goes.
-    EXPECT_FALSE(panel.legendShown);
-    EXPECT_TRUE(panel.title.empty());
 }
 
 TEST_F(HillslopeLayersTopic, AResultLayerShowsItsLegendInTheUnitsOfTheWindowAndClearingTakesItOff) {
