@@ -16,6 +16,9 @@
 
 #include "desktop/hillslope/editing/ProfileEditController.h"
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
+#include "desktop/hillslope/grids/HillslopeSectionGrids.h"
+#include "desktop/hillslope/grids/SectionGridsWindow.h"
+#include "desktop/hillslope/print/HillslopePrintWindow.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
 #include "desktop/hillslope/profile/ProfileViewState.h"
@@ -40,7 +43,10 @@ class HillslopeSegmentGrid;
 class HillslopeSummaryGrid;
 class project;
 
-class CHollinView : public trov::qt::View, private ProfileEditWindow {
+class CHollinView : public trov::qt::View,
+                    private ProfileEditWindow,
+                    private SectionGridsWindow,
+                    private HillslopePrintWindow {
     Q_OBJECT
 public:
     // What the application tells a view about its start: the start project of
@@ -72,9 +78,9 @@ public:
         CommentsEdit = 1103,
         GraphicalOutputButton = 1158,
         ReturnPeriodsButton = 1438,
-        SummaryGrid = 1565,
-        ManagementGrid = 1618,
-        SoilGrid = 1619,
+        SummaryGrid = HillslopeSectionGrids::SummaryGrid,
+        ManagementGrid = HillslopeSectionGrids::ManagementGrid,
+        SoilGrid = HillslopeSectionGrids::SoilGrid,
     };
     static constexpr int kHelpTopic = 131173;
 
@@ -136,6 +142,7 @@ public:
     // sections, lengths and the last run's values) when first shown or asked for.
     HillslopeSegmentGrid& soilGrid();
     HillslopeSegmentGrid& managementGrid();
+    HillslopeSummaryGrid& summaryGrid() const;
 
     // Result grids and form fields.
     void setupSummaryGrid();
@@ -143,6 +150,8 @@ public:
     void setupManagementGrid();
     void setSummaryTitles();
     void showResults();
+    // Empties the values of a run in the three grids.
+    void clearRunValues();
     void fillSoilNames() override;
     void fillManagementNames() override;
     void refreshSegmentLengths() override;
@@ -226,8 +235,6 @@ private:
     void createControls();
     void connectControls();
     void createRegionInfo();
-    void makeSectionGrids();
-    void setResultColumnWidths();
     void fillRegionInfo();
     bool openProject();
     std::optional<std::string> findProjectFile();
@@ -248,6 +255,23 @@ private:
     bool metric() const override { return metric_; }
     bool watershedHillslope() const override { return watershedHillslope_; }
     void setLowerPanelHeight(int height) override;
+    // What the result grids read of the form.
+    QWidget& gridsParent() override { return *this; }
+    project* gridsProject() const override { return getProject(); }
+    bool runValuesValid() const override { return resultsValid(); }
+    QIcon sectionEditIcon() const override { return editIcon_; }
+    bool formPlaced() const override { return layout_.placed; }
+    void lowerPanelAtLeast(int height) override;
+    void soilGridClicked(int row, int column) override { OnSoilGridClick(row, column); }
+    void managementGridClicked(int row, int column) override { OnManagementGridClick(row, column); }
+    // What the printout reads of the form (CHollinViewPrint.cpp).
+    project* printedProject() const override { return getProject(); }
+    bool resultsStale() const override { return inputsChanged(); }
+    QString printTitle() const override;
+    QWidget& printParent() override { return *this; }
+    const HillslopeSegmentModel& soilRows() override;
+    const HillslopeSegmentModel& managementRows() override;
+    const HillslopeSummaryModel& summaryRows() const override;
     // The run: the years it covers (nothing when the user declined), the
     // model runs it takes, and what the console log and outputs say of it.
     std::optional<int> runYears(const project& p) const;
@@ -256,7 +280,6 @@ private:
     void checkRunLog(project& p);
     void runFailed();
     // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
-    void connectProfileEditing();
     bool onViewCommand(int id);
     std::optional<bool> viewCommandEnabled(int id) const;
     bool saveProjectAs(const std::string& path);
@@ -303,9 +326,8 @@ private:
     QPushButton* soilLossGraphButton_ = nullptr;
     QPushButton* returnPeriodsButton_ = nullptr;
     QSpinBox* exaggerationEdit_ = nullptr;
-    HillslopeSummaryGrid* summaryGrid_ = nullptr;
-    HillslopeSegmentGrid* soilGrid_ = nullptr;
-    HillslopeSegmentGrid* managementGrid_ = nullptr;
+    // The summary and section grids.
+    std::unique_ptr<HillslopeSectionGrids> grids_;
     QGroupBox* regionInfo_ = nullptr;
     QPlainTextEdit* comments_ = nullptr;
     QLabel* slopeFileLabel_ = nullptr;

@@ -14,13 +14,13 @@
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/OpenElsewhere.h"
 #include "desktop/hillslope/calibration/CFSCalDlg.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
+#include "desktop/hillslope/grids/HillslopeSegmentModel.h"
+#include "desktop/hillslope/grids/HillslopeSummaryModel.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/projectset/projDlg.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
-#include "desktop/hillslope/window/HillslopeSegmentModel.h"
-#include "desktop/hillslope/window/HillslopeSummaryModel.h"
 #include "desktop/hillslope/window/ViewCommandTexts.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -226,7 +226,7 @@ bool CHollinView::chooseAndSaveAs() {
 void CHollinView::OnCopyResults() {
     if (!getProject()) return;
     const std::string text =
-        view_command::copyResultsText(cellsOf(summaryGrid_->summary()), cellsOf(soilGrid().segments()),
+        view_command::copyResultsText(cellsOf(summaryGrid().summary()), cellsOf(soilGrid().segments()),
                                       cellsOf(managementGrid().segments()));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

@@ -9,7 +9,6 @@
 #include "desktop/hillslope/run/OpsbankConversion.h"
 #include "desktop/hillslope/run/RunLogScan.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
@@ -44,7 +43,7 @@ void CHollinView::OnRun() {
     takeRunResult(runModelSequence(*p, *years) == 0);
     if (resultsValid_) checkRunLog(*p);
     // The grids never keep the values of an earlier run.
-    if (!resultsValid_) hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
+    if (!resultsValid_) clearRunValues();
     showResults();
     invalidate();
 }
@@ -96,7 +95,7 @@ void CHollinView::takeRunResult(bool ended) {
 void CHollinView::forgetRun() {
     runFailed();
     editing_->profile().soilLoss = {};
-    hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
+    clearRunValues();
     showResults();
     invalidate();
 }

@@ -16,7 +16,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "desktop/hillslope/soil/CSoildlg.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
+#include "desktop/hillslope/grids/HillslopeGrids.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/map/editors/ChannelSlopeCombo.h"
