@@ -1,9 +1,9 @@
 #pragma once
 // The result grids of the hillslope form: the summary over the drawing, made
-// with the grids, and the soil and management sections below it, made when
-// first asked for (with their sections, lengths and the last run's values).
-// Sets them up, writes names, lengths and a run's values into them and
-// empties those values again, for the window it is handed.
+// at once, and the soil and management sections below it, made when first
+// asked for (with their sections, lengths and the last run's values). Sets
+// them up, writes names, lengths and a run's values into them and empties
+// those values again, for the window it is handed.
 
 class HillslopeSegmentGrid;
 class HillslopeSummaryGrid;
