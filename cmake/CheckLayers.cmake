@@ -59,7 +59,7 @@ foreach(topic IN LISTS watershed_topics)
 endforeach()
 list(APPEND rules "desktop/watershed/state|desktop,engine,platform,${state_refuses}|")
 # The hillslope window assembles its topics the same way.
-foreach(topic IN ITEMS calibration commands editing fields inputs print profile projectset results run slope soil tables tools wizard)
+foreach(topic IN ITEMS calibration commands editing fields grids inputs print profile projectset results run slope soil tables tools wizard)
   list(APPEND rules "desktop/hillslope/${topic}|desktop,engine,platform,!desktop/hillslope/window|")
 endforeach()
 

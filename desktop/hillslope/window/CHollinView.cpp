@@ -14,11 +14,10 @@
 #include "desktop/common/AppServices.h"
 #include "desktop/common/CommandIds.h"
 #include "desktop/common/ResourceIds.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/tools/ExternalTools.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/window/HillslopeStartPath.h"
 #include "desktop/hillslope/window/ProjectOpenReport.h"
 #include "engine/config/session/Configuration.h"
@@ -97,8 +96,7 @@ void CHollinView::createControls() {
     // Kept in step with the profile, but not part of the form a user sees.
     exaggerationEdit_->hide();
 
-    summaryGrid_ = cHollinViewNamed(new HillslopeSummaryGrid(this), SummaryGrid);
-    summaryGrid_->hide();
+    grids_ = std::make_unique<HillslopeSectionGrids>(static_cast<SectionGridsWindow&>(*this));
 }
 
 void CHollinView::connectControls() {
@@ -113,34 +111,11 @@ void CHollinView::connectControls() {
 
 QGroupBox* CHollinView::regionInfo() { return inputs_->regionInfo(); }
 
-HillslopeSegmentGrid& CHollinView::soilGrid() {
-    makeSectionGrids();
-    return *soilGrid_;
-}
+HillslopeSegmentGrid& CHollinView::soilGrid() { return grids_->soilGrid(); }
+HillslopeSegmentGrid& CHollinView::managementGrid() { return grids_->managementGrid(); }
+HillslopeSummaryGrid& CHollinView::summaryGrid() const { return grids_->summaryGrid(); }
 
-HillslopeSegmentGrid& CHollinView::managementGrid() {
-    makeSectionGrids();
-    return *managementGrid_;
-}
-
-void CHollinView::makeSectionGrids() {
-    if (soilGrid_) return;
-    managementGrid_ = cHollinViewNamed(new HillslopeSegmentGrid(this), ManagementGrid);
-    soilGrid_ = cHollinViewNamed(new HillslopeSegmentGrid(this), SoilGrid);
-    for (HillslopeSegmentGrid* g : {managementGrid_, soilGrid_}) {
-        g->hide();
-        g->stackUnder(summaryGrid_);
-    }
-    connectProfileEditing();
-    if (!getProject()) return;
-    setupManagementGrid();
-    setupSoilGrid();
-    // The panel below the drawing opens tall enough for several sections.
-    lowerPanelHeight_ = std::max(lowerPanelHeight_, hillslope_grids::sectionPanelHeight(*soilGrid_));
-    // The grids keep the values of the last run until another one.
-    if (resultsValid()) showResults();
-    setResultColumnWidths();
-}
+void CHollinView::lowerPanelAtLeast(int height) { lowerPanelHeight_ = std::max(lowerPanelHeight_, height); }
 
 CHollinDoc* CHollinView::GetDocument() const { return dynamic_cast<CHollinDoc*>(document()); }
 
@@ -240,7 +215,7 @@ ProfileViewState CHollinView::profileState() const {
     ProfileViewState state;
     state.proj = getProject();
     state.frame = drawingFrame_->geometry();
-    if (summaryGrid_ && summaryGrid_->isVisibleTo(this)) state.covered = summaryGrid_->geometry();
+    if (grids_ && summaryGrid().isVisibleTo(this)) state.covered = summaryGrid().geometry();
     state.metric = metric_;
     state.threeD = threeD_;
     state.erosion = erosion_;

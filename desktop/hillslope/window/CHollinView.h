@@ -17,7 +17,10 @@
 #include "desktop/hillslope/calibration/CoverCalibrationCommand.h"
 #include "desktop/hillslope/editing/ProfileEditController.h"
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
+#include "desktop/hillslope/grids/HillslopeSectionGrids.h"
+#include "desktop/hillslope/grids/SectionGridsWindow.h"
 #include "desktop/hillslope/inputs/HillslopeInputPanel.h"
+#include "desktop/hillslope/print/HillslopePrintWindow.h"
 #include "desktop/hillslope/profile/ProfileEditState.h"
 #include "desktop/hillslope/profile/ProfileResult.h"
 #include "desktop/hillslope/profile/ProfileViewState.h"
@@ -45,7 +48,9 @@ class CHollinView : public trov::qt::View,
                     private ProjectSlopeEditFollowUp,
                     private CoverCalibrationWindow,
                     private HillslopeRunWindow,
-                    private HillslopeResultsWindow {
+                    private HillslopeResultsWindow,
+                    private SectionGridsWindow,
+                    private HillslopePrintWindow {
     Q_OBJECT
 public:
     // What the application tells a view about its start: the start project of
@@ -77,9 +82,9 @@ public:
         CommentsEdit = HillslopeInputPanel::CommentsEdit,
         GraphicalOutputButton = 1158,
         ReturnPeriodsButton = 1438,
-        SummaryGrid = 1565,
-        ManagementGrid = 1618,
-        SoilGrid = 1619,
+        SummaryGrid = HillslopeSectionGrids::SummaryGrid,
+        ManagementGrid = HillslopeSectionGrids::ManagementGrid,
+        SoilGrid = HillslopeSectionGrids::SoilGrid,
     };
     static constexpr int kHelpTopic = 131173;
 
@@ -141,6 +146,7 @@ public:
     // sections, lengths and the last run's values) when first shown or asked for.
     HillslopeSegmentGrid& soilGrid();
     HillslopeSegmentGrid& managementGrid();
+    HillslopeSummaryGrid& summaryGrid() const;
 
     // Result grids and form fields.
     void setupSummaryGrid();
@@ -231,8 +237,6 @@ protected:
 private:
     void createControls();
     void connectControls();
-    void makeSectionGrids();
-    void setResultColumnWidths();
     bool openProject();
     std::optional<std::string> findProjectFile();
     void resetExaggeration() override;
@@ -277,8 +281,23 @@ private:
     // What the result buttons read of the form.
     QWidget& resultsWidget() override { return *this; }
     project* resultsProject() const override { return getProject(); }
-    // Profile editing (CHollinViewProfileEdit.cpp) and the menu commands (CHollinViewCommands.cpp).
-    void connectProfileEditing();
+    // What the result grids read of the form.
+    QWidget& gridsParent() override { return *this; }
+    project* gridsProject() const override { return getProject(); }
+    bool runValuesValid() const override { return resultsValid(); }
+    QIcon sectionEditIcon() const override { return editIcon_; }
+    bool formPlaced() const override { return layout_.placed; }
+    void lowerPanelAtLeast(int height) override;
+    void soilGridClicked(int row, int column) override { OnSoilGridClick(row, column); }
+    void managementGridClicked(int row, int column) override { OnManagementGridClick(row, column); }
+    // What the printout reads of the form (CHollinViewPrint.cpp).
+    project* printedProject() const override { return getProject(); }
+    bool resultsStale() const override { return inputsChanged(); }
+    QString printTitle() const override;
+    QWidget& printParent() override { return *this; }
+    const HillslopeSegmentModel& soilRows() override;
+    const HillslopeSegmentModel& managementRows() override;
+    const HillslopeSummaryModel& summaryRows() const override;
     // The command table (CHollinViewCommandTable.cpp), filled when the view is made.
     void makeCommands();
     bool saveProjectAs(const std::string& path);
@@ -322,9 +341,8 @@ private:
     QPushButton* soilLossGraphButton_ = nullptr;
     QPushButton* returnPeriodsButton_ = nullptr;
     QSpinBox* exaggerationEdit_ = nullptr;
-    HillslopeSummaryGrid* summaryGrid_ = nullptr;
-    HillslopeSegmentGrid* soilGrid_ = nullptr;
-    HillslopeSegmentGrid* managementGrid_ = nullptr;
+    // The summary and section grids.
+    std::unique_ptr<HillslopeSectionGrids> grids_;
     // The input selections' side panel: slope and climate choice, station labels, comments.
     HillslopeInputPanel* inputs_ = nullptr;
 };

@@ -11,12 +11,12 @@
 #include "desktop/hillslope/calibration/CoverCalibrationCommand.h"
 #include "desktop/hillslope/commands/HillslopeMenuCommands.h"
 #include "desktop/hillslope/commands/ViewCommandTexts.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
+#include "desktop/hillslope/grids/HillslopeSegmentModel.h"
+#include "desktop/hillslope/grids/HillslopeSummaryModel.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
-#include "desktop/hillslope/window/HillslopeSegmentModel.h"
-#include "desktop/hillslope/window/HillslopeSummaryModel.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Directories.h"
 #include "engine/config/session/Session.h"
@@ -107,7 +107,7 @@ bool CHollinView::chooseAndSaveAs() {
 void CHollinView::OnCopyResults() {
     if (!getProject()) return;
     const std::string text =
-        view_command::copyResultsText(cellsOf(summaryGrid_->summary()), cellsOf(soilGrid().segments()),
+        view_command::copyResultsText(cellsOf(summaryGrid().summary()), cellsOf(soilGrid().segments()),
                                       cellsOf(managementGrid().segments()));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

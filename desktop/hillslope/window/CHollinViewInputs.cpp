@@ -5,60 +5,24 @@
 #include <QSpinBox>
 
 #include "desktop/common/AppServices.h"
+#include "desktop/hillslope/grids/HillslopeSectionGrids.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
-#include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/hillslope/Project.h"
 
 // ---- result grids and form fields ----
 
-void CHollinView::setupSummaryGrid() {
-    if (const project* p = getProject()) hillslope_grids::setupSummaryGrid(*summaryGrid_, *p, metric_);
-}
-
-// The section grids are set up when made: until then only the summary is written.
-
-void CHollinView::setupSoilGrid() {
-    if (!soilGrid_) return;
-    if (const project* p = getProject()) hillslope_grids::setupSoilGrid(*soilGrid_, *p, metric_, editIcon_);
-}
-
-void CHollinView::setupManagementGrid() {
-    if (!managementGrid_) return;
-    if (const project* p = getProject()) hillslope_grids::setupManagementGrid(*managementGrid_, *p, metric_, editIcon_);
-}
-
-void CHollinView::setSummaryTitles() {
-    if (const project* p = getProject()) hillslope_grids::setSummaryTitles(*summaryGrid_, *p);
-}
-
-void CHollinView::showResults() {
-    project* p = getProject();
-    if (!p) return;
-    hillslope_grids::showSummaryResults(*summaryGrid_, *p, metric_, resultsValid());
-    if (soilGrid_ && resultsValid()) hillslope_grids::showSectionResults(*soilGrid_, *managementGrid_, *p, metric_);
-}
-
-void CHollinView::fillSoilNames() {
-    if (!soilGrid_) return;
-    if (const project* p = getProject()) hillslope_grids::fillSoilNames(*soilGrid_, *p, metric_);
-    setResultColumnWidths();
-}
-
-void CHollinView::fillManagementNames() {
-    if (!managementGrid_) return;
-    if (const project* p = getProject()) hillslope_grids::fillManagementNames(*managementGrid_, *p, metric_);
-    setResultColumnWidths();
-}
-
-void CHollinView::refreshSegmentLengths() {
-    if (!soilGrid_) return;
-    if (const project* p = getProject()) hillslope_grids::refreshSegmentLengths(*soilGrid_, *managementGrid_, *p, metric_);
-    setResultColumnWidths();
-}
+void CHollinView::setupSummaryGrid() { grids_->setupSummaryGrid(); }
+void CHollinView::setupSoilGrid() { grids_->setupSoilGrid(); }
+void CHollinView::setupManagementGrid() { grids_->setupManagementGrid(); }
+void CHollinView::setSummaryTitles() { grids_->setSummaryTitles(); }
+void CHollinView::showResults() { grids_->showResults(); }
+void CHollinView::clearRunValues() { grids_->clearRunValues(); }
+void CHollinView::fillSoilNames() { grids_->fillSoilNames(); }
+void CHollinView::fillManagementNames() { grids_->fillManagementNames(); }
+void CHollinView::refreshSegmentLengths() { grids_->refreshSegmentLengths(); }
 
 void CHollinView::fillSlopeCombo() { inputs_->fillSlopeCombo(); }
 

@@ -9,11 +9,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
 #include "desktop/hillslope/profile/ProfileDrawing.h"
 #include "desktop/hillslope/window/CHollinDoc.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/qt/ImageStrips.h"
@@ -87,14 +86,15 @@ void CHollinView::resizeEvent(QResizeEvent* event) {
 void CHollinView::layoutForm() {
     if (openFailed_) return;
     // The section grids, made when first shown, set the panel's first height.
-    if (inputSelections_ && summaryGrid_->model()->rowCount() > 0) makeSectionGrids();
+    const HillslopeSummaryGrid& summary = summaryGrid();
+    if (inputSelections_ && summary.model()->rowCount() > 0) grids_->makeSectionGrids();
     HillslopeFormInputs in;
     in.client = size();
     in.lowerPanelHeight = lowerPanelHeight_;
     in.inputSelections = inputSelections_;
     in.showSummaryGrid = grid_;
-    in.summaryGridSize = ownSize(*summaryGrid_);
-    in.gridsBuilt = summaryGrid_->model()->rowCount() > 0;
+    in.summaryGridSize = ownSize(summary);
+    in.gridsBuilt = summary.model()->rowCount() > 0;
     QWidget* row[] = {soilLossGraphButton_, graphicalOutputButton_, returnPeriodsButton_, textOutputButton_,
                       runOptionsButton_,    runButton_,             exaggerationEdit_};
     const int rowHeight = soilLossGraphButton_->sizeHint().height();
@@ -107,19 +107,13 @@ void CHollinView::layoutForm() {
     if (!layout_.placed) return;
     drawingFrame_->setGeometry(layout_.drawingFrame);
     drawingFrame_->show();
-    place(summaryGrid_, layout_.summaryGrid);
-    if (layout_.managementGrid || layout_.soilGrid || soilGrid_) {
+    place(&summaryGrid(), layout_.summaryGrid);
+    if (layout_.managementGrid || layout_.soilGrid || grids_->sectionGridsMade()) {
         place(&managementGrid(), layout_.managementGrid);
         place(&soilGrid(), layout_.soilGrid);
-        setResultColumnWidths();
+        grids_->fitColumns();
     }
     if (layout_.sidePanel || inputs_->made()) place(regionInfo(), layout_.sidePanel);
-    summaryGrid_->raise();
+    summaryGrid().raise();
     invalidate();
-}
-
-void CHollinView::setResultColumnWidths() {
-    if (!layout_.placed) return;
-    for (HillslopeSegmentGrid* grid : {managementGrid_, soilGrid_})
-        hillslope_grids::fitSectionColumns(*grid);
 }

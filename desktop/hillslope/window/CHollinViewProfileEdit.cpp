@@ -9,16 +9,8 @@
 
 #include "desktop/common/AppServices.h"
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
 
 using hillslope_tables::SegmentKind;
-
-void CHollinView::connectProfileEditing() {
-    connect(soilGrid_, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& cell) { OnSoilGridClick(cell.row(), cell.column()); });
-    connect(managementGrid_, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& cell) { OnManagementGridClick(cell.row(), cell.column()); });
-}
 
 void CHollinView::mouseMoveEvent(QMouseEvent* event) {
     View::mouseMoveEvent(event);

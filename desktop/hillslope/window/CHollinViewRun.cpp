@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "desktop/hillslope/window/CHollinView.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
 
 void CHollinView::OnRun() { run_.OnRun(); }
 
@@ -23,7 +22,3 @@ void CHollinView::showOutputButtons(const HillslopeOutputButtons& buttons) {
 }
 
 void CHollinView::forgetSoilLoss() { editing_->profile().soilLoss = {}; }
-
-void CHollinView::clearRunValues() {
-    hillslope_grids::clearRunValues(*summaryGrid_, soilGrid(), managementGrid());
-}

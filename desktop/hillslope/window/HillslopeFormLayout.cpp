@@ -1,7 +1,5 @@
 #include "desktop/hillslope/window/HillslopeFormLayout.h"
 
-int resultColumnWidth(int gridWidth) { return gridWidth < 591 ? 50 : (gridWidth - 340) / 5; }
-
 HillslopeFormLayout layoutHillslopeForm(const HillslopeFormInputs& in) {
     HillslopeFormLayout out;
     const int w = in.client.width();

@@ -38,7 +38,3 @@ struct HillslopeFormLayout {
 };
 
 HillslopeFormLayout layoutHillslopeForm(const HillslopeFormInputs& in);
-
-// The result columns of a section grid with that many pixels for its columns:
-// 50 pixels each in a narrow grid, else a fifth of what the first four columns leave.
-int resultColumnWidth(int gridWidth);

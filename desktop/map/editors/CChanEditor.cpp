@@ -16,7 +16,7 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/slope/CSpetdlg1.h"
 #include "desktop/hillslope/soil/CSoildlg.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
+#include "desktop/hillslope/inputs/InputFileCombos.h"
 #include "desktop/plotting/ChartFrame.h"
 #include "desktop/plotting/GraphPlot.h"
 #include "desktop/map/editors/ChannelSlopeCombo.h"
@@ -179,12 +179,12 @@ void CChanEditor::fillSlopeList() {
     std::string path = edit_.slopePath();
     if (channel_edit::isCurrentProfileEntry(pathBaseName(path)))
         path = trov::joinPath(gDirectories.getSlopesDir(), std::string(channel_edit::kCurrentProfileFile) + ".slp");
-    hillslope_grids::selectProjectFile(*slopeCombo_, gDirectories.getSlopesDir(), path, false);
+    hillslope_inputs::selectProjectFile(*slopeCombo_, gDirectories.getSlopesDir(), path, false);
 }
 
 void CChanEditor::fillSoilList() {
     refill(*soilCombo_, gDirectories.soilsDir(), "*.sol");
-    hillslope_grids::selectProjectFile(*soilCombo_, gDirectories.soilsDir(), edit_.soilPath(), false);
+    hillslope_inputs::selectProjectFile(*soilCombo_, gDirectories.soilsDir(), edit_.soilPath(), false);
 }
 
 void CChanEditor::fillChannelTypes() {

@@ -5,7 +5,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
 
 namespace result_grid_testing {
 

@@ -12,7 +12,7 @@
 
 #include "desktop/common/CMultiSubCombo.h"
 #include "desktop/common/CSaveCheckFileDlg.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 #include "desktop/plotting/CGraphDlg1.h"
 #include "desktop/plotting/GraphOutputHolder.h"

@@ -46,12 +46,6 @@ TEST(HillslopeFormLayout, WithSelectionsThePanelAndSectionGridsShow) {
     EXPECT_EQ(*out.soilGrid, QRect(710, 610, 690, 155));
 }
 
-TEST(HillslopeFormLayout, ResultColumnsKeepFiftyPixelsInANarrowGrid) {
-    EXPECT_EQ(resultColumnWidth(590), 50);
-    EXPECT_EQ(resultColumnWidth(591), 50);
-    EXPECT_EQ(resultColumnWidth(840), 100);
-}
-
 TEST(HillslopeFormLayout, WithoutGridsOnlyTheButtonsArePlaced) {
     HillslopeFormInputs in = inputs({1000, 700}, true, true);
     in.gridsBuilt = false;

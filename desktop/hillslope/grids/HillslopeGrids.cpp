@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/HillslopeGrids.h"
+#include "desktop/hillslope/grids/HillslopeGrids.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -8,9 +8,8 @@
 #include <algorithm>
 #include <span>
 
-#include "desktop/hillslope/window/HillslopeFormLayout.h"
-#include "desktop/hillslope/window/HillslopeSegmentModel.h"
-#include "desktop/hillslope/window/HillslopeSummaryModel.h"
+#include "desktop/hillslope/grids/HillslopeSegmentModel.h"
+#include "desktop/hillslope/grids/HillslopeSummaryModel.h"
 #include "engine/projects/hillslope/Project.h"
 #include "platform/qt/StandardIcons.h"
 
@@ -64,6 +63,8 @@ int sectionPanelHeight(const HillslopeSegmentGrid& grid, int sections) {
     for (int row = 1; row <= sections && row < grid.segments().rowCount(); ++row) height += grid.rowHeight(row);
     return height + kSectionPanelMargin;
 }
+
+int resultColumnWidth(int gridWidth) { return gridWidth < 591 ? 50 : (gridWidth - 340) / 5; }
 
 void fitSectionColumns(HillslopeSegmentGrid& grid) {
     // The columns share what the frame and the scroll bar that ten sections need leave.

@@ -1,4 +1,4 @@
-#include "desktop/hillslope/window/HillslopeGridModel.h"
+#include "desktop/hillslope/grids/HillslopeGridModel.h"
 
 HillslopeGridModel::HillslopeGridModel(int rows, int columns, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), columns_(columns) {}

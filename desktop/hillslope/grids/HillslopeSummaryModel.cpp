@@ -1,6 +1,6 @@
-#include "desktop/hillslope/window/HillslopeSummaryModel.h"
+#include "desktop/hillslope/grids/HillslopeSummaryModel.h"
 
-#include "desktop/hillslope/window/HillslopeGridColours.h"
+#include "desktop/hillslope/grids/HillslopeGridColours.h"
 
 namespace ht = hillslope_tables;
 

@@ -1,8 +1,8 @@
-#include "desktop/hillslope/window/HillslopeSegmentModel.h"
+#include "desktop/hillslope/grids/HillslopeSegmentModel.h"
 
 #include <algorithm>
 
-#include "desktop/hillslope/window/HillslopeGridColours.h"
+#include "desktop/hillslope/grids/HillslopeGridColours.h"
 
 using namespace hillslope_tables;
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "tests/desktop/hillslope/HillslopeTablesSupport.h"
-#include "desktop/hillslope/window/HillslopeGrids.h"
+#include "desktop/hillslope/grids/HillslopeGrids.h"
 #include "tests/desktop/hillslope/ResultGridTestSupport.h"
 
 namespace {
@@ -112,6 +112,12 @@ TEST_F(HillslopeGrids, SummaryGridSetUp) {
     setSummaryTitles(summary, *open("single-storm.prj"));
     EXPECT_EQ(cellText(summary, 0, 0), "Single Storm Simulation");
     EXPECT_EQ(cellText(summary, 4, 0), "Single Storm Sediment Yield");
+}
+
+TEST(HillslopeGridColumns, ResultColumnsKeepFiftyPixelsInANarrowGrid) {
+    EXPECT_EQ(resultColumnWidth(590), 50);
+    EXPECT_EQ(resultColumnWidth(591), 50);
+    EXPECT_EQ(resultColumnWidth(840), 100);
 }
 
 TEST_F(HillslopeGrids, SegmentGridSetUp) {

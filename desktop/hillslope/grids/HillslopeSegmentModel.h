@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "desktop/hillslope/window/HillslopeGridModel.h"
+#include "desktop/hillslope/grids/HillslopeGridModel.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 
 class HillslopeSegmentModel : public HillslopeGridModel {

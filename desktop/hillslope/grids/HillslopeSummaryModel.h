@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "desktop/hillslope/window/HillslopeGridModel.h"
+#include "desktop/hillslope/grids/HillslopeGridModel.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 
 class HillslopeSummaryModel : public HillslopeGridModel {

@@ -2,13 +2,12 @@
 // The hillslope window's result grids: building the summary, soil and
 // management grids, writing the segment names, lengths and a run's results
 // into their models, and switching their unit texts. The texts come from
-// HillslopeTables; the view calls these from its own handlers.
+// HillslopeTables; the section grids and the window call these.
 
 #include <QIcon>
 
-#include "desktop/hillslope/inputs/InputFileCombos.h"
-#include "desktop/hillslope/window/HillslopeGridColours.h"
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
+#include "desktop/hillslope/grids/HillslopeGridColours.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
 #include "desktop/hillslope/tables/HillslopeTables.h"
 
 class project;
@@ -30,8 +29,11 @@ inline constexpr int kSectionsShown = 4;
 // The height of the panel below the drawing at which a section grid shows its
 // header row and that many sections (a horizontal scroll bar included).
 int sectionPanelHeight(const HillslopeSegmentGrid& grid, int sections = kSectionsShown);
+// The result columns of a section grid with that many pixels for its columns:
+// 50 pixels each in a narrow grid, else a fifth of what the first four columns leave.
+int resultColumnWidth(int gridWidth);
 // Makes the result columns (4 to 8) of a section grid share the grid's width by
-// the form's rule (resultColumnWidth), each at least as wide as its header needs;
+// that rule, each at least as wide as its header needs;
 // the name column (250 pixels at most) gives up what its names do not need.
 void fitSectionColumns(HillslopeSegmentGrid& grid);
 
@@ -74,8 +76,5 @@ void clearRunValues(HillslopeSummaryGrid& summary, HillslopeSegmentGrid& soils, 
 // their unit headers.
 void refreshSegmentLengths(HillslopeSegmentGrid& soils, HillslopeSegmentGrid& managements, const project& p,
                            bool metric);
-
-// The file combos are the input selections' (the channel editor selects its slope with this one).
-using hillslope_inputs::selectProjectFile;
 
 }  // namespace hillslope_grids

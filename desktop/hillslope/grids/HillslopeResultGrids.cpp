@@ -1,10 +1,10 @@
-#include "desktop/hillslope/window/HillslopeResultGrids.h"
+#include "desktop/hillslope/grids/HillslopeResultGrids.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "desktop/hillslope/window/HillslopeSegmentModel.h"
-#include "desktop/hillslope/window/HillslopeSummaryModel.h"
+#include "desktop/hillslope/grids/HillslopeSegmentModel.h"
+#include "desktop/hillslope/grids/HillslopeSummaryModel.h"
 
 namespace {
 
