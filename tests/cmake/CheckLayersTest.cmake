@@ -143,7 +143,10 @@ set(cases
 list(APPEND cases
   "desktop/hillslope/editing/Bad.cpp|#include \"desktop/hillslope/window/CHollinView.h\"|a hillslope topic including its window"
   "desktop/hillslope/profile/Bad.h|#include \"../window/CHollinView.h\"|a hillslope topic including its window through .."
-  "desktop/hillslope/run/Bad.cpp|#include <desktop/hillslope/window/CHollinView.h>|a hillslope topic including its window in angle brackets")
+  "desktop/hillslope/run/Bad.cpp|#include <desktop/hillslope/window/CHollinView.h>|a hillslope topic including its window in angle brackets"
+  "desktop/hillslope/grids/Bad.cpp|#include \"desktop/hillslope/window/CHollinView.h\"|the result grids including their window"
+  "desktop/hillslope/inputs/Bad.h|#include \"../window/CHollinView.h\"|the input selections including their window through .."
+  "desktop/hillslope/commands/Bad.cpp|#include \"desktop/hillslope/window/CHollinView.h\"|the menu commands including their window")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 file)
