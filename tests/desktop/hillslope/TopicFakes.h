@@ -1,9 +1,9 @@
 #pragma once
 // Small fakes of the interfaces the hillslope window hands its topics: the
 // profile editing's, the result grids', the input panel's, the printout's, the
-// result buttons' and the run's window. A topic is made on a fake and a real
-// project, without the whole window; each fake records what the topic asked
-// of it in `calls`, in order.
+// result buttons', the run's and the cover calibration's window. A topic is
+// made on a fake and a real project, without the whole window; each fake
+// records what the topic asked of it in `calls`, in order.
 
 #include <QIcon>
 #include <QImage>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/hillslope/calibration/CoverCalibrationCommand.h"
 #include "desktop/hillslope/editing/ProfileEditWindow.h"
 #include "desktop/hillslope/grids/HillslopeResultGrids.h"
 #include "desktop/hillslope/grids/HillslopeSectionGrids.h"
@@ -206,6 +207,25 @@ public:
     bool modelWindow = false;
     std::optional<HillslopeOutputButtons> buttons;
     GraphOutputHolder holder;
+};
+
+// The window Cover Calibration is opened from: its run is recorded and, with
+// no model behind it, leaves no results.
+class FakeCalibrationWindow final : public CoverCalibrationWindow, public FakeWindowParts {
+public:
+    explicit FakeCalibrationWindow(project* p) : FakeWindowParts(p) {}
+
+    project* calibratedProject() const override { return proj; }
+    QWidget* calibrationParent() override { return &widget; }
+    bool runForCalibration() override {
+        calls.push_back("run");
+        return false;
+    }
+    void calibrationKept() override { calls.push_back("calibration kept"); }
+    void calibrationUndone() override { calls.push_back("calibration undone"); }
+    void fillManagementNames() override { calls.push_back("management names"); }
+
+    QWidget widget;
 };
 
 }  // namespace hillslope_topic_testing
