@@ -35,7 +35,7 @@ using Calls = std::vector<std::string>;
 
 // What every fake window has: the project it was made on (null for none), the
 // display units and the calls it records. Each fake holds its own plain widget
-// as the window, so that what the topics made on it goes before these.
+// as the window: the widgets a topic made on it then go while the fake is whole.
 struct FakeWindowParts {
     explicit FakeWindowParts(project* p) : proj(p) {}
 
