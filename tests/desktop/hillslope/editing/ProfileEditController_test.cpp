@@ -1,4 +1,4 @@
-// The profile editing against a stand-in of its window: the hover's one owner
+// The profile editing against a fake of its window: the hover's one owner
 // ends it on a control's Enter (not a popup's), and the mouse and keys reach
 // the window's refills, editors and panel height.
 
@@ -14,58 +14,19 @@
 
 #include "desktop/hillslope/editing/ProfileEditController.h"
 #include "tests/desktop/hillslope/ProfileTestSupport.h"
+#include "tests/desktop/hillslope/TopicFakes.h"
 
 namespace {
 
 using namespace profile_testing;
-
-class StandInWindow : public ProfileEditWindow {
-public:
-    explicit StandInWindow(project& p) : project_(p), picture_(720, 600, QImage::Format_RGB32) {
-        widget.resize(picture_.size());
-        picture_.fill(Qt::white);
-    }
-
-    QWidget& editWidget() override { return widget; }
-    project* editedProject() const override { return &project_; }
-    bool painted() const override { return true; }
-    QImage* picture() override { return &picture_; }
-    QRect drawingFrame() const override { return kFrame; }
-    ProfileViewState profileState() const override { return stateFor(project_); }
-    bool metric() const override { return true; }
-    bool watershedHillslope() const override { return false; }
-    bool inputSelectionsShown() const override { return inputSelections; }
-    int lowerPanelHeight() const override { return panelHeight; }
-    void setLowerPanelHeight(int height) override { panelHeight = height; }
-    void invalidate() override {}
-    void inputsEdited() override { calls.push_back("edited"); }
-    void fillSoilNames() override { calls.push_back("soil names"); }
-    void fillManagementNames() override { calls.push_back("management names"); }
-    void fillSlopeCombo() override { calls.push_back("slope combo"); }
-    void fillClimateCombo() override { calls.push_back("climate combo"); }
-    void refreshSegmentLengths() override {}
-    void resetExaggeration() override {}
-    void takeClimateFile(const std::string&) override {}
-    void setHillslopeLength(float) override {}
-    void OnClimateDetails() override { calls.push_back("climate editor"); }
-    void OnSlopeDetails() override { calls.push_back("slope editor"); }
-
-    QWidget widget;
-    bool inputSelections = false;
-    int panelHeight = 150;
-    std::vector<std::string> calls;
-
-private:
-    project& project_;
-    QImage picture_;
-};
+using hillslope_topic_testing::FakeEditWindow;
 
 class ProfileEditControllerTest : public ProfileSampleTest {
 protected:
     void SetUp() override {
         ProfileSampleTest::SetUp();
         p_ = open("concave-three-soils.prj");
-        window_ = std::make_unique<StandInWindow>(*p_);
+        window_ = std::make_unique<FakeEditWindow>(p_.get());
         edit_ = std::make_unique<ProfileEditController>(*window_);
         paint(stateFor(*p_), edit_->profile());
     }
@@ -79,7 +40,7 @@ protected:
     }
 
     std::unique_ptr<project> p_;
-    std::unique_ptr<StandInWindow> window_;
+    std::unique_ptr<FakeEditWindow> window_;
     std::unique_ptr<ProfileEditController> edit_;
 };
 
@@ -118,7 +79,7 @@ TEST_F(ProfileEditControllerTest, KeysAndDoubleClicksReachTheWindowForWhatIsHove
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     ASSERT_TRUE(edit_->key(&del));
     EXPECT_EQ(p_->soilSectionCount(), 2);
-    EXPECT_EQ(window_->calls, (std::vector<std::string>{"soil names", "edited"}));
+    EXPECT_EQ(window_->calls, (std::vector<std::string>{"soil names", "inputs edited"}));
     EXPECT_EQ(edit_->state().hovered, ProfileItem::None);
 
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);

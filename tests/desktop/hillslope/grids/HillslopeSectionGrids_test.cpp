@@ -1,4 +1,4 @@
-// The result grids against a stand-in of their window: the section grids made
+// The result grids against a fake of their window: the section grids made
 // when first asked for with the project's sections and the last run's values,
 // the window's units and placing followed, clicks handed back, and a run's
 // values emptied again.
@@ -12,13 +12,13 @@
 #include "desktop/hillslope/grids/HillslopeSectionGrids.h"
 #include "tests/desktop/hillslope/HillslopeTablesSupport.h"
 #include "tests/desktop/hillslope/ResultGridTestSupport.h"
-#include "tests/desktop/hillslope/SectionGridsFakes.h"
+#include "tests/desktop/hillslope/TopicFakes.h"
 #include "tests/platform/qt/RouteTable.h"
 
 namespace {
 
-using grids_testing::FakeGridsWindow;
-using grids_testing::GridClick;
+using hillslope_topic_testing::Calls;
+using hillslope_topic_testing::FakeGridsWindow;
 using result_grid_testing::cellText;
 using G = HillslopeSectionGrids;
 namespace ht = hillslope_tables;
@@ -64,7 +64,7 @@ TEST_F(HillslopeSectionGridsTest, TheSectionGridsAreMadeWhenFirstAskedForWithThe
         grids.refreshSegmentLengths();
         EXPECT_FALSE(grids.sectionGridsMade());
         EXPECT_EQ(named(window, G::SoilGrid), nullptr);
-        EXPECT_TRUE(window.panelHeights.empty());
+        EXPECT_TRUE(window.calls.empty());
 
         HillslopeSegmentGrid& soils = grids.soilGrid();
         ASSERT_EQ(named(window, G::SoilGrid), &soils);
@@ -73,7 +73,7 @@ TEST_F(HillslopeSectionGridsTest, TheSectionGridsAreMadeWhenFirstAskedForWithThe
         // Below the summary, which lies over them where they meet.
         const QObjectList children = window.widget.children();
         EXPECT_LT(children.indexOf(&soils), children.indexOf(&grids.summaryGrid()));
-        EXPECT_EQ(window.panelHeights, std::vector<int>{hillslope_grids::sectionPanelHeight(soils)});
+        EXPECT_EQ(window.calls, Calls{FakeGridsWindow::lowerPanelCall(hillslope_grids::sectionPanelHeight(soils))});
         EXPECT_EQ(cellText(soils, 1, ht::kNameColumn), "harrowfield_silt_loam");
         EXPECT_EQ(cellText(grids.managementGrid(), 2, ht::kNameColumn), "alfalfa-hay-grazing");
         EXPECT_EQ(soils.model()->index(1, 3).data(Qt::DecorationRole).value<QIcon>().cacheKey(),
@@ -99,7 +99,7 @@ TEST_F(HillslopeSectionGridsTest, WithoutAProjectTheGridsStayEmpty) {
     EXPECT_TRUE(grids.sectionGridsMade());
     EXPECT_EQ(grids.summaryGrid().model()->rowCount(), 0);
     EXPECT_EQ(grids.soilGrid().model()->rowCount(), 0);
-    EXPECT_TRUE(window.panelHeights.empty());
+    EXPECT_TRUE(window.calls.empty());
 }
 
 TEST_F(HillslopeSectionGridsTest, TheUnitsAndPlacingAreTheWindows) {
@@ -133,13 +133,14 @@ TEST_F(HillslopeSectionGridsTest, AClickInASectionGridReachesTheWindow) {
     window.widget.show();
     grids.managementGrid().setGeometry(0, 0, 590, 300);
     grids.soilGrid().setGeometry(600, 0, 590, 300);
+    window.calls.clear();
     for (QTableView* grid : {static_cast<QTableView*>(&grids.soilGrid()), static_cast<QTableView*>(&grids.managementGrid())}) {
         grid->show();
         const QPoint at = grid->visualRect(grid->model()->index(2, 3)).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
             route_table::mouseEvent(grid->viewport(), type, at);
     }
-    EXPECT_EQ(window.clicks, (std::vector<GridClick>{{"soil", 2, 3}, {"management", 2, 3}}));
+    EXPECT_EQ(window.calls, (Calls{"soil grid 2,3", "management grid 2,3"}));
 }
 
 // A run that did not end: its values go from all three grids, the section grids made

@@ -1,4 +1,4 @@
-// The input selections' side panel against a stand-in of its window, on a
+// The input selections' side panel against a fake of its window, on a
 // sample project: made and filled without marking anything, the slope and
 // climate picked in their lists with the mouse, a slope file that does not
 // load, and comments typed into the edit.
@@ -18,43 +18,21 @@
 #include "desktop/common/ResourceIds.h"
 #include "desktop/hillslope/inputs/HillslopeInputPanel.h"
 #include "tests/desktop/hillslope/ProfileTestSupport.h"
+#include "tests/desktop/hillslope/TopicFakes.h"
 #include "tests/platform/qt/RouteTable.h"
 
 namespace {
 
 using Panel = HillslopeInputPanel;
-using PanelCalls = std::vector<std::string>;
-
-class InputPanelWindow : public HillslopeInputWindow {
-public:
-    explicit InputPanelWindow(project* p) : project_(p) { widget.resize(400, 500); }
-
-    QWidget& inputWidget() override { return widget; }
-    project* inputProject() const override { return project_; }
-    bool metric() const override { return true; }
-    bool inputSelectionsShown() const override { return true; }
-    bool generatorWindowShown() const override { return false; }
-    void inputsEdited() override { calls.push_back("inputs edited"); }
-    void markModified() override { calls.push_back("modified"); }
-    void resetExaggeration() override { calls.push_back("exaggeration"); }
-    void refreshSegmentLengths() override { calls.push_back("lengths"); }
-    void setSummaryTitles() override { calls.push_back("summary titles"); }
-    void invalidate() override {}
-    void OnSlopeDetails() override { calls.push_back("slope editor"); }
-
-    QWidget widget;
-    PanelCalls calls;
-
-private:
-    project* project_;
-};
+using PanelCalls = hillslope_topic_testing::Calls;
+using hillslope_topic_testing::FakeInputWindow;
 
 class HillslopeInputPanelTest : public profile_testing::ProfileSampleTest {
 protected:
     void SetUp() override {
         ProfileSampleTest::SetUp();
         p_ = open("concave-three-soils.prj");
-        window_ = std::make_unique<InputPanelWindow>(p_.get());
+        window_ = std::make_unique<FakeInputWindow>(p_.get());
         panel_ = new Panel(*window_, QIcon());
     }
 
@@ -94,7 +72,7 @@ protected:
     }
 
     std::unique_ptr<project> p_;
-    std::unique_ptr<InputPanelWindow> window_;
+    std::unique_ptr<FakeInputWindow> window_;
     Panel* panel_ = nullptr;  // the window's widget owns it
 };
 

@@ -1,4 +1,4 @@
-// The printout of a hillslope project against a stand-in of its window over
+// The printout of a hillslope project against a fake of its window over
 // real result grids: the page lists what the grids show after their lengths
 // were rewritten in the display units, stale results are left out, nothing
 // starts without a project, and the preview and a failed print reach the user.
@@ -9,41 +9,21 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 
+#include <algorithm>
+
 #include "desktop/hillslope/grids/HillslopeResultGrids.h"
 #include "desktop/hillslope/grids/HillslopeSectionGrids.h"
 #include "desktop/hillslope/print/HillslopePrintWindow.h"
 #include "desktop/hillslope/print/HillslopeProjectPrint.h"
 #include "engine/projects/hillslope/Project.h"
 #include "tests/desktop/hillslope/HillslopeTablesSupport.h"
-#include "tests/desktop/hillslope/SectionGridsFakes.h"
+#include "tests/desktop/hillslope/TopicFakes.h"
 #include "tests/desktop/plotting/PrintTestSupport.h"
 
 namespace {
 
-using grids_testing::FakeGridsWindow;
-
-class FakePrintWindow : public HillslopePrintWindow {
-public:
-    explicit FakePrintWindow(project* p) : form(p), grids(form) {}
-
-    project* printedProject() const override { return form.gridsProject(); }
-    bool metric() const override { return form.metricUnits; }
-    bool resultsStale() const override { return stale; }
-    QString printTitle() const override { return QStringLiteral("three soils"); }
-    QWidget& printParent() override { return form.widget; }
-    void refreshSegmentLengths() override {
-        ++refreshes;
-        grids.refreshSegmentLengths();
-    }
-    const HillslopeSegmentModel& soilRows() override { return grids.soilGrid().segments(); }
-    const HillslopeSegmentModel& managementRows() override { return grids.managementGrid().segments(); }
-    const HillslopeSummaryModel& summaryRows() const override { return grids.summaryGrid().summary(); }
-
-    FakeGridsWindow form;
-    HillslopeSectionGrids grids;
-    bool stale = false;
-    int refreshes = 0;
-};
+using hillslope_topic_testing::Calls;
+using hillslope_topic_testing::FakePrintWindow;
 
 class HillslopeProjectPrintTest : public tables_testing::TablesTest {
 protected:
@@ -76,7 +56,7 @@ TEST_F(HillslopeProjectPrintTest, ThePageListsWhatTheGridsShowWithTheirLengthsIn
         // The units switched since the grids were written: only the lengths follow at printing.
         window.form.metricUnits = false;
         const QString text = printed(window);
-        EXPECT_EQ(window.refreshes, 1);
+        EXPECT_EQ(window.calls, Calls{"lengths"});
         EXPECT_TRUE(text.contains("Project: " + QString::fromStdString(p->filePath()))) << text.toStdString();
         const QString soil = stale ? "harrowfield_silt_loam 98.4 fenwick_loam_over_till"
                                    : "harrowfield_silt_loam 98.4 5.00 30.0 0.00 0.0 fenwick_loam_over_till";
@@ -107,7 +87,7 @@ TEST_F(HillslopeProjectPrintTest, WithoutAProjectNothingIsPrintedOrShown) {
         hillslope_print::printPage(window, painter, page.rect(), 24);
     }
     EXPECT_TRUE(page == blank);
-    EXPECT_EQ(window.refreshes, 0);
+    EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(reporter.empty());
 }
 
@@ -123,7 +103,7 @@ TEST_F(HillslopeProjectPrintTest, ThePreviewShowsOverItsWindowAndAFailedPrintIsT
     hillslope_print::previewPrintout(window);
     EXPECT_EQ(previewParent, &window.form.widget);
     EXPECT_EQ(modals.unexpected(), 0);
-    EXPECT_GE(window.refreshes, 1);
+    EXPECT_GE(std::ranges::count(window.calls, "lengths"), 1);
 
     const auto command = [&window](int id) {
         if (id != cmd::FilePrint && id != cmd::FilePrintDirect) return false;

@@ -1,4 +1,4 @@
-// The result buttons against a stand-in of their window: one soil loss graph
+// The result buttons against a fake of their window: one soil loss graph
 // per window, and nothing opened on a project that is not there.
 
 #include <gtest/gtest.h>
@@ -15,23 +15,11 @@
 #include "desktop/plotting/GraphOutputHolder.h"
 #include "platform/qt/QtTestSupport.h"
 #include "tests/desktop/hillslope/ProfileTestSupport.h"
+#include "tests/desktop/hillslope/TopicFakes.h"
 
 namespace {
 
-class StandInResultsWindow : public HillslopeResultsWindow {
-public:
-    explicit StandInResultsWindow(project* p) : project_(p) {}
-
-    QWidget& resultsWidget() override { return widget; }
-    project* resultsProject() const override { return project_; }
-    bool metric() const override { return true; }
-    bool resultsValid() const override { return false; }
-
-    QWidget widget;
-
-private:
-    project* project_;
-};
+using hillslope_topic_testing::FakeResultsWindow;
 
 class HillslopeResultsControllerTest : public profile_testing::ProfileSampleTest {
 protected:
@@ -45,7 +33,7 @@ protected:
 
 TEST_F(HillslopeResultsControllerTest, AWindowKeepsOneSoilLossGraphUntilItEnds) {
     const std::unique_ptr<project> p = open("default.prj");
-    StandInResultsWindow window(p.get());
+    FakeResultsWindow window(p.get());
     HillslopeResultsController results(window);
     results.OnSoilLossGraph();
     ASSERT_EQ(soilLossGraphs(window.widget).size(), 1u);
@@ -61,7 +49,7 @@ TEST_F(HillslopeResultsControllerTest, AWindowKeepsOneSoilLossGraphUntilItEnds) 
 }
 
 TEST_F(HillslopeResultsControllerTest, WithoutAProjectOnlyTheGraphicsWindowOpens) {
-    StandInResultsWindow window(nullptr);
+    FakeResultsWindow window(nullptr);
     HillslopeResultsController results(window);
     qt_testing::ModalDriver driver;  // closes what should not come up
     results.OnTextOutput();

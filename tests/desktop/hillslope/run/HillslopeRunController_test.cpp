@@ -1,4 +1,4 @@
-// The runs of a hillslope project against a stand-in of its window and the
+// The runs of a hillslope project against a fake of its window and the
 // model stand-in: what the window is told to show after a completed run, a
 // declined short climate, a failed model and a log with errors, and the Run
 // Options dialog.
@@ -29,45 +29,16 @@
 #include "platform/qt/QtTestSupport.h"
 #include "support/ManagementNotes.h"
 #include "tests/desktop/hillslope/ProfileTestSupport.h"
+#include "tests/desktop/hillslope/TopicFakes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Kind = trov::RecordingReporter::Kind;
-using Calls = std::vector<std::string>;
+using hillslope_topic_testing::Calls;
+using hillslope_topic_testing::FakeRunWindow;
 
 constexpr const char* kRunIncomplete = "TROV cannot complete hillslope simulation sucessfully";
-
-class StandInRunWindow : public HillslopeRunWindow {
-public:
-    explicit StandInRunWindow(project* p) : project_(p) {}
-
-    QWidget& runWidget() override { return widget; }
-    project* runProject() const override { return project_; }
-    bool showModelWindow() const override { return modelWindow; }
-    void showOutputButtons(const HillslopeOutputButtons& shown) override {
-        buttons = shown;
-    }
-    void forgetSoilLoss() override { calls.push_back("forget soil loss"); }
-    void clearRunValues() override { calls.push_back("clear values"); }
-    void showRunValues() override { calls.push_back("show values"); }
-    GraphOutputHolder& graphHolder() override { return holder; }
-    void invalidate() override { calls.push_back("invalidate"); }
-    void buildToolsMenu() override { calls.push_back("tools menu"); }
-    void inputsEdited() override { calls.push_back("inputs edited"); }
-    void showSummaryTitles() override { calls.push_back("summary titles"); }
-
-    int graphFiles() { return holder.window().browser().fileCount(); }
-
-    QWidget widget;
-    bool modelWindow = false;
-    std::optional<HillslopeOutputButtons> buttons;
-    Calls calls;
-    GraphOutputHolder holder;
-
-private:
-    project* project_;
-};
 
 bool allButtonsOff(const HillslopeOutputButtons& b) {
     return !b.textOutput && !b.graphicalOutput && !b.soilLossGraph && !b.returnPeriods;
@@ -91,14 +62,14 @@ protected:
         ProfileSampleTest::TearDown();
     }
 
-    // The sample project in a stand-in window, run for the years given.
+    // The sample project in a fake window, run for the years given.
     void take(const std::string& name, int years = 1) {
         p_ = open(name + ".prj");
         p_->setSimulationYears(years);
         // The graphics window is the program's: it goes with the last window that holds it.
         run_.reset();
         window_.reset();
-        window_ = std::make_unique<StandInRunWindow>(p_.get());
+        window_ = std::make_unique<FakeRunWindow>(p_.get());
         run_ = std::make_unique<HillslopeRunController>(*window_);
     }
     // Runs and returns what the window was told.
@@ -111,7 +82,7 @@ protected:
     std::string batch() const { return install + "/runs/trovbat.bat"; }
 
     std::unique_ptr<project> p_;
-    std::unique_ptr<StandInRunWindow> window_;
+    std::unique_ptr<FakeRunWindow> window_;
     std::unique_ptr<HillslopeRunController> run_;
     std::vector<std::string> opened;
 
@@ -252,7 +223,7 @@ TEST_F(HillslopeRunControllerTest, ALogWithErrorsOfACompletedRunAsksAndKeepsTheR
 }
 
 TEST_F(HillslopeRunControllerTest, WithoutAProjectNothingRuns) {
-    StandInRunWindow window(nullptr);
+    FakeRunWindow window(nullptr);
     HillslopeRunController run(window);
     run.OnRun();
     run.OnRunOptions();
