@@ -20,6 +20,7 @@
 #include "desktop/watershed/elements/DocumentWindows.h"
 #include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/runs/WatershedRunWindow.h"
+#include "desktop/watershed/state/WatershedLegend.h"
 #include "desktop/watershed/state/WatershedMapState.h"
 
 namespace watershed_topic_testing {
@@ -28,12 +29,10 @@ namespace watershed_topic_testing {
 class FakeSidePanel final : public SidePanel {
 public:
     bool isMetric() const override { return metric; }
-    void setGridRowCount(int count) override { rows.resize(static_cast<size_t>(count > 1 ? count - 1 : 0)); }
-    bool selectLegendRow(int row, unsigned, std::string_view text, bool unique) override {
-        for (const std::string& r : rows)
-            if (unique && r == text) return false;
-        if (row >= 1 && static_cast<size_t>(row) <= rows.size()) rows[static_cast<size_t>(row) - 1] = std::string(text);
-        return true;
+    void setGridRowCount(int count) override { gridRows = count; }
+    // The rows as the real panel keeps them: a name listed with its colour once.
+    bool selectLegendRow(int row, unsigned colour, std::string_view text, bool unique) override {
+        return legend.selectRow(row, colour, text, unique);
     }
     void redrawGrid() override { calls.push_back("redrawGrid"); }
     void showComponentDetails(std::optional<SidePanelElement> element) override {
@@ -43,7 +42,7 @@ public:
     void showBriefResults(const SidePanelElement&) override { calls.push_back("brief results"); }
     void enableSummaryButton(bool enable) override { summaryEnabled = enable; }
     void clearLegend() override {
-        rows.clear();
+        legend.clear();
         title.clear();
         calls.push_back("clearLegend");
     }
@@ -55,7 +54,8 @@ public:
     bool legendShown = false;
     std::optional<bool> summaryEnabled;
     std::string title;
-    std::vector<std::string> rows;
+    int gridRows = 0;
+    WatershedLegend legend;
     std::vector<std::string> calls;
 };
 
