@@ -3,6 +3,7 @@
 // map window, the map's edit window, the program's document windows, the side
 // panel and the run window. A topic is made on a fake and a real map state,
 // without the whole window; each fake records what the topic asked of it.
+// A project is laid out in a fake's map state as the window lays it out.
 
 #include <QAction>
 #include <QWidget>
@@ -17,11 +18,13 @@
 
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/elements/DocumentWindows.h"
 #include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/runs/WatershedRunWindow.h"
 #include "desktop/watershed/state/WatershedLegend.h"
 #include "desktop/watershed/state/WatershedMapState.h"
+#include "engine/projects/watershed/ProjectNet.h"
 
 namespace watershed_topic_testing {
 
@@ -98,7 +101,11 @@ public:
     QWidget* mapWidget() const override { return &const_cast<QWidget&>(widget); }
     QScrollArea* scrollArea() const override { return nullptr; }
     RedrawHint redrawHint() const override { return MapWindow::RedrawAll; }
-    void setZoom(float z) override { zoom = z; }
+    // The window's zoom is its map state's.
+    void setZoom(float z) override {
+        zoom = z;
+        state.setZoom(z);
+    }
     void rescaleMap(float, float) override {}
     void showScale() const override {}
     void hideCoordinates() const override {}
@@ -136,6 +143,20 @@ public:
     std::vector<std::string> hoverLabels;
     std::vector<int> ownCommands;
 };
+
+// Reads the project and lays out the fake's real map state from it as the
+// window does on opening; false (the map left empty) when it does not read whole.
+template <class Base>
+bool loadInto(FakeMapWindowOf<Base>& window, std::unique_ptr<ProjectNet>& net, const std::string& path) {
+    window.state.clearObjects();
+    window.project = nullptr;
+    net = std::make_unique<ProjectNet>(path);
+    if (!net->isReadWhole()) return false;
+    window.project = net.get();
+    window.state.setMetresPerPixel(net->scale() > 0 ? net->scale() : 1.0f);
+    map_objects::addWatershed(window.state, *net);
+    return true;
+}
 
 // The window as the run commands see it; each call recorded in order.
 class FakeRunWindow final : public WatershedRunWindow {

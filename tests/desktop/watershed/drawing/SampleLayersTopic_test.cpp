@@ -19,7 +19,6 @@
 #include "desktop/map/objects/HillslopeObject.h"
 #include "desktop/watershed/drawing/HillslopeLayers.h"
 #include "desktop/watershed/drawing/ResultLayers.h"
-#include "desktop/watershed/editing/MapObjectFactory.h"
 #include "engine/projects/hillslope/Project.h"
 #include "engine/projects/watershed/WatershedUnits.h"
 #include "tests/desktop/watershed/TopicFakes.h"
@@ -37,13 +36,10 @@ protected:
 
     void SetUp() override {
         WatershedSessionTest::SetUp();
-        net = std::make_unique<ProjectNet>(sample());
-        ASSERT_TRUE(net->isReadWhole());
-        window.project = net.get();
+        ASSERT_TRUE(watershed_topic_testing::loadInto(window, net, sample()));
         window.panel = &panel;
         // The window takes the configuration's units: metric in these sessions.
         window.metric = true;
-        map_objects::addWatershed(window.state, *net);
     }
     void giveTheResults() { watershed_window_testing::giveSampleResults(*net); }
     HillslopeObject* hillslope(const std::string& name) const {
