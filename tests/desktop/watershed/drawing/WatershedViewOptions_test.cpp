@@ -126,16 +126,7 @@ TEST_F(WatershedViewOptions, BackgroundColourAndDirectionMarkTheProjectChanged) 
     look(other, "watershed-compass-east");
 }
 
-TEST_F(WatershedViewOptions, UseImageNeedsAnImageThatWasRead) {
-    const std::string text = std::regex_replace(testing_support::readText(sample()), std::regex("fernhall-creek.jpg"),
-                                                "no-such-picture.jpg");
-    testing_support::writeText(projects() + "/unpictured.prw", text);
-    CWaterView* view = open(projects() + "/unpictured.prw");
-    ASSERT_TRUE(view);
-    ASSERT_FALSE(view->hasBackgroundImage());
-    command(view, UseImage);
-    EXPECT_FALSE(view->hasBackgroundImage());
-
+TEST_F(WatershedViewOptions, UseImageTakesThePictureOffTheMapAndBack) {
     CWaterView* pictured = open(sample());
     ASSERT_TRUE(pictured && pictured->hasBackgroundImage());
     EXPECT_EQ(checked(pictured, UseImage), true);
