@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "desktop/watershed/MapWindow.h"
@@ -106,7 +107,7 @@ public:
         zoom = z;
         state.setZoom(z);
     }
-    void rescaleMap(float, float) override {}
+    void rescaleMap(float measured, float wanted) override { rescales.emplace_back(measured, wanted); }
     void showScale() const override {}
     void hideCoordinates() const override {}
     void drawHoverLabel(QPoint, const QString& text) override { hoverLabels.push_back(text.toStdString()); }
@@ -139,6 +140,8 @@ public:
     map_view::GridOptions grid;
     ChannelDefaults channel;
     float zoom = 1;
+    // Each rescale asked for: the measured length and the wanted one, in metres.
+    std::vector<std::pair<float, float>> rescales;
     int feedback = 0;
     std::vector<std::string> hoverLabels;
     std::vector<int> ownCommands;
