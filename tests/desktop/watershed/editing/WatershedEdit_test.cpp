@@ -79,7 +79,7 @@ TEST_F(WatershedEdit, ClicksSelectAndOnlyTheOutletIsDraggedWithWhatHangsOnIt) {
     EXPECT_EQ(edit->hoverLabel().find(".sol"), std::string::npos) << "base names only";
 }
 
-TEST_F(WatershedEdit, AChannelOnTheLeftInletNeedsOneClickAndFillsTheSlots) {
+TEST_F(WatershedEdit, AChannelOnTheLeftInletNeedsOneClickAndHangsOnTheChannel) {
     CWaterView* view = openMap();
     ASSERT_TRUE(view && edit);
     ProjectNet& net = *view->getProject();
