@@ -15,7 +15,6 @@
 
 #include "desktop/map/objects/MapObject.h"
 #include "desktop/watershed/drawing/MapBackground.h"
-#include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/elements/ElementEditor.h"
 #include "desktop/watershed/elements/WatershedHillslopeWindows.h"
 #include "desktop/watershed/imports/ElementImports.h"
@@ -36,13 +35,7 @@ protected:
     // Reads the project and lays out its map with every element hung at its
     // downstream element's attach point; false when the project does not read.
     bool load(const std::string& path) {
-        window.state.clearObjects();
-        window.project = nullptr;
-        net = std::make_unique<ProjectNet>(path);
-        if (!net->isReadWhole()) return false;
-        window.project = net.get();
-        window.state.setMetresPerPixel(net->scale() > 0 ? net->scale() : 1.0f);
-        map_objects::addWatershed(window.state, *net);
+        if (!watershed_topic_testing::loadInto(window, net, path)) return false;
         if (MapObject* outlet = window.state.outlet()) outlet->moveTo(outlet->getHeadPoint().x(), outlet->getHeadPoint().y());
         window.changes = 0;
         return true;

@@ -3,6 +3,7 @@
 // map window, the map's edit window, the program's document windows, the side
 // panel and the run window. A topic is made on a fake and a real map state,
 // without the whole window; each fake records what the topic asked of it.
+// A project is laid out in a fake's map state as the window lays it out.
 
 #include <QAction>
 #include <QWidget>
@@ -13,14 +14,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "desktop/watershed/MapWindow.h"
 #include "desktop/watershed/editing/MapEditWindow.h"
+#include "desktop/watershed/editing/MapObjectFactory.h"
 #include "desktop/watershed/elements/DocumentWindows.h"
 #include "desktop/watershed/panel/SidePanel.h"
 #include "desktop/watershed/runs/WatershedRunWindow.h"
+#include "desktop/watershed/state/WatershedLegend.h"
 #include "desktop/watershed/state/WatershedMapState.h"
+#include "engine/projects/watershed/ProjectNet.h"
 
 namespace watershed_topic_testing {
 
@@ -28,12 +33,10 @@ namespace watershed_topic_testing {
 class FakeSidePanel final : public SidePanel {
 public:
     bool isMetric() const override { return metric; }
-    void setGridRowCount(int count) override { rows.resize(static_cast<size_t>(count > 1 ? count - 1 : 0)); }
-    bool selectLegendRow(int row, unsigned, std::string_view text, bool unique) override {
-        for (const std::string& r : rows)
-            if (unique && r == text) return false;
-        if (row >= 1 && static_cast<size_t>(row) <= rows.size()) rows[static_cast<size_t>(row) - 1] = std::string(text);
-        return true;
+    void setGridRowCount(int count) override { gridRows = count; }
+    // The rows as the real panel keeps them: a name listed with its colour once.
+    bool selectLegendRow(int row, unsigned colour, std::string_view text, bool unique) override {
+        return legend.selectRow(row, colour, text, unique);
     }
     void redrawGrid() override { calls.push_back("redrawGrid"); }
     void showComponentDetails(std::optional<SidePanelElement> element) override {
@@ -43,7 +46,7 @@ public:
     void showBriefResults(const SidePanelElement&) override { calls.push_back("brief results"); }
     void enableSummaryButton(bool enable) override { summaryEnabled = enable; }
     void clearLegend() override {
-        rows.clear();
+        legend.clear();
         title.clear();
         calls.push_back("clearLegend");
     }
@@ -55,7 +58,8 @@ public:
     bool legendShown = false;
     std::optional<bool> summaryEnabled;
     std::string title;
-    std::vector<std::string> rows;
+    int gridRows = 0;
+    WatershedLegend legend;
     std::vector<std::string> calls;
 };
 
@@ -98,8 +102,12 @@ public:
     QWidget* mapWidget() const override { return &const_cast<QWidget&>(widget); }
     QScrollArea* scrollArea() const override { return nullptr; }
     RedrawHint redrawHint() const override { return MapWindow::RedrawAll; }
-    void setZoom(float z) override { zoom = z; }
-    void rescaleMap(float, float) override {}
+    // The window's zoom is its map state's.
+    void setZoom(float z) override {
+        zoom = z;
+        state.setZoom(z);
+    }
+    void rescaleMap(float measured, float wanted) override { rescales.emplace_back(measured, wanted); }
     void showScale() const override {}
     void hideCoordinates() const override {}
     void drawHoverLabel(QPoint, const QString& text) override { hoverLabels.push_back(text.toStdString()); }
@@ -132,10 +140,26 @@ public:
     map_view::GridOptions grid;
     ChannelDefaults channel;
     float zoom = 1;
+    // Each rescale asked for: the measured length and the wanted one, in metres.
+    std::vector<std::pair<float, float>> rescales;
     int feedback = 0;
     std::vector<std::string> hoverLabels;
     std::vector<int> ownCommands;
 };
+
+// Reads the project and lays out the fake's real map state from it as the
+// window does on opening; false (the map left empty) when it does not read whole.
+template <class Base>
+bool loadInto(FakeMapWindowOf<Base>& window, std::unique_ptr<ProjectNet>& net, const std::string& path) {
+    window.state.clearObjects();
+    window.project = nullptr;
+    net = std::make_unique<ProjectNet>(path);
+    if (!net->isReadWhole()) return false;
+    window.project = net.get();
+    window.state.setMetresPerPixel(net->scale() > 0 ? net->scale() : 1.0f);
+    map_objects::addWatershed(window.state, *net);
+    return true;
+}
 
 // The window as the run commands see it; each call recorded in order.
 class FakeRunWindow final : public WatershedRunWindow {

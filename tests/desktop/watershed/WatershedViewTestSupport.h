@@ -1,7 +1,7 @@
 #pragma once
 // Watershed map tests: the window's commands as the main frame routes them
-// (view first, then document) with their check marks and enabling, the map
-// painted into an image, and results put on the sample's hillslopes.
+// (view first, then document) with their check marks and enabling, and the
+// map painted into an image.
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "tests/desktop/watershed/WatershedWindowTestSupport.h"
-#include "engine/projects/watershed/WsHillslope.h"
 
 namespace map_view_testing {
 
@@ -43,11 +42,6 @@ protected:
     static QRgb rgb(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFFu; }
     static QRgb fromRef(int ref) {
         return qRgb(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF) & 0xFFFFFFu;
-    }
-    // Results as a watershed run reads them: runoff m^3, soil loss, deposition and sediment in kg.
-    static void giveResults(ProjectNet& net, const std::vector<std::string>& lines) {
-        for (size_t i = 0; i < lines.size() && i < net.hillslopes().size(); ++i)
-            net.hillslopes()[i]->readSummaryLine(lines[i]);
     }
 };
 

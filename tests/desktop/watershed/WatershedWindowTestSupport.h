@@ -15,6 +15,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "desktop/common/CChildFrame.h"
 #include "desktop/common/ResourceIds.h"
@@ -25,6 +26,7 @@
 #include "engine/config/session/Configuration.h"
 #include "engine/config/session/Session.h"
 #include "engine/projects/watershed/ProjectNet.h"
+#include "engine/projects/watershed/WsHillslope.h"
 #include "platform/core/Reporter.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/QtTestSupport.h"
@@ -73,6 +75,17 @@ protected:
     desktop_testing::RecordingAppServices services;
     trov::RecordingReporter reporter;
 };
+
+// Results as a watershed run reads them, one line a hillslope in order:
+// runoff m^3, soil loss, deposition and sediment in kg.
+inline void giveResults(ProjectNet& net, const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < lines.size() && i < net.hillslopes().size(); ++i)
+        net.hillslopes()[i]->readSummaryLine(lines[i]);
+}
+// The sample's three hillslopes after a run: H1 lost 2.5 t, H3 4.2 t.
+inline void giveSampleResults(ProjectNet& net) {
+    giveResults(net, {"1 120 2500 300 1800", "2 40 900 100 600", "3 10 4200 0 3900"});
+}
 
 class WatershedWindowTest : public WatershedSessionTest {
 protected:

@@ -1,7 +1,8 @@
 // Deleting elements on a fake map window and a real map state: a map laid out
 // from a project is linked as its network says, a declined deletion changes
-// nothing, and the inputs of a deleted element take their places on the map
-// in the element they now drain into.
+// nothing, the inputs of a deleted element take their places on the map in
+// the element they now drain into, and what a deleted hillslope drained into
+// is the one selection left.
 
 #include <gtest/gtest.h>
 
@@ -91,4 +92,20 @@ TEST_F(ElementDeletionTopic, TheInputsTakeTheirPlacesOnTheMap) {
     reporter.answerYesNo(true);
     editor.deleteSelectedObject();
     EXPECT_EQ(object("C2")->getHeadPoint(), object("C1")->getTailPoint());
+}
+
+TEST_F(ElementDeletionTopic, ADeletedHillslopeLeavesWhatItDrainedIntoTheOnlySelection) {
+    ASSERT_TRUE(load(withoutPivot()));
+    MapObject* h3 = object("H3");
+    ASSERT_TRUE(h3 && h3->getDownstream());
+    MapObject* downstream = h3->getDownstream();
+    // The one before the hillslope was selected too: it must not stay marked.
+    editor.setSelectedObject(object("C1"));
+    editor.setSelectedObject(h3);
+    reporter.answerYesNo(true);
+    editor.deleteSelectedObject();
+    ASSERT_EQ(object("H3"), nullptr);
+    EXPECT_EQ(window.state.selected(), downstream);
+    for (const auto& o : window.state.objects()) EXPECT_EQ(o->isSelected(), o.get() == downstream) << o->getName();
+    expectConsistent(window.state, *net, "after the hillslope");
 }
