@@ -9,9 +9,9 @@
 namespace cover_calibration {
 
 void openCoverCalibration(CoverCalibrationWindow& window) {
-    project* p = window.calibratedProject();
+    project* p = window.formProject();
     if (!p) return;
-    CFSCalDlg dialog([&window] { return window.runForCalibration(); }, p, window.calibrationParent());
+    CFSCalDlg dialog([&window] { return window.runForCalibration(); }, p, &window.formWidget());
     const int yearsBefore = p->simulationYears();
     const bool accepted = dialog.DoModal() == QDialog::Accepted;
     // The first management may now be the calibrated copy, run for the calibration's

@@ -11,8 +11,8 @@ public:
     virtual ~CoverCalibrationWindow() = default;
 
     // Null before the project opened or when it could not be read.
-    virtual project* calibratedProject() const = 0;
-    virtual QWidget* calibrationParent() = 0;
+    virtual project* formProject() const = 0;
+    virtual QWidget& formWidget() = 0;
     // Runs the project as the Run button does; true when the run gave results.
     virtual bool runForCalibration() = 0;
     // The project now holds the calibration's management or years.

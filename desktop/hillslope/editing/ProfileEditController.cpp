@@ -38,7 +38,7 @@ ProfileItem ProfileEditController::itemOf(SegmentKind kind) {
 }
 
 ProfileEditController::ProfileEditController(ProfileEditWindow& window)
-    : QObject(&window.editWidget()), window_(window) {}
+    : QObject(&window.formWidget()), window_(window) {}
 
 void ProfileEditController::selectionInto(ProfileViewState& state) const {
     state.climateSelected = edit_.climateSelected;
@@ -57,11 +57,11 @@ void ProfileEditController::drawDrag(QPainter& painter, int width) const {
         painter.drawLine(10, edit_.lastPoint.y(), width - 10, edit_.lastPoint.y());
 }
 
-bool ProfileEditController::ready() const { return window_.painted() && window_.editedProject(); }
+bool ProfileEditController::ready() const { return window_.painted() && window_.formProject(); }
 
-void ProfileEditController::setCursor(Qt::CursorShape shape) { window_.editWidget().setCursor(shape); }
+void ProfileEditController::setCursor(Qt::CursorShape shape) { window_.formWidget().setCursor(shape); }
 
-void ProfileEditController::unsetCursor() { window_.editWidget().unsetCursor(); }
+void ProfileEditController::unsetCursor() { window_.formWidget().unsetCursor(); }
 
 // ---- hover label ----
 
@@ -70,7 +70,7 @@ void ProfileEditController::hideHover() {
     if (!profile_.hover.isShown() || !picture) return;
     QPainter painter(picture);
     profile_.hover.eraseHoverText(painter);
-    window_.editWidget().update();
+    window_.formWidget().update();
 }
 
 void ProfileEditController::showHover(const QString& text, QPoint at) {
@@ -79,7 +79,7 @@ void ProfileEditController::showHover(const QString& text, QPoint at) {
     QPainter painter(picture);
     profile_.hover.showHoverText(painter, at.x(), at.y(), text, Qt::black, QColor(profile_tools::kYellow));
     painter.end();
-    window_.editWidget().update();
+    window_.formWidget().update();
 }
 
 void ProfileEditController::watchControl(QObject* child) { child->installEventFilter(this); }
@@ -87,7 +87,7 @@ void ProfileEditController::watchControl(QObject* child) { child->installEventFi
 // Its popups (the drawing's menu) are windows of their own, not controls over the picture.
 bool ProfileEditController::eventFilter(QObject* watched, QEvent* event) {
     const auto* control = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Enter && control && control->parentWidget() == &window_.editWidget() &&
+    if (event->type() == QEvent::Enter && control && control->parentWidget() == &window_.formWidget() &&
         !control->isWindow() && edit_.dragging == ProfileDrag::None) {
         edit_.hovered = ProfileItem::None;
         edit_.managementBreakHovered = edit_.soilBreakHovered = false;
@@ -106,7 +106,7 @@ void ProfileEditController::mouseMove(QPoint at) {
         case ProfileDrag::Divider:
             edit_.lastPoint = at;
             setCursor(Qt::SizeVerCursor);
-            window_.editWidget().update();
+            window_.formWidget().update();
             return;
         case ProfileDrag::None: hoverAt(at); return;
     }
@@ -126,7 +126,7 @@ bool ProfileEditController::hoverClimate(QPoint at) {
     if (!QRect(centre, kClimateTop, kClimateWidth, kClimateHeight).contains(at)) return false;
     setCursor(kItemCursor);
     if (!edit_.isHovered(ProfileItem::Climate)) {
-        const climate* header = window_.editedProject()->getClimate();
+        const climate* header = window_.formProject()->getClimate();
         showHover(QString::fromStdString(header ? header->getStation() : std::string()), {centre, 80});
     }
     edit_.hovered = ProfileItem::Climate;
@@ -146,7 +146,7 @@ bool ProfileEditController::hoverBand(QPoint at, SegmentKind kind) {
         return true;
     }
     setCursor(kItemCursor);
-    const ProfileBreak* section = profile_edit::sectionAt(*window_.editedProject(), kind, profile_.hoveredIndex);
+    const ProfileBreak* section = profile_edit::sectionAt(*window_.formProject(), kind, profile_.hoveredIndex);
     if (section) showHover(QString::fromStdString(section->name()), at - QPoint(0, 25));
     return true;
 }
@@ -169,14 +169,14 @@ void ProfileEditController::hoverAt(QPoint at) {
         hideHover();
         unsetCursor();
     }
-    const int gridTop = window_.editWidget().height() - window_.lowerPanelHeight();
+    const int gridTop = window_.formWidget().height() - window_.lowerPanelHeight();
     edit_.dividerHovered = window_.inputSelectionsShown() && at.y() >= gridTop && at.y() <= gridTop + kDividerBand;
     if (edit_.dividerHovered) setCursor(Qt::SizeVerCursor);
 }
 
 void ProfileEditController::leftButtonDown(QPoint at) {
     if (!ready()) return;
-    QWidget& widget = window_.editWidget();
+    QWidget& widget = window_.formWidget();
     widget.setFocus(Qt::MouseFocusReason);
     if (edit_.breakHovered()) {
         edit_.draggingManagement = edit_.managementBreakHovered;
@@ -205,7 +205,7 @@ void ProfileEditController::leftButtonUp(QPoint at) {
     if (edit_.dragging == ProfileDrag::None) return;
     const ProfileDrag dragging = edit_.dragging;
     edit_.dragging = ProfileDrag::None;
-    window_.editWidget().releaseMouse();
+    window_.formWidget().releaseMouse();
     unsetCursor();
     if (dragging == ProfileDrag::Break)
         dropBreakAt(at);
@@ -215,10 +215,10 @@ void ProfileEditController::leftButtonUp(QPoint at) {
 
 void ProfileEditController::dropBreakAt(QPoint at) {
     hideHover();
-    window_.editWidget().update();
+    window_.formWidget().update();
     // A press on a handle that never moved leaves the break where it is.
     if (edit_.firstDragMove) return;
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     const SegmentKind kind = edit_.draggingManagement ? SegmentKind::Management : SegmentKind::Soil;
     if (!profile_edit::dropBreak(profile_edit::sections(*p, kind), edit_.dragged.breakIndex,
                                  profile_.distanceAt(at.x()), edit_.dragged.minimum, edit_.dragged.maximum)) {
@@ -230,12 +230,12 @@ void ProfileEditController::dropBreakAt(QPoint at) {
 }
 
 void ProfileEditController::dropDividerAt(QPoint at) {
-    const int height = window_.editWidget().height();
+    const int height = window_.formWidget().height();
     window_.setLowerPanelHeight(std::clamp(height - at.y(), kLeastPanel, std::max(kLeastPanel, height - 2 * kLeastPanel)));
 }
 
 bool ProfileEditController::leftDoubleClick() {
-    if (!window_.editedProject()) return false;
+    if (!window_.formProject()) return false;
     // The label would come back over the picture while the editor is open.
     hideHover();
     switch (edit_.hovered) {
@@ -251,8 +251,8 @@ bool ProfileEditController::leftDoubleClick() {
 // ---- context menu and keys ----
 
 std::unique_ptr<QMenu> ProfileEditController::buildContextMenu() {
-    auto menu = std::make_unique<QMenu>(&window_.editWidget());
-    const project* p = window_.editedProject();
+    auto menu = std::make_unique<QMenu>(&window_.formWidget());
+    const project* p = window_.formProject();
     const auto clipboard = SectionClipboard::instance().peek();
     const auto grayed = profile_edit::grayedMenuItems(edit_.hovered, p ? p->soilSectionCount() : 0,
                                                       p ? p->managementSectionCount() : 0,
@@ -276,7 +276,7 @@ std::unique_ptr<QMenu> ProfileEditController::buildContextMenu() {
 }
 
 void ProfileEditController::contextMenu(QPoint global) {
-    if (!window_.editedProject()) return;
+    if (!window_.formProject()) return;
     hideHover();
     // On its way into the menu the pointer leaves the drawing and may cross the grids; the
     // command acts on what lay under it where the menu opened.
@@ -294,7 +294,7 @@ void ProfileEditController::contextMenu(QPoint global) {
 }
 
 bool ProfileEditController::key(QKeyEvent* event) {
-    if (!window_.editedProject()) return false;
+    if (!window_.formProject()) return false;
     if (event->key() == Qt::Key_Delete) OnDeleteSection();
     else if (event->matches(QKeySequence::Copy)) OnCopy();
     else if (event->matches(QKeySequence::Cut)) OnCut();

@@ -18,9 +18,9 @@ public:
     virtual ~ProfileEditWindow() = default;
 
     // The widget the mouse works on: cursor, grab, focus, and the dialogs' parent.
-    virtual QWidget& editWidget() = 0;
+    virtual QWidget& formWidget() = 0;
     // Null before the project opened or when it could not be read.
-    virtual project* editedProject() const = 0;
+    virtual project* formProject() const = 0;
     // Whether the window was painted once, and the drawn picture (null until the
     // project is first painted) the hover label is drawn into.
     virtual bool painted() const = 0;

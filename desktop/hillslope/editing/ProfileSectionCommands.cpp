@@ -41,7 +41,7 @@ std::optional<SegmentKind> ProfileEditController::markedSection() const {
 }
 
 void ProfileEditController::OnViewEdit() {
-    if (!window_.editedProject()) return;
+    if (!window_.formProject()) return;
     if (edit_.marksClimate()) return window_.OnClimateDetails();
     if (edit_.marksSlope()) return window_.OnSlopeDetails();
     for (const SegmentKind kind : {SegmentKind::Management, SegmentKind::Soil}) {
@@ -52,7 +52,7 @@ void ProfileEditController::OnViewEdit() {
 }
 
 std::unique_ptr<ProfileBreak> ProfileEditController::deleteSection(SegmentKind kind) {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     BreakList& list = profile_edit::sections(*p, kind);
     if (list.size() == 1) {
         trov::showErrorBox("Warning", profile_edit::onlyOneSectionText(kind));
@@ -70,7 +70,7 @@ std::unique_ptr<ProfileBreak> ProfileEditController::deleteSection(SegmentKind k
 }
 
 void ProfileEditController::OnDeleteSection() {
-    if (!window_.editedProject()) return;
+    if (!window_.formProject()) return;
     if (edit_.marksManagement()) deleteSection(SegmentKind::Management);
     if (edit_.marksSoil()) deleteSection(SegmentKind::Soil);
 }
@@ -78,7 +78,7 @@ void ProfileEditController::OnDeleteSection() {
 void ProfileEditController::OnCut() {
     SectionClipboard& clipboard = SectionClipboard::instance();
     clipboard.emptyCut();
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     const std::optional<SegmentKind> kind = markedSection();
     if (!kind) return;
@@ -92,7 +92,7 @@ void ProfileEditController::OnCut() {
 void ProfileEditController::OnCopy() {
     SectionClipboard& clipboard = SectionClipboard::instance();
     clipboard.emptyCut();
-    const project* p = window_.editedProject();
+    const project* p = window_.formProject();
     if (!p) return;
     for (const SegmentKind kind : {SegmentKind::Management, SegmentKind::Soil}) {
         const bool marked = kind == SegmentKind::Soil ? edit_.marksSoil() : edit_.marksManagement();
@@ -108,7 +108,7 @@ void ProfileEditController::sectionFileTaken(SegmentKind kind) {
 }
 
 bool ProfileEditController::takeSectionFile(SegmentKind kind, int index, const std::string& path) {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (kind == SegmentKind::Soil) {
         if (!p->setSoilFile(path, index + 1)) {
             trov::showErrorBox("Error", profile_edit::kCouldNotLoadSoil);
@@ -123,7 +123,7 @@ bool ProfileEditController::takeSectionFile(SegmentKind kind, int index, const s
 }
 
 void ProfileEditController::OnPaste() {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     const std::optional<SegmentKind> kind = markedSection();
     SectionClipboard& clipboard = SectionClipboard::instance();
@@ -138,7 +138,7 @@ void ProfileEditController::OnPaste() {
 }
 
 void ProfileEditController::chooseSectionFile(SegmentKind kind, int index) {
-    const project* p = window_.editedProject();
+    const project* p = window_.formProject();
     const bool soil = kind == SegmentKind::Soil;
     const ProfileBreak* first = p->managementBreakAt(0);
     const char* mask = soil ? "*.sol" : (first && first->isMgtFile() ? "*.mgt" : "*.rot");
@@ -149,7 +149,7 @@ void ProfileEditController::chooseSectionFile(SegmentKind kind, int index) {
 }
 
 void ProfileEditController::OnImport() {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     if (edit_.marksClimate()) {
         const std::string folder = gDirectories.climateGeneratorDir();
@@ -179,14 +179,14 @@ void ProfileEditController::OnImport() {
 }
 
 void ProfileEditController::changeSectionLength(SegmentKind kind) {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     BreakList& list = profile_edit::sections(*p, kind);
     const int index = profile_.hoveredIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
     const char* label = kind == SegmentKind::Soil ? "Soil section" : "Management section";
     const float length = list[static_cast<std::size_t>(index)]->length();
     const bool metric = window_.metric();
-    CSectLenDlg dialog(metric ? 0 : 1, &window_.editWidget());
+    CSectLenDlg dialog(metric ? 0 : 1, &window_.formWidget());
     dialog.setTitle(label);
     dialog.setLength(metric ? length : metersToFeet(length),
                      profile_edit::largestSectionLength(list, index, p->profile() ? p->profile()->getLength() : 0),
@@ -198,7 +198,7 @@ void ProfileEditController::changeSectionLength(SegmentKind kind) {
 }
 
 void ProfileEditController::OnChangeLength() {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     if (edit_.isHovered(ProfileItem::Management)) return changeSectionLength(SegmentKind::Management);
     if (edit_.isHovered(ProfileItem::Soil)) return changeSectionLength(SegmentKind::Soil);
@@ -206,7 +206,7 @@ void ProfileEditController::OnChangeLength() {
     constexpr float kLongestSlope = 10000;
     const float length = p->profile()->getLength();
     const bool metric = window_.metric();
-    CSectLenDlg dialog(metric ? 0 : 1, &window_.editWidget());
+    CSectLenDlg dialog(metric ? 0 : 1, &window_.formWidget());
     dialog.setTitle("Slope length");
     dialog.setLength(metric ? length : metersToFeet(length), kLongestSlope, "Slope length");
     if (dialog.exec() != QDialog::Accepted) return;
@@ -215,7 +215,7 @@ void ProfileEditController::OnChangeLength() {
 }
 
 void ProfileEditController::OnInsertBreak() {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     if (!profile_edit::canInsertBreak(*p)) {
         trov::showErrorBox(profile_edit::kTooManyBreaksCaption, profile_edit::kTooManyBreaks);
@@ -237,7 +237,7 @@ void ProfileEditController::OnInsertBreak() {
 }
 
 void ProfileEditController::sectionGridClick(SegmentKind kind, int row, int column) {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p || row < 1) return;
     profile_.hoveredIndex = row - 1;
     if (column == hillslope_tables::kEditColumn)

@@ -19,7 +19,7 @@ void ProfileEditController::takeOutcome(const hillslope_tables::SegmentEditOutco
 }
 
 void ProfileEditController::editSoilSection() {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     const int hovered = profile_.hoveredIndex;
     ProfileBreak* segment = hillslope_tables::beginSoilEdit(*p, hovered);
@@ -31,7 +31,7 @@ void ProfileEditController::editSoilSection() {
 }
 
 void ProfileEditController::editManagementSection() {
-    project* p = window_.editedProject();
+    project* p = window_.formProject();
     if (!p) return;
     const auto start = hillslope_tables::beginManagementEdit(*p, profile_.hoveredIndex);
     if (!start) return;

@@ -20,7 +20,7 @@ Grid* namedGrid(QWidget& parent, int control) {
 }  // namespace
 
 HillslopeSectionGrids::HillslopeSectionGrids(SectionGridsWindow& window)
-    : window_(window), summary_(namedGrid<HillslopeSummaryGrid>(window.gridsParent(), SummaryGrid)) {
+    : window_(window), summary_(namedGrid<HillslopeSummaryGrid>(window.formWidget(), SummaryGrid)) {
     summary_->hide();
 }
 
@@ -36,8 +36,8 @@ HillslopeSegmentGrid& HillslopeSectionGrids::managementGrid() {
 
 void HillslopeSectionGrids::makeSectionGrids() {
     if (soils_) return;
-    managements_ = namedGrid<HillslopeSegmentGrid>(window_.gridsParent(), ManagementGrid);
-    soils_ = namedGrid<HillslopeSegmentGrid>(window_.gridsParent(), SoilGrid);
+    managements_ = namedGrid<HillslopeSegmentGrid>(window_.formWidget(), ManagementGrid);
+    soils_ = namedGrid<HillslopeSegmentGrid>(window_.formWidget(), SoilGrid);
     for (HillslopeSegmentGrid* g : {managements_, soils_}) {
         g->hide();
         g->stackUnder(summary_);
@@ -47,7 +47,7 @@ void HillslopeSectionGrids::makeSectionGrids() {
                      [&window](const QModelIndex& cell) { window.soilGridClicked(cell.row(), cell.column()); });
     QObject::connect(managements_, &QAbstractItemView::clicked, managements_,
                      [&window](const QModelIndex& cell) { window.managementGridClicked(cell.row(), cell.column()); });
-    if (!window_.gridsProject()) return;
+    if (!window_.formProject()) return;
     setupManagementGrid();
     setupSoilGrid();
     // The panel below the drawing opens tall enough for several sections.
@@ -58,27 +58,27 @@ void HillslopeSectionGrids::makeSectionGrids() {
 }
 
 void HillslopeSectionGrids::setupSummaryGrid() {
-    if (const project* p = window_.gridsProject()) hillslope_grids::setupSummaryGrid(*summary_, *p, window_.metric());
+    if (const project* p = window_.formProject()) hillslope_grids::setupSummaryGrid(*summary_, *p, window_.metric());
 }
 
 void HillslopeSectionGrids::setupSoilGrid() {
     if (!soils_) return;
-    if (const project* p = window_.gridsProject())
+    if (const project* p = window_.formProject())
         hillslope_grids::setupSoilGrid(*soils_, *p, window_.metric(), window_.sectionEditIcon());
 }
 
 void HillslopeSectionGrids::setupManagementGrid() {
     if (!managements_) return;
-    if (const project* p = window_.gridsProject())
+    if (const project* p = window_.formProject())
         hillslope_grids::setupManagementGrid(*managements_, *p, window_.metric(), window_.sectionEditIcon());
 }
 
 void HillslopeSectionGrids::setSummaryTitles() {
-    if (const project* p = window_.gridsProject()) hillslope_grids::setSummaryTitles(*summary_, *p);
+    if (const project* p = window_.formProject()) hillslope_grids::setSummaryTitles(*summary_, *p);
 }
 
 void HillslopeSectionGrids::showResults() {
-    project* p = window_.gridsProject();
+    project* p = window_.formProject();
     if (!p) return;
     const bool valid = window_.runValuesValid();
     hillslope_grids::showSummaryResults(*summary_, *p, window_.metric(), valid);
@@ -89,20 +89,20 @@ void HillslopeSectionGrids::clearRunValues() { hillslope_grids::clearRunValues(*
 
 void HillslopeSectionGrids::fillSoilNames() {
     if (!soils_) return;
-    if (const project* p = window_.gridsProject()) hillslope_grids::fillSoilNames(*soils_, *p, window_.metric());
+    if (const project* p = window_.formProject()) hillslope_grids::fillSoilNames(*soils_, *p, window_.metric());
     fitColumns();
 }
 
 void HillslopeSectionGrids::fillManagementNames() {
     if (!managements_) return;
-    if (const project* p = window_.gridsProject())
+    if (const project* p = window_.formProject())
         hillslope_grids::fillManagementNames(*managements_, *p, window_.metric());
     fitColumns();
 }
 
 void HillslopeSectionGrids::refreshSegmentLengths() {
     if (!soils_) return;
-    if (const project* p = window_.gridsProject())
+    if (const project* p = window_.formProject())
         hillslope_grids::refreshSegmentLengths(*soils_, *managements_, *p, window_.metric());
     fitColumns();
 }

@@ -15,9 +15,9 @@ public:
     virtual ~SectionGridsWindow() = default;
 
     // The widget the grids are children of.
-    virtual QWidget& gridsParent() = 0;
+    virtual QWidget& formWidget() = 0;
     // Null before the project opened or when it could not be read.
-    virtual project* gridsProject() const = 0;
+    virtual project* formProject() const = 0;
     virtual bool metric() const = 0;
     virtual bool runValuesValid() const = 0;
     virtual QIcon sectionEditIcon() const = 0;

@@ -44,7 +44,7 @@ std::optional<std::string> inputPanelChosenFile(CMultiSubCombo& combo, const std
 }  // namespace
 
 HillslopeInputPanel::HillslopeInputPanel(HillslopeInputWindow& window, QIcon editIcon)
-    : QObject(&window.inputWidget()), window_(window), editIcon_(std::move(editIcon)) {}
+    : QObject(&window.formWidget()), window_(window), editIcon_(std::move(editIcon)) {}
 
 QGroupBox* HillslopeInputPanel::regionInfo() {
     if (box_) return box_;
@@ -59,7 +59,7 @@ QGroupBox* HillslopeInputPanel::regionInfo() {
 }
 
 void HillslopeInputPanel::createRegionInfo() {
-    box_ = inputPanelNamed(new QGroupBox(QStringLiteral("Region Info"), &window_.inputWidget()), RegionInfoGroup);
+    box_ = inputPanelNamed(new QGroupBox(QStringLiteral("Region Info"), &window_.formWidget()), RegionInfoGroup);
     QLabel* slopeFileLabel = inputPanelLabel(box_, "Slope File:", SlopeFileLabel);
     QLabel* climateFileLabel = inputPanelLabel(box_, "Climate File:", ClimateFileLabel);
     stateLabel_ = inputPanelLabel(box_, "State:", StateLabel);
@@ -101,7 +101,7 @@ void HillslopeInputPanel::createRegionInfo() {
 }
 
 void HillslopeInputPanel::fillRegionInfo() {
-    const project* p = window_.inputProject();
+    const project* p = window_.formProject();
     if (!box_ || !p) return;
     fillSlopeCombo();
     fillClimateCombo();
@@ -116,11 +116,11 @@ void HillslopeInputPanel::showStation(const project& p) {
 
 void HillslopeInputPanel::fillSlopeCombo() {
     if (!box_) return;  // filled when the panel is made
-    if (const project* p = window_.inputProject()) hillslope_inputs::fillSlopeCombo(*slopeCombo_, *p);
+    if (const project* p = window_.formProject()) hillslope_inputs::fillSlopeCombo(*slopeCombo_, *p);
 }
 
 void HillslopeInputPanel::fillClimateCombo() {
-    const project* p = window_.inputProject();
+    const project* p = window_.formProject();
     if (!p || !box_) return;
     hillslope_inputs::fillClimateCombo(*climateCombo_, *p);
     showStation(*p);
@@ -128,17 +128,17 @@ void HillslopeInputPanel::fillClimateCombo() {
 
 void HillslopeInputPanel::storeComments() {
     if (!comments_) return;
-    if (project* p = window_.inputProject()) p->setComments(hillslope_tables::commentLines(comments_->toPlainText()));
+    if (project* p = window_.formProject()) p->setComments(hillslope_tables::commentLines(comments_->toPlainText()));
 }
 
 void HillslopeInputPanel::refreshSidePanel() {
-    const project* p = window_.inputProject();
+    const project* p = window_.formProject();
     if (!p || !window_.inputSelectionsShown() || !box_) return;
     showStation(*p);
 }
 
 void HillslopeInputPanel::takeClimateFile(const std::string& path) {
-    project* p = window_.inputProject();
+    project* p = window_.formProject();
     if (!p) return;
     p->setClimateFile(path);
     window_.setSummaryTitles();
@@ -146,7 +146,7 @@ void HillslopeInputPanel::takeClimateFile(const std::string& path) {
 }
 
 void HillslopeInputPanel::OnSlopeComboCloseUp() {
-    project* p = window_.inputProject();
+    project* p = window_.formProject();
     if (!p || !box_) return;
     const auto path = inputPanelChosenFile(*slopeCombo_, gDirectories.getSlopesDir());
     if (!path) return;
@@ -161,7 +161,7 @@ void HillslopeInputPanel::OnSlopeComboCloseUp() {
 }
 
 void HillslopeInputPanel::OnClimateComboCloseUp() {
-    if (!window_.inputProject() || !box_) return;
+    if (!window_.formProject() || !box_) return;
     const auto path = inputPanelChosenFile(*climateCombo_, gDirectories.climatesDir());
     if (!path) return;
     takeClimateFile(*path);
@@ -170,11 +170,11 @@ void HillslopeInputPanel::OnClimateComboCloseUp() {
 
 // The details dialogs edit the files; the panel then shows what they hold.
 void HillslopeInputPanel::OnClimateDetails() {
-    project* p = window_.inputProject();
+    project* p = window_.formProject();
     if (!p) return;
     const std::string path = p->climateFile();
     const std::optional<std::string> taken = editClimateDetails(p->getClimate(), path, window_.generatorWindowShown(),
-                                                                window_.metric(), &window_.inputWidget());
+                                                                window_.metric(), &window_.formWidget());
     if (taken && !taken->empty()) {
         takeClimateFile(*taken);
         window_.markModified();
@@ -184,7 +184,7 @@ void HillslopeInputPanel::OnClimateDetails() {
 }
 
 void HillslopeInputPanel::OnCommentsChanged() {
-    if (!window_.inputProject()) return;
+    if (!window_.formProject()) return;
     window_.markModified();
     storeComments();
 }

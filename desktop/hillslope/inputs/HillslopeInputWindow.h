@@ -10,9 +10,9 @@ public:
     virtual ~HillslopeInputWindow() = default;
 
     // The panel's parent, and the dialogs'.
-    virtual QWidget& inputWidget() = 0;
+    virtual QWidget& formWidget() = 0;
     // Null before the project opened or when it could not be read.
-    virtual project* inputProject() const = 0;
+    virtual project* formProject() const = 0;
     virtual bool metric() const = 0;
     virtual bool inputSelectionsShown() const = 0;
     // Whether the climate generator's console shows while it runs.

@@ -16,13 +16,13 @@ public:
     virtual ~HillslopePrintWindow() = default;
 
     // Null before the project opened or when it could not be read.
-    virtual project* printedProject() const = 0;
+    virtual project* formProject() const = 0;
     virtual bool metric() const = 0;
     // The inputs changed after the run the grids' values came from.
     virtual bool resultsStale() const = 0;
     // The print job's name and the footer's text.
     virtual QString printTitle() const = 0;
-    virtual QWidget& printParent() = 0;
+    virtual QWidget& formWidget() = 0;
     // Rewrites the section grids' lengths and headers in the display units.
     virtual void refreshSegmentLengths() = 0;
     // The grids' cells; the section grids are made when first asked for.

@@ -75,7 +75,7 @@ std::vector<HillslopePrintRow> gridRows(const HillslopeSegmentModel& grid, int s
 namespace hillslope_print {
 
 void printPage(HillslopePrintWindow& window, QPainter& painter, const QRect& pageArea, int dotsPerInch) {
-    project* p = window.printedProject();
+    project* p = window.formProject();
     if (!p) return;
     window.refreshSegmentLengths();
     const double scale = static_cast<double>(dotsPerInch) / kTwipsPerInch;
@@ -125,7 +125,7 @@ void printPage(HillslopePrintWindow& window, QPainter& painter, const QRect& pag
 }
 
 int printProject(HillslopePrintWindow& window, bool direct) {
-    if (!window.printedProject()) return GPrintJob::NotStarted;
+    if (!window.formProject()) return GPrintJob::NotStarted;
     const QString title = window.printTitle();
     HillslopePrintJob job(title, [&window](QPainter& painter, const QRect& page, int dpi) {
         printPage(window, painter, page, dpi);
@@ -137,8 +137,8 @@ int printProject(HillslopePrintWindow& window, bool direct) {
 }
 
 void previewPrintout(HillslopePrintWindow& window) {
-    if (!window.printedProject()) return;
-    page_preview::show(&window.printParent(), window.printTitle(), [&window](QPainter& painter, const QRect& page, int dpi) {
+    if (!window.formProject()) return;
+    page_preview::show(&window.formWidget(), window.printTitle(), [&window](QPainter& painter, const QRect& page, int dpi) {
         printPage(window, painter, page, dpi);
     });
 }

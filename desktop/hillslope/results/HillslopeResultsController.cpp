@@ -16,20 +16,20 @@ HillslopeResultsController::HillslopeResultsController(HillslopeResultsWindow& w
 HillslopeResultsController::~HillslopeResultsController() = default;
 
 void HillslopeResultsController::OnTextOutput() {
-    const project* p = window_.resultsProject();
+    const project* p = window_.formProject();
     if (!p) return;
-    COutlistDlg dialog(*p, &window_.resultsWidget());
+    COutlistDlg dialog(*p, &window_.formWidget());
     dialog.DoModal();
 }
 
 void HillslopeResultsController::OnGraphicalOutput() {
     CGraphDlg1& dialog = graphHolder_->show();
-    if (const project* p = window_.resultsProject(); p && window_.resultsValid())
+    if (const project* p = window_.formProject(); p && window_.resultsValid())
         dialog.addGraphicsFile(p->filePath(), p->graphFileName(true), p->wantsGraphOutput());
 }
 
 void HillslopeResultsController::OnSoilLossGraph() {
-    project* p = window_.resultsProject();
+    project* p = window_.formProject();
     if (!p) return;
     if (soilLossDlg_) {
         soilLossDlg_->show();
@@ -37,7 +37,7 @@ void HillslopeResultsController::OnSoilLossGraph() {
         soilLossDlg_->activateWindow();
         return;
     }
-    soilLossDlg_ = new CSoilLossDlg({}, *p, window_.metric(), &window_.resultsWidget());
+    soilLossDlg_ = new CSoilLossDlg({}, *p, window_.metric(), &window_.formWidget());
     // The window tells its end; it goes and a later press makes a new one.
     soilLossDlg_->setEndedCallback([this](CSoilLossDlg* ended) {
         if (soilLossDlg_ == ended) soilLossDlg_ = nullptr;
@@ -47,13 +47,13 @@ void HillslopeResultsController::OnSoilLossGraph() {
 }
 
 void HillslopeResultsController::OnReturnPeriods() {
-    if (const project* p = window_.resultsProject()) showReturnPeriods(*p, !window_.metric(), &window_.resultsWidget());
+    if (const project* p = window_.formProject()) showReturnPeriods(*p, !window_.metric(), &window_.formWidget());
 }
 
-void HillslopeResultsController::buildToolsMenu() { ExternalTools::instance().buildMenu(window_.resultsWidget().window()); }
+void HillslopeResultsController::buildToolsMenu() { ExternalTools::instance().buildMenu(window_.formWidget().window()); }
 
 void HillslopeResultsController::OnExternalTool(int tool) {
-    const project* p = window_.resultsProject();
+    const project* p = window_.formProject();
     if (!p) return;
     ExternalTools::instance().run(tool, *p);
 }

@@ -11,9 +11,9 @@ public:
     virtual ~HillslopeResultsWindow() = default;
 
     // The owner of the result windows.
-    virtual QWidget& resultsWidget() = 0;
+    virtual QWidget& formWidget() = 0;
     // Null before the project opened or when it could not be read.
-    virtual project* resultsProject() const = 0;
+    virtual project* formProject() const = 0;
     virtual bool metric() const = 0;
     virtual bool resultsValid() const = 0;
 };

@@ -32,7 +32,7 @@ void HillslopeRunController::inputsEdited() {
 
 void HillslopeRunController::OnRun() {
     window_.buildToolsMenu();
-    project* p = window_.runProject();
+    project* p = window_.formProject();
     if (!p) return;
     const std::optional<int> years = runYears(*p);
     if (!years) {
@@ -64,7 +64,7 @@ std::optional<int> HillslopeRunController::runYears(const project& p) const {
 }
 
 int HillslopeRunController::runModelSequence(project& p, int years) {
-    QWidget* owner = &window_.runWidget();
+    QWidget* owner = &window_.formWidget();
     // Both ways of showing the model take the same road; only the window differs.
     const auto run = [this, &p, owner](int runYears, int calibrate) {
         return window_.showModelWindow() ? runHillslopeModelVisible(p, owner, calibrate)
@@ -157,9 +157,9 @@ bool HillslopeRunController::convertOpsbankManagements(project& p) {
 }
 
 void HillslopeRunController::OnRunOptions() {
-    project* p = window_.runProject();
+    project* p = window_.formProject();
     if (!p) return;
-    CRslpdlg dialog(*p, &window_.runWidget());
+    CRslpdlg dialog(*p, &window_.formWidget());
     if (dialog.DoModal() != QDialog::Accepted) return;
     if (dialog.optionsChanged()) window_.inputsEdited();
     window_.showSummaryTitles();

@@ -21,9 +21,9 @@ public:
     virtual ~HillslopeRunWindow() = default;
 
     // The parent of the run's boxes, progress window and dialogs.
-    virtual QWidget& runWidget() = 0;
+    virtual QWidget& formWidget() = 0;
     // Null before the project opened or when it could not be read.
-    virtual project* runProject() const = 0;
+    virtual project* formProject() const = 0;
     // The model's console in a window of its own instead of the progress window.
     virtual bool showModelWindow() const = 0;
 

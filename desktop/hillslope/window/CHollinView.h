@@ -243,9 +243,10 @@ private:
     void inputsEdited() override;
     void takeClimateFile(const std::string& path) override;
     void refreshSidePanel();
+    // The form as each of its topics sees it: the widget their dialogs and boxes belong to, and its project.
+    QWidget& formWidget() override { return *this; }
+    project* formProject() const override { return getProject(); }
     // What the input selections and the slope editor read of the form.
-    QWidget& inputWidget() override { return *this; }
-    project* inputProject() const override { return getProject(); }
     bool generatorWindowShown() const override { return showGeneratorWindow_; }
     void slopeSaved() override;
     void slopeEditorClosed() override;
@@ -254,8 +255,6 @@ private:
     void paintBackBuffer();
     void invalidate() override;
     // What the profile editing reads of the form.
-    QWidget& editWidget() override { return *this; }
-    project* editedProject() const override { return getProject(); }
     bool painted() const override { return !notYetPainted_; }
     QImage* picture() override { return backBuffer_.isNull() ? nullptr : &backBuffer_; }
     QRect drawingFrame() const override;
@@ -263,14 +262,10 @@ private:
     bool watershedHillslope() const override { return watershedHillslope_; }
     void setLowerPanelHeight(int height) override;
     // What the cover calibration reads of the form.
-    project* calibratedProject() const override { return getProject(); }
-    QWidget* calibrationParent() override { return this; }
     bool runForCalibration() override;
     void calibrationKept() override { markModified(); }
     void calibrationUndone() override { forgetRun(); }
     // What the run reads of the form and does with its outcome (CHollinViewRun.cpp).
-    QWidget& runWidget() override { return *this; }
-    project* runProject() const override { return getProject(); }
     bool showModelWindow() const override { return showModelWindow_; }
     void showOutputButtons(const HillslopeOutputButtons& buttons) override;
     void forgetSoilLoss() override;
@@ -278,12 +273,7 @@ private:
     void showRunValues() override { showResults(); }
     GraphOutputHolder& graphHolder() override { return results_.graphHolder(); }
     void showSummaryTitles() override { setSummaryTitles(); }
-    // What the result buttons read of the form.
-    QWidget& resultsWidget() override { return *this; }
-    project* resultsProject() const override { return getProject(); }
     // What the result grids read of the form.
-    QWidget& gridsParent() override { return *this; }
-    project* gridsProject() const override { return getProject(); }
     bool runValuesValid() const override { return resultsValid(); }
     QIcon sectionEditIcon() const override { return editIcon_; }
     bool formPlaced() const override { return layout_.placed; }
@@ -291,10 +281,8 @@ private:
     void soilGridClicked(int row, int column) override { OnSoilGridClick(row, column); }
     void managementGridClicked(int row, int column) override { OnManagementGridClick(row, column); }
     // What the printout reads of the form (CHollinViewPrint.cpp).
-    project* printedProject() const override { return getProject(); }
     bool resultsStale() const override { return inputsChanged(); }
     QString printTitle() const override;
-    QWidget& printParent() override { return *this; }
     const HillslopeSegmentModel& soilRows() override;
     const HillslopeSegmentModel& managementRows() override;
     const HillslopeSummaryModel& summaryRows() const override;

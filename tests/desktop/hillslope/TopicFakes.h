@@ -53,8 +53,8 @@ public:
         picture_.fill(Qt::white);
     }
 
-    QWidget& editWidget() override { return widget; }
-    project* editedProject() const override { return proj; }
+    QWidget& formWidget() override { return widget; }
+    project* formProject() const override { return proj; }
     bool painted() const override { return true; }
     QImage* picture() override { return &picture_; }
     QRect drawingFrame() const override { return frame; }
@@ -99,8 +99,8 @@ public:
         widget.resize(1200, 500);
     }
 
-    QWidget& gridsParent() override { return widget; }
-    project* gridsProject() const override { return proj; }
+    QWidget& formWidget() override { return widget; }
+    project* formProject() const override { return proj; }
     bool metric() const override { return metricUnits; }
     bool runValuesValid() const override { return valuesValid; }
     QIcon sectionEditIcon() const override { return editIcon; }
@@ -127,8 +127,8 @@ class FakeInputWindow final : public HillslopeInputWindow, public FakeWindowPart
 public:
     explicit FakeInputWindow(project* p) : FakeWindowParts(p) { widget.resize(400, 500); }
 
-    QWidget& inputWidget() override { return widget; }
-    project* inputProject() const override { return proj; }
+    QWidget& formWidget() override { return widget; }
+    project* formProject() const override { return proj; }
     bool metric() const override { return metricUnits; }
     bool inputSelectionsShown() const override { return true; }
     bool generatorWindowShown() const override { return false; }
@@ -149,11 +149,11 @@ class FakePrintWindow final : public HillslopePrintWindow {
 public:
     explicit FakePrintWindow(project* p) : form(p), grids(form) {}
 
-    project* printedProject() const override { return form.gridsProject(); }
+    project* formProject() const override { return form.formProject(); }
     bool metric() const override { return form.metricUnits; }
     bool resultsStale() const override { return stale; }
     QString printTitle() const override { return QStringLiteral("three soils"); }
-    QWidget& printParent() override { return form.widget; }
+    QWidget& formWidget() override { return form.widget; }
     void refreshSegmentLengths() override {
         calls.push_back("lengths");
         grids.refreshSegmentLengths();
@@ -173,8 +173,8 @@ class FakeResultsWindow final : public HillslopeResultsWindow, public FakeWindow
 public:
     explicit FakeResultsWindow(project* p) : FakeWindowParts(p) {}
 
-    QWidget& resultsWidget() override { return widget; }
-    project* resultsProject() const override { return proj; }
+    QWidget& formWidget() override { return widget; }
+    project* formProject() const override { return proj; }
     bool metric() const override { return metricUnits; }
     bool resultsValid() const override { return false; }
 
@@ -187,8 +187,8 @@ class FakeRunWindow final : public HillslopeRunWindow, public FakeWindowParts {
 public:
     explicit FakeRunWindow(project* p) : FakeWindowParts(p) {}
 
-    QWidget& runWidget() override { return widget; }
-    project* runProject() const override { return proj; }
+    QWidget& formWidget() override { return widget; }
+    project* formProject() const override { return proj; }
     bool showModelWindow() const override { return modelWindow; }
     void showOutputButtons(const HillslopeOutputButtons& shown) override { buttons = shown; }
     void forgetSoilLoss() override { calls.push_back("forget soil loss"); }
@@ -215,8 +215,8 @@ class FakeCalibrationWindow final : public CoverCalibrationWindow, public FakeWi
 public:
     explicit FakeCalibrationWindow(project* p) : FakeWindowParts(p) {}
 
-    project* calibratedProject() const override { return proj; }
-    QWidget* calibrationParent() override { return &widget; }
+    project* formProject() const override { return proj; }
+    QWidget& formWidget() override { return widget; }
     bool runForCalibration() override {
         calls.push_back("run");
         return false;
